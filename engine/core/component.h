@@ -1,0 +1,106 @@
+#pragma once
+// A component is the unit of behaviour attached to a scene object. The
+// engine calls its steps: OnCreate as soon as it exists in a live scene,
+// OnStart when it first becomes active in the hierarchy (before its first
+// OnFrame), OnFrame once per frame while active, and OnEnd when it is
+// destroyed or its scene closes. Components start resumable tasks and
+// delayed calls of their registered operations; both end with them.
+//
+// Components are copied when a template object is copied, so every concrete
+// component derives from ComponentOf<Self>, which supplies the copy.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/task.h"
+
+namespace wardlux {
+
+class SceneObject;
+class Runtime;
+class Log;
+class FrameClock;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  // A copy belongs to no object until it is attached, and has not run any
+  // of its steps.
+  Component(const Component& other) : Object(other), operations_(other.operations_) {}
+  Component& operator=(const Component&) = delete;
+  ~Component() override = default;
+
+  SceneObject& Owner() const { return *owner_; }
+  bool HasOwner() const { return owner_ != nullptr; }
+  // The runtime of the live scene this component is in; only valid from
+  // OnCreate on.
+  Runtime& GetRuntime() const;
+  bool IsLive() const;
+
+  bool Created() const { return created_; }
+  bool Started() const { return started_; }
+  bool Ended() const { return ended_; }
+
+  // Calls the registered operation `name`; returns false when there is none.
+  bool CallOperation(std::string_view name);
+  bool HasOperation(std::string_view name) const;
+
+  virtual std::unique_ptr<Component> Clone() const = 0;
+
+ protected:
+  virtual void OnCreate() {}
+  virtual void OnStart() {}
+  virtual void OnFrame() {}
+  virtual void OnEnd() {}
+
+  // Starts a resumable task owned by this component. The task's first step
+  // has already run inside the call that made it; later steps run once per
+  // frame at most, after what they wait for.
+  TaskHandle StartTask(Task task);
+  // Calls the registered operation `name` after `seconds` on the frame clock.
+  void CallLater(std::string_view name, double seconds);
+
+  // Registers an operation that may be called by name (delayed calls).
+  template <typename Self>
+  void RegisterOperation(std::string name, void (Self::*method)()) {
+    operations_.push_back({std::move(name), [method](Component& component) {
+                             (static_cast<Self&>(component).*method)();
+                           }});
+  }
+
+  Log& GetLog() const;
+  const FrameClock& Clock() const;
+
+ private:
+  friend class SceneObject;
+  friend class Runtime;
+
+  struct NamedOperation {
+    std::string name;
+    // Takes the component rather than capturing it, so copies stay correct.
+    std::function<void(Component&)> call;
+  };
+
+  SceneObject* owner_ = nullptr;
+  bool created_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool ended_ = false;
+  std::vector<NamedOperation> operations_;
+};
+
+template <typename Self, typename Base = Component>
+class ComponentOf : public Base {
+ public:
+  using Base::Base;
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<Self>(static_cast<const Self&>(*this));
+  }
+};
+
+}  // namespace wardlux

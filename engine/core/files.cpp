@@ -1,0 +1,120 @@
+#include "engine/core/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace wardlux {
+
+namespace {
+
+std::string Describe(const std::string& what, const std::filesystem::path& path, int error) {
+  return what + " " + path.string() + ": " + std::strerror(error);
+}
+
+// Writes all of `bytes` to `fd`, retrying short writes.
+bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
+  while (size > 0) {
+    ssize_t written = ::write(fd, data, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool FileExists(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+Result<std::string> ReadTextFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return Error{Describe("cannot open", path, errno)};
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return Error{Describe("cannot read", path, errno)};
+  return text;
+}
+
+Result<std::vector<std::uint8_t>> ReadBinaryFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return Error{Describe("cannot open", path, errno)};
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
+  if (in.bad()) return Error{Describe("cannot read", path, errno)};
+  return bytes;
+}
+
+Status WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+  std::filesystem::path temporary = path;
+  temporary += ".tmp";
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return Error{Describe("cannot create", temporary, errno)};
+  if (!WriteAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) {
+    int error = errno;
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    return Error{Describe("cannot write", temporary, error)};
+  }
+  if (::close(fd) != 0) {
+    int error = errno;
+    ::unlink(temporary.c_str());
+    return Error{Describe("cannot write", temporary, error)};
+  }
+  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    int error = errno;
+    ::unlink(temporary.c_str());
+    return Error{Describe("cannot replace", path, error)};
+  }
+  // Make the rename itself durable.
+  std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return Status::Success();
+}
+
+Status WriteFileAtomically(const std::filesystem::path& path, std::string_view text) {
+  return WriteFileAtomically(
+      path, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()),
+                                          text.size()));
+}
+
+Result<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string_view suffix) {
+  std::filesystem::path target = path;
+  target += "." + std::string(suffix);
+  std::error_code error;
+  for (int n = 1; std::filesystem::exists(target, error); ++n) {
+    target = path;
+    target += "." + std::string(suffix) + "." + std::to_string(n);
+  }
+  if (::rename(path.c_str(), target.c_str()) != 0) {
+    return Error{"cannot move " + path.string() + " to " + target.string() + ": " +
+                 std::strerror(errno)};
+  }
+  return target;
+}
+
+Status EnsureDirectory(const std::filesystem::path& path) {
+  std::error_code error;
+  std::filesystem::create_directories(path, error);
+  if (error || !std::filesystem::is_directory(path)) {
+    return Error{"cannot create the folder " + path.string() + ": " +
+                 (error ? error.message() : std::string("not a folder"))};
+  }
+  return Status::Success();
+}
+
+}  // namespace wardlux

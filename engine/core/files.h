@@ -1,0 +1,32 @@
+#pragma once
+// Whole-file reads and writes for the app's data directory. Writes are
+// atomic: the bytes go to a temporary file in the same folder, which is
+// flushed to disk and then renamed over the old file, so a crash or a full
+// disk in the middle of a write leaves the old file as it was.
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/result.h"
+
+namespace wardlux {
+
+bool FileExists(const std::filesystem::path& path);
+Result<std::string> ReadTextFile(const std::filesystem::path& path);
+Result<std::vector<std::uint8_t>> ReadBinaryFile(const std::filesystem::path& path);
+
+Status WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+Status WriteFileAtomically(const std::filesystem::path& path, std::string_view text);
+
+// Renames `path` to `path` + "." + `suffix` (adding ".1", ".2"... when that
+// name is taken) and returns the new path.
+Result<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string_view suffix);
+
+// Creates `path` and its parents when missing.
+Status EnsureDirectory(const std::filesystem::path& path);
+
+}  // namespace wardlux

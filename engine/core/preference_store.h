@@ -1,0 +1,60 @@
+#pragma once
+// The key-value preference store: string keys with int, float or string
+// values that survive restarts. It lives in one file in the data directory,
+// loaded at start and written atomically on Save() and at a clean exit.
+// A file that cannot be read is moved aside (and the error logged) rather
+// than overwritten by the next save.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/core/result.h"
+
+namespace wardlux {
+
+class Log;
+
+class PreferenceStore {
+ public:
+  using Value = std::variant<int, float, std::string>;
+
+  // A store kept in memory only (Save() writes nothing).
+  PreferenceStore() = default;
+  // A store kept in `path`. Call Load() to read it.
+  PreferenceStore(std::filesystem::path path, Log* log) : path_(std::move(path)), log_(log) {}
+
+  // Reads the file. A missing file is an empty store; an unreadable one is
+  // moved aside and the store starts empty.
+  void Load();
+  Status Save();
+
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  int GetInt(std::string_view key, int defaultValue = 0) const;
+  float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+  std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+
+  const std::map<std::string, Value, std::less<>>& Values() const { return values_; }
+  bool Dirty() const { return dirty_; }
+  const std::filesystem::path& Path() const { return path_; }
+
+  // The file format, exposed for tests.
+  static std::string Serialize(const std::map<std::string, Value, std::less<>>& values);
+  static Result<std::map<std::string, Value, std::less<>>> Parse(std::string_view text);
+
+ private:
+  std::filesystem::path path_;
+  Log* log_ = nullptr;
+  std::map<std::string, Value, std::less<>> values_;
+  bool dirty_ = false;
+};
+
+}  // namespace wardlux

@@ -1,0 +1,156 @@
+#pragma once
+// The runtime owns the live scenes and runs the frame loop. One frame:
+//
+//   1. the frame clock is latched;
+//   2. poll hooks run (input, downloads), then the background worker;
+//   3. start steps of components that became active run;
+//   4. event hooks run (pointer events, clicks);
+//   5. per-frame steps of active components run, in tree order;
+//   6. task steps run, at most one per task;
+//   7. due delayed calls run;
+//   8. the frame ends: destroyed objects go, and a pending scene change
+//      happens (the new scene's creation steps, then its start steps);
+//   9. late hooks run (layout, drawing).
+//
+// Components reach the services through the runtime that runs them.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/delayed_calls.h"
+#include "engine/core/ref.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_definition.h"
+#include "engine/core/scene_load_operation.h"
+#include "engine/core/service_registry.h"
+#include "engine/core/task_scheduler.h"
+
+namespace wardlux {
+
+class BackgroundWorker;
+class FrameClock;
+class Log;
+class PreferenceStore;
+class Random;
+
+enum class FramePhase { kPoll, kEvents, kLate };
+
+struct RuntimeServices {
+  FrameClock* clock = nullptr;
+  Log* log = nullptr;
+  PreferenceStore* preferences = nullptr;
+  Random* random = nullptr;
+  BackgroundWorker* worker = nullptr;
+};
+
+class Runtime {
+ public:
+  explicit Runtime(RuntimeServices services);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  FrameClock& Clock() const { return *services_.clock; }
+  Log& GetLog() const { return *services_.log; }
+  PreferenceStore& Preferences() const { return *services_.preferences; }
+  Random& GetRandom() const { return *services_.random; }
+  ServiceRegistry& Services() { return registry_; }
+  TaskScheduler& Tasks() { return tasks_; }
+  DelayedCalls& Calls() { return delayedCalls_; }
+  // Counts frames from 1; 0 before the first frame.
+  std::uint64_t FrameIndex() const { return frameIndex_; }
+
+  // Scenes.
+  void SetSceneList(std::vector<SceneDefinition> scenes) { sceneList_ = std::move(scenes); }
+  const std::vector<SceneDefinition>& SceneList() const { return sceneList_; }
+  // The index of the scene named `name` in the list, or -1.
+  int SceneIndexOf(std::string_view name) const;
+  // Opens the scene at `index` at once, closing every open scene. For use
+  // between frames (at launch, in tests).
+  void OpenScene(int index);
+  // Starts a background load of the scene at `index` with activation held
+  // back; the handle reports progress and takes the permission.
+  std::shared_ptr<SceneLoadOperation> LoadSceneAsync(int index);
+  // Opens the scene named `name` at the end of this frame, closing every
+  // open scene. An unknown name is logged and changes nothing.
+  void LoadScene(std::string_view name);
+  const std::vector<std::unique_ptr<Scene>>& OpenScenes() const { return openScenes_; }
+  // The scene opened last, or none.
+  Scene* ActiveScene() const { return openScenes_.empty() ? nullptr : openScenes_.back().get(); }
+  // Holds the objects marked to survive scene changes.
+  Scene& PersistentScene() { return persistentScene_; }
+  // Finds an object by path in the open scenes, then among the survivors.
+  SceneObject* FindObject(std::string_view path) const;
+
+  // Objects.
+  // A deep copy of `original` with all its components as the last child of
+  // `parent` (or a root of the active scene). References inside the copied
+  // components that point into the original are pointed at the copy.
+  SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
+  SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+  // Destroys at the end of the frame; references read as none from then on.
+  void Destroy(SceneObject& object);
+  void Destroy(Component& component);
+  void MarkSurvivesSceneChanges(SceneObject& object);
+
+  // Frames.
+  void RunFrame();
+  int AddFrameHook(FramePhase phase, std::function<void()> hook);
+  void RemoveFrameHook(int id);
+
+  // A clean exit: every scene closes (end steps, tasks) and the preferences
+  // are saved.
+  void Shutdown();
+
+  // Used by SceneObject and Component.
+  void ComponentAdded(Component& component);
+  void BecameActive(SceneObject& object);
+  void ScheduleCall(Component& component, std::string name, double seconds);
+  TaskHandle StartTask(Task task, const Component* owner);
+
+ private:
+  struct Hook {
+    int id;
+    FramePhase phase;
+    std::function<void()> run;
+  };
+
+  void RunHooks(FramePhase phase);
+  void RunPendingStarts();
+  void UpdateObject(SceneObject& object);
+  void EndOfFrame();
+  void ProcessDestroys();
+  void ActivatePendingScene();
+  void ActivateScene(std::unique_ptr<Scene> scene);
+  void CloseScene(Scene& scene);
+  void EndSubtree(SceneObject& object);
+  void EndComponent(Component& component);
+  void CreateSubtree(SceneObject& object);
+  void QueueStarts(SceneObject& object);
+  std::unique_ptr<Scene> BuildNow(int index);
+  std::unique_ptr<SceneObject> CopyTree(const SceneObject& original, RefRemapper& remapper);
+  void RemoveFromOwner(SceneObject& object);
+
+  RuntimeServices services_;
+  ServiceRegistry registry_;
+  TaskScheduler tasks_;
+  DelayedCalls delayedCalls_;
+  std::uint64_t frameIndex_ = 0;
+  std::vector<SceneDefinition> sceneList_;
+  std::vector<std::unique_ptr<Scene>> openScenes_;
+  Scene persistentScene_{"DontDestroyOnLoad", -1};
+  std::vector<std::shared_ptr<SceneLoadOperation>> loads_;
+  int pendingSceneByName_ = -1;
+  std::vector<Ref<Component>> pendingStarts_;
+  std::vector<Ref<SceneObject>> objectsToDestroy_;
+  std::vector<Ref<Component>> componentsToDestroy_;
+  std::vector<Hook> hooks_;
+  int nextHookId_ = 1;
+  bool shutDown_ = false;
+};
+
+}  // namespace wardlux

@@ -1,0 +1,63 @@
+#pragma once
+// Runs the steps of every started task: once per frame it resumes each task
+// whose wait is over, at most one step per task, in the order the tasks were
+// started. Tasks started during a pass wait for the next one (their first
+// step has already run).
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/task.h"
+
+namespace wardlux {
+
+class Component;
+class Log;
+struct ObjectLife;
+
+struct TaskState {
+  Task::Handle coroutine;
+  TaskStatus status = TaskStatus::kRunning;
+  // The owning component's life: once it reads as none the task ends.
+  std::shared_ptr<ObjectLife> ownerLife;
+  const Component* owner = nullptr;
+  bool resuming = false;
+  bool stopRequested = false;
+  // The armed form of the current wait.
+  TaskWait wait;
+  double readyAt = 0;
+  std::uint64_t readyFrame = 0;
+
+  void DestroyCoroutine();
+};
+
+class TaskScheduler {
+ public:
+  explicit TaskScheduler(Log& log) : log_(log) {}
+  ~TaskScheduler();
+  TaskScheduler(const TaskScheduler&) = delete;
+  TaskScheduler& operator=(const TaskScheduler&) = delete;
+
+  // Takes a task whose first step has run, on behalf of `owner` (may be
+  // none for tasks that belong to no component).
+  TaskHandle Start(Task task, const Component* owner, double now, std::uint64_t frame);
+  // One pass: resumes every task whose wait is over.
+  void Step(double now, std::uint64_t frame);
+  // Ends every task that `owner` started.
+  void StopOwnedBy(const Component* owner);
+  void StopAll();
+
+  std::size_t RunningCount() const;
+
+ private:
+  void Arm(TaskState& state, double now, std::uint64_t frame);
+  bool Ready(const TaskState& state, double now, std::uint64_t frame) const;
+  // After a step: records the outcome and arms the next wait.
+  void AfterStep(TaskState& state, double now, std::uint64_t frame);
+
+  Log& log_;
+  std::vector<std::shared_ptr<TaskState>> tasks_;
+};
+
+}  // namespace wardlux

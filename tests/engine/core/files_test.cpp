@@ -1,0 +1,84 @@
+// Atomic whole-file writes: a failed write leaves the old file intact and
+// no temporary file behind.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/files.h"
+#include "tests/support/temp_dir.h"
+
+namespace wardlux::testing {
+namespace {
+
+TEST(Files, WriteReplacesTheWholeFile) {
+  TempDir dir;
+  auto path = dir / "savedGames.json";
+  ASSERT_TRUE(WriteFileAtomically(path, std::string_view("a much longer first version")).Ok());
+  ASSERT_TRUE(WriteFileAtomically(path, std::string_view("short")).Ok());
+  EXPECT_EQ(*ReadTextFile(path), "short");
+  EXPECT_FALSE(std::filesystem::exists(dir / "savedGames.json.tmp"));
+}
+
+TEST(Files, AWriteThatFailsHalfWayKeepsTheOldFile) {
+  TempDir dir;
+  auto path = dir / "savedGames.json";
+  ASSERT_TRUE(WriteFileAtomically(path, std::string_view("old list")).Ok());
+
+  // A file size limit makes the write fail part of the way through, as a
+  // full disk would.
+  struct sigaction ignore {};
+  struct sigaction previous {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &ignore, &previous);
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  rlimit small = before;
+  small.rlim_cur = 4;
+  setrlimit(RLIMIT_FSIZE, &small);
+  Status written = WriteFileAtomically(path, std::string(1000, 'x'));
+  setrlimit(RLIMIT_FSIZE, &before);
+  sigaction(SIGXFSZ, &previous, nullptr);
+
+  EXPECT_FALSE(written.Ok());
+  EXPECT_NE(written.ErrorMessage().find("cannot write"), std::string::npos);
+  EXPECT_EQ(*ReadTextFile(path), "old list");
+  EXPECT_FALSE(std::filesystem::exists(dir / "savedGames.json.tmp"));
+}
+
+TEST(Files, ATemporaryFileThatCannotBeMadeIsAnError) {
+  TempDir dir;
+  auto path = dir / "savedGames.json";
+  ASSERT_TRUE(WriteFileAtomically(path, std::string_view("old")).Ok());
+  std::filesystem::create_directory(dir / "savedGames.json.tmp");
+  EXPECT_FALSE(WriteFileAtomically(path, std::string_view("new")).Ok());
+  EXPECT_EQ(*ReadTextFile(path), "old");
+}
+
+TEST(Files, MoveAsideFindsAFreeName) {
+  TempDir dir;
+  auto path = dir / "f";
+  ASSERT_TRUE(WriteFileAtomically(path, std::string_view("1")).Ok());
+  auto first = MoveAside(path, "bad");
+  ASSERT_TRUE(first.Ok());
+  EXPECT_EQ(*first, dir / "f.bad");
+  ASSERT_TRUE(WriteFileAtomically(path, std::string_view("2")).Ok());
+  auto second = MoveAside(path, "bad");
+  ASSERT_TRUE(second.Ok());
+  EXPECT_EQ(*second, dir / "f.bad.1");
+  EXPECT_FALSE(FileExists(path));
+  EXPECT_FALSE(MoveAside(path, "bad").Ok());
+}
+
+TEST(Files, ReadingAMissingFileIsAnErrorNamingIt) {
+  TempDir dir;
+  auto missing = ReadTextFile(dir / "nothing.json");
+  ASSERT_FALSE(missing.Ok());
+  EXPECT_NE(missing.ErrorMessage().find("nothing.json"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace wardlux::testing

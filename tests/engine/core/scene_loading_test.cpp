@@ -1,0 +1,118 @@
+// Scene changes: a background load with held activation, activation at a
+// frame boundary that closes the open scenes with their tasks, opening by
+// name, and objects that survive scene changes.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/engine/core/probe_component.h"
+#include "tests/support/test_runtime.h"
+
+namespace wardlux::testing {
+namespace {
+
+class Looper : public ComponentOf<Looper> {
+ public:
+  TaskHandle handle;
+  void OnStart() override { handle = StartTask(Loop()); }
+  Task Loop() {
+    while (true) co_await NextFrame();
+  }
+};
+
+struct SceneLoadingTest : ::testing::Test {
+  SceneLoadingTest() {
+    journal = MakeJournal();
+    t.runtime->SetSceneList({
+        {"Launch", {}, [this](Scene& s) {
+           SceneObject& root = s.CreateRoot("Launch");
+           root.AddComponent<Probe>(journal, "launch");
+           looper = &root.AddComponent<Looper>();
+         }},
+        // Two pieces of preparation and the build: three work items.
+        {"Main", {[] {}, [] {}}, [this](Scene& s) {
+           s.CreateRoot("Main").AddComponent<Probe>(journal, "main");
+         }},
+    });
+    t.runtime->OpenScene(0);
+  }
+  TestRuntime t;
+  Journal journal;
+  Looper* looper = nullptr;
+};
+
+TEST_F(SceneLoadingTest, ProgressStopsAtNineTenthsWhileActivationIsHeld) {
+  auto load = t.runtime->LoadSceneAsync(1);
+  EXPECT_FLOAT_EQ(load->Progress(), 0.0f);
+  t.Frames(1);
+  EXPECT_FLOAT_EQ(load->Progress(), 0.3f);
+  t.Frames(1);
+  EXPECT_FLOAT_EQ(load->Progress(), 0.6f);
+  t.Frames(10);
+  EXPECT_FLOAT_EQ(load->Progress(), 0.9f);
+  EXPECT_FALSE(load->IsDone());
+  EXPECT_EQ(t.runtime->ActiveScene()->Name(), "Launch");
+}
+
+TEST_F(SceneLoadingTest, AllowedActivationOpensTheSceneAtTheFrameBoundaryAndEndsTheOldOne) {
+  auto load = t.runtime->LoadSceneAsync(1);
+  TaskHandle launchTask = looper->handle;
+  t.Frames(3);
+  load->AllowActivation(true);
+  EXPECT_EQ(t.runtime->ActiveScene()->Name(), "Launch");
+  t.Frames(1);
+  EXPECT_TRUE(load->IsDone());
+  EXPECT_FLOAT_EQ(load->Progress(), 1.0f);
+  EXPECT_EQ(t.runtime->ActiveScene()->Name(), "Main");
+  EXPECT_EQ(t.runtime->OpenScenes().size(), 1u);
+  EXPECT_EQ(launchTask.Status(), TaskStatus::kStopped);
+  EXPECT_THAT(*journal, ::testing::ElementsAre("launch.create", "launch.start", "launch.firstFrame",
+                                               "launch.end", "main.create", "main.start"));
+}
+
+TEST_F(SceneLoadingTest, ObjectsMarkedToSurviveStayAcrossSceneChanges) {
+  SceneObject& keeper = t.runtime->CreateObject("Keeper");
+  Journal keep = MakeJournal();
+  keeper.AddComponent<Probe>(keep, "keeper");
+  t.runtime->MarkSurvivesSceneChanges(keeper);
+  Ref<SceneObject> ref(&keeper);
+  t.runtime->LoadScene("Main");
+  t.Frames(2);
+  EXPECT_EQ(t.runtime->ActiveScene()->Name(), "Main");
+  EXPECT_TRUE(ref);
+  EXPECT_EQ(t.runtime->FindObject("Keeper"), &keeper);
+  EXPECT_GT(keeper.GetComponent<Probe>()->frames, 1);
+  EXPECT_THAT(*keep, ::testing::Not(::testing::Contains("keeper.end")));
+}
+
+TEST_F(SceneLoadingTest, OpeningAgainByNameStartsAfresh) {
+  t.runtime->LoadScene("Main");
+  t.Frames(1);
+  t.runtime->LoadScene("Launch");
+  t.Frames(1);
+  t.runtime->LoadScene("Nowhere");
+  t.Frames(1);
+  EXPECT_EQ(t.runtime->ActiveScene()->Name(), "Launch");
+  EXPECT_EQ(t.capture->Count(LogLevel::kError, "There is no scene named \"Nowhere\""), 1u);
+  EXPECT_EQ(std::count(journal->begin(), journal->end(), "launch.start"), 2);
+}
+
+TEST(SceneLoadingThreaded, ABackgroundThreadPreparesTheScene) {
+  ManualFrameClock clock;
+  Log log;
+  PreferenceStore preferences;
+  Random random(1);
+  ThreadWorker worker;
+  Runtime runtime({&clock, &log, &preferences, &random, &worker});
+  runtime.SetSceneList({{"A", {}, [](Scene& s) { s.CreateRoot("A"); }},
+                        {"B", {[] {}}, [](Scene& s) { s.CreateRoot("B"); }}});
+  runtime.OpenScene(0);
+  auto load = runtime.LoadSceneAsync(1);
+  load->AllowActivation(true);
+  for (int i = 0; i < 100000 && !load->IsDone(); ++i) runtime.RunFrame();
+  EXPECT_TRUE(load->IsDone());
+  EXPECT_EQ(runtime.ActiveScene()->Name(), "B");
+}
+
+}  // namespace
+}  // namespace wardlux::testing

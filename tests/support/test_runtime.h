@@ -1,0 +1,63 @@
+#pragma once
+// A runtime for tests: a manual frame clock, a log captured in memory, an
+// in-memory preference store, a seeded random source and a background
+// worker that does one piece of work per frame. Tests step it frame by frame.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/background_worker.h"
+#include "engine/core/log.h"
+#include "engine/core/log_sinks.h"
+#include "engine/core/manual_frame_clock.h"
+#include "engine/core/preference_store.h"
+#include "engine/core/random.h"
+#include "engine/core/runtime.h"
+
+namespace wardlux::testing {
+
+class TestRuntime {
+ public:
+  explicit TestRuntime(double frameStep = 1.0 / 60.0)
+      : clock(frameStep), capture(std::make_shared<CaptureLogSink>()), random(12345) {
+    log.AddSink(capture);
+    runtime = std::make_unique<Runtime>(
+        RuntimeServices{&clock, &log, &preferences, &random, &worker});
+  }
+
+  // Opens a one-scene list whose scene is built by `build`.
+  Scene& OpenSceneBuiltBy(std::function<void(Scene&)> build, std::string name = "Test") {
+    runtime->SetSceneList({SceneDefinition{std::move(name), {}, std::move(build)}});
+    runtime->OpenScene(0);
+    return *runtime->ActiveScene();
+  }
+
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) runtime->RunFrame();
+  }
+  // Runs frames until at least `seconds` have passed on the frame clock.
+  void RunFor(double seconds) {
+    double end = clock.Now() + seconds;
+    while (clock.Now() + 1e-9 < end) runtime->RunFrame();
+  }
+  // Runs frames until `done` holds, at most `maxFrames`; returns whether it held.
+  bool RunUntil(const std::function<bool()>& done, int maxFrames = 100000) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      runtime->RunFrame();
+    }
+    return done();
+  }
+
+  ManualFrameClock clock;
+  Log log;
+  std::shared_ptr<CaptureLogSink> capture;
+  PreferenceStore preferences;
+  Random random;
+  FrameStepWorker worker;
+  std::unique_ptr<Runtime> runtime;
+};
+
+}  // namespace wardlux::testing
