@@ -1,0 +1,26 @@
+#pragma once
+// What the app knows of the phone it runs on: the running platform, the
+// system language, the screen and its safe area in pixels, and whether a
+// gyroscope exists. The desktop build reads it from a JSON file given with
+// --device; the default is an Android phone of 1080 x 2400.
+
+#include <string>
+
+#include "engine/core/math/rect.h"
+
+namespace wardlux {
+
+enum class RuntimePlatform { kAndroid, kIPhone, kOther };
+
+struct DeviceProfile {
+  RuntimePlatform platform = RuntimePlatform::kAndroid;
+  // The system language as an English name, e.g. "English" or "Russian".
+  std::string systemLanguage = "English";
+  int screenWidth = 1080;
+  int screenHeight = 2400;
+  // x and y from the lower-left corner of the screen, in pixels.
+  Rect safeArea{0, 0, 1080, 2400};
+  bool hasGyroscope = false;
+};
+
+}  // namespace wardlux
