@@ -1,0 +1,117 @@
+// wardlux-content-server: runs the loopback content server until SIGINT or
+// SIGTERM. The lines it prints before "ready" are documented in
+// tools/content_server/content_server_endpoints.h; scripts wait for "ready"
+// and read the "map:" and "ca-file:" lines (or the --print-settings file).
+
+#include <pthread.h>
+#include <signal.h>
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "main/wardlux_content_server/server_command_line.h"
+#include "tools/content_server/content_server.h"
+
+namespace {
+
+constexpr const char* kProgram = "wardlux-content-server";
+
+void PrintRequest(const wardlux::LoggedRequest& entry) {
+  std::printf("request: %.3f %s %s %s -> %d %s (port %d%s)\n", entry.secondsSinceStart,
+              std::string(wardlux::ServedHostName(entry.host)).c_str(), entry.method.c_str(),
+              entry.path.c_str(), entry.status,
+              std::string(wardlux::RequestOutcomeName(entry.outcome)).c_str(), entry.remotePort,
+              entry.rule >= 0 ? (", rule " + std::to_string(entry.rule)).c_str() : "");
+}
+
+wardlux::Status WriteSettings(const std::filesystem::path& file, const std::string& text) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.close();
+  if (!out) {
+    return wardlux::Error{"cannot write the settings file " + file.string()};
+  }
+  return wardlux::Status::Success();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  auto line = wardlux::ParseServerCommandLine(arguments);
+  if (!line) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, line.ErrorMessage().c_str());
+    return 2;
+  }
+  if (line->helpAsked) {
+    std::fputs(wardlux::ServerUsage().c_str(), stdout);
+    return 0;
+  }
+
+  // Blocked before any thread exists, so every server thread inherits the
+  // mask and the signals wait for sigtimedwait below.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  auto started = wardlux::ContentServer::Start(line->server);
+  if (!started) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, started.ErrorMessage().c_str());
+    return 1;
+  }
+  wardlux::ContentServer& server = *started.Value();
+  if (!line->rulesFile.empty()) {
+    if (wardlux::Status status = server.LoadRulesFile(line->rulesFile); !status) {
+      std::fprintf(stderr, "%s: %s\n", kProgram, status.ErrorMessage().c_str());
+      return 1;
+    }
+  }
+  if (!line->settingsFile.empty()) {
+    wardlux::Status status =
+        WriteSettings(line->settingsFile, wardlux::FormatSettingsJson(server.Endpoints()));
+    if (!status) {
+      std::fprintf(stderr, "%s: %s\n", kProgram, status.ErrorMessage().c_str());
+      return 1;
+    }
+  }
+
+  std::printf("content: %s\n", server.ContentDir().c_str());
+  if (!server.CaFile().empty()) {
+    const wardlux::ServerCertificates& certificates = server.Certificates();
+    std::printf(
+        "certificates: CA %s, server certificate %s\n",
+        certificates.caOrigin == wardlux::CertificateOrigin::kCreated ? "created" : "reused",
+        certificates.serverOrigin == wardlux::CertificateOrigin::kCreated ? "created" : "reused");
+  }
+  std::fputs(wardlux::FormatEndpointLines(server.Endpoints()).c_str(), stdout);
+  std::puts("ready");
+  std::fflush(stdout);
+
+  std::uint64_t printedUpTo = 0;
+  const timespec pollInterval{0, 200'000'000};
+  for (;;) {
+    int received = sigtimedwait(&stopSignals, nullptr, &pollInterval);
+    if (line->echo == wardlux::RequestEcho::kPrintEachRequest) {
+      for (const wardlux::LoggedRequest& entry : server.Log()) {
+        if (entry.sequence > printedUpTo) {
+          PrintRequest(entry);
+          printedUpTo = entry.sequence;
+        }
+      }
+      std::fflush(stdout);
+    }
+    if (received == SIGINT || received == SIGTERM) {
+      break;
+    }
+  }
+  std::puts("stopping");
+  std::fflush(stdout);
+  server.Stop();
+  return 0;
+}

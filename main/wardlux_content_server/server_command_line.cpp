@@ -1,0 +1,136 @@
+// Option parsing by hand: the option set is small and fixed, and a parser
+// library would be one more dependency for it.
+
+#include "main/wardlux_content_server/server_command_line.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace wardlux {
+namespace {
+
+std::filesystem::path DefaultStateDir() {
+  if (const char* state = std::getenv("XDG_STATE_HOME"); state != nullptr && *state != '\0') {
+    return std::filesystem::path(state) / "wardlux" / "content-server";
+  }
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    return std::filesystem::path(home) / ".local" / "state" / "wardlux" / "content-server";
+  }
+  return ".wardlux-content-server";
+}
+
+Result<int> ParsePort(const std::string& option, const std::string& text) {
+  int port = -1;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+  if (error != std::errc() || end != text.data() + text.size() || port < 0 || port > 65535) {
+    return Error{option + " wants a port number from 0 to 65535, not \"" + text + "\""};
+  }
+  return port;
+}
+
+}  // namespace
+
+std::string ServerUsage() {
+  return R"(Usage: wardlux-content-server [options]
+
+Serves a content folder over HTTPS on 127.0.0.1 for the primary and the
+fallback content host names, each on its own port, with its own local CA.
+Prints the CA file and the connect-to mappings a client needs, then "ready",
+and runs until interrupted (SIGINT or SIGTERM).
+
+  --content DIR          folder to serve (default: ./content)
+  --state DIR            keeps the CA and server certificate between starts
+                         (default: $XDG_STATE_HOME/wardlux/content-server)
+  --primary-host NAME    primary host name (default: content.wardlux.com)
+  --fallback-host NAME   fallback host name (default: content.wardlux.net)
+  --primary-port N       port of the primary host (default 0: any free port)
+  --fallback-port N      port of the fallback host (default 0)
+  --admin-port N         port of the admin endpoint (default 0)
+  --no-admin             open no admin endpoint
+  --http                 plain HTTP instead of HTTPS
+  --rules FILE           fault rules to start with (JSON)
+  --print-settings FILE  also write the endpoints as a JSON settings fragment
+  --log-requests         print a line per request
+  --help                 this text
+)";
+}
+
+Result<ServerCommandLine> ParseServerCommandLine(const std::vector<std::string>& arguments) {
+  ServerCommandLine line;
+  line.server.contentDir = "content";
+  line.server.stateDir = DefaultStateDir();
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& option = arguments[i];
+    auto value = [&]() -> Result<std::string> {
+      if (i + 1 >= arguments.size()) {
+        return Error{option + " needs a value"};
+      }
+      return arguments[++i];
+    };
+    auto port = [&](int& target) -> Status {
+      auto text = value();
+      if (!text) {
+        return text.GetError();
+      }
+      auto parsed = ParsePort(option, *text);
+      if (!parsed) {
+        return parsed.GetError();
+      }
+      target = *parsed;
+      return Status::Success();
+    };
+    auto path = [&](std::filesystem::path& target) -> Status {
+      auto text = value();
+      if (!text) {
+        return text.GetError();
+      }
+      target = *text;
+      return Status::Success();
+    };
+    auto text = [&](std::string& target) -> Status {
+      auto given = value();
+      if (!given) {
+        return given.GetError();
+      }
+      target = *given;
+      return Status::Success();
+    };
+
+    Status status;
+    if (option == "--help" || option == "-h") {
+      line.helpAsked = true;
+    } else if (option == "--content") {
+      status = path(line.server.contentDir);
+    } else if (option == "--state") {
+      status = path(line.server.stateDir);
+    } else if (option == "--primary-host") {
+      status = text(line.server.primaryHost);
+    } else if (option == "--fallback-host") {
+      status = text(line.server.fallbackHost);
+    } else if (option == "--primary-port") {
+      status = port(line.server.primaryPort);
+    } else if (option == "--fallback-port") {
+      status = port(line.server.fallbackPort);
+    } else if (option == "--admin-port") {
+      status = port(line.server.adminPort);
+    } else if (option == "--no-admin") {
+      line.server.admin = AdminEndpointMode::kDisabled;
+    } else if (option == "--http") {
+      line.server.transport = Transport::kHttp;
+    } else if (option == "--rules") {
+      status = path(line.rulesFile);
+    } else if (option == "--print-settings") {
+      status = path(line.settingsFile);
+    } else if (option == "--log-requests") {
+      line.echo = RequestEcho::kPrintEachRequest;
+    } else {
+      status = Error{"unknown option " + option + " (see --help)"};
+    }
+    if (!status) {
+      return status.GetError();
+    }
+  }
+  return line;
+}
+
+}  // namespace wardlux

@@ -1,0 +1,28 @@
+#pragma once
+// Command line of wardlux-content-server.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/result.h"
+#include "tools/content_server/content_server_options.h"
+
+namespace wardlux {
+
+enum class RequestEcho { kQuiet, kPrintEachRequest };
+
+struct ServerCommandLine {
+  ContentServerOptions server;
+  std::filesystem::path rulesFile;
+  std::filesystem::path settingsFile;
+  RequestEcho echo = RequestEcho::kQuiet;
+  bool helpAsked = false;
+};
+
+// `arguments` without the program name.
+Result<ServerCommandLine> ParseServerCommandLine(const std::vector<std::string>& arguments);
+
+std::string ServerUsage();
+
+}  // namespace wardlux

@@ -1,0 +1,8 @@
+#pragma once
+// Whether a content server opens its admin port.
+
+namespace wardlux {
+
+enum class AdminEndpointMode { kEnabled, kDisabled };
+
+}  // namespace wardlux

@@ -1,0 +1,40 @@
+// The settings fragment of content_server_endpoints.h, kept apart from the
+// printed lines because it is the one part that needs the JSON mapper.
+
+#include <cstdint>
+
+#include "engine/json/json.h"
+#include "tools/content_server/content_server_endpoints.h"
+
+namespace wardlux {
+namespace {
+
+struct EndpointSettingsRecord {
+  std::string scheme;
+  std::string primaryHost;
+  std::string fallbackHost;
+  std::string caFile;
+  std::vector<std::string> connectTo;
+  std::int32_t primaryPort = 0;
+  std::int32_t fallbackPort = 0;
+  std::int32_t adminPort = 0;
+  WARDLUX_JSON(EndpointSettingsRecord, scheme, primaryHost, fallbackHost, caFile, connectTo,
+               primaryPort, fallbackPort, adminPort)
+};
+
+}  // namespace
+
+std::string FormatSettingsJson(const ContentServerEndpoints& endpoints) {
+  EndpointSettingsRecord record;
+  record.scheme = SchemeOf(endpoints);
+  record.primaryHost = endpoints.primaryHost;
+  record.fallbackHost = endpoints.fallbackHost;
+  record.caFile = endpoints.caFile.string();
+  record.connectTo = ConnectToEntries(endpoints);
+  record.primaryPort = endpoints.primaryPort;
+  record.fallbackPort = endpoints.fallbackPort;
+  record.adminPort = endpoints.adminPort;
+  return ToJson(record) + "\n";
+}
+
+}  // namespace wardlux

@@ -1,0 +1,122 @@
+// The JSON records of the rules format live here only: host and action are
+// strings on the wire and enums in FaultRule.
+
+#include "tools/content_server/fault_rules_json.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/json/json.h"
+
+namespace wardlux {
+namespace {
+
+struct FaultRuleRecord {
+  std::string host = "any";
+  std::string path = "*";
+  std::int32_t times = 0;
+  std::int32_t delayMs = 0;
+  std::string action = "serve";
+  std::int32_t status = 500;
+  std::string body;
+  std::string contentType = "text/plain; charset=utf-8";
+  std::int64_t sendBytes = -1;
+  std::int64_t chunkBytes = 1024;
+  std::int64_t bytesPerSecond = 1024;
+  // Written only, never read: how many requests the rule has decided.
+  std::optional<std::int32_t> uses;
+  WARDLUX_JSON(FaultRuleRecord, host, path, times, delayMs, action, status, body, contentType,
+               sendBytes, chunkBytes, bytesPerSecond, uses)
+};
+
+struct FaultRulesRecord {
+  std::vector<FaultRuleRecord> rules;
+  WARDLUX_JSON(FaultRulesRecord, rules)
+};
+
+bool StartsWithArray(std::string_view text) {
+  for (char c : text) {
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+      continue;
+    }
+    return c == '[';
+  }
+  return false;
+}
+
+Result<FaultRule> ToRule(const FaultRuleRecord& record) {
+  std::optional<HostMatch> host = ParseHostMatch(record.host);
+  if (!host) {
+    return Error{"host must be \"any\", \"primary\" or \"fallback\", not \"" + record.host + "\""};
+  }
+  std::optional<FaultAction> action = ParseFaultAction(record.action);
+  if (!action) {
+    return Error{"unknown action \"" + record.action + "\""};
+  }
+  FaultRule rule;
+  rule.host = *host;
+  rule.path = record.path;
+  rule.times = record.times;
+  rule.delayMs = record.delayMs;
+  rule.action = *action;
+  rule.status = record.status;
+  rule.body = record.body;
+  rule.contentType = record.contentType;
+  rule.sendBytes = record.sendBytes;
+  rule.chunkBytes = record.chunkBytes;
+  rule.bytesPerSecond = record.bytesPerSecond;
+  if (Status status = ValidateFaultRule(rule); !status) {
+    return status.GetError();
+  }
+  return rule;
+}
+
+}  // namespace
+
+Result<std::vector<FaultRule>> ParseFaultRulesJson(std::string_view text) {
+  Result<FaultRulesRecord> record = Error{""};
+  if (StartsWithArray(text)) {
+    auto rules = FromJson<std::vector<FaultRuleRecord>>(text);
+    if (!rules) {
+      return Error{"rules: " + rules.ErrorMessage()};
+    }
+    record = FaultRulesRecord{std::move(rules).Value()};
+  } else {
+    record = FromJson<FaultRulesRecord>(text);
+  }
+  if (!record) {
+    return Error{"rules: " + record.ErrorMessage()};
+  }
+  std::vector<FaultRule> rules;
+  for (size_t i = 0; i < record->rules.size(); ++i) {
+    auto rule = ToRule(record->rules[i]);
+    if (!rule) {
+      return Error{"rules[" + std::to_string(i) + "]: " + rule.ErrorMessage()};
+    }
+    rules.push_back(std::move(rule).Value());
+  }
+  return rules;
+}
+
+std::string FormatFaultRulesJson(const std::vector<FaultRuleSet::Entry>& entries) {
+  FaultRulesRecord record;
+  for (const FaultRuleSet::Entry& entry : entries) {
+    const FaultRule& rule = entry.rule;
+    FaultRuleRecord& out = record.rules.emplace_back();
+    out.host = std::string(HostMatchName(rule.host));
+    out.path = rule.path;
+    out.times = rule.times;
+    out.delayMs = rule.delayMs;
+    out.action = std::string(FaultActionName(rule.action));
+    out.status = rule.status;
+    out.body = rule.body;
+    out.contentType = rule.contentType;
+    out.sendBytes = rule.sendBytes;
+    out.chunkBytes = rule.chunkBytes;
+    out.bytesPerSecond = rule.bytesPerSecond;
+    out.uses = entry.uses;
+  }
+  return ToJson(record);
+}
+
+}  // namespace wardlux

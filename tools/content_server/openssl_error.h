@@ -1,0 +1,14 @@
+#pragma once
+// Turns OpenSSL's thread-local error queue into one readable Error, so a
+// failed certificate step says which step failed and why.
+
+#include <string_view>
+
+#include "engine/core/result.h"
+
+namespace wardlux {
+
+// Drains the queue; the message is `what` followed by OpenSSL's own reasons.
+Error OpenSslError(std::string_view what);
+
+}  // namespace wardlux

@@ -1,0 +1,9 @@
+#pragma once
+// Whether the content listeners speak TLS. Plain HTTP exists for clients
+// and debugging sessions that cannot take a custom CA.
+
+namespace wardlux {
+
+enum class Transport { kHttps, kHttp };
+
+}  // namespace wardlux
