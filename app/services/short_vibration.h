@@ -1,0 +1,14 @@
+#pragma once
+// The short vibration shared by the audio manager and the vibration
+// controller: heavy impact on Android, medium impact on iPhone. They differ
+// only in what happens on any other platform.
+
+namespace wardlux {
+
+class Runtime;
+
+enum class UnsupportedPlatform { kSilent, kWarn };
+
+void TriggerShortVibrationOn(Runtime& runtime, UnsupportedPlatform otherwise);
+
+}  // namespace wardlux

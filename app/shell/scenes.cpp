@@ -1,0 +1,9 @@
+#include "app/shell/scenes.h"
+
+#include "engine/core/runtime.h"
+
+namespace wardlux {
+
+void Scenes::LoadSceneByName(const std::string& sceneName) { GetRuntime().LoadScene(sceneName); }
+
+}  // namespace wardlux

@@ -1,0 +1,100 @@
+// The device profile: the default phone, the language from the locale, and
+// profile files, including the bad ones that must be refused clearly.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/files.h"
+#include "engine/device/data_directory.h"
+#include "engine/device/device_profile_loader.h"
+#include "tests/support/temp_dir.h"
+
+namespace wardlux::testing {
+namespace {
+
+TEST(DeviceProfile, TheDefaultIsAnAndroidPhoneWithTheLocaleLanguage) {
+  DeviceProfile profile = DefaultDeviceProfile("ru_RU.UTF-8");
+  EXPECT_EQ(profile.platform, RuntimePlatform::kAndroid);
+  EXPECT_EQ(profile.screenWidth, 1080);
+  EXPECT_EQ(profile.screenHeight, 2400);
+  EXPECT_EQ(profile.safeArea, Rect(0, 0, 1080, 2400));
+  EXPECT_EQ(profile.systemLanguage, "Russian");
+}
+
+TEST(DeviceProfile, LanguageNamesFromLocales) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"en_US.UTF-8", "English"}, {"ru_RU", "Russian"}, {"de", "German"}, {"C", "English"},
+      {"C.UTF-8", "English"},     {"", "English"},      {"xx_YY", "Unknown"},
+      {"uk_UA.UTF-8", "Ukrainian"}, {"sr_RS@latin", "SerboCroatian"},
+  };
+  for (const auto& [locale, language] : cases) {
+    EXPECT_EQ(LanguageFromLocale(locale), language) << locale;
+  }
+}
+
+TEST(DeviceProfile, AFileOverridesWhatItNames) {
+  DeviceProfile defaults = DefaultDeviceProfile("en_US");
+  auto profile = ParseDeviceProfile(
+      R"({"platform":"iPhone","systemLanguage":"Russian","screenWidth":1170,"screenHeight":2532,
+          "safeArea":{"x":0,"y":102,"width":1170,"height":2289},"hasGyroscope":true})",
+      defaults);
+  ASSERT_TRUE(profile.Ok()) << profile.ErrorMessage();
+  EXPECT_EQ(profile->platform, RuntimePlatform::kIPhone);
+  EXPECT_EQ(profile->systemLanguage, "Russian");
+  EXPECT_EQ(profile->screenWidth, 1170);
+  EXPECT_EQ(profile->safeArea, Rect(0, 102, 1170, 2289));
+  EXPECT_TRUE(profile->hasGyroscope);
+
+  auto resized = ParseDeviceProfile(R"({"screenWidth":540,"screenHeight":1200})", defaults);
+  ASSERT_TRUE(resized.Ok());
+  EXPECT_EQ(resized->safeArea, Rect(0, 0, 540, 1200));
+  EXPECT_EQ(resized->systemLanguage, "English");
+}
+
+TEST(DeviceProfile, BadProfilesAreRefusedWithTheReason) {
+  DeviceProfile defaults;
+  const std::pair<const char*, const char*> cases[] = {
+      {"not json", ""},
+      {R"({"platform":"Windows Phone"})", "platform"},
+      {R"({"screenWidth":0})", "screenWidth"},
+      {R"({"screenWidth":"wide"})", "screenWidth"},
+      {R"({"safeArea":{"x":0,"y":0,"width":2000,"height":100}})", "safeArea"},
+      {R"({"systemLanguage":""})", "systemLanguage"},
+  };
+  for (const auto& [json, mention] : cases) {
+    auto profile = ParseDeviceProfile(json, defaults);
+    ASSERT_FALSE(profile.Ok()) << json;
+    EXPECT_NE(profile.ErrorMessage().find(mention), std::string::npos) << profile.ErrorMessage();
+  }
+}
+
+TEST(DeviceProfile, LoadingNamesTheFileInItsError) {
+  TempDir dir;
+  auto missing = LoadDeviceProfile(dir / "phone.json", DeviceProfile{});
+  ASSERT_FALSE(missing.Ok());
+  EXPECT_NE(missing.ErrorMessage().find("phone.json"), std::string::npos);
+  ASSERT_TRUE(WriteFileAtomically(dir / "bad.json", std::string_view("{\"platform\":1}")).Ok());
+  auto bad = LoadDeviceProfile(dir / "bad.json", DeviceProfile{});
+  ASSERT_FALSE(bad.Ok());
+  EXPECT_NE(bad.ErrorMessage().find("bad.json"), std::string::npos);
+}
+
+TEST(DataDirectory, ChosenInOrderAndCreated) {
+  TempDir dir;
+  std::string given = (dir / "given").string();
+  std::string xdg = (dir / "xdg").string();
+  std::string home = (dir / "home").string();
+  auto a = ResolveDataDirectory({given, xdg, home});
+  ASSERT_TRUE(a.Ok());
+  EXPECT_EQ(*a, dir / "given");
+  EXPECT_TRUE(std::filesystem::is_directory(*a));
+  auto b = ResolveDataDirectory({"", xdg, home});
+  EXPECT_EQ(*b, dir / "xdg" / "wardlux");
+  auto c = ResolveDataDirectory({"", "relative/xdg", home});
+  EXPECT_EQ(*c, dir / "home" / ".local" / "share" / "wardlux");
+  EXPECT_FALSE(ResolveDataDirectory({"", "", ""}).Ok());
+  ASSERT_TRUE(WriteFileAtomically(dir / "file", std::string_view("x")).Ok());
+  EXPECT_FALSE(ResolveDataDirectory({(dir / "file").string(), "", ""}).Ok());
+}
+
+}  // namespace
+}  // namespace wardlux::testing
