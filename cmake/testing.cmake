@@ -17,11 +17,27 @@ function(wardlux_bench name)
                                         wardlux_options)
 endfunction()
 
-# wardlux_fuzz(name SOURCES... LIBS...) builds one libFuzzer target.
+# wardlux_fuzz(name SOURCES... LIBS... [CORPUS dir]) builds one libFuzzer
+# target and registers a short run of it as a test of the fuzz build. New
+# inputs the run finds go to the build folder, never into the seed corpus.
+set(WARDLUX_FUZZ_SECONDS 15 CACHE STRING "How long each fuzz target runs in the fuzz build's tests")
 function(wardlux_fuzz name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} wardlux_options)
+  set(found_corpus "")
+  if(ARG_CORPUS)
+    set(found_corpus ${ARG_CORPUS})
+  elseif(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})
+    set(found_corpus ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})
+  elseif(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/corpus)
+    set(found_corpus ${CMAKE_CURRENT_SOURCE_DIR}/corpus)
+  endif()
+  set(work_corpus ${CMAKE_CURRENT_BINARY_DIR}/found/${name})
+  file(MAKE_DIRECTORY ${work_corpus})
+  add_test(NAME ${name}
+           COMMAND ${name} -max_total_time=${WARDLUX_FUZZ_SECONDS} -print_final_stats=1
+                   ${work_corpus} ${found_corpus})
 endfunction()
