@@ -1,0 +1,26 @@
+// Picks the decoder by the picture's signature.
+
+#include "engine/media/picture_decoder.h"
+
+#include "engine/media/jpeg_decoder.h"
+#include "engine/media/png_decoder.h"
+
+#include <string>
+
+namespace wardlux {
+
+Result<TexturePtr> DecodePicture(std::span<const std::uint8_t> bytes, const PictureLimits& limits) {
+  if (bytes.empty()) {
+    return Error{"picture data is empty"};
+  }
+  if (HasPngSignature(bytes)) {
+    return DecodePng(bytes, limits);
+  }
+  if (HasJpegSignature(bytes)) {
+    return DecodeJpeg(bytes, limits);
+  }
+  return Error{"unknown picture format: " + std::to_string(bytes.size()) +
+               " bytes that are neither PNG nor JPEG"};
+}
+
+}  // namespace wardlux

@@ -1,0 +1,19 @@
+#pragma once
+// Turns the bytes of a downloaded or stored picture into a texture. The
+// format is recognised by its signature, not by a file name or a content
+// type, since servers get those wrong.
+
+#include <cstdint>
+#include <span>
+
+#include "engine/core/result.h"
+#include "engine/media/picture_limits.h"
+#include "engine/media/texture.h"
+
+namespace wardlux {
+
+// PNG or JPEG; anything else is an error that says so.
+Result<TexturePtr> DecodePicture(std::span<const std::uint8_t> bytes,
+                                 const PictureLimits& limits = {});
+
+}  // namespace wardlux

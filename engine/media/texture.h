@@ -1,0 +1,80 @@
+#pragma once
+// A picture in memory: RGBA pixels with 8 bits per channel, stored with the
+// bottom row first so that (x, y) counts columns from the left and rows from
+// the bottom, as every consumer of textures (UI, renderer, template bake)
+// expects. Textures are shared by pointer between sprites, materials and the
+// widgets that show them.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/math/color.h"
+#include "engine/core/math/color32.h"
+#include "engine/core/result.h"
+#include "engine/media/texture_wrap.h"
+
+namespace wardlux {
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+class Texture {
+ public:
+  // A texture larger than this is refused: 256 MiB of pixels is far beyond
+  // anything the app draws, and a size that large is a corrupt or hostile
+  // input rather than a picture.
+  static constexpr std::int64_t kMaxPixels = std::int64_t{1} << 26;
+
+  // A width x height texture with every pixel set to fill.
+  static Result<TexturePtr> Create(int width, int height, Color32 fill = {});
+  // A texture that takes over pixels laid out bottom row first; their count
+  // must be width x height.
+  static Result<TexturePtr> FromPixels(int width, int height, std::vector<Color32> pixels);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  TextureWrap Wrap() const { return wrap_; }
+  void SetWrap(TextureWrap wrap) { wrap_ = wrap; }
+
+  // Shown in dumps of the UI tree; empty unless someone names the texture.
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+
+  // Reads fold coordinates outside the picture by the wrap mode.
+  Color32 GetPixel(int x, int y) const;
+  Color GetPixelColor(int x, int y) const { return GetPixel(x, y).ToColor(); }
+
+  // A write outside the picture changes nothing: folding it like a read
+  // would silently overwrite some other pixel.
+  void SetPixel(int x, int y, Color32 color);
+  void SetPixelColor(int x, int y, const Color& color) {
+    SetPixel(x, y, Color32::FromColor(color));
+  }
+
+  // All pixels, bottom row first: pixel (x, y) is at index y * Width() + x.
+  std::span<const Color32> Pixels() const { return pixels_; }
+  std::span<Color32> MutablePixels() { return pixels_; }
+  // The same array as float colours, for code that compares channels as 0..1.
+  std::vector<Color> GetPixelColors() const;
+  // Replaces every pixel; the count must stay Width() x Height().
+  Status SetPixels(std::vector<Color32> pixels);
+
+ private:
+  Texture(int width, int height, std::vector<Color32> pixels);
+
+  int FoldX(int x) const;
+  int FoldY(int y) const;
+
+  int width_;
+  int height_;
+  TextureWrap wrap_ = TextureWrap::kRepeat;
+  std::string name_;
+  std::vector<Color32> pixels_;
+};
+
+}  // namespace wardlux

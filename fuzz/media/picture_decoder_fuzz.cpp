@@ -1,0 +1,45 @@
+// Feeds arbitrary bytes to the picture decoder, as a hostile server could.
+// A picture that decodes must also survive a trip through our encoder and
+// back unchanged, which puts the encoder under the same pressure.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/media/picture_decoder.h"
+#include "engine/media/png_encoder.h"
+
+namespace {
+
+// Small enough that the fuzzer spends its time on parsing, not on pixels.
+constexpr wardlux::PictureLimits kLimits{.maxPixels = 1 << 18};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  wardlux::Result<wardlux::TexturePtr> decoded =
+      wardlux::DecodePicture(std::span<const std::uint8_t>(data, size), kLimits);
+  if (!decoded.Ok()) {
+    if (decoded.ErrorMessage().empty()) {
+      __builtin_trap();
+    }
+    return 0;
+  }
+  const wardlux::Texture& texture = **decoded;
+  if (static_cast<std::uint64_t>(texture.Width()) * texture.Height() > kLimits.maxPixels) {
+    __builtin_trap();
+  }
+  wardlux::Result<std::vector<std::uint8_t>> png = wardlux::EncodePng(texture);
+  if (!png.Ok()) {
+    __builtin_trap();
+  }
+  wardlux::Result<wardlux::TexturePtr> again = wardlux::DecodePicture(*png, kLimits);
+  if (!again.Ok() || (*again)->Width() != texture.Width() ||
+      (*again)->Height() != texture.Height() ||
+      !std::equal(texture.Pixels().begin(), texture.Pixels().end(), (*again)->Pixels().begin())) {
+    __builtin_trap();
+  }
+  return 0;
+}
