@@ -40,14 +40,33 @@ bool FromLoopback(const httplib::Request& request) {
 }  // namespace
 
 void InstallAdminRoutes(httplib::Server& admin, ContentServer& server) {
-  admin.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-    if (FromLoopback(request)) {
-      return httplib::Server::HandlerResponse::Unhandled;
-    }
-    response.status = 403;
-    response.set_content("{\"ok\":false,\"error\":\"loopback only\"}\n", kJson);
-    return httplib::Server::HandlerResponse::Handled;
-  });
+  // Clearing is answered before routing because httplib's routing reads a
+  // POST or DELETE body first, and without a Content-Length (as
+  // `curl -X POST` sends it) it waits for the client to close. The connection
+  // is closed after the answer, since a body, if one came, was not read.
+  admin.set_pre_routing_handler(
+      [&server](const httplib::Request& request, httplib::Response& response) {
+        if (!FromLoopback(request)) {
+          response.status = 403;
+          response.set_content("{\"ok\":false,\"error\":\"loopback only\"}\n", kJson);
+          return httplib::Server::HandlerResponse::Handled;
+        }
+        const bool clearRules = (request.method == "DELETE" && request.path == "/rules") ||
+                                (request.method == "POST" && request.path == "/rules/clear");
+        const bool clearLog = (request.method == "DELETE" && request.path == "/log") ||
+                              (request.method == "POST" && request.path == "/log/clear");
+        if (!clearRules && !clearLog) {
+          return httplib::Server::HandlerResponse::Unhandled;
+        }
+        if (clearRules) {
+          server.ClearRules();
+        } else {
+          server.ClearLog();
+        }
+        response.set_header("Connection", "close");
+        Answer(response, Status::Success());
+        return httplib::Server::HandlerResponse::Handled;
+      });
   admin.Get("/rules", [&server](const httplib::Request&, httplib::Response& response) {
     response.set_content(FormatFaultRulesJson(server.Rules()) + "\n", kJson);
   });
@@ -56,21 +75,9 @@ void InstallAdminRoutes(httplib::Server& admin, ContentServer& server) {
   };
   admin.Put("/rules", replaceRules);
   admin.Post("/rules", replaceRules);
-  auto clearRules = [&server](const httplib::Request&, httplib::Response& response) {
-    server.ClearRules();
-    Answer(response, Status::Success());
-  };
-  admin.Delete("/rules", clearRules);
-  admin.Post("/rules/clear", clearRules);
   admin.Get("/log", [&server](const httplib::Request&, httplib::Response& response) {
     response.set_content(server.LogJson() + "\n", kJson);
   });
-  auto clearLog = [&server](const httplib::Request&, httplib::Response& response) {
-    server.ClearLog();
-    Answer(response, Status::Success());
-  };
-  admin.Delete("/log", clearLog);
-  admin.Post("/log/clear", clearLog);
   admin.Get("/settings", [&server](const httplib::Request&, httplib::Response& response) {
     response.set_content(FormatSettingsJson(server.Endpoints()), kJson);
   });

@@ -28,20 +28,39 @@ int PortOf(const sockaddr_storage& address) {
   return -1;
 }
 
-bool CarriesRequest(int fd, const httplib::Request& request) {
-  struct stat status {};
-  if (::fstat(fd, &status) != 0 || !S_ISSOCK(status.st_mode)) {
-    return false;
+template <typename Visit>
+void ForEachSocket(Visit visit) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+    const std::string name = entry.path().filename().string();
+    char* end = nullptr;
+    long fd = std::strtol(name.c_str(), &end, 10);
+    if (end == name.c_str() || *end != '\0') {
+      continue;
+    }
+    struct stat status {};
+    if (::fstat(static_cast<int>(fd), &status) == 0 && S_ISSOCK(status.st_mode) &&
+        visit(static_cast<int>(fd))) {
+      return;
+    }
   }
+}
+
+struct Ends {
+  int localPort = -1;
+  int remotePort = -1;
+};
+
+Ends EndsOf(int fd) {
   sockaddr_storage local{};
   sockaddr_storage remote{};
   socklen_t localSize = sizeof local;
   socklen_t remoteSize = sizeof remote;
   if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localSize) != 0 ||
       ::getpeername(fd, reinterpret_cast<sockaddr*>(&remote), &remoteSize) != 0) {
-    return false;
+    return {};
   }
-  return PortOf(local) == request.local_port && PortOf(remote) == request.remote_port;
+  return {PortOf(local), PortOf(remote)};
 }
 
 }  // namespace
@@ -50,21 +69,30 @@ int FindConnectionSocket(const httplib::Request& request) {
   if (request.ssl != nullptr) {
     return SSL_get_fd(request.ssl);
   }
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
-    const std::string name = entry.path().filename().string();
-    char* end = nullptr;
-    long fd = std::strtol(name.c_str(), &end, 10);
-    if (end != name.c_str() && *end == '\0' && CarriesRequest(static_cast<int>(fd), request)) {
-      return static_cast<int>(fd);
+  int found = -1;
+  ForEachSocket([&](int fd) {
+    Ends ends = EndsOf(fd);
+    if (ends.localPort == request.local_port && ends.remotePort == request.remote_port) {
+      found = fd;
+      return true;
     }
-  }
-  return -1;
+    return false;
+  });
+  return found;
 }
 
 bool ShutDownConnection(const httplib::Request& request) {
   int fd = FindConnectionSocket(request);
   return fd >= 0 && ::shutdown(fd, SHUT_RDWR) == 0;
+}
+
+void ShutDownConnectionsOnPort(int port) {
+  ForEachSocket([port](int fd) {
+    if (EndsOf(fd).localPort == port) {
+      ::shutdown(fd, SHUT_RDWR);
+    }
+    return false;
+  });
 }
 
 }  // namespace wardlux

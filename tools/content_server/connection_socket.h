@@ -21,4 +21,11 @@ int FindConnectionSocket(const httplib::Request& request);
 // could not be found.
 bool ShutDownConnection(const httplib::Request& request);
 
+// Shuts down every connected socket of this process whose local end is
+// 127.0.0.1:`port`, that is every connection a listener on that port has
+// accepted (a client socket of the same process has the port as its remote
+// end instead). Used when stopping: a worker idling on a kept-alive
+// connection otherwise waits out the keep-alive time-out.
+void ShutDownConnectionsOnPort(int port);
+
 }  // namespace wardlux

@@ -14,9 +14,10 @@
 // - slow: a content provider with the full length that writes small pieces
 //   and waits between them so the body leaves at the rule's pace.
 //
-// Providers run after the handler has returned, so the log entry is written
-// first with the intended outcome; the provider's releaser amends it when a
-// body that should have been complete was cut short.
+// Every request is logged on arrival as pending and settled once its answer
+// is decided. Providers run after the handler has returned, so a streamed
+// answer is settled with its intended outcome first; the provider's releaser
+// amends it when a body that should have been complete was cut short.
 
 #include "tools/content_server/content_handler.h"
 
@@ -144,57 +145,55 @@ ContentHandler::ContentHandler(ServedHost host, std::filesystem::path contentRoo
 
 void ContentHandler::Handle(const httplib::Request& request, httplib::Response& response) const {
   const Clock::time_point arrival = Clock::now();
+  std::optional<FaultRuleSet::Match> match = rules_.Take(host_, request.path);
+  const FaultRule* rule = match ? &match->rule : nullptr;
+
   LoggedRequest entry;
   entry.host = host_;
   entry.method = request.method;
   entry.path = request.path;
   entry.secondsSinceStart = std::chrono::duration<double>(arrival - start_).count();
   entry.remotePort = request.remote_port;
-
-  std::optional<FaultRuleSet::Match> match = rules_.Take(host_, request.path);
-  const FaultRule* rule = match ? &match->rule : nullptr;
   entry.rule = match ? match->index : -1;
+  const std::uint64_t sequence = log_.Append(std::move(entry));
 
   if (rule != nullptr && rule->delayMs > 0 &&
       !stop_.WaitUntil(arrival + std::chrono::milliseconds(rule->delayMs))) {
     // The server is stopping; nobody is waiting for this answer any more.
-    CloseWithoutResponse(request, response, entry);
+    CloseWithoutResponse(request, response, sequence);
     return;
   }
   const FaultAction action = rule != nullptr ? rule->action : FaultAction::kServe;
   if (action == FaultAction::kClose) {
-    CloseWithoutResponse(request, response, entry);
+    CloseWithoutResponse(request, response, sequence);
     return;
   }
   if (action == FaultAction::kStatus) {
     response.status = rule->status;
     response.set_content(rule->body, rule->contentType);
-    entry.status = rule->status;
-    log_.Append(std::move(entry));
+    log_.Settle(sequence, rule->status, RequestOutcome::kServed);
     return;
   }
-  ServeFile(request, response, rule, entry);
+  ServeFile(request, response, rule, sequence);
 }
 
 void ContentHandler::CloseWithoutResponse(const httplib::Request& request,
-                                          httplib::Response& response, LoggedRequest& entry) const {
+                                          httplib::Response& response,
+                                          std::uint64_t sequence) const {
   response.set_header("Connection", "close");
   if (ShutDownConnection(request)) {
-    entry.status = 0;
-    entry.outcome = RequestOutcome::kClosed;
-    log_.Append(std::move(entry));
+    log_.Settle(sequence, 0, RequestOutcome::kClosed);
     return;
   }
   // Without its socket the connection cannot be dropped; an honest error
   // beats pretending the fault happened.
   response.status = 503;
   response.set_content("the connection could not be dropped\n", "text/plain; charset=utf-8");
-  entry.status = 503;
-  log_.Append(std::move(entry));
+  log_.Settle(sequence, 503, RequestOutcome::kServed);
 }
 
 void ContentHandler::ServeFile(const httplib::Request& request, httplib::Response& response,
-                               const FaultRule* rule, LoggedRequest& entry) const {
+                               const FaultRule* rule, std::uint64_t sequence) const {
   if (!IsReadMethod(request.method)) {
     // The request body was never read, so the connection cannot carry
     // another request.
@@ -202,8 +201,7 @@ void ContentHandler::ServeFile(const httplib::Request& request, httplib::Respons
     response.set_header("Allow", "GET, HEAD");
     response.set_header("Connection", "close");
     response.set_content("Method Not Allowed\n", "text/plain; charset=utf-8");
-    entry.status = 405;
-    log_.Append(std::move(entry));
+    log_.Settle(sequence, 405, RequestOutcome::kServed);
     return;
   }
   auto path = ResolveContentPath(contentRoot_, request.path);
@@ -214,29 +212,26 @@ void ContentHandler::ServeFile(const httplib::Request& request, httplib::Respons
   if (!contents) {
     response.status = 404;
     response.set_content("Not Found\n", "text/plain; charset=utf-8");
-    entry.status = 404;
-    log_.Append(std::move(entry));
+    log_.Settle(sequence, 404, RequestOutcome::kServed);
     return;
   }
   const std::string contentType(ContentTypeForPath(path->string()));
   const FaultAction action = rule != nullptr ? rule->action : FaultAction::kServe;
   response.status = 200;
-  entry.status = 200;
   // HEAD never reaches a content provider in httplib, so it always gets the
   // plain answer (headers only).
   if (action == FaultAction::kServe || request.method == "HEAD") {
     response.set_content(std::move(*contents), contentType);
-    log_.Append(std::move(entry));
+    log_.Settle(sequence, 200, RequestOutcome::kServed);
     return;
   }
   auto body = std::make_shared<const std::string>(std::move(*contents));
   if (action == FaultAction::kTruncate) {
-    entry.outcome = RequestOutcome::kTruncated;
-    log_.Append(std::move(entry));
+    log_.Settle(sequence, 200, RequestOutcome::kTruncated);
     SendTruncated(response, std::move(body), contentType, rule->sendBytes);
     return;
   }
-  const std::uint64_t sequence = log_.Append(std::move(entry));
+  log_.Settle(sequence, 200, RequestOutcome::kServed);
   if (action == FaultAction::kChunked) {
     SendChunked(response, std::move(body), contentType, rule->chunkBytes,
                 MarkAbortedOnFailure(log_, sequence));

@@ -4,6 +4,7 @@
 // in the request log either way.
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 
 #include <httplib.h>
@@ -29,9 +30,9 @@ class ContentHandler {
 
  private:
   void CloseWithoutResponse(const httplib::Request& request, httplib::Response& response,
-                            LoggedRequest& entry) const;
+                            std::uint64_t sequence) const;
   void ServeFile(const httplib::Request& request, httplib::Response& response,
-                 const FaultRule* rule, LoggedRequest& entry) const;
+                 const FaultRule* rule, std::uint64_t sequence) const;
 
   ServedHost host_;
   std::filesystem::path contentRoot_;

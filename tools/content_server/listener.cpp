@@ -8,6 +8,7 @@
 #include <httplib.h>
 
 #include "tools/content_server/backlog_server.h"
+#include "tools/content_server/connection_socket.h"
 
 namespace wardlux {
 namespace {
@@ -36,6 +37,13 @@ Listener::~Listener() {
 
 Result<std::unique_ptr<Listener>> Listener::Start(std::unique_ptr<httplib::Server> server,
                                                   int port) {
+  // httplib's default socket options add SO_REUSEPORT, which would let a
+  // second server bind a port that one is already serving and silently
+  // share its connections; SO_REUSEADDR alone still allows a quick restart.
+  server->set_socket_options([](socket_t socket) {
+    int yes = 1;
+    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
   if (!server->is_valid()) {
     return Error{"the server could not be set up (TLS certificate or key not accepted)"};
   }
@@ -71,13 +79,20 @@ void Listener::Stop() {
     return;
   }
   // A stop() that lands before the accept loop has begun does nothing, so
-  // it waits for the loop (or for the thread to have given up).
+  // it waits for the loop (or for the thread to have given up). Then the
+  // accepted connections are shut down until the workers have all ended:
+  // an idle kept-alive connection would otherwise hold its worker, and with
+  // it this thread, until the keep-alive time-out.
+  bool stopped = false;
   while (!finished_.load()) {
-    if (server_->is_running()) {
+    if (!stopped && server_->is_running()) {
       server_->stop();
-      break;
+      stopped = true;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (stopped) {
+      ShutDownConnectionsOnPort(port_);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   thread_.join();
 }

@@ -26,9 +26,8 @@ class Listener {
   Listener& operator=(const Listener&) = delete;
 
   int Port() const { return port_; }
-  // Closes the listening socket and waits for the accept loop and the worker
-  // threads; a worker idling on a kept-alive connection ends when the client
-  // closes it or at the keep-alive time-out.
+  // Closes the listening socket, shuts down the connections it accepted and
+  // waits for the accept loop and the worker threads.
   void Stop();
 
  private:

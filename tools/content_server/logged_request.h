@@ -19,9 +19,10 @@ struct LoggedRequest {
   std::string path;
   // Seconds from the server's start to the request's arrival.
   double secondsSinceStart = 0;
-  // The status line sent; 0 when the connection was closed without one.
+  // The status line sent; 0 while pending and when the connection was
+  // closed without one.
   int status = 0;
-  RequestOutcome outcome = RequestOutcome::kServed;
+  RequestOutcome outcome = RequestOutcome::kPending;
   // The client's port of the connection: requests that share it came over
   // one kept-alive connection.
   int remotePort = 0;

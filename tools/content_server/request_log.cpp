@@ -12,16 +12,30 @@ std::uint64_t RequestLog::Append(LoggedRequest entry) {
   return entries_.back().sequence;
 }
 
-void RequestLog::SetOutcome(std::uint64_t sequence, RequestOutcome outcome) {
-  std::lock_guard lock(mutex_);
+LoggedRequest* RequestLog::Find(std::uint64_t sequence) {
   for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
     if (it->sequence == sequence) {
-      it->outcome = outcome;
-      return;
+      return &*it;
     }
     if (it->sequence < sequence) {
-      return;
+      break;
     }
+  }
+  return nullptr;
+}
+
+void RequestLog::Settle(std::uint64_t sequence, int status, RequestOutcome outcome) {
+  std::lock_guard lock(mutex_);
+  if (LoggedRequest* entry = Find(sequence)) {
+    entry->status = status;
+    entry->outcome = outcome;
+  }
+}
+
+void RequestLog::SetOutcome(std::uint64_t sequence, RequestOutcome outcome) {
+  std::lock_guard lock(mutex_);
+  if (LoggedRequest* entry = Find(sequence)) {
+    entry->outcome = outcome;
   }
 }
 

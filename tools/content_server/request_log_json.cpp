@@ -30,8 +30,9 @@ struct RequestLogRecord {
 };
 
 std::optional<RequestOutcome> ParseOutcome(std::string_view name) {
-  for (RequestOutcome outcome : {RequestOutcome::kServed, RequestOutcome::kClosed,
-                                 RequestOutcome::kTruncated, RequestOutcome::kAborted}) {
+  for (RequestOutcome outcome :
+       {RequestOutcome::kPending, RequestOutcome::kServed, RequestOutcome::kClosed,
+        RequestOutcome::kTruncated, RequestOutcome::kAborted}) {
     if (RequestOutcomeName(outcome) == name) {
       return outcome;
     }

@@ -5,9 +5,10 @@
 //     "path":"/apps/Wardlux/feeds/shirts.json","secondsSinceStart":0.0123,
 //     "status":200,"outcome":"served","remotePort":51234,"rule":-1}, ...]}
 //
-// "host" is "primary" or "fallback"; "outcome" is "served", "closed",
-// "truncated" or "aborted"; "status" is 0 for a connection closed without a
-// response; "rule" is the index of the deciding fault rule or -1.
+// "host" is "primary" or "fallback"; "outcome" is "pending", "served",
+// "closed", "truncated" or "aborted" (request_outcome.h); "status" is 0 while
+// pending and for a connection closed without a response; "rule" is the
+// index of the deciding fault rule or -1.
 
 #include <string>
 #include <string_view>

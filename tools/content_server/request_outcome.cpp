@@ -6,6 +6,8 @@ namespace wardlux {
 
 std::string_view RequestOutcomeName(RequestOutcome outcome) {
   switch (outcome) {
+    case RequestOutcome::kPending:
+      return "pending";
     case RequestOutcome::kServed:
       return "served";
     case RequestOutcome::kClosed:

@@ -1,6 +1,8 @@
 #pragma once
 // How the server ended a logged request.
 //
+//   kPending    the request has arrived and is not answered yet (a delay
+//               rule may be holding it).
 //   kServed     a complete response went out (any status).
 //   kClosed     the connection was shut down without a response.
 //   kTruncated  headers and part of the body went out, then the connection
@@ -12,9 +14,9 @@
 
 namespace wardlux {
 
-enum class RequestOutcome { kServed, kClosed, kTruncated, kAborted };
+enum class RequestOutcome { kPending, kServed, kClosed, kTruncated, kAborted };
 
-// "served", "closed", "truncated", "aborted".
+// "pending", "served", "closed", "truncated", "aborted".
 std::string_view RequestOutcomeName(RequestOutcome outcome);
 
 }  // namespace wardlux
