@@ -1,0 +1,87 @@
+#pragma once
+// Turns a convex polygon in screen coordinates into horizontal runs of
+// covered pixels. A pixel is covered when its centre lies inside. A centre
+// exactly on an edge belongs to the polygon only when that edge is a left
+// edge or a bottom edge, so two polygons that share an edge never both
+// cover the pixels on it and nothing is blended twice where quads meet. The
+// edge bounds are computed from the edge's own end points in a form that is
+// exactly negated for the neighbour's reversed edge, which is what makes the
+// split exact rather than nearly so.
+
+#include <cmath>
+
+#include "engine/core/math/vector2.h"
+#include "engine/render/pixel_rect.h"
+
+namespace wardlux {
+
+// More than any polygon the painter builds (a square cut by two lines).
+inline constexpr int kMaxPolygonVertices = 12;
+
+// Calls span(y, xBegin, xEnd) for each screen row y from bottom to top that
+// the polygon covers inside `clip`, with the covered columns xBegin to
+// xEnd - 1. Degenerate or non-finite polygons cover nothing.
+template <typename SpanFunction>
+void ForEachConvexSpan(const Vector2* vertices, int count, const PixelRect& clip,
+                       SpanFunction&& span) {
+  if (count < 3 || count > kMaxPolygonVertices || clip.Empty())
+    return;
+  float twiceArea = 0;
+  float minY = vertices[0].y;
+  float maxY = vertices[0].y;
+  for (int i = 0; i < count; ++i) {
+    const Vector2& p = vertices[i];
+    const Vector2& q = vertices[i + 1 == count ? 0 : i + 1];
+    twiceArea += p.x * q.y - q.x * p.y;
+    minY = std::fmin(minY, p.y);
+    maxY = std::fmax(maxY, p.y);
+  }
+  if (!std::isfinite(twiceArea) || twiceArea == 0)
+    return;
+  // The inside is where every edge function is positive; a clockwise
+  // polygon has its functions negated, which is exact.
+  float orientation = twiceArea > 0 ? 1.0f : -1.0f;
+  float a[kMaxPolygonVertices];
+  float b[kMaxPolygonVertices];
+  float c[kMaxPolygonVertices];
+  for (int i = 0; i < count; ++i) {
+    const Vector2& p = vertices[i];
+    const Vector2& q = vertices[i + 1 == count ? 0 : i + 1];
+    a[i] = (p.y - q.y) * orientation;
+    b[i] = (q.x - p.x) * orientation;
+    c[i] = (p.x * q.y - q.x * p.y) * orientation;
+  }
+  float rowBegin = std::fmax(std::ceil(minY - 0.5f), static_cast<float>(clip.y0));
+  float rowEnd = std::fmin(std::ceil(maxY - 0.5f), static_cast<float>(clip.y1));
+  const float clipLeft = static_cast<float>(clip.x0);
+  const float clipRight = static_cast<float>(clip.x1);
+  for (int y = static_cast<int>(rowBegin); y < static_cast<int>(rowEnd); ++y) {
+    const float centreY = static_cast<float>(y) + 0.5f;
+    // Bounds on the pixel centre's x: low inclusive, high exclusive.
+    float low = -INFINITY;
+    float high = INFINITY;
+    bool rowInside = true;
+    for (int i = 0; i < count; ++i) {
+      float k = b[i] * centreY + c[i];
+      if (a[i] > 0) {
+        low = std::fmax(low, -k / a[i]);
+      } else if (a[i] < 0) {
+        high = std::fmin(high, -k / a[i]);
+      } else if (b[i] == 0) {
+        // A repeated vertex: an edge of no length bounds nothing.
+        continue;
+      } else if (!(k > 0 || (k == 0 && b[i] > 0))) {
+        rowInside = false;
+        break;
+      }
+    }
+    if (!rowInside)
+      continue;
+    float begin = std::fmax(std::ceil(low - 0.5f), clipLeft);
+    float end = std::fmin(std::ceil(high - 0.5f), clipRight);
+    if (begin < end)
+      span(y, static_cast<int>(begin), static_cast<int>(end));
+  }
+}
+
+}  // namespace wardlux

@@ -1,0 +1,39 @@
+// Framebuffer storage and pixel access.
+
+#include "engine/render/framebuffer.h"
+
+#include <algorithm>
+
+namespace wardlux {
+
+Framebuffer::Framebuffer(int width, int height, Color32 fill) {
+  Resize(width, height);
+  Clear(fill);
+}
+
+void Framebuffer::Resize(int width, int height) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  std::size_t count = static_cast<std::size_t>(width_) * height_;
+  if (pixels_.size() < count)
+    pixels_.resize(count);
+}
+
+void Framebuffer::Clear(Color32 color) {
+  std::span<Color32> pixels = MutablePixels();
+  std::fill(pixels.begin(), pixels.end(), color);
+}
+
+Color32 Framebuffer::GetPixel(int x, int y) const {
+  if (!Contains(x, y))
+    return {};
+  return pixels_[static_cast<std::size_t>(height_ - 1 - y) * width_ + x];
+}
+
+void Framebuffer::SetPixel(int x, int y, Color32 color) {
+  if (!Contains(x, y))
+    return;
+  pixels_[static_cast<std::size_t>(height_ - 1 - y) * width_ + x] = color;
+}
+
+}  // namespace wardlux

@@ -1,0 +1,678 @@
+// The painter's drawing loops. Every primitive becomes one or more convex
+// polygons in screen space plus, for pictures, an affine map from a pixel
+// centre to a texel position; the span loops then step that map in 16.16
+// fixed point along each row, so the inner loops are integer arithmetic.
+
+#include "engine/render/painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "engine/render/convex_spans.h"
+#include "engine/render/pixel_blend.h"
+
+namespace wardlux {
+namespace {
+
+constexpr float kFixedOne = 65536.0f;
+
+// From a screen point to a texel position, where texel i spans [i, i + 1).
+struct TexelMap {
+  Vector2 origin;
+  float u0 = 0;
+  float dudx = 0;
+  float dudy = 0;
+  float v0 = 0;
+  float dvdx = 0;
+  float dvdy = 0;
+};
+
+bool MakeTexelMap(Vector2 pa, Vector2 pb, Vector2 pc, Vector2 ta, Vector2 tb, Vector2 tc,
+                  TexelMap& map) {
+  Vector2 e1 = pb - pa;
+  Vector2 e2 = pc - pa;
+  float det = e1.x * e2.y - e1.y * e2.x;
+  if (!std::isfinite(det) || std::fabs(det) < 1e-12f)
+    return false;
+  float inverse = 1.0f / det;
+  Vector2 d1 = tb - ta;
+  Vector2 d2 = tc - ta;
+  map.origin = pa;
+  map.u0 = ta.x;
+  map.v0 = ta.y;
+  map.dudx = (d1.x * e2.y - d2.x * e1.y) * inverse;
+  map.dudy = (d2.x * e1.x - d1.x * e2.x) * inverse;
+  map.dvdx = (d1.y * e2.y - d2.y * e1.y) * inverse;
+  map.dvdy = (d2.y * e1.x - d1.y * e2.x) * inverse;
+  return true;
+}
+
+// The texels a draw may read, with the rectangle reads are clamped to.
+struct TexelSource {
+  const Color32* pixels = nullptr;
+  int stride = 0;
+  int minX = 0;
+  int maxX = 0;
+  int minY = 0;
+  int maxY = 0;
+};
+
+TexelSource MakeSource(const Texture& texture, const Rect& uv) {
+  const float width = static_cast<float>(texture.Width());
+  const float height = static_cast<float>(texture.Height());
+  float u0 = std::fmin(uv.x, uv.XMax()) * width;
+  float u1 = std::fmax(uv.x, uv.XMax()) * width;
+  float v0 = std::fmin(uv.y, uv.YMax()) * height;
+  float v1 = std::fmax(uv.y, uv.YMax()) * height;
+  // A small tolerance keeps a rectangle computed as fractions from losing
+  // its last texel to rounding.
+  auto clampX = [&](float v) { return static_cast<int>(std::clamp(v, 0.0f, width - 1)); };
+  auto clampY = [&](float v) { return static_cast<int>(std::clamp(v, 0.0f, height - 1)); };
+  TexelSource source;
+  source.pixels = texture.Pixels().data();
+  source.stride = texture.Width();
+  source.minX = clampX(std::floor(u0 + 1e-3f));
+  source.maxX = std::max(source.minX, clampX(std::ceil(u1 - 1e-3f) - 1));
+  source.minY = clampY(std::floor(v0 + 1e-3f));
+  source.maxY = std::max(source.minY, clampY(std::ceil(v1 - 1e-3f) - 1));
+  return source;
+}
+
+// A tint as premultiplied factors scaled to 256.
+struct TintFactors {
+  std::uint32_t r = 256;
+  std::uint32_t g = 256;
+  std::uint32_t b = 256;
+  std::uint32_t a = 256;
+  bool identity = true;
+};
+
+TintFactors MakeTint(const Color& tint) {
+  auto unit = [](float v) { return std::clamp(std::isnan(v) ? 0.0f : v, 0.0f, 1.0f); };
+  float alpha = unit(tint.a);
+  TintFactors t;
+  t.a = static_cast<std::uint32_t>(alpha * 256.0f + 0.5f);
+  t.r = static_cast<std::uint32_t>(unit(tint.r) * alpha * 256.0f + 0.5f);
+  t.g = static_cast<std::uint32_t>(unit(tint.g) * alpha * 256.0f + 0.5f);
+  t.b = static_cast<std::uint32_t>(unit(tint.b) * alpha * 256.0f + 0.5f);
+  t.identity = t.r == 256 && t.g == 256 && t.b == 256 && t.a == 256;
+  return t;
+}
+
+std::int64_t ToFixed(double v) {
+  return static_cast<std::int64_t>(std::floor(v * kFixedOne + 0.5));
+}
+
+// Premultiplied bilinear sample with edge clamping at the fixed-point
+// position (fu, fv), already shifted by half a texel.
+inline void SampleBilinear(const TexelSource& s, std::int64_t fu, std::int64_t fv, std::uint32_t& r,
+                           std::uint32_t& g, std::uint32_t& b, std::uint32_t& a) {
+  int x0 = static_cast<int>(fu >> 16);
+  int y0 = static_cast<int>(fv >> 16);
+  std::uint32_t wx = static_cast<std::uint32_t>((fu >> 8) & 0xFF);
+  std::uint32_t wy = static_cast<std::uint32_t>((fv >> 8) & 0xFF);
+  int x1 = std::clamp(x0 + 1, s.minX, s.maxX);
+  int y1 = std::clamp(y0 + 1, s.minY, s.maxY);
+  x0 = std::clamp(x0, s.minX, s.maxX);
+  y0 = std::clamp(y0, s.minY, s.maxY);
+  const Color32* row0 = s.pixels + static_cast<std::ptrdiff_t>(y0) * s.stride;
+  const Color32* row1 = s.pixels + static_cast<std::ptrdiff_t>(y1) * s.stride;
+  const Color32 c00 = row0[x0];
+  const Color32 c10 = row0[x1];
+  const Color32 c01 = row1[x0];
+  const Color32 c11 = row1[x1];
+  const std::uint32_t w00 = (256 - wx) * (256 - wy);
+  const std::uint32_t w10 = wx * (256 - wy);
+  const std::uint32_t w01 = (256 - wx) * wy;
+  const std::uint32_t w11 = wx * wy;
+  if ((c00.a & c10.a & c01.a & c11.a) == 255) {
+    r = (c00.r * w00 + c10.r * w10 + c01.r * w01 + c11.r * w11 + 32768) >> 16;
+    g = (c00.g * w00 + c10.g * w10 + c01.g * w01 + c11.g * w11 + 32768) >> 16;
+    b = (c00.b * w00 + c10.b * w10 + c01.b * w01 + c11.b * w11 + 32768) >> 16;
+    a = 255;
+    return;
+  }
+  // Interpolating premultiplied colours keeps transparent texels (often
+  // black) from darkening the edges of a picture.
+  auto pre = [](std::uint8_t c, std::uint8_t alpha) { return Div255(std::uint32_t{c} * alpha); };
+  r = (pre(c00.r, c00.a) * w00 + pre(c10.r, c10.a) * w10 + pre(c01.r, c01.a) * w01 +
+       pre(c11.r, c11.a) * w11 + 32768) >>
+      16;
+  g = (pre(c00.g, c00.a) * w00 + pre(c10.g, c10.a) * w10 + pre(c01.g, c01.a) * w01 +
+       pre(c11.g, c11.a) * w11 + 32768) >>
+      16;
+  b = (pre(c00.b, c00.a) * w00 + pre(c10.b, c10.a) * w10 + pre(c01.b, c01.a) * w01 +
+       pre(c11.b, c11.a) * w11 + 32768) >>
+      16;
+  a = (c00.a * w00 + c10.a * w10 + c01.a * w01 + c11.a * w11 + 32768) >> 16;
+}
+
+inline void ApplyTint(const TintFactors& t, std::uint32_t& r, std::uint32_t& g, std::uint32_t& b,
+                      std::uint32_t& a) {
+  r = (r * t.r + 128) >> 8;
+  g = (g * t.g + 128) >> 8;
+  b = (b * t.b + 128) >> 8;
+  a = (a * t.a + 128) >> 8;
+}
+
+void TexturedSpan(Color32* row, int xBegin, int xEnd, float centreY, const TexelMap& m,
+                  const TexelSource& s, const TintFactors& tint) {
+  const double cx = xBegin + 0.5;
+  const double dy = centreY - m.origin.y;
+  const double u = m.u0 + m.dudx * (cx - m.origin.x) + m.dudy * dy - 0.5;
+  const double v = m.v0 + m.dvdx * (cx - m.origin.x) + m.dvdy * dy - 0.5;
+  std::int64_t fu = ToFixed(u);
+  std::int64_t fv = ToFixed(v);
+  const std::int64_t du = ToFixed(m.dudx);
+  const std::int64_t dv = ToFixed(m.dvdx);
+
+  // One texel per pixel on texel centres: bilinear reads would all have
+  // zero weights, so the picture is copied texel by texel.
+  if (du == 65536 && dv == 0 && (fu & 0xFFFF) == 0 && (fv & 0xFFFF) == 0) {
+    int ty = std::clamp(static_cast<int>(fv >> 16), s.minY, s.maxY);
+    const Color32* src = s.pixels + static_cast<std::ptrdiff_t>(ty) * s.stride;
+    int tx = static_cast<int>(fu >> 16);
+    for (int x = xBegin; x < xEnd; ++x, ++tx) {
+      Color32 c = src[std::clamp(tx, s.minX, s.maxX)];
+      std::uint32_t r = c.r, g = c.g, b = c.b, a = c.a;
+      if (a != 255) {
+        r = Div255(r * a);
+        g = Div255(g * a);
+        b = Div255(b * a);
+      }
+      if (!tint.identity)
+        ApplyTint(tint, r, g, b, a);
+      BlendOver(row[x], r, g, b, a);
+    }
+    return;
+  }
+
+  for (int x = xBegin; x < xEnd; ++x) {
+    std::uint32_t r, g, b, a;
+    SampleBilinear(s, fu, fv, r, g, b, a);
+    if (!tint.identity)
+      ApplyTint(tint, r, g, b, a);
+    BlendOver(row[x], r, g, b, a);
+    fu += du;
+    fv += dv;
+  }
+}
+
+// A coverage sample; texels outside the bitmap read as empty so a glyph's
+// edge fades out instead of smearing its last row.
+inline std::uint32_t SampleCoverage(const CoverageBitmap& bitmap, std::int64_t fu,
+                                    std::int64_t fv) {
+  int x0 = static_cast<int>(fu >> 16);
+  int y0 = static_cast<int>(fv >> 16);
+  std::uint32_t wx = static_cast<std::uint32_t>((fu >> 8) & 0xFF);
+  std::uint32_t wy = static_cast<std::uint32_t>((fv >> 8) & 0xFF);
+  auto texel = [&](int x, int yFromBottom) -> std::uint32_t {
+    if (x < 0 || yFromBottom < 0 || x >= bitmap.width || yFromBottom >= bitmap.height)
+      return 0;
+    return bitmap
+        .data[static_cast<std::ptrdiff_t>(bitmap.height - 1 - yFromBottom) * bitmap.pitch + x];
+  };
+  std::uint32_t sum = texel(x0, y0) * (256 - wx) * (256 - wy) +
+                      texel(x0 + 1, y0) * wx * (256 - wy) + texel(x0, y0 + 1) * (256 - wx) * wy +
+                      texel(x0 + 1, y0 + 1) * wx * wy;
+  return (sum + 32768) >> 16;
+}
+
+void BlendCoverage(Color32& dst, const PremultipliedColor& c, std::uint32_t coverage) {
+  if (coverage == 0)
+    return;
+  if (coverage >= 255) {
+    BlendOver(dst, c);
+    return;
+  }
+  BlendOver(dst, Div255(c.r * coverage), Div255(c.g * coverage), Div255(c.b * coverage),
+            Div255(c.a * coverage));
+}
+
+// Keeps the part of a polygon where dot(normal, p - point) >= 0.
+int ClipPolygon(const Vector2* in, int count, Vector2 point, Vector2 normal, Vector2* out) {
+  int written = 0;
+  for (int i = 0; i < count; ++i) {
+    const Vector2& p = in[i];
+    const Vector2& q = in[i + 1 == count ? 0 : i + 1];
+    float dp = Vector2::Dot(normal, p - point);
+    float dq = Vector2::Dot(normal, q - point);
+    if (dp >= 0)
+      out[written++] = p;
+    // A vertex on the line is kept as it is, not doubled by a crossing.
+    if ((dp > 0 && dq < 0) || (dp < 0 && dq > 0)) {
+      float t = dp / (dp - dq);
+      out[written++] = p + (q - p) * t;
+    }
+    if (written >= kMaxPolygonVertices - 1)
+      break;
+  }
+  return written;
+}
+
+}  // namespace
+
+Painter::Painter(Framebuffer& target) : target_(&target) {
+  clips_.reserve(16);
+  clips_.push_back({0, 0, target.Width(), target.Height()});
+}
+
+void Painter::PushClip(const Rect& screenRect) {
+  PushClip(PixelRect::Covering(screenRect));
+}
+
+void Painter::PushClip(const PixelRect& pixels) {
+  clips_.push_back(Clip().Intersect(pixels));
+}
+
+void Painter::PopClip() {
+  if (clips_.size() > 1)
+    clips_.pop_back();
+}
+
+bool Painter::IsVisible(const Rect& bounds) const {
+  if (!std::isfinite(bounds.x) || !std::isfinite(bounds.y) || !std::isfinite(bounds.width) ||
+      !std::isfinite(bounds.height)) {
+    return false;
+  }
+  // Bounds that cover no pixel centre of the clip can hold no covered pixel.
+  return !PixelRect::Covering(bounds).Intersect(Clip()).Empty();
+}
+
+namespace {
+
+// What a region of a quad is painted with: a picture or a solid colour.
+struct QuadPaint {
+  const TexelSource* source = nullptr;
+  // The texel positions of the quad's four corners.
+  std::array<Vector2, 4> texels{};
+  TintFactors tint;
+  PremultipliedColor solid;
+};
+
+void PaintPolygon(Framebuffer& target, const PixelRect& clip, const Vector2* screen, int count,
+                  const TexelMap* map, const QuadPaint& paint) {
+  if (!paint.source) {
+    const PremultipliedColor c = paint.solid;
+    if (c.a == 0)
+      return;
+    ForEachConvexSpan(screen, count, clip, [&](int y, int x0, int x1) {
+      Color32* row = target.ScreenRow(y);
+      if (c.a == 255) {
+        std::fill(row + x0, row + x1,
+                  Color32{static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g),
+                          static_cast<std::uint8_t>(c.b), 255});
+      } else {
+        for (int x = x0; x < x1; ++x)
+          BlendOver(row[x], c);
+      }
+    });
+    return;
+  }
+  ForEachConvexSpan(screen, count, clip, [&](int y, int x0, int x1) {
+    TexturedSpan(target.ScreenRow(y), x0, x1, static_cast<float>(y) + 0.5f, *map, *paint.source,
+                 paint.tint);
+  });
+}
+
+Vector2 Bilinear(const std::array<Vector2, 4>& c, Vector2 st) {
+  Vector2 bottom = c[0] + (c[3] - c[0]) * st.x;
+  Vector2 top = c[1] + (c[2] - c[1]) * st.x;
+  return bottom + (top - bottom) * st.y;
+}
+
+// Paints the part of `quad` given as a convex polygon of (s, t) fractions.
+void PaintQuadRegion(Framebuffer& target, const PixelRect& clip, const ScreenQuad& quad,
+                     const Vector2* st, int count, const QuadPaint& paint) {
+  if (count < 3)
+    return;
+  Vector2 screen[kMaxPolygonVertices];
+  for (int i = 0; i < count; ++i)
+    screen[i] = quad.At(st[i].x, st[i].y);
+  if (!paint.source) {
+    PaintPolygon(target, clip, screen, count, nullptr, paint);
+    return;
+  }
+  TexelMap map;
+  if (quad.IsParallelogram()) {
+    // One map for the whole quad keeps neighbouring regions seamless.
+    if (!MakeTexelMap(quad.corners[0], quad.corners[1], quad.corners[3], paint.texels[0],
+                      paint.texels[1], paint.texels[3], map)) {
+      return;
+    }
+    PaintPolygon(target, clip, screen, count, &map, paint);
+    return;
+  }
+  // A quad seen through a perspective camera: the widest triangle of the
+  // region gives its map.
+  int best = 1;
+  float bestArea = 0;
+  for (int i = 1; i + 1 < count; ++i) {
+    Vector2 e1 = screen[i] - screen[0];
+    Vector2 e2 = screen[i + 1] - screen[0];
+    float area = std::fabs(e1.x * e2.y - e1.y * e2.x);
+    if (area > bestArea) {
+      bestArea = area;
+      best = i;
+    }
+  }
+  if (!MakeTexelMap(screen[0], screen[best], screen[best + 1], Bilinear(paint.texels, st[0]),
+                    Bilinear(paint.texels, st[best]), Bilinear(paint.texels, st[best + 1]), map)) {
+    return;
+  }
+  PaintPolygon(target, clip, screen, count, &map, paint);
+}
+
+void PaintWholeQuad(Framebuffer& target, const PixelRect& clip, const ScreenQuad& quad,
+                    const QuadPaint& paint) {
+  if (quad.IsParallelogram()) {
+    static constexpr Vector2 kSquare[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    PaintQuadRegion(target, clip, quad, kSquare, 4, paint);
+    return;
+  }
+  static constexpr Vector2 kUpperLeft[3] = {{0, 0}, {0, 1}, {1, 1}};
+  static constexpr Vector2 kLowerRight[3] = {{0, 0}, {1, 1}, {1, 0}};
+  PaintQuadRegion(target, clip, quad, kUpperLeft, 3, paint);
+  PaintQuadRegion(target, clip, quad, kLowerRight, 3, paint);
+}
+
+std::array<Vector2, 4> UvCornersInTexels(const Texture& texture, const Rect& uv) {
+  const float w = static_cast<float>(texture.Width());
+  const float h = static_cast<float>(texture.Height());
+  return {Vector2{uv.x * w, uv.y * h}, Vector2{uv.x * w, uv.YMax() * h},
+          Vector2{uv.XMax() * w, uv.YMax() * h}, Vector2{uv.XMax() * w, uv.y * h}};
+}
+
+// The start direction (degrees, counter-clockwise from +x) and the centre
+// of a radial fill, and its full sweep.
+struct RadialShape {
+  Vector2 centre;
+  float startDegrees = 0;
+  float fullSweep = 360;
+};
+
+RadialShape RadialShapeOf(const ImageFill& fill) {
+  const bool clockwise = fill.direction == FillDirection::kClockwise;
+  RadialShape shape;
+  switch (fill.method) {
+    case FillMethod::kRadial90: {
+      // The inward diagonal from the pivot corner; the sweep runs 45 degrees
+      // either side of it.
+      float inward = 45;
+      switch (fill.origin) {
+        case FillOrigin::kTopLeft:
+          shape.centre = {0, 1};
+          inward = 315;
+          break;
+        case FillOrigin::kTopRight:
+          shape.centre = {1, 1};
+          inward = 225;
+          break;
+        case FillOrigin::kBottomRight:
+          shape.centre = {1, 0};
+          inward = 135;
+          break;
+        default:
+          shape.centre = {0, 0};
+          inward = 45;
+          break;
+      }
+      shape.fullSweep = 90;
+      shape.startDegrees = clockwise ? inward + 45 : inward - 45;
+      break;
+    }
+    case FillMethod::kRadial180: {
+      float inward = 90;
+      switch (fill.origin) {
+        case FillOrigin::kTop:
+          shape.centre = {0.5f, 1};
+          inward = 270;
+          break;
+        case FillOrigin::kLeft:
+          shape.centre = {0, 0.5f};
+          inward = 0;
+          break;
+        case FillOrigin::kRight:
+          shape.centre = {1, 0.5f};
+          inward = 180;
+          break;
+        default:
+          shape.centre = {0.5f, 0};
+          inward = 90;
+          break;
+      }
+      shape.fullSweep = 180;
+      shape.startDegrees = clockwise ? inward + 90 : inward - 90;
+      break;
+    }
+    default: {
+      shape.centre = {0.5f, 0.5f};
+      switch (fill.origin) {
+        case FillOrigin::kRight:
+          shape.startDegrees = 0;
+          break;
+        case FillOrigin::kTop:
+          shape.startDegrees = 90;
+          break;
+        case FillOrigin::kLeft:
+          shape.startDegrees = 180;
+          break;
+        default:
+          shape.startDegrees = 270;
+          break;
+      }
+      shape.fullSweep = 360;
+      break;
+    }
+  }
+  return shape;
+}
+
+Vector2 Direction(float degrees) {
+  float radians = degrees * (std::numbers::pi_v<float> / 180.0f);
+  return {std::cos(radians), std::sin(radians)};
+}
+
+}  // namespace
+
+void Painter::FillQuad(const ScreenQuad& quad, const Color& color) {
+  if (!IsVisible(quad))
+    return;
+  QuadPaint paint;
+  paint.solid = PremultipliedColor::FromColor(color);
+  PaintWholeQuad(*target_, Clip(), quad, paint);
+}
+
+void Painter::DrawQuad(const Texture& texture, const ScreenQuad& quad, const Rect& uv,
+                       const Color& tint) {
+  if (!IsVisible(quad))
+    return;
+  TexelSource source = MakeSource(texture, uv);
+  QuadPaint paint;
+  paint.source = &source;
+  paint.tint = MakeTint(tint);
+  if (paint.tint.a == 0)
+    return;
+  paint.texels = UvCornersInTexels(texture, uv);
+  PaintWholeQuad(*target_, Clip(), quad, paint);
+}
+
+void Painter::DrawSliced(const Texture& texture, const ScreenQuad& quad, Vector2 localSize,
+                         const Rect& uv, const SliceBorders& borders, const Color& tint,
+                         FillCenter center, float texelsPerUnit) {
+  if (!IsVisible(quad))
+    return;
+  if (borders.IsZero() || !(localSize.x > 0) || !(localSize.y > 0) || !(texelsPerUnit > 0)) {
+    DrawQuad(texture, quad, uv, tint);
+    return;
+  }
+  float left = borders.left / texelsPerUnit;
+  float right = borders.right / texelsPerUnit;
+  float bottom = borders.bottom / texelsPerUnit;
+  float top = borders.top / texelsPerUnit;
+  if (left + right > localSize.x) {
+    float k = localSize.x / (left + right);
+    left *= k;
+    right *= k;
+  }
+  if (bottom + top > localSize.y) {
+    float k = localSize.y / (bottom + top);
+    bottom *= k;
+    top *= k;
+  }
+  const float w = static_cast<float>(texture.Width());
+  const float h = static_cast<float>(texture.Height());
+  const float s[4] = {0, left / localSize.x, 1 - right / localSize.x, 1};
+  const float t[4] = {0, bottom / localSize.y, 1 - top / localSize.y, 1};
+  const float u[4] = {uv.x * w, uv.x * w + borders.left, uv.XMax() * w - borders.right,
+                      uv.XMax() * w};
+  const float v[4] = {uv.y * h, uv.y * h + borders.bottom, uv.YMax() * h - borders.top,
+                      uv.YMax() * h};
+
+  TexelSource source = MakeSource(texture, uv);
+  QuadPaint paint;
+  paint.source = &source;
+  paint.tint = MakeTint(tint);
+  if (paint.tint.a == 0)
+    return;
+  for (int j = 0; j < 3; ++j) {
+    for (int i = 0; i < 3; ++i) {
+      if (center == FillCenter::kNo && i == 1 && j == 1)
+        continue;
+      if (!(s[i + 1] > s[i]) || !(t[j + 1] > t[j]))
+        continue;
+      ScreenQuad piece = quad.Sub(s[i], t[j], s[i + 1], t[j + 1]);
+      if (!IsVisible(piece))
+        continue;
+      paint.texels = {Vector2{u[i], v[j]}, Vector2{u[i], v[j + 1]}, Vector2{u[i + 1], v[j + 1]},
+                      Vector2{u[i + 1], v[j]}};
+      PaintWholeQuad(*target_, Clip(), piece, paint);
+    }
+  }
+}
+
+void Painter::DrawFilled(const Texture* texture, const ScreenQuad& quad, const Rect& uv,
+                         const ImageFill& fill, const Color& tint) {
+  const float amount = std::isnan(fill.amount) ? 0.0f : std::clamp(fill.amount, 0.0f, 1.0f);
+  if (amount <= 0 || !IsVisible(quad))
+    return;
+
+  TexelSource source;
+  QuadPaint paint;
+  if (texture) {
+    source = MakeSource(*texture, uv);
+    paint.source = &source;
+    paint.tint = MakeTint(tint);
+    if (paint.tint.a == 0)
+      return;
+    paint.texels = UvCornersInTexels(*texture, uv);
+  } else {
+    paint.solid = PremultipliedColor::FromColor(tint);
+  }
+  if (amount >= 1) {
+    PaintWholeQuad(*target_, Clip(), quad, paint);
+    return;
+  }
+
+  if (fill.method == FillMethod::kHorizontal || fill.method == FillMethod::kVertical) {
+    const bool fromFar = fill.origin == FillOrigin::kRight || fill.origin == FillOrigin::kTop;
+    const float low = fromFar ? 1 - amount : 0;
+    const float high = fromFar ? 1 : amount;
+    Vector2 region[4];
+    if (fill.method == FillMethod::kHorizontal) {
+      region[0] = {low, 0};
+      region[1] = {low, 1};
+      region[2] = {high, 1};
+      region[3] = {high, 0};
+    } else {
+      region[0] = {0, low};
+      region[1] = {0, high};
+      region[2] = {1, high};
+      region[3] = {1, low};
+    }
+    PaintQuadRegion(*target_, Clip(), quad, region, 4, paint);
+    return;
+  }
+
+  // A radial fill: the covered angles, cut into sectors of at most 90
+  // degrees so that each one is the square cut by two half-planes.
+  const RadialShape shape = RadialShapeOf(fill);
+  const float sweep = shape.fullSweep * amount;
+  const float from =
+      fill.direction == FillDirection::kClockwise ? shape.startDegrees - sweep : shape.startDegrees;
+  const int sectors = std::max(1, static_cast<int>(std::ceil(sweep / 90.0f - 1e-4f)));
+  static constexpr Vector2 kSquare[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  for (int k = 0; k < sectors; ++k) {
+    const float a0 = from + sweep * static_cast<float>(k) / static_cast<float>(sectors);
+    const float a1 = k + 1 == sectors
+                         ? from + sweep
+                         : from + sweep * static_cast<float>(k + 1) / static_cast<float>(sectors);
+    Vector2 d0 = Direction(a0);
+    Vector2 d1 = Direction(a1);
+    // Left of the ray at a0, right of the ray at a1.
+    Vector2 n0{-d0.y, d0.x};
+    Vector2 n1{d1.y, -d1.x};
+    Vector2 once[kMaxPolygonVertices];
+    Vector2 twice[kMaxPolygonVertices];
+    int count = ClipPolygon(kSquare, 4, shape.centre, n0, once);
+    count = ClipPolygon(once, count, shape.centre, n1, twice);
+    PaintQuadRegion(*target_, Clip(), quad, twice, count, paint);
+  }
+}
+
+void Painter::DrawCoverage(const CoverageBitmap& bitmap, int left, int top, const Color& color) {
+  if (bitmap.Empty())
+    return;
+  const PixelRect area{left, top - bitmap.height, left + bitmap.width, top};
+  const PixelRect visible = area.Intersect(Clip());
+  if (visible.Empty())
+    return;
+  const PremultipliedColor c = PremultipliedColor::FromColor(color);
+  if (c.a == 0)
+    return;
+  for (int y = visible.y0; y < visible.y1; ++y) {
+    const std::uint8_t* src =
+        bitmap.data + static_cast<std::ptrdiff_t>(top - 1 - y) * bitmap.pitch + (visible.x0 - left);
+    Color32* dst = target_->ScreenRow(y) + visible.x0;
+    for (int x = visible.x0; x < visible.x1; ++x, ++src, ++dst)
+      BlendCoverage(*dst, c, *src);
+  }
+}
+
+void Painter::DrawCoverageQuad(const CoverageBitmap& bitmap, const ScreenQuad& quad,
+                               const Color& color) {
+  if (bitmap.Empty() || !IsVisible(quad))
+    return;
+  const PremultipliedColor c = PremultipliedColor::FromColor(color);
+  if (c.a == 0)
+    return;
+  TexelMap map;
+  const float w = static_cast<float>(bitmap.width);
+  const float h = static_cast<float>(bitmap.height);
+  if (!MakeTexelMap(quad.corners[0], quad.corners[1], quad.corners[3], {0, 0}, {0, h}, {w, 0},
+                    map)) {
+    return;
+  }
+  ForEachConvexSpan(quad.corners.data(), 4, Clip(), [&](int y, int x0, int x1) {
+    const double cx = x0 + 0.5;
+    const double dy = y + 0.5 - map.origin.y;
+    std::int64_t fu = ToFixed(map.u0 + map.dudx * (cx - map.origin.x) + map.dudy * dy - 0.5);
+    std::int64_t fv = ToFixed(map.v0 + map.dvdx * (cx - map.origin.x) + map.dvdy * dy - 0.5);
+    const std::int64_t du = ToFixed(map.dudx);
+    const std::int64_t dv = ToFixed(map.dvdx);
+    Color32* row = target_->ScreenRow(y);
+    for (int x = x0; x < x1; ++x, fu += du, fv += dv) {
+      BlendCoverage(row[x], c, SampleCoverage(bitmap, fu, fv));
+    }
+  });
+}
+
+Rect TexelRectToUv(const Texture& texture, const Rect& texels) {
+  const float w = static_cast<float>(texture.Width());
+  const float h = static_cast<float>(texture.Height());
+  return {texels.x / w, texels.y / h, texels.width / w, texels.height / h};
+}
+
+}  // namespace wardlux
