@@ -1,0 +1,61 @@
+#pragma once
+// A scene with the audio manager wired as the main scene wires it: two
+// sources, the clips, and both faces of both switches.
+
+#include <memory>
+
+#include "app/services/audio_manager.h"
+#include "engine/audio/silent_audio_output.h"
+#include "engine/device/device_profile.h"
+#include "platform/haptics/recording_haptics.h"
+#include "tests/support/test_runtime.h"
+
+namespace wardlux::testing {
+
+inline AudioClipPtr TestClip(const char* name) {
+  return AudioClip::FromSamples(name, 22050, 1, std::vector<std::int16_t>(2205, 100)).Value();
+}
+
+struct AudioScene {
+  explicit AudioScene(RuntimePlatform platform = RuntimePlatform::kAndroid)
+      : output(&t.clock) {
+    profile.platform = platform;
+    t.runtime->Services().Provide<AudioOutput>(output);
+    t.runtime->Services().Provide<Haptics>(haptics);
+    t.runtime->Services().Provide<DeviceProfile>(profile);
+  }
+
+  // Opens the scene; call after setting up the preferences.
+  void Open() {
+    t.OpenSceneBuiltBy([this](Scene& scene) {
+      SceneObject& root = scene.CreateRoot("Audio");
+      AudioSource& music = root.CreateChild("Music").AddComponent<AudioSource>();
+      music.loop = true;
+      AudioSource& sfx = root.CreateChild("Effects").AddComponent<AudioSource>();
+      manager = &root.AddComponent<AudioManager>();
+      manager->musicSource = &music;
+      manager->sfxSource = &sfx;
+      manager->clickSound = TestClip("click");
+      manager->MultSound = TestClip("mult");
+      manager->shutterSound = TestClip("shutter");
+      manager->backgroundMusic = TestClip("music");
+      SceneObject& switches = scene.CreateRoot("Switches");
+      manager->musicOnButton = &switches.CreateChild("MusicOn");
+      manager->musicOffButton = &switches.CreateChild("MusicOff");
+      manager->sfxOnButton = &switches.CreateChild("SfxOn");
+      manager->sfxOffButton = &switches.CreateChild("SfxOff");
+    });
+  }
+
+  bool MusicPlaying() const { return manager->musicSource->IsPlaying(); }
+  float EffectsVolume() const { return manager->sfxSource->Volume(); }
+  bool Shown(const Ref<SceneObject>& face) const { return face->ActiveSelf(); }
+
+  TestRuntime t;
+  SilentAudioOutput output;
+  RecordingHaptics haptics;
+  DeviceProfile profile;
+  AudioManager* manager = nullptr;
+};
+
+}  // namespace wardlux::testing
