@@ -1,0 +1,76 @@
+#pragma once
+// The JSON object mapper: turns JSON text into plain records and back.
+//
+// Reading maps members onto fields by exact, case-sensitive name. Members no
+// field asks for are ignored whatever they hold (they must still be
+// well-formed JSON); a missing member or a JSON null leaves its field at the
+// default, and a null array element becomes a default element. When a member
+// appears twice, the last one wins. Text that is not JSON, or not of the
+// record's shape, gives an error whose message names the member path, e.g.
+// `data[3].Name: expected a string, found 5 (at byte 56)`. No partly read
+// record is ever handed out.
+//
+// Writing gives compact JSON: no blanks, fields in the order WARDLUX_JSON
+// lists them, unset optional fields left out, UTF-8 without byte-order mark.
+//
+//   wardlux::Result<SaveData> saved = wardlux::FromJson<SaveData>(text);
+//   std::string text = wardlux::ToJson(saved.Value());
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/result.h"
+#include "engine/json/json_reader.h"
+#include "engine/json/json_record.h"
+#include "engine/json/json_value.h"
+#include "engine/json/json_writer.h"
+
+namespace wardlux {
+
+namespace json_detail {
+
+template <typename T>
+struct JsonDocument {
+  static_assert(sizeof(T) == 0,
+                "FromJson reads a record declared with WARDLUX_JSON or a std::vector of a "
+                "supported type.");
+};
+
+template <JsonRecord T>
+struct JsonDocument<T> {
+  static Status Read(std::string_view text, T& out) {
+    return JsonReader::ReadObjectText(text, T::WardluxJsonFields(), &out);
+  }
+};
+
+template <typename T>
+struct JsonDocument<std::vector<T>> {
+  static Status Read(std::string_view text, std::vector<T>& out) {
+    return JsonReader::ReadArrayText(text, &out, &JsonValue<std::vector<T>>::ReadElement);
+  }
+};
+
+}  // namespace json_detail
+
+// T is a record declared with WARDLUX_JSON, whose text must be a JSON object,
+// or a std::vector of a supported type, whose text must be a JSON array.
+template <typename T>
+Result<T> FromJson(std::string_view text) {
+  T value{};
+  Status status = json_detail::JsonDocument<T>::Read(text, value);
+  if (!status.Ok()) {
+    return status.GetError();
+  }
+  return value;
+}
+
+template <typename T>
+std::string ToJson(const T& value) {
+  std::string out;
+  json_detail::JsonWriter writer(out);
+  json_detail::JsonValue<T>::Write(writer, value);
+  return out;
+}
+
+}  // namespace wardlux

@@ -1,0 +1,57 @@
+#pragma once
+// The reading half of the JSON mapper. ReadObjectText and ReadArrayText parse a
+// whole text with simdjson's On-Demand API and hand each mapped value to the
+// field and element functions of the record templates through a JsonReader,
+// which stands on one JSON value. Every read either fills its target or
+// records one error message naming the member path (`data[3].Name: expected a
+// string, found a number`) and returns false, which ends the whole read.
+//
+// A JSON null counts as "no value": the target is set to its default. Members
+// that no field asks for are still checked to be well-formed JSON, so a text
+// that is not JSON never maps.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/core/result.h"
+#include "engine/json/json_field.h"
+
+namespace wardlux::json_detail {
+
+// The parse in progress; only the reader's own source file knows its layout.
+struct JsonReadState;
+
+class JsonReader {
+ public:
+  enum class NullCheck { kNull, kValue, kFailed };
+  using ElementReader = bool (*)(JsonReader& reader, void* container);
+
+  // The text must hold one JSON object (or array) and nothing after it but
+  // white space; a UTF-8 byte-order mark in front is skipped.
+  static Status ReadObjectText(std::string_view text, JsonFieldList fields, void* record);
+  static Status ReadArrayText(std::string_view text, void* container, ElementReader element);
+
+  // Made by the parse itself for each value it hands out.
+  JsonReader(JsonReadState& state, void* value) : state_(&state), value_(value) {}
+
+  bool ReadString(std::string& out);
+  bool ReadBool(bool& out);
+  // Integer targets accept only JSON integers inside their range.
+  bool ReadInt32(std::int32_t& out);
+  bool ReadInt64(std::int64_t& out);
+  // Floating-point targets accept any JSON number.
+  bool ReadFloat(float& out);
+  bool ReadDouble(double& out);
+  // Consumes the value if it is null.
+  NullCheck CheckNull();
+  // Calls `element` once per array element, in order, with a reader on it.
+  bool ReadArray(void* container, ElementReader element);
+  bool ReadObject(JsonFieldList fields, void* record);
+
+ private:
+  JsonReadState* state_;
+  void* value_;
+};
+
+}  // namespace wardlux::json_detail

@@ -1,0 +1,145 @@
+#pragma once
+// How each supported C++ type is read from and written to JSON: strings,
+// bool, 32- and 64-bit integers, float, double, std::vector and std::optional
+// of any supported type, and records declared with WARDLUX_JSON. A type
+// outside this list stops the build with a message rather than mapping in
+// some surprising way.
+
+#include <concepts>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/json/json_field.h"
+#include "engine/json/json_reader.h"
+#include "engine/json/json_writer.h"
+
+namespace wardlux::json_detail {
+
+template <typename T>
+concept JsonRecord = requires {
+  { T::WardluxJsonFields() } -> std::same_as<JsonFieldList>;
+};
+
+template <typename T>
+struct JsonValue {
+  static_assert(sizeof(T) == 0,
+                "The JSON mapper supports std::string, bool, std::int32_t, std::int64_t, float, "
+                "double, std::vector, std::optional and records declared with WARDLUX_JSON.");
+};
+
+template <>
+struct JsonValue<std::string> {
+  static bool Read(JsonReader& reader, std::string& out) { return reader.ReadString(out); }
+  static void Write(JsonWriter& writer, const std::string& value) { writer.String(value); }
+};
+
+template <>
+struct JsonValue<bool> {
+  static bool Read(JsonReader& reader, bool& out) { return reader.ReadBool(out); }
+  static void Write(JsonWriter& writer, bool value) { writer.Bool(value); }
+};
+
+template <>
+struct JsonValue<std::int32_t> {
+  static bool Read(JsonReader& reader, std::int32_t& out) { return reader.ReadInt32(out); }
+  static void Write(JsonWriter& writer, std::int32_t value) { writer.Int(value); }
+};
+
+template <>
+struct JsonValue<std::int64_t> {
+  static bool Read(JsonReader& reader, std::int64_t& out) { return reader.ReadInt64(out); }
+  static void Write(JsonWriter& writer, std::int64_t value) { writer.Int(value); }
+};
+
+template <>
+struct JsonValue<float> {
+  static bool Read(JsonReader& reader, float& out) { return reader.ReadFloat(out); }
+  static void Write(JsonWriter& writer, float value) { writer.Float(value); }
+};
+
+template <>
+struct JsonValue<double> {
+  static bool Read(JsonReader& reader, double& out) { return reader.ReadDouble(out); }
+  static void Write(JsonWriter& writer, double value) { writer.Double(value); }
+};
+
+template <typename T>
+struct JsonValue<std::vector<T>> {
+  // A later duplicate member replaces the list rather than adding to it.
+  static bool Read(JsonReader& reader, std::vector<T>& out) {
+    out.clear();
+    return reader.ReadArray(&out, &ReadElement);
+  }
+
+  static bool ReadElement(JsonReader& reader, void* container) {
+    auto& items = *static_cast<std::vector<T>*>(container);
+    if constexpr (std::is_same_v<T, bool>) {
+      // std::vector<bool> hands out proxies, not bool&.
+      bool item = false;
+      if (!reader.ReadBool(item)) {
+        return false;
+      }
+      items.push_back(item);
+      return true;
+    } else {
+      return JsonValue<T>::Read(reader, items.emplace_back());
+    }
+  }
+
+  static void Write(JsonWriter& writer, const std::vector<T>& value) {
+    writer.BeginArray();
+    for (const auto& item : value) {
+      JsonValue<T>::Write(writer, item);
+    }
+    writer.EndArray();
+  }
+};
+
+template <typename T>
+struct JsonValue<std::optional<T>> {
+  static bool Read(JsonReader& reader, std::optional<T>& out) {
+    switch (reader.CheckNull()) {
+      case JsonReader::NullCheck::kNull:
+        out.reset();
+        return true;
+      case JsonReader::NullCheck::kFailed:
+        return false;
+      case JsonReader::NullCheck::kValue:
+        break;
+    }
+    return JsonValue<T>::Read(reader, out.emplace());
+  }
+
+  // Only reached inside arrays and at the top level: an unset optional field
+  // is left out of its object instead.
+  static void Write(JsonWriter& writer, const std::optional<T>& value) {
+    if (value.has_value()) {
+      JsonValue<T>::Write(writer, *value);
+    } else {
+      writer.Null();
+    }
+  }
+};
+
+template <JsonRecord T>
+struct JsonValue<T> {
+  // The record starts from its defaults so that a null, or a later duplicate
+  // member, replaces all of an earlier value.
+  static bool Read(JsonReader& reader, T& out) {
+    out = T{};
+    return reader.ReadObject(T::WardluxJsonFields(), &out);
+  }
+
+  static void Write(JsonWriter& writer, const T& value) {
+    writer.BeginObject();
+    for (const JsonField& field : T::WardluxJsonFields()) {
+      field.write(writer, &value, field.name);
+    }
+    writer.EndObject();
+  }
+};
+
+}  // namespace wardlux::json_detail

@@ -1,0 +1,148 @@
+#pragma once
+// Records the JSON mapper tests read and write: the shapes the app maps
+// (catalog feed, favourites file, reward catalog) and a few that reach every
+// supported field type, nesting, recursion and odd declaration places.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/result.h"
+#include "engine/json/json.h"
+
+namespace wardlux::json_test {
+
+// Stands in for a picture reference: a field the mapper must never touch.
+struct Sprite {
+  int handle = 7;
+  bool operator==(const Sprite&) const = default;
+};
+
+// A catalog entry: Icon is not mapped.
+struct Game {
+  std::string Name;
+  Sprite Icon;
+  std::string IconUrl;
+  WARDLUX_JSON(Game, Name, IconUrl)
+  bool operator==(const Game&) const = default;
+};
+
+template <typename T>
+struct Wrapper {
+  std::vector<T> data;
+  WARDLUX_JSON(Wrapper, data)
+};
+
+struct FavouriteGame {
+  std::string Name;
+  std::string IconUrl;
+  WARDLUX_JSON(FavouriteGame, Name, IconUrl)
+  bool operator==(const FavouriteGame&) const = default;
+};
+
+struct SaveData {
+  std::vector<FavouriteGame> savedGames;
+  WARDLUX_JSON(SaveData, savedGames)
+};
+
+struct ImageRewardData {
+  std::string id;
+  std::string previewUrl;
+  std::int32_t requiredViews = 0;
+  WARDLUX_JSON(ImageRewardData, id, previewUrl, requiredViews)
+  bool operator==(const ImageRewardData&) const = default;
+};
+
+struct ImageRewardList {
+  std::vector<ImageRewardData> items;
+  WARDLUX_JSON(ImageRewardList, items)
+};
+
+struct Numbers {
+  std::int32_t i32 = 0;
+  std::int64_t i64 = 0;
+  float f = 0;
+  double d = 0;
+  bool b = false;
+  WARDLUX_JSON(Numbers, i32, i64, f, d, b)
+};
+
+struct Inner {
+  std::string label;
+  std::int32_t count = 0;
+  WARDLUX_JSON(Inner, label, count)
+  bool operator==(const Inner&) const = default;
+};
+
+struct Everything {
+  std::string text;
+  bool flag = false;
+  std::int32_t small = 0;
+  std::int64_t large = 0;
+  float single = 0;
+  double precise = 0;
+  std::vector<std::string> tags;
+  std::vector<std::vector<std::int32_t>> grid;
+  std::vector<bool> switches;
+  Inner inner;
+  std::vector<Inner> inners;
+  std::optional<std::int32_t> maybeCount;
+  std::optional<std::string> maybeName;
+  std::optional<Inner> maybeInner;
+  std::vector<std::optional<std::int32_t>> sparse;
+  WARDLUX_JSON(Everything, text, flag, small, large, single, precise, tags, grid, switches, inner,
+               inners, maybeCount, maybeName, maybeInner, sparse)
+  bool operator==(const Everything&) const = default;
+};
+
+// A record that holds itself, so the text decides how deep the read goes.
+struct Node {
+  std::string name;
+  std::vector<Node> children;
+  WARDLUX_JSON(Node, name, children)
+};
+
+struct Empty {
+  WARDLUX_JSON(Empty)
+};
+
+// The mapped list need not follow the order of the members.
+struct Reordered {
+  std::string first;
+  std::string second;
+  WARDLUX_JSON(Reordered, second, first)
+};
+
+// A record declared privately inside a class, as screens declare theirs.
+class Screen {
+ public:
+  static Result<std::vector<std::string>> Names(std::string_view text);
+
+ private:
+  struct Row {
+    std::string Name;
+    WARDLUX_JSON(Row, Name)
+  };
+};
+
+inline Result<std::vector<std::string>> Screen::Names(std::string_view text) {
+  Result<std::vector<Row>> rows = FromJson<std::vector<Row>>(text);
+  if (!rows.Ok()) {
+    return rows.GetError();
+  }
+  std::vector<std::string> names;
+  for (const Row& row : rows.Value()) {
+    names.push_back(row.Name);
+  }
+  return names;
+}
+
+namespace deeper::still {
+struct Spaced {
+  std::int64_t id = 0;
+  WARDLUX_JSON(Spaced, id)
+};
+}  // namespace deeper::still
+
+}  // namespace wardlux::json_test
