@@ -1,0 +1,144 @@
+#include "app/shell/settings.h"
+
+#include <optional>
+
+#include "engine/core/files.h"
+#include "engine/json/json.h"
+
+namespace wardlux {
+
+namespace {
+
+struct CategoryRecord {
+  std::string title;
+  std::string url;
+  WARDLUX_JSON(CategoryRecord, title, url)
+};
+
+struct SettingsRecord {
+  std::optional<std::string> primaryHost;
+  std::optional<std::string> fallbackHost;
+  std::optional<std::vector<CategoryRecord>> categories;
+  std::optional<std::string> rewardCatalogUrl;
+  std::optional<std::string> randomPictureListUrl;
+  std::optional<std::string> caFile;
+  std::optional<std::vector<std::string>> hostMappings;
+  std::optional<std::int64_t> maxBodyBytes;
+  std::optional<std::int64_t> maxPicturePixels;
+  WARDLUX_JSON(SettingsRecord, primaryHost, fallbackHost, categories, rewardCatalogUrl,
+               randomPictureListUrl, caFile, hostMappings, maxBodyBytes, maxPicturePixels)
+};
+
+bool IsHostName(std::string_view host) {
+  if (host.empty() || host.size() > 253) return false;
+  for (char c : host) {
+    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+              c == '-' || c == '.';
+    if (!ok) return false;
+  }
+  return host.front() != '.' && host.front() != '-';
+}
+
+bool IsPort(std::string_view text) {
+  if (text.empty() || text.size() > 5) return false;
+  int port = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    port = port * 10 + (c - '0');
+  }
+  return port >= 1 && port <= 65535;
+}
+
+bool IsHttpUrl(std::string_view url) {
+  if (!url.starts_with("https://") && !url.starts_with("http://")) return false;
+  for (char c : url) {
+    if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return false;
+  }
+  return true;
+}
+
+// "HOST:PORT:ADDRESS:PORT", where ADDRESS is a host name or an IPv4 address.
+bool IsMapping(std::string_view mapping) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t colon = mapping.find(':', start);
+    parts.push_back(mapping.substr(start, colon - start));
+    if (colon == std::string_view::npos) break;
+    start = colon + 1;
+  }
+  return parts.size() == 4 && IsHostName(parts[0]) && IsPort(parts[1]) && IsHostName(parts[2]) &&
+         IsPort(parts[3]);
+}
+
+}  // namespace
+
+Status ApplySettingsText(std::string_view json, const std::filesystem::path& baseDir,
+                         Settings& settings) {
+  Result<SettingsRecord> parsed = FromJson<SettingsRecord>(json);
+  if (!parsed.Ok()) return Error{parsed.ErrorMessage()};
+  const SettingsRecord& record = *parsed;
+  if (record.primaryHost) settings.primaryHost = *record.primaryHost;
+  if (record.fallbackHost) settings.fallbackHost = *record.fallbackHost;
+  if (record.categories) {
+    settings.categories.clear();
+    for (const CategoryRecord& category : *record.categories) {
+      settings.categories.push_back({category.title, category.url});
+    }
+  }
+  if (record.rewardCatalogUrl) settings.rewardCatalogUrl = *record.rewardCatalogUrl;
+  if (record.randomPictureListUrl) settings.randomPictureListUrl = *record.randomPictureListUrl;
+  if (record.caFile) {
+    std::filesystem::path ca = *record.caFile;
+    settings.caFile = (ca.empty() || ca.is_absolute()) ? ca.string() : (baseDir / ca).string();
+  }
+  if (record.hostMappings) settings.hostMappings = *record.hostMappings;
+  if (record.maxBodyBytes) {
+    if (*record.maxBodyBytes <= 0) return Error{"maxBodyBytes: must be above 0"};
+    settings.maxBodyBytes = static_cast<std::uint64_t>(*record.maxBodyBytes);
+  }
+  if (record.maxPicturePixels) {
+    if (*record.maxPicturePixels <= 0) return Error{"maxPicturePixels: must be above 0"};
+    settings.maxPicturePixels = static_cast<std::uint64_t>(*record.maxPicturePixels);
+  }
+  return Status::Success();
+}
+
+Status ApplySettingsFile(const std::filesystem::path& path, Settings& settings) {
+  Result<std::string> text = ReadTextFile(path);
+  if (!text.Ok()) return Error{"the settings file " + text.ErrorMessage()};
+  Status applied = ApplySettingsText(*text, path.parent_path(), settings);
+  if (!applied.Ok()) {
+    return Error{"the settings file " + path.string() + " is not valid: " + applied.ErrorMessage()};
+  }
+  return Status::Success();
+}
+
+Status ValidateSettings(const Settings& settings) {
+  if (!IsHostName(settings.primaryHost)) {
+    return Error{"primaryHost: \"" + settings.primaryHost + "\" is not a host name"};
+  }
+  if (!IsHostName(settings.fallbackHost)) {
+    return Error{"fallbackHost: \"" + settings.fallbackHost + "\" is not a host name"};
+  }
+  for (std::size_t i = 0; i < settings.categories.size(); ++i) {
+    if (!IsHttpUrl(settings.categories[i].url)) {
+      return Error{"categories[" + std::to_string(i) + "].url: not an http or https URL"};
+    }
+  }
+  if (!settings.rewardCatalogUrl.empty() && !IsHttpUrl(settings.rewardCatalogUrl)) {
+    return Error{"rewardCatalogUrl: not an http or https URL"};
+  }
+  if (!settings.randomPictureListUrl.empty() && !IsHttpUrl(settings.randomPictureListUrl)) {
+    return Error{"randomPictureListUrl: not an http or https URL"};
+  }
+  for (std::size_t i = 0; i < settings.hostMappings.size(); ++i) {
+    if (!IsMapping(settings.hostMappings[i])) {
+      return Error{"hostMappings[" + std::to_string(i) + "]: \"" + settings.hostMappings[i] +
+                   "\" is not of the form HOST:PORT:ADDRESS:PORT"};
+    }
+  }
+  return Status::Success();
+}
+
+}  // namespace wardlux

@@ -1,0 +1,48 @@
+#pragma once
+// The app's settings: where its content comes from and how much it accepts
+// from there. They are read at start from the bundled settings file
+// (config/settings.json), then from each file given with --settings, a
+// later file overriding the members it names. No host name or identifier
+// lives in the code; the bundled file points at the sample content.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/result.h"
+
+namespace wardlux {
+
+struct CategorySetting {
+  // The tab's label.
+  std::string title;
+  // The feed on the primary content host.
+  std::string url;
+};
+
+struct Settings {
+  std::string primaryHost;
+  std::string fallbackHost;
+  std::vector<CategorySetting> categories;
+  std::string rewardCatalogUrl;
+  std::string randomPictureListUrl;
+  // Extra CA certificates to trust (PEM), e.g. the local content server's.
+  std::string caFile;
+  // curl connect-to entries "HOST:PORT:ADDRESS:PORT".
+  std::vector<std::string> hostMappings;
+  std::uint64_t maxBodyBytes = 16777216;
+  std::uint64_t maxPicturePixels = 16777216;
+};
+
+// Applies the members present in `json` over `settings`; relative file
+// paths in it are taken from `baseDir`.
+Status ApplySettingsText(std::string_view json, const std::filesystem::path& baseDir,
+                         Settings& settings);
+// Reads `path` over `settings`. Errors name the file and the problem.
+Status ApplySettingsFile(const std::filesystem::path& path, Settings& settings);
+// Checks that the settings can be used: host names, URLs and mappings.
+Status ValidateSettings(const Settings& settings);
+
+}  // namespace wardlux

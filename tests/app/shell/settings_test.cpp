@@ -1,0 +1,83 @@
+// Settings files: layered reading, relative CA paths, validation, and clear
+// errors naming the file and the problem.
+
+#include <gtest/gtest.h>
+
+#include "app/shell/settings.h"
+#include "engine/core/files.h"
+#include "tests/support/temp_dir.h"
+
+namespace wardlux::testing {
+namespace {
+
+TEST(Settings, LaterFilesOverrideOnlyWhatTheyName) {
+  TempDir dir;
+  ASSERT_TRUE(WriteFileAtomically(dir / "base.json", std::string_view(R"({
+    "primaryHost": "content.wardlux.com", "fallbackHost": "content.wardlux.net",
+    "categories": [{"title": "Shirts", "url": "https://content.wardlux.com/a.json"}],
+    "rewardCatalogUrl": "https://content.wardlux.com/apps/Wardlux/gfx/images.json"})")).Ok());
+  ASSERT_TRUE(WriteFileAtomically(dir / "local.json", std::string_view(R"({
+    "caFile": "state/ca.pem",
+    "hostMappings": ["content.wardlux.com:443:127.0.0.1:8443"]})")).Ok());
+  Settings settings;
+  ASSERT_TRUE(ApplySettingsFile(dir / "base.json", settings).Ok());
+  ASSERT_TRUE(ApplySettingsFile(dir / "local.json", settings).Ok());
+  EXPECT_EQ(settings.primaryHost, "content.wardlux.com");
+  ASSERT_EQ(settings.categories.size(), 1u);
+  EXPECT_EQ(settings.categories[0].title, "Shirts");
+  EXPECT_EQ(settings.caFile, (dir / "state" / "ca.pem").string());
+  ASSERT_EQ(settings.hostMappings.size(), 1u);
+  EXPECT_TRUE(ValidateSettings(settings).Ok());
+}
+
+TEST(Settings, ErrorsNameTheFileAndTheProblem) {
+  TempDir dir;
+  ASSERT_TRUE(WriteFileAtomically(dir / "broken.json", std::string_view("{\"primaryHost\": 5}")).Ok());
+  Settings settings;
+  Status status = ApplySettingsFile(dir / "broken.json", settings);
+  ASSERT_FALSE(status.Ok());
+  EXPECT_NE(status.ErrorMessage().find("broken.json"), std::string::npos);
+  EXPECT_NE(status.ErrorMessage().find("primaryHost"), std::string::npos);
+  EXPECT_FALSE(ApplySettingsFile(dir / "missing.json", settings).Ok());
+}
+
+TEST(Settings, ValidationRefusesWhatCannotBeUsed) {
+  auto valid = [] {
+    Settings s;
+    s.primaryHost = "content.wardlux.com";
+    s.fallbackHost = "content.wardlux.net";
+    return s;
+  };
+  EXPECT_TRUE(ValidateSettings(valid()).Ok());
+  struct Case {
+    const char* what;
+    void (*spoil)(Settings&);
+  };
+  const Case cases[] = {
+      {"primaryHost", [](Settings& s) { s.primaryHost = "https://content.wardlux.com"; }},
+      {"fallbackHost", [](Settings& s) { s.fallbackHost = ""; }},
+      {"categories[0].url", [](Settings& s) { s.categories = {{"A", "ftp://x/y.json"}}; }},
+      {"rewardCatalogUrl", [](Settings& s) { s.rewardCatalogUrl = "https://a b"; }},
+      {"hostMappings[0]", [](Settings& s) { s.hostMappings = {"content.wardlux.com:443:127.0.0.1"}; }},
+      {"hostMappings[0]", [](Settings& s) { s.hostMappings = {"a:443:127.0.0.1:99999"}; }},
+      {"hostMappings[0]", [](Settings& s) { s.hostMappings = {"a:443:127.0.0.1:80\nb:1:c:2"}; }},
+  };
+  for (const Case& c : cases) {
+    Settings s = valid();
+    c.spoil(s);
+    Status status = ValidateSettings(s);
+    ASSERT_FALSE(status.Ok()) << c.what;
+    EXPECT_NE(status.ErrorMessage().find(c.what), std::string::npos) << status.ErrorMessage();
+  }
+}
+
+TEST(Settings, LimitsMustBePositive) {
+  Settings settings;
+  EXPECT_FALSE(ApplySettingsText(R"({"maxBodyBytes": 0})", "/", settings).Ok());
+  EXPECT_FALSE(ApplySettingsText(R"({"maxPicturePixels": -5})", "/", settings).Ok());
+  ASSERT_TRUE(ApplySettingsText(R"({"maxBodyBytes": 1000})", "/", settings).Ok());
+  EXPECT_EQ(settings.maxBodyBytes, 1000u);
+}
+
+}  // namespace
+}  // namespace wardlux::testing
