@@ -1,0 +1,77 @@
+#pragma once
+// A typeface loaded through FreeType, with a cache of rendered glyphs per
+// pixel size. A glyph is rendered the first time it is asked for at a size
+// and kept for the font's life, so steady-state text drawing only looks
+// glyphs up. A code point the face lacks gives the face's missing-glyph
+// box (glyph 0), which is cached like any other glyph.
+//
+// A Font belongs to the main thread: looking glyphs up renders and caches.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/result.h"
+#include "engine/render/font_metrics.h"
+#include "engine/render/glyph.h"
+
+struct FT_LibraryRec_;
+struct FT_FaceRec_;
+
+namespace wardlux {
+
+class Font {
+ public:
+  // Sizes are clamped to this range; larger text is drawn by scaling.
+  static constexpr int kMinPixelSize = 1;
+  static constexpr int kMaxPixelSize = 256;
+
+  static Result<std::unique_ptr<Font>> Load(const std::filesystem::path& path);
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  const std::string& FamilyName() const { return familyName_; }
+  const std::filesystem::path& Path() const { return path_; }
+
+  const Glyph& GetGlyph(int pixelSize, char32_t codepoint);
+  const FontMetrics& Metrics(int pixelSize);
+  // Whether the face has its own glyph for `codepoint`.
+  bool HasGlyph(char32_t codepoint) const;
+  // The kerning adjustment in pixels to add between two glyphs (usually
+  // zero or negative).
+  float Kerning(int pixelSize, const Glyph& left, const Glyph& right) const;
+
+  // How many glyphs have been rendered so far, for tests and statistics.
+  std::size_t RenderedGlyphCount() const { return renderedGlyphs_; }
+
+ private:
+  struct SizeCache {
+    int pixelSize = 0;
+    FontMetrics metrics;
+    // Direct slots for ASCII, the bulk of most text.
+    std::array<const Glyph*, 128> ascii{};
+    std::unordered_map<char32_t, Glyph> glyphs;
+  };
+
+  Font() = default;
+  SizeCache& CacheFor(int pixelSize);
+  const Glyph& Render(SizeCache& cache, char32_t codepoint);
+  void SelectSize(int pixelSize);
+
+  FT_LibraryRec_* library_ = nullptr;
+  FT_FaceRec_* face_ = nullptr;
+  std::filesystem::path path_;
+  std::string familyName_;
+  bool hasKerning_ = false;
+  float unitsPerEm_ = 2048;
+  int selectedSize_ = 0;
+  std::size_t renderedGlyphs_ = 0;
+  std::unordered_map<int, std::unique_ptr<SizeCache>> sizes_;
+  SizeCache* lastCache_ = nullptr;
+};
+
+}  // namespace wardlux

@@ -1,0 +1,54 @@
+// Glyph placement on screen for laid-out text.
+
+#include "engine/render/text_drawing.h"
+
+#include <cmath>
+
+namespace wardlux {
+namespace {
+
+bool IsUnitPlacement(const TextPlacement& p) {
+  constexpr float kTolerance = 1e-4f;
+  return std::fabs(p.axisX.x - 1) < kTolerance && std::fabs(p.axisX.y) < kTolerance &&
+         std::fabs(p.axisY.x) < kTolerance && std::fabs(p.axisY.y - 1) < kTolerance;
+}
+
+}  // namespace
+
+void DrawText(Painter& painter, const TextLayout& layout, const TextPlacement& placement,
+              const Color& color) {
+  if (color.a <= 0)
+    return;
+  if (IsUnitPlacement(placement)) {
+    const PixelRect& clip = painter.Clip();
+    for (const TextLine& line : layout.Lines()) {
+      const int baseline = static_cast<int>(std::floor(placement.origin.y + line.baseline + 0.5f));
+      // A line wholly above or below the clip is skipped without looking at
+      // its glyphs.
+      const FontMetrics& m = layout.Metrics();
+      if (baseline - m.descent - 1 >= clip.y1 || baseline + m.ascent + 1 < clip.y0)
+        continue;
+      for (std::size_t i = line.first; i < line.first + line.count; ++i) {
+        const PlacedGlyph& placed = layout.Glyphs()[i];
+        const Glyph& glyph = *placed.glyph;
+        const int pen = static_cast<int>(std::floor(placement.origin.x + placed.x + 0.5f));
+        painter.DrawCoverage(glyph.Bitmap(), pen + glyph.left, baseline + glyph.top, color);
+      }
+    }
+    return;
+  }
+  for (const PlacedGlyph& placed : layout.Glyphs()) {
+    const Glyph& glyph = *placed.glyph;
+    const float left = placed.x + static_cast<float>(glyph.left);
+    const float top = placed.baseline + static_cast<float>(glyph.top);
+    const float right = left + static_cast<float>(glyph.width);
+    const float bottom = top - static_cast<float>(glyph.height);
+    auto at = [&](float x, float y) {
+      return placement.origin + placement.axisX * x + placement.axisY * y;
+    };
+    ScreenQuad quad{{at(left, bottom), at(left, top), at(right, top), at(right, bottom)}};
+    painter.DrawCoverageQuad(glyph.Bitmap(), quad, color);
+  }
+}
+
+}  // namespace wardlux

@@ -1,0 +1,89 @@
+#pragma once
+// Lays a UTF-8 text out in a rectangle: glyphs from the font, kerning, line
+// breaks (explicit and word wrap), alignment, line spacing and what to do
+// with text that does not fit. Positions are in pixels of the layout with
+// the origin at the rectangle's lower-left corner, y up, and each glyph is
+// placed by its pen position on its line's baseline.
+//
+// A TextLayout keeps its buffers between calls, so laying out the same
+// texts frame after frame allocates nothing once they have grown.
+
+#include <cmath>
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math/vector2.h"
+#include "engine/render/font.h"
+#include "engine/render/text_style.h"
+
+namespace wardlux {
+
+struct PlacedGlyph {
+  const Glyph* glyph = nullptr;
+  // The pen position: x from the rectangle's left edge, baseline from its
+  // bottom edge.
+  float x = 0;
+  float baseline = 0;
+};
+
+struct TextLine {
+  // The line's glyphs in Glyphs(): first and count (glyphs without pixels,
+  // such as spaces, are left out).
+  std::size_t first = 0;
+  std::size_t count = 0;
+  // Where the line starts after alignment, its width, and its baseline.
+  float left = 0;
+  float width = 0;
+  float baseline = 0;
+};
+
+class TextLayout {
+ public:
+  // An infinite width never wraps; an infinite height never truncates.
+  void Layout(Font& font, std::string_view text, const TextStyle& style, Vector2 boxSize);
+
+  std::span<const PlacedGlyph> Glyphs() const { return glyphs_; }
+  std::span<const TextLine> Lines() const { return lines_; }
+  // The width of the widest shown line and the height from the top of the
+  // first shown line to the bottom of the last.
+  Vector2 ContentSize() const { return contentSize_; }
+  // Whether lines were dropped or cut to fit.
+  bool WasCut() const { return wasCut_; }
+  int PixelSize() const { return pixelSize_; }
+  const FontMetrics& Metrics() const { return metrics_; }
+
+ private:
+  struct Item {
+    const Glyph* glyph = nullptr;
+    char32_t codepoint = 0;
+    // Kerning against the item before, applied when both share a line.
+    float kerning = 0;
+  };
+  struct Range {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+  };
+
+  void BreakLines(float maxWidth, TextWrap wrap);
+  float RangeWidth(std::size_t begin, std::size_t end) const;
+  void PlaceLine(const Range& range, float maxWidth, bool forceEllipsis, Font& font,
+                 const TextStyle& style, float boxWidth, float baseline);
+
+  std::vector<Item> items_;
+  std::vector<Range> ranges_;
+  std::vector<PlacedGlyph> glyphs_;
+  std::vector<TextLine> lines_;
+  Vector2 contentSize_;
+  FontMetrics metrics_;
+  int pixelSize_ = 0;
+  bool wasCut_ = false;
+};
+
+// The preferred size of a text for layout: with an infinite `maxWidth` the
+// width of its widest line, else wrapped at `maxWidth`.
+Vector2 MeasureText(Font& font, std::string_view text, const TextStyle& style, float maxWidth,
+                    TextLayout& scratch);
+
+}  // namespace wardlux

@@ -1,0 +1,284 @@
+// Text through FreeType: glyph placement on the baseline, alignment, wrap,
+// ellipsis, scripts beyond Latin, missing glyphs and bad UTF-8.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/render/font_set.h"
+#include "engine/render/painter.h"
+#include "engine/render/text_drawing.h"
+#include "engine/render/text_layout.h"
+#include "engine/render/utf8.h"
+
+namespace wardlux {
+namespace {
+
+constexpr Color32 kBlack{0, 0, 0, 255};
+
+// The rows and columns that hold any ink, in screen coordinates.
+struct InkBounds {
+  int minX = 1 << 30;
+  int maxX = -1;
+  int minY = 1 << 30;
+  int maxY = -1;
+  int pixels = 0;
+  bool Empty() const { return pixels == 0; }
+};
+
+InkBounds Ink(const Framebuffer& fb) {
+  InkBounds ink;
+  for (int y = 0; y < fb.Height(); ++y) {
+    for (int x = 0; x < fb.Width(); ++x) {
+      if (fb.GetPixel(x, y).r > 64) {
+        ink.minX = std::min(ink.minX, x);
+        ink.maxX = std::max(ink.maxX, x);
+        ink.minY = std::min(ink.minY, y);
+        ink.maxY = std::max(ink.maxY, y);
+        ++ink.pixels;
+      }
+    }
+  }
+  return ink;
+}
+
+class TextTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    auto loaded = FontSet::Load();
+    ASSERT_TRUE(loaded.Ok()) << loaded.ErrorMessage();
+    fonts_ = std::move(loaded).Value().release();
+  }
+  static void TearDownTestSuite() {
+    delete fonts_;
+    fonts_ = nullptr;
+  }
+
+  Font& Regular() { return fonts_->Regular(); }
+
+  // Lays `text` out in a box the size of a fresh framebuffer and draws it
+  // in white at the framebuffer's origin.
+  InkBounds Draw(std::string_view text, const TextStyle& style, int width, int height) {
+    framebuffer_ = Framebuffer(width, height, kBlack);
+    layout_.Layout(Regular(), text, style, {static_cast<float>(width), static_cast<float>(height)});
+    Painter painter(framebuffer_);
+    DrawText(painter, layout_, {}, Color::White());
+    return Ink(framebuffer_);
+  }
+
+  static FontSet* fonts_;
+  Framebuffer framebuffer_;
+  TextLayout layout_;
+};
+
+FontSet* TextTest::fonts_ = nullptr;
+
+TextStyle Style(int size, TextAnchor anchor = TextAnchor::kUpperLeft,
+                TextWrap wrap = TextWrap::kNone, TextOverflow overflow = TextOverflow::kOverflow) {
+  TextStyle style;
+  style.pixelSize = size;
+  style.anchor = anchor;
+  style.wrap = wrap;
+  style.overflow = overflow;
+  return style;
+}
+
+TEST_F(TextTest, GlyphSitsOnTheBaselineBelowTheAscent) {
+  InkBounds ink = Draw("H", Style(20), 60, 40);
+  ASSERT_FALSE(ink.Empty());
+  const FontMetrics& m = Regular().Metrics(20);
+  const int baseline = static_cast<int>(std::floor(40 - m.ascent + 0.5f));
+  // The capital's bottom row is the pixel row just above the baseline; its
+  // top stays below the ascent line, and it starts at the pen plus a small
+  // side bearing.
+  EXPECT_EQ(ink.minY, baseline);
+  EXPECT_LE(ink.maxY, 40 - 1);
+  EXPECT_GE(ink.maxY, baseline + 12);
+  EXPECT_GE(ink.minX, 1);
+  EXPECT_LE(ink.minX, 3);
+
+  InkBounds descender = Draw("p", Style(20), 60, 40);
+  EXPECT_LT(descender.minY, baseline - 3) << "a descender reaches below the baseline";
+}
+
+TEST_F(TextTest, CentreAndRightAlignment) {
+  InkBounds left = Draw("Hi", Style(20, TextAnchor::kUpperLeft), 200, 30);
+  InkBounds centre = Draw("Hi", Style(20, TextAnchor::kUpperCenter), 200, 30);
+  InkBounds right = Draw("Hi", Style(20, TextAnchor::kUpperRight), 200, 30);
+  const int inkWidth = left.maxX - left.minX;
+  EXPECT_EQ(centre.maxX - centre.minX, inkWidth);
+  EXPECT_NEAR((centre.minX + centre.maxX) / 2.0, 100, 3);
+  EXPECT_NEAR(right.maxX, 199, 4);
+  EXPECT_GT(right.minX, centre.minX);
+  // Vertical alignment moves the same ink down.
+  InkBounds lower = Draw("Hi", Style(20, TextAnchor::kLowerLeft), 200, 60);
+  InkBounds middle = Draw("Hi", Style(20, TextAnchor::kMiddleLeft), 200, 60);
+  InkBounds upper = Draw("Hi", Style(20, TextAnchor::kUpperLeft), 200, 60);
+  EXPECT_LT(lower.minY, middle.minY);
+  EXPECT_LT(middle.minY, upper.minY);
+}
+
+TEST_F(TextTest, WordWrapBreaksAtTheSpace) {
+  TextStyle style = Style(16, TextAnchor::kUpperLeft, TextWrap::kWord);
+  TextLayout measure;
+  const float whole = MeasureText(Regular(), "Hello world", style, INFINITY, measure).x;
+  const float hello = MeasureText(Regular(), "Hello", style, INFINITY, measure).x;
+  const int width = static_cast<int>((whole + hello) / 2);
+  InkBounds ink = Draw("Hello world", style, width, 60);
+  ASSERT_EQ(layout_.Lines().size(), 2u);
+  EXPECT_EQ(layout_.Lines()[0].count, 5u);
+  EXPECT_EQ(layout_.Lines()[1].count, 5u);
+  const float step = Regular().Metrics(16).lineHeight;
+  EXPECT_FLOAT_EQ(layout_.Lines()[0].baseline - layout_.Lines()[1].baseline, step);
+  EXPECT_LE(ink.maxX, width);
+  EXPECT_FALSE(layout_.WasCut());
+
+  // The measure for layout agrees: two lines, no wider than the limit.
+  Vector2 wrapped =
+      MeasureText(Regular(), "Hello world", style, static_cast<float>(width), measure);
+  EXPECT_LE(wrapped.x, width);
+  EXPECT_NEAR(wrapped.y, step + Regular().Metrics(16).ascent + Regular().Metrics(16).descent, 0.01);
+}
+
+TEST_F(TextTest, LongWordBreaksInsideAndLineSpacingScales) {
+  TextStyle style = Style(16, TextAnchor::kUpperLeft, TextWrap::kWord);
+  style.lineSpacing = 1.5f;
+  Draw("Supercalifragilistic", style, 60, 200);
+  ASSERT_GE(layout_.Lines().size(), 3u);
+  for (const TextLine& line : layout_.Lines())
+    EXPECT_LE(line.width, 60.01f);
+  EXPECT_FLOAT_EQ(layout_.Lines()[0].baseline - layout_.Lines()[1].baseline,
+                  Regular().Metrics(16).lineHeight * 1.5f);
+}
+
+TEST_F(TextTest, EllipsisEndsATooWideLine) {
+  const Glyph& mark = Regular().GetGlyph(16, 0x2026);
+  ASSERT_NE(mark.index, 0u);
+  Draw("A rather long catalog entry name",
+       Style(16, TextAnchor::kUpperLeft, TextWrap::kNone, TextOverflow::kEllipsis), 100, 30);
+  ASSERT_EQ(layout_.Lines().size(), 1u);
+  EXPECT_TRUE(layout_.WasCut());
+  EXPECT_LE(layout_.ContentSize().x, 100.01f);
+  ASSERT_FALSE(layout_.Glyphs().empty());
+  EXPECT_EQ(layout_.Glyphs().back().glyph, &mark);
+
+  // The same text without the ellipsis runs past the box.
+  Draw("A rather long catalog entry name", Style(16), 100, 30);
+  EXPECT_GT(layout_.ContentSize().x, 100);
+  EXPECT_FALSE(layout_.WasCut());
+}
+
+TEST_F(TextTest, EllipsisEndsTheLastLineThatFits) {
+  TextStyle style = Style(16, TextAnchor::kUpperLeft, TextWrap::kWord, TextOverflow::kEllipsis);
+  const FontMetrics& m = Regular().Metrics(16);
+  // Room for two lines of a text that needs more.
+  const int height = static_cast<int>(m.ascent + m.descent + m.lineHeight) + 1;
+  Draw("one two three four five six seven eight", style, 80, height);
+  ASSERT_EQ(layout_.Lines().size(), 2u);
+  EXPECT_TRUE(layout_.WasCut());
+  EXPECT_EQ(layout_.Glyphs().back().glyph, &Regular().GetGlyph(16, 0x2026));
+
+  // Truncation drops the lines without the mark.
+  style.overflow = TextOverflow::kTruncate;
+  Draw("one two three four five six seven eight", style, 80, height);
+  EXPECT_EQ(layout_.Lines().size(), 2u);
+  EXPECT_NE(layout_.Glyphs().back().glyph, &Regular().GetGlyph(16, 0x2026));
+}
+
+TEST_F(TextTest, CyrillicDrawsInk) {
+  EXPECT_TRUE(Regular().HasGlyph(U'П'));
+  InkBounds ink = Draw("Привет, мир", Style(18), 160, 30);
+  EXPECT_GT(ink.pixels, 60);
+  for (const PlacedGlyph& placed : layout_.Glyphs())
+    EXPECT_NE(placed.glyph->index, 0u);
+  InkBounds bold = Draw("Нет выбранной части", Style(18), 220, 30);
+  EXPECT_GT(bold.pixels, 60);
+}
+
+TEST_F(TextTest, MissingGlyphsAndBadBytesDoNotStopTheText) {
+  // DejaVu Sans has no CJK ideographs and no flamingo.
+  EXPECT_FALSE(Regular().HasGlyph(U'\u4E2D'));
+  EXPECT_FALSE(Regular().HasGlyph(U'\U0001F9A9'));
+  InkBounds ink = Draw("A\u4E2D\U0001F9A9B \xFF\xC3 C", Style(16), 200, 30);
+  EXPECT_GT(ink.pixels, 0);
+  // A, two missing-glyph boxes, B, two replacement marks (from the font's
+  // own glyph or its box) and C.
+  EXPECT_GE(layout_.Glyphs().size(), 5u);
+  EXPECT_EQ(layout_.Glyphs()[1].glyph->index, 0u);
+  EXPECT_EQ(layout_.Glyphs().front().glyph, &Regular().GetGlyph(16, U'A'));
+  EXPECT_EQ(layout_.Glyphs().back().glyph, &Regular().GetGlyph(16, U'C'));
+}
+
+TEST_F(TextTest, KerningTightensPairsWhenTheFontHasIt) {
+  const Glyph& a = Regular().GetGlyph(40, U'A');
+  const Glyph& v = Regular().GetGlyph(40, U'V');
+  const float kerning = Regular().Kerning(40, a, v);
+  TextLayout measure;
+  const float pair = MeasureText(Regular(), "AV", Style(40), INFINITY, measure).x;
+  EXPECT_FLOAT_EQ(pair, a.advance + v.advance + kerning);
+  EXPECT_LE(kerning, 0);
+}
+
+TEST_F(TextTest, GlyphsAreRenderedOncePerSize) {
+  TextLayout layout;
+  layout.Layout(Regular(), "Cache me, Кэш", Style(21), {300, 40});
+  const std::size_t rendered = Regular().RenderedGlyphCount();
+  layout.Layout(Regular(), "Cache me, Кэш", Style(21), {300, 40});
+  EXPECT_EQ(Regular().RenderedGlyphCount(), rendered);
+  layout.Layout(Regular(), "Cache me", Style(22), {300, 40});
+  EXPECT_GT(Regular().RenderedGlyphCount(), rendered);
+}
+
+TEST_F(TextTest, TurnedPlacementDrawsTheTextAlongItsAxis) {
+  // A quarter turn: the layout's x axis points up the screen.
+  Framebuffer fb(40, 120, kBlack);
+  TextLayout layout;
+  layout.Layout(Regular(), "Wardlux", Style(20), {120, 30});
+  Painter painter(fb);
+  DrawText(painter, layout, {{40, 0}, {0, 1}, {-1, 0}}, Color::White());
+  InkBounds ink = Ink(fb);
+  ASSERT_FALSE(ink.Empty());
+  EXPECT_GT(ink.maxY - ink.minY, 50) << "the text runs up the screen";
+  EXPECT_LT(ink.maxX - ink.minX, 25);
+}
+
+TEST(Utf8Test, DecodesAndReplacesBadSequences) {
+  struct Case {
+    std::string bytes;
+    std::u32string expected;
+  };
+  const Case cases[] = {
+      {"Az", U"Az"},
+      {"\xD0\x9F\xD1\x80", U"Пр"},
+      {"\xE2\x80\xA6", U"…"},
+      {"\xF0\x9F\x98\x80", U"\U0001F600"},
+      {"\xFF"
+       "a",
+       U"\uFFFDa"},
+      {"\xC3", U"\uFFFD"},                                // cut short at the end
+      {"\xC0\xAF", U"\uFFFD\uFFFD"},                      // overlong slash
+      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},            // a surrogate
+      {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
+      {"\xE2\x28\xA1", U"\uFFFD(\uFFFD"},
+  };
+  for (const Case& c : cases) {
+    std::u32string decoded;
+    for (std::size_t i = 0; i < c.bytes.size();)
+      decoded += DecodeUtf8(c.bytes, i);
+    EXPECT_EQ(decoded, c.expected) << c.bytes;
+  }
+}
+
+TEST(FontTest, MissingFileIsAnError) {
+  auto font = Font::Load("/nonexistent/NoSuchFont.ttf");
+  ASSERT_FALSE(font.Ok());
+  EXPECT_NE(font.ErrorMessage().find("/nonexistent/NoSuchFont.ttf"), std::string::npos);
+  FontPaths paths;
+  paths.bold = "/nonexistent/Bold.ttf";
+  EXPECT_FALSE(FontSet::Load(paths).Ok());
+}
+
+}  // namespace
+}  // namespace wardlux
