@@ -7,12 +7,12 @@
 
 namespace wardlux {
 
-enum class FillMethod { kHorizontal, kVertical, kRadial90, kRadial180, kRadial360 };
+enum class FillShape { kHorizontal, kVertical, kRadial90, kRadial180, kRadial360 };
 
 // Where the fill starts. Horizontal uses kLeft or kRight, vertical kBottom
 // or kTop; radial 180 starts from the middle of the named side and radial
 // 360 points from the centre towards it; radial 90 pivots on a corner.
-enum class FillOrigin {
+enum class FillStart {
   kLeft,
   kRight,
   kBottom,
@@ -23,13 +23,13 @@ enum class FillOrigin {
   kBottomRight,
 };
 
-enum class FillDirection { kClockwise, kCounterClockwise };
+enum class SweepDirection { kClockwise, kCounterClockwise };
 
 struct ImageFill {
-  FillMethod method = FillMethod::kHorizontal;
-  FillOrigin origin = FillOrigin::kLeft;
+  FillShape shape = FillShape::kHorizontal;
+  FillStart start = FillStart::kLeft;
   float amount = 1.0f;
-  FillDirection direction = FillDirection::kClockwise;
+  SweepDirection direction = SweepDirection::kClockwise;
 };
 
 }  // namespace wardlux

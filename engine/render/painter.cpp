@@ -394,23 +394,23 @@ struct RadialShape {
 };
 
 RadialShape RadialShapeOf(const ImageFill& fill) {
-  const bool clockwise = fill.direction == FillDirection::kClockwise;
+  const bool clockwise = fill.direction == SweepDirection::kClockwise;
   RadialShape shape;
-  switch (fill.method) {
-    case FillMethod::kRadial90: {
+  switch (fill.shape) {
+    case FillShape::kRadial90: {
       // The inward diagonal from the pivot corner; the sweep runs 45 degrees
       // either side of it.
       float inward = 45;
-      switch (fill.origin) {
-        case FillOrigin::kTopLeft:
+      switch (fill.start) {
+        case FillStart::kTopLeft:
           shape.centre = {0, 1};
           inward = 315;
           break;
-        case FillOrigin::kTopRight:
+        case FillStart::kTopRight:
           shape.centre = {1, 1};
           inward = 225;
           break;
-        case FillOrigin::kBottomRight:
+        case FillStart::kBottomRight:
           shape.centre = {1, 0};
           inward = 135;
           break;
@@ -423,18 +423,18 @@ RadialShape RadialShapeOf(const ImageFill& fill) {
       shape.startDegrees = clockwise ? inward + 45 : inward - 45;
       break;
     }
-    case FillMethod::kRadial180: {
+    case FillShape::kRadial180: {
       float inward = 90;
-      switch (fill.origin) {
-        case FillOrigin::kTop:
+      switch (fill.start) {
+        case FillStart::kTop:
           shape.centre = {0.5f, 1};
           inward = 270;
           break;
-        case FillOrigin::kLeft:
+        case FillStart::kLeft:
           shape.centre = {0, 0.5f};
           inward = 0;
           break;
-        case FillOrigin::kRight:
+        case FillStart::kRight:
           shape.centre = {1, 0.5f};
           inward = 180;
           break;
@@ -449,14 +449,14 @@ RadialShape RadialShapeOf(const ImageFill& fill) {
     }
     default: {
       shape.centre = {0.5f, 0.5f};
-      switch (fill.origin) {
-        case FillOrigin::kRight:
+      switch (fill.start) {
+        case FillStart::kRight:
           shape.startDegrees = 0;
           break;
-        case FillOrigin::kTop:
+        case FillStart::kTop:
           shape.startDegrees = 90;
           break;
-        case FillOrigin::kLeft:
+        case FillStart::kLeft:
           shape.startDegrees = 180;
           break;
         default:
@@ -576,12 +576,12 @@ void Painter::DrawFilled(const Texture* texture, const ScreenQuad& quad, const R
     return;
   }
 
-  if (fill.method == FillMethod::kHorizontal || fill.method == FillMethod::kVertical) {
-    const bool fromFar = fill.origin == FillOrigin::kRight || fill.origin == FillOrigin::kTop;
+  if (fill.shape == FillShape::kHorizontal || fill.shape == FillShape::kVertical) {
+    const bool fromFar = fill.start == FillStart::kRight || fill.start == FillStart::kTop;
     const float low = fromFar ? 1 - amount : 0;
     const float high = fromFar ? 1 : amount;
     Vector2 region[4];
-    if (fill.method == FillMethod::kHorizontal) {
+    if (fill.shape == FillShape::kHorizontal) {
       region[0] = {low, 0};
       region[1] = {low, 1};
       region[2] = {high, 1};
@@ -600,8 +600,8 @@ void Painter::DrawFilled(const Texture* texture, const ScreenQuad& quad, const R
   // degrees so that each one is the square cut by two half-planes.
   const RadialShape shape = RadialShapeOf(fill);
   const float sweep = shape.fullSweep * amount;
-  const float from =
-      fill.direction == FillDirection::kClockwise ? shape.startDegrees - sweep : shape.startDegrees;
+  const float from = fill.direction == SweepDirection::kClockwise ? shape.startDegrees - sweep
+                                                                  : shape.startDegrees;
   const int sectors = std::max(1, static_cast<int>(std::ceil(sweep / 90.0f - 1e-4f)));
   static constexpr Vector2 kSquare[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
   for (int k = 0; k < sectors; ++k) {

@@ -62,9 +62,9 @@ float TextLayout::RangeWidth(std::size_t begin, std::size_t end) const {
   return width;
 }
 
-void TextLayout::BreakLines(float maxWidth, TextWrap wrap) {
+void TextLayout::BreakLines(float maxWidth, LineWrap wrap) {
   ranges_.clear();
-  const bool wraps = wrap == TextWrap::kWord && std::isfinite(maxWidth);
+  const bool wraps = wrap == LineWrap::kWord && std::isfinite(maxWidth);
   std::size_t begin = 0;
   float pen = 0;
   std::size_t lastSpace = 0;
@@ -115,7 +115,7 @@ void TextLayout::PlaceLine(const Range& range, float maxWidth, bool forceEllipsi
   const Glyph* ellipsis = nullptr;
   int ellipsisMarks = 0;
   const bool tooWide = std::isfinite(maxWidth) && width > maxWidth + kFitTolerance;
-  if (style.overflow == TextOverflow::kEllipsis && (forceEllipsis || tooWide)) {
+  if (style.overflow == LineOverflow::kEllipsis && (forceEllipsis || tooWide)) {
     // A face without the ellipsis character gets three full stops.
     ellipsisMarks = font.HasGlyph(kEllipsis) ? 1 : 3;
     ellipsis = &font.GetGlyph(pixelSize_, ellipsisMarks == 1 ? kEllipsis : U'.');
@@ -188,7 +188,7 @@ void TextLayout::Layout(Font& font, std::string_view text, const TextStyle& styl
   const float lineStep = metrics_.lineHeight * std::max(style.lineSpacing, 0.0f);
   const float lineBox = metrics_.ascent + metrics_.descent;
   std::size_t shown = ranges_.size();
-  if (style.overflow != TextOverflow::kOverflow && std::isfinite(boxSize.y) && lineStep > 0) {
+  if (style.overflow != LineOverflow::kOverflow && std::isfinite(boxSize.y) && lineStep > 0) {
     // At least the first line is always shown: a rectangle a little
     // shorter than one line should not make its text vanish.
     const float fit = std::floor((boxSize.y - lineBox) / lineStep + kFitTolerance) + 1;
@@ -207,7 +207,7 @@ void TextLayout::Layout(Font& font, std::string_view text, const TextStyle& styl
   for (std::size_t i = 0; i < shown; ++i) {
     const bool lastShown = i + 1 == shown && shown < ranges_.size();
     const float baseline = top - metrics_.ascent - lineStep * static_cast<float>(i);
-    PlaceLine(ranges_[i], style.overflow == TextOverflow::kEllipsis ? boxSize.x : INFINITY,
+    PlaceLine(ranges_[i], style.overflow == LineOverflow::kEllipsis ? boxSize.x : INFINITY,
               lastShown, font, style, boxSize.x, baseline);
     widest = std::max(widest, lines_.back().width);
   }
@@ -217,9 +217,9 @@ void TextLayout::Layout(Font& font, std::string_view text, const TextStyle& styl
 Vector2 MeasureText(Font& font, std::string_view text, const TextStyle& style, float maxWidth,
                     TextLayout& scratch) {
   TextStyle measuring = style;
-  measuring.overflow = TextOverflow::kOverflow;
+  measuring.overflow = LineOverflow::kOverflow;
   if (!std::isfinite(maxWidth))
-    measuring.wrap = TextWrap::kNone;
+    measuring.wrap = LineWrap::kNone;
   scratch.Layout(font, text, measuring, {maxWidth, INFINITY});
   return scratch.ContentSize();
 }

@@ -66,7 +66,7 @@ class TextLayout {
     std::size_t end = 0;
   };
 
-  void BreakLines(float maxWidth, TextWrap wrap);
+  void BreakLines(float maxWidth, LineWrap wrap);
   float RangeWidth(std::size_t begin, std::size_t end) const;
   void PlaceLine(const Range& range, float maxWidth, bool forceEllipsis, Font& font,
                  const TextStyle& style, float boxWidth, float baseline);

@@ -17,13 +17,13 @@ enum class TextAnchor {
 
 // kWord breaks lines at spaces to fit the width, and inside a word only
 // when the word alone is wider than the rectangle.
-enum class TextWrap { kNone, kWord };
+enum class LineWrap { kNone, kWord };
 
 // What happens to text that does not fit: kOverflow draws it past the
 // rectangle, kTruncate drops the lines below the rectangle, kEllipsis drops
 // them too and ends the last shown line (or, without wrapping, each line
 // that is too wide) with "…".
-enum class TextOverflow { kOverflow, kTruncate, kEllipsis };
+enum class LineOverflow { kOverflow, kTruncate, kEllipsis };
 
 struct TextStyle {
   // The font size in pixels of the layout (the em size).
@@ -31,8 +31,8 @@ struct TextStyle {
   // A multiple of the font's own line height.
   float lineSpacing = 1.0f;
   TextAnchor anchor = TextAnchor::kUpperLeft;
-  TextWrap wrap = TextWrap::kWord;
-  TextOverflow overflow = TextOverflow::kOverflow;
+  LineWrap wrap = LineWrap::kWord;
+  LineOverflow overflow = LineOverflow::kOverflow;
 };
 
 }  // namespace wardlux

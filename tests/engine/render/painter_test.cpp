@@ -233,9 +233,9 @@ TEST_P(PainterFillTest, ShowsThePartOfTheFill) {
   EXPECT_TRUE(PixelsMatch(fb, GetParam().picture, kPalette)) << GetParam().name;
 }
 
-using enum FillMethod;
-using enum FillOrigin;
-using enum FillDirection;
+using enum FillShape;
+using enum FillStart;
+using enum SweepDirection;
 
 INSTANTIATE_TEST_SUITE_P(
     Fills, PainterFillTest,

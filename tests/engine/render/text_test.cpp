@@ -76,7 +76,7 @@ class TextTest : public ::testing::Test {
 FontSet* TextTest::fonts_ = nullptr;
 
 TextStyle Style(int size, TextAnchor anchor = TextAnchor::kUpperLeft,
-                TextWrap wrap = TextWrap::kNone, TextOverflow overflow = TextOverflow::kOverflow) {
+                LineWrap wrap = LineWrap::kNone, LineOverflow overflow = LineOverflow::kOverflow) {
   TextStyle style;
   style.pixelSize = size;
   style.anchor = anchor;
@@ -121,7 +121,7 @@ TEST_F(TextTest, CentreAndRightAlignment) {
 }
 
 TEST_F(TextTest, WordWrapBreaksAtTheSpace) {
-  TextStyle style = Style(16, TextAnchor::kUpperLeft, TextWrap::kWord);
+  TextStyle style = Style(16, TextAnchor::kUpperLeft, LineWrap::kWord);
   TextLayout measure;
   const float whole = MeasureText(Regular(), "Hello world", style, INFINITY, measure).x;
   const float hello = MeasureText(Regular(), "Hello", style, INFINITY, measure).x;
@@ -143,7 +143,7 @@ TEST_F(TextTest, WordWrapBreaksAtTheSpace) {
 }
 
 TEST_F(TextTest, LongWordBreaksInsideAndLineSpacingScales) {
-  TextStyle style = Style(16, TextAnchor::kUpperLeft, TextWrap::kWord);
+  TextStyle style = Style(16, TextAnchor::kUpperLeft, LineWrap::kWord);
   style.lineSpacing = 1.5f;
   Draw("Supercalifragilistic", style, 60, 200);
   ASSERT_GE(layout_.Lines().size(), 3u);
@@ -157,7 +157,7 @@ TEST_F(TextTest, EllipsisEndsATooWideLine) {
   const Glyph& mark = Regular().GetGlyph(16, 0x2026);
   ASSERT_NE(mark.index, 0u);
   Draw("A rather long catalog entry name",
-       Style(16, TextAnchor::kUpperLeft, TextWrap::kNone, TextOverflow::kEllipsis), 100, 30);
+       Style(16, TextAnchor::kUpperLeft, LineWrap::kNone, LineOverflow::kEllipsis), 100, 30);
   ASSERT_EQ(layout_.Lines().size(), 1u);
   EXPECT_TRUE(layout_.WasCut());
   EXPECT_LE(layout_.ContentSize().x, 100.01f);
@@ -171,7 +171,7 @@ TEST_F(TextTest, EllipsisEndsATooWideLine) {
 }
 
 TEST_F(TextTest, EllipsisEndsTheLastLineThatFits) {
-  TextStyle style = Style(16, TextAnchor::kUpperLeft, TextWrap::kWord, TextOverflow::kEllipsis);
+  TextStyle style = Style(16, TextAnchor::kUpperLeft, LineWrap::kWord, LineOverflow::kEllipsis);
   const FontMetrics& m = Regular().Metrics(16);
   // Room for two lines of a text that needs more.
   const int height = static_cast<int>(m.ascent + m.descent + m.lineHeight) + 1;
@@ -181,7 +181,7 @@ TEST_F(TextTest, EllipsisEndsTheLastLineThatFits) {
   EXPECT_EQ(layout_.Glyphs().back().glyph, &Regular().GetGlyph(16, 0x2026));
 
   // Truncation drops the lines without the mark.
-  style.overflow = TextOverflow::kTruncate;
+  style.overflow = LineOverflow::kTruncate;
   Draw("one two three four five six seven eight", style, 80, height);
   EXPECT_EQ(layout_.Lines().size(), 2u);
   EXPECT_NE(layout_.Glyphs().back().glyph, &Regular().GetGlyph(16, 0x2026));
