@@ -1,0 +1,147 @@
+// One GET round trip against the in-process content server on loopback: on
+// a connection kept alive from the request before, and on a new connection
+// each time (a fresh client per request, so a new TCP connection and, over
+// HTTPS, a full TLS handshake). The gap is what connection reuse saves on a
+// page of icon downloads. Polls without pause, so the figures are the
+// network path's, not the frame rate's; "polls" counts client polls per
+// request, the frames a request would need at worst.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/net/http_client.h"
+#include "tools/content_server/content_server.h"
+
+namespace wardlux {
+namespace {
+
+constexpr const char* kFeedPath = "/apps/Wardlux/feeds/shirts.json";
+
+// A feed of 20 entries, the size of a short category.
+std::string FeedText() {
+  std::string text = "[";
+  for (int i = 0; i < 20; ++i) {
+    if (i > 0)
+      text += ",";
+    text += R"({"Name":")" + std::to_string(1000000000 + i) +
+            R"(","IconUrl":"https://content.wardlux.com/icons/)" + std::to_string(i) + R"(.png"})";
+  }
+  return text + "]";
+}
+
+class BenchServer {
+ public:
+  explicit BenchServer(Transport transport) {
+    char pattern[] = "/tmp/wardlux-net-bench-XXXXXX";
+    if (mkdtemp(pattern) == nullptr) {
+      std::perror("mkdtemp");
+      std::abort();
+    }
+    root_ = pattern;
+    std::filesystem::path feed = root_ / "content" / std::string(kFeedPath).substr(1);
+    std::filesystem::create_directories(feed.parent_path());
+    std::ofstream(feed, std::ios::binary) << FeedText();
+
+    ContentServerOptions options;
+    options.contentDir = root_ / "content";
+    options.stateDir = root_ / "state";
+    options.transport = transport;
+    options.admin = AdminEndpointMode::kDisabled;
+    options.keepAliveMaxRequests = 1 << 30;
+    auto started = ContentServer::Start(options);
+    if (!started) {
+      std::fprintf(stderr, "content server: %s\n", started.ErrorMessage().c_str());
+      std::abort();
+    }
+    server_ = std::move(started).Value();
+    settings_.caFile = server_->CaFile().string();
+    settings_.connectTo = ConnectToEntries(server_->Endpoints());
+    url_ = server_->Url(ServedHost::kPrimary, kFeedPath);
+  }
+  ~BenchServer() {
+    server_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+  }
+
+  const HttpClientSettings& Settings() const { return settings_; }
+  const std::string& FeedUrl() const { return url_; }
+  void ClearLog() { server_->ClearLog(); }
+
+ private:
+  std::filesystem::path root_;
+  std::unique_ptr<ContentServer> server_;
+  HttpClientSettings settings_;
+  std::string url_;
+};
+
+BenchServer& ServerFor(Transport transport) {
+  static BenchServer https(Transport::kHttps);
+  static BenchServer http(Transport::kHttp);
+  return transport == Transport::kHttps ? https : http;
+}
+
+// Returns the polls it took; aborts the run on failure, since a figure for
+// a failed request would mean nothing.
+long RoundTrip(HttpClient& client, const std::string& url, benchmark::State& state) {
+  HttpRequestPtr request = client.GetText(url);
+  long polls = 0;
+  while (!request->IsDone()) {
+    client.Poll();
+    ++polls;
+  }
+  if (!request->Succeeded()) {
+    state.SkipWithError(request->ErrorText().c_str());
+  }
+  return polls;
+}
+
+Transport TransportOf(const benchmark::State& state) {
+  return state.range(0) == 0 ? Transport::kHttps : Transport::kHttp;
+}
+
+void BM_RoundTripReusedConnection(benchmark::State& state) {
+  BenchServer& server = ServerFor(TransportOf(state));
+  HttpClient client(server.Settings());
+  long polls = RoundTrip(client, server.FeedUrl(), state);  // opens the connection
+  polls = 0;
+  for (auto _ : state) {
+    polls += RoundTrip(client, server.FeedUrl(), state);
+  }
+  state.counters["polls"] =
+      benchmark::Counter(static_cast<double>(polls), benchmark::Counter::kAvgIterations);
+  server.ClearLog();
+}
+
+void BM_RoundTripNewConnection(benchmark::State& state) {
+  BenchServer& server = ServerFor(TransportOf(state));
+  long polls = 0;
+  for (auto _ : state) {
+    HttpClient client(server.Settings());
+    polls += RoundTrip(client, server.FeedUrl(), state);
+  }
+  state.counters["polls"] =
+      benchmark::Counter(static_cast<double>(polls), benchmark::Counter::kAvgIterations);
+  server.ClearLog();
+}
+
+// Argument 0: HTTPS, as the app runs; 1: plain HTTP, to show the TLS share.
+BENCHMARK(BM_RoundTripReusedConnection)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("http")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoundTripNewConnection)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("http")
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace wardlux

@@ -1,0 +1,17 @@
+// Wiring of the HTTP client into a runtime.
+
+#include "engine/net/http_client_service.h"
+
+namespace wardlux {
+
+int InstallHttpClient(Runtime& runtime, HttpClient& client) {
+  runtime.Services().Provide<HttpClient>(client);
+  return runtime.AddFrameHook(FramePhase::kPoll, [&client] { client.Poll(); });
+}
+
+void UninstallHttpClient(Runtime& runtime, int hookId) {
+  runtime.RemoveFrameHook(hookId);
+  runtime.Services().Withdraw<HttpClient>();
+}
+
+}  // namespace wardlux

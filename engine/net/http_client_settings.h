@@ -1,0 +1,34 @@
+#pragma once
+// How an HttpClient reaches its servers and how much it accepts from them.
+// The program fills these from its own settings; tests point them at the
+// loopback content server.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/media/picture_limits.h"
+
+namespace wardlux {
+
+struct HttpClientSettings {
+  // 16 MiB: far above any feed or picture the content server publishes, and
+  // small enough that a hostile or broken server cannot exhaust memory.
+  static constexpr std::uint64_t kDefaultMaxBodyBytes = 16777216;
+
+  // A PEM file of CA certificates trusted besides the system's store (the
+  // loopback server's own CA). Empty: the system store alone.
+  std::string caFile;
+  // Where to connect for a host name, in curl's connect-to form
+  // "HOST:PORT:CONNECT-TO-HOST:CONNECT-TO-PORT", e.g.
+  // "content.wardlux.com:443:127.0.0.1:8443". URLs keep their real host
+  // names, so certificates are still checked against them.
+  std::vector<std::string> connectTo;
+  // A body larger than this fails the request as too large.
+  std::uint64_t maxBodyBytes = kDefaultMaxBodyBytes;
+  // A picture with more pixels than this fails to decode.
+  std::uint64_t maxPicturePixels = PictureLimits::kDefaultMaxPixels;
+  std::string userAgent = "Wardlux/0.1";
+};
+
+}  // namespace wardlux

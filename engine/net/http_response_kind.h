@@ -1,0 +1,9 @@
+#pragma once
+// What a GET request does with the body once it has arrived: keep it as
+// text, or decode it into a texture as well.
+
+namespace wardlux {
+
+enum class HttpResponseKind { kText, kPicture };
+
+}  // namespace wardlux

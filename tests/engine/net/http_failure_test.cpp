@@ -1,0 +1,219 @@
+// How each way a response can go wrong is reported: the failure kind, the
+// status, the error text and what is kept of the body. Every fault comes
+// from the real server's rules.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/net/http_client.h"
+#include "tests/engine/net/net_server_test.h"
+
+namespace wardlux::testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+class HttpFailureTest : public NetServerTest {};
+
+struct FaultCase {
+  const char* name;
+  std::string path;
+  std::optional<FaultRule> rule;
+  HttpResponseKind kind;
+  HttpFailure failure;
+  int status;
+  // Part of the error text, or the whole of it when exact is set.
+  std::string text;
+  bool exact;
+  // The body as kept; none means the file's own bytes.
+  std::optional<std::string> body;
+};
+
+FaultRule StatusRule(const std::string& path, int status, std::string body) {
+  FaultRule rule = RuleFor(path, FaultAction::kStatus);
+  rule.status = status;
+  rule.body = std::move(body);
+  return rule;
+}
+
+FaultRule ChunkedRule(const std::string& path) {
+  FaultRule rule = RuleFor(path, FaultAction::kChunked);
+  rule.chunkBytes = 1000;
+  return rule;
+}
+
+const std::string kTooLargeText = "the body is over the limit of 4096 bytes";
+
+std::vector<FaultCase> FaultCases() {
+  return {
+      {"error status keeps its page", kFeedPath,
+       StatusRule(kFeedPath, 404, "<h1>No such feed</h1>"), HttpResponseKind::kText,
+       HttpFailure::kHttpError, 404, "HTTP/1.1 404 Not Found", true, "<h1>No such feed</h1>"},
+      {"error status on a picture is not decoded", kPicturePath,
+       StatusRule(kPicturePath, 503, "busy"), HttpResponseKind::kPicture, HttpFailure::kHttpError,
+       503, "HTTP/1.1 503 Service Unavailable", true, "busy"},
+      {"missing file", "/no/such/file.json", std::nullopt, HttpResponseKind::kText,
+       HttpFailure::kHttpError, 404, "HTTP/1.1 404 Not Found", true, std::nullopt},
+      {"dropped connection", kFeedPath, RuleFor(kFeedPath, FaultAction::kClose),
+       HttpResponseKind::kText, HttpFailure::kConnectionError, 0, "reply", false, ""},
+      {"truncated body", kAtLimitPath, RuleFor(kAtLimitPath, FaultAction::kTruncate),
+       HttpResponseKind::kText, HttpFailure::kConnectionError, 200, "closed", false, ""},
+      {"truncated picture", kPicturePath, RuleFor(kPicturePath, FaultAction::kTruncate),
+       HttpResponseKind::kPicture, HttpFailure::kConnectionError, 200, "closed", false, ""},
+      {"undecodable picture", kNotAPicturePath, std::nullopt, HttpResponseKind::kPicture,
+       HttpFailure::kDecodeError, 200, "neither PNG nor JPEG", false, std::nullopt},
+      {"over the limit with a length", kOverLimitPath, std::nullopt, HttpResponseKind::kText,
+       HttpFailure::kTooLarge, 200, kTooLargeText, true, ""},
+      {"over the limit chunked", kOverLimitPath, ChunkedRule(kOverLimitPath),
+       HttpResponseKind::kText, HttpFailure::kTooLarge, 200, kTooLargeText, true, ""},
+      {"error page over the limit", kFeedPath,
+       StatusRule(kFeedPath, 500, std::string(kTestBodyLimit + 1, 'x')), HttpResponseKind::kText,
+       HttpFailure::kTooLarge, 500, kTooLargeText, true, ""},
+      {"at the limit with a length", kAtLimitPath, std::nullopt, HttpResponseKind::kText,
+       HttpFailure::kNone, 200, "", true, std::nullopt},
+      {"at the limit chunked", kAtLimitPath, ChunkedRule(kAtLimitPath), HttpResponseKind::kText,
+       HttpFailure::kNone, 200, "", true, std::nullopt},
+      {"picture sent chunked", kPicturePath, ChunkedRule(kPicturePath), HttpResponseKind::kPicture,
+       HttpFailure::kNone, 200, "", true, std::nullopt},
+  };
+}
+
+TEST_F(HttpFailureTest, EachFaultIsReportedAsItsKind) {
+  HttpClient client(LimitedSettings());
+  for (const FaultCase& fault : FaultCases()) {
+    SCOPED_TRACE(fault.name);
+    Server().ClearRules();
+    if (fault.rule)
+      SetRule(*fault.rule);
+    HttpRequestPtr request = client.Get(Url(ServedHost::kPrimary, fault.path), fault.kind);
+    ASSERT_TRUE(PollUntilDone(client, *request));
+    EXPECT_EQ(request->Failure(), fault.failure)
+        << HttpFailureName(request->Failure()) << ": " << request->ErrorText();
+    EXPECT_EQ(request->Succeeded(), fault.failure == HttpFailure::kNone);
+    EXPECT_EQ(request->Status(), fault.status);
+    if (fault.exact) {
+      EXPECT_EQ(request->ErrorText(), fault.text);
+    } else {
+      EXPECT_THAT(request->ErrorText(), HasSubstr(fault.text));
+    }
+    if (fault.body) {
+      EXPECT_EQ(request->BodyText(), *fault.body);
+    } else if (fault.path != "/no/such/file.json") {
+      EXPECT_EQ(request->BodyText(), FileBytes(fault.path));
+    }
+    EXPECT_EQ(request->Texture() != nullptr,
+              request->Succeeded() && fault.kind == HttpResponseKind::kPicture);
+  }
+}
+
+TEST_F(HttpFailureTest, ThePictureSizeLimitReachesTheDecoder) {
+  HttpClientSettings settings = ClientSettings();
+  settings.maxPicturePixels = 5;  // the picture has 6
+  HttpClient client(settings);
+  HttpRequestPtr request = client.GetPicture(Url(ServedHost::kPrimary, kPicturePath));
+  ASSERT_TRUE(PollUntilDone(client, *request));
+  EXPECT_EQ(request->Failure(), HttpFailure::kDecodeError) << request->ErrorText();
+  EXPECT_EQ(request->Status(), 200);
+  EXPECT_THAT(request->ErrorText(), HasSubstr("limit"));
+  EXPECT_EQ(request->Texture(), nullptr);
+}
+
+TEST_F(HttpFailureTest, AServerSlowerThanTheTimeOutFailsAsAConnectionError) {
+  FaultRule rule = RuleFor(kFeedPath, FaultAction::kServe);
+  rule.delayMs = 5000;
+  SetRule(rule);
+  auto client = MakeClient();
+  HttpRequestPtr request = client->GetText(Url(ServedHost::kPrimary, kFeedPath), 0.3);
+  ASSERT_TRUE(PollUntilDone(*client, *request));
+  EXPECT_EQ(request->Failure(), HttpFailure::kConnectionError);
+  EXPECT_THAT(request->ErrorText(), HasSubstr("timed out"));
+  EXPECT_EQ(request->BodyText(), "");
+}
+
+TEST_F(HttpFailureTest, TheTimeOutCoversTheWholeBodyNotOnlyTheFirstByte) {
+  FaultRule rule = RuleFor(kLongPath, FaultAction::kSlow);
+  rule.bytesPerSecond = 2000;  // ten seconds for the whole body
+  SetRule(rule);
+  auto client = MakeClient();
+  HttpRequestPtr request = client->GetText(Url(ServedHost::kPrimary, kLongPath), 1.0);
+  ASSERT_TRUE(PollUntilDone(*client, *request));
+  EXPECT_EQ(request->Failure(), HttpFailure::kConnectionError);
+  EXPECT_THAT(request->ErrorText(), HasSubstr("timed out"));
+}
+
+TEST_F(HttpFailureTest, NoServerListeningIsAConnectionError) {
+  auto client = MakeClient();
+  HttpRequestPtr request = client->GetText("http://127.0.0.1:1/feed.json");
+  ASSERT_TRUE(PollUntilDone(*client, *request));
+  EXPECT_EQ(request->Failure(), HttpFailure::kConnectionError);
+  EXPECT_EQ(request->Status(), 0);
+  EXPECT_THAT(request->ErrorText(), HasSubstr("127.0.0.1"));
+}
+
+TEST_F(HttpFailureTest, AnUnusableUrlFailsInTheNextPollWithoutBeingSent) {
+  const std::string kUrls[] = {
+      "",
+      "not a url",
+      "ftp://content.wardlux.com/feed.json",
+      "file:///etc/passwd",
+      "https://",
+      "https://content.wardlux.com/with space",
+      std::string("https://content.wardlux.com/a\0b", 31),
+  };
+  auto client = MakeClient();
+  for (const std::string& url : kUrls) {
+    SCOPED_TRACE(url);
+    HttpRequestPtr request = client->GetText(url);
+    EXPECT_FALSE(request->IsDone());
+    EXPECT_EQ(client->InFlightCount(), 1);
+    client->Poll();
+    ASSERT_TRUE(request->IsDone());
+    EXPECT_FALSE(request->Succeeded());
+    EXPECT_EQ(request->Failure(), HttpFailure::kConnectionError);
+    EXPECT_THAT(request->ErrorText(), StartsWith("bad URL \""));
+    EXPECT_EQ(request->Status(), 0);
+    EXPECT_EQ(client->InFlightCount(), 0);
+  }
+  EXPECT_TRUE(Server().Log().empty());
+}
+
+TEST_F(HttpFailureTest, ControlCharactersOfABadUrlAreEscapedInTheMessage) {
+  auto client = MakeClient();
+  HttpRequestPtr request = client->GetText(std::string("https://content.wardlux.com/a\0b\n", 32));
+  client->Poll();
+  ASSERT_TRUE(request->IsDone());
+  EXPECT_EQ(request->ErrorText(),
+            "bad URL \"https://content.wardlux.com/a\\x00b\\x0a\": the URL contains a NUL "
+            "character");
+}
+
+TEST_F(HttpFailureTest, ALongBadUrlIsShortenedInTheMessage) {
+  auto client = MakeClient();
+  HttpRequestPtr request = client->GetText("gopher://" + std::string(5000, 'a'));
+  client->Poll();
+  ASSERT_TRUE(request->IsDone());
+  EXPECT_LT(request->ErrorText().size(), 300u);
+  EXPECT_THAT(request->ErrorText(), HasSubstr("only http and https"));
+}
+
+TEST_F(HttpFailureTest, TheConnectionIsStillUsableAfterAnErrorStatus) {
+  auto client = MakeClient();
+  FaultRule rule = StatusRule(kFeedPath, 404, "gone");
+  rule.times = 1;
+  SetRule(rule);
+  HttpRequestPtr first = client->GetText(Url(ServedHost::kPrimary, kFeedPath));
+  ASSERT_TRUE(PollUntilDone(*client, *first));
+  EXPECT_EQ(first->Status(), 404);
+  HttpRequestPtr second = client->GetText(Url(ServedHost::kPrimary, kFeedPath));
+  ASSERT_TRUE(PollUntilDone(*client, *second));
+  EXPECT_TRUE(second->Succeeded()) << second->ErrorText();
+  auto log = Server().Log();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0].remotePort, log[1].remotePort);
+}
+
+}  // namespace
+}  // namespace wardlux::testing

@@ -1,0 +1,128 @@
+// Text and picture GETs on both content host names through the connect-to
+// mappings, and reuse of one kept-alive connection for sequential requests.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/net/http_client.h"
+#include "tests/engine/net/net_server_test.h"
+#include "tests/engine/net/test_picture.h"
+
+namespace wardlux::testing {
+namespace {
+
+class HttpGetTest : public NetServerTest {};
+
+const ServedHost kBothHosts[] = {ServedHost::kPrimary, ServedHost::kFallback};
+
+TEST_F(HttpGetTest, TextGetReturnsTheBodyFromEitherHost) {
+  auto client = MakeClient();
+  for (ServedHost host : kBothHosts) {
+    SCOPED_TRACE(std::string(ServedHostName(host)));
+    std::string url = Url(host, kFeedPath);
+    HttpRequestPtr request = client->GetText(url);
+    EXPECT_FALSE(request->IsDone()) << "a request finishes in a poll, never inside Get";
+    ASSERT_TRUE(PollUntilDone(*client, *request));
+    EXPECT_TRUE(request->Succeeded()) << request->ErrorText();
+    EXPECT_EQ(request->Failure(), HttpFailure::kNone);
+    EXPECT_EQ(request->Status(), 200);
+    EXPECT_EQ(request->ErrorText(), "");
+    EXPECT_EQ(request->BodyText(), kFeedText);
+    EXPECT_EQ(request->Texture(), nullptr);
+    EXPECT_EQ(request->Url(), url);
+  }
+  auto log = Server().Log();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0].host, ServedHost::kPrimary);
+  EXPECT_EQ(log[1].host, ServedHost::kFallback);
+}
+
+TEST_F(HttpGetTest, PictureGetDecodesTheBodyIntoATexture) {
+  auto client = MakeClient();
+  TexturePtr expected = TestPicture();
+  for (ServedHost host : kBothHosts) {
+    SCOPED_TRACE(std::string(ServedHostName(host)));
+    HttpRequestPtr request = client->GetPicture(Url(host, kPicturePath));
+    ASSERT_TRUE(PollUntilDone(*client, *request));
+    ASSERT_TRUE(request->Succeeded()) << request->ErrorText();
+    ASSERT_NE(request->Texture(), nullptr);
+    EXPECT_EQ(request->Texture()->Width(), 3);
+    EXPECT_EQ(request->Texture()->Height(), 2);
+    for (int y = 0; y < 2; ++y) {
+      for (int x = 0; x < 3; ++x) {
+        EXPECT_EQ(request->Texture()->GetPixel(x, y), expected->GetPixel(x, y))
+            << "pixel " << x << "," << y;
+      }
+    }
+    EXPECT_EQ(request->BodyText(), FileBytes(kPicturePath));
+  }
+}
+
+TEST_F(HttpGetTest, TheWwwFormsOfTheHostNamesAreMappedToo) {
+  auto client = MakeClient();
+  HttpRequestPtr request =
+      client->GetText("https://www.content.wardlux.net" + std::string(kFeedPath));
+  ASSERT_TRUE(PollUntilDone(*client, *request));
+  EXPECT_TRUE(request->Succeeded()) << request->ErrorText();
+  EXPECT_EQ(Server().Log().at(0).host, ServedHost::kFallback);
+}
+
+TEST_F(HttpGetTest, SequentialRequestsToOneHostShareOneConnection) {
+  auto client = MakeClient();
+  for (int i = 0; i < 3; ++i) {
+    HttpRequestPtr request = client->GetText(Url(ServedHost::kPrimary, kFeedPath));
+    ASSERT_TRUE(PollUntilDone(*client, *request));
+    ASSERT_TRUE(request->Succeeded()) << request->ErrorText();
+  }
+  HttpRequestPtr picture = client->GetPicture(Url(ServedHost::kPrimary, kPicturePath));
+  ASSERT_TRUE(PollUntilDone(*client, *picture));
+  ASSERT_TRUE(picture->Succeeded()) << picture->ErrorText();
+
+  auto log = Server().Log();
+  ASSERT_EQ(log.size(), 4u);
+  for (const LoggedRequest& entry : log) {
+    EXPECT_EQ(entry.remotePort, log[0].remotePort) << "request " << entry.sequence;
+  }
+}
+
+TEST_F(HttpGetTest, SeparateClientsUseSeparateConnections) {
+  // The other side of the reuse test: the log does tell connections apart.
+  std::set<int> ports;
+  for (int i = 0; i < 2; ++i) {
+    auto client = MakeClient();
+    HttpRequestPtr request = client->GetText(Url(ServedHost::kPrimary, kFeedPath));
+    ASSERT_TRUE(PollUntilDone(*client, *request));
+    ASSERT_TRUE(request->Succeeded()) << request->ErrorText();
+  }
+  for (const LoggedRequest& entry : Server().Log())
+    ports.insert(entry.remotePort);
+  EXPECT_EQ(ports.size(), 2u);
+}
+
+TEST_F(HttpGetTest, RequestsInFlightTogetherAllFinish) {
+  auto client = MakeClient();
+  std::vector<HttpRequestPtr> requests;
+  for (int i = 0; i < 6; ++i) {
+    requests.push_back(i % 2 == 0 ? client->GetText(Url(kBothHosts[(i / 2) % 2], kFeedPath))
+                                  : client->GetPicture(Url(ServedHost::kFallback, kPicturePath)));
+  }
+  EXPECT_EQ(client->InFlightCount(), 6);
+  for (const HttpRequestPtr& request : requests) {
+    ASSERT_TRUE(PollUntilDone(*client, *request));
+    EXPECT_TRUE(request->Succeeded()) << request->Url() << ": " << request->ErrorText();
+  }
+  EXPECT_EQ(client->InFlightCount(), 0);
+  EXPECT_EQ(Server().Log().size(), 6u);
+}
+
+TEST_F(HttpGetTest, ATimeOutLongerThanTheTransferChangesNothing) {
+  auto client = MakeClient();
+  HttpRequestPtr request = client->GetText(Url(ServedHost::kPrimary, kFeedPath), 30.0);
+  ASSERT_TRUE(PollUntilDone(*client, *request));
+  EXPECT_TRUE(request->Succeeded()) << request->ErrorText();
+  EXPECT_EQ(request->BodyText(), kFeedText);
+}
+
+}  // namespace
+}  // namespace wardlux::testing

@@ -1,0 +1,125 @@
+// Releasing and dropping requests, in flight and after they finished, and a
+// client that goes away before its requests do. The sanitizer build checks
+// that nothing touches freed memory on the way.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/net/http_client.h"
+#include "tests/engine/net/net_server_test.h"
+
+namespace wardlux::testing {
+namespace {
+
+class HttpReleaseTest : public NetServerTest {
+ protected:
+  // Serves kLongPath so slowly that it stays in flight for the whole test.
+  void MakeLongBodySlow() {
+    FaultRule rule = RuleFor(kLongPath, FaultAction::kSlow);
+    rule.bytesPerSecond = 500;
+    SetRule(rule);
+  }
+  // Polls until the first bytes of the body have arrived.
+  static bool PollUntilBodyStarts(HttpClient& client, const HttpRequest& request) {
+    for (int frame = 0; frame < 20000; ++frame) {
+      client.Poll();
+      if (!request.BodyText().empty() || request.IsDone())
+        break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return !request.BodyText().empty() && !request.IsDone();
+  }
+};
+
+TEST_F(HttpReleaseTest, ReleaseInFlightStopsTheTransferAndFreesTheBody) {
+  MakeLongBodySlow();
+  auto client = MakeClient();
+  HttpRequestPtr request = client->GetText(Url(ServedHost::kPrimary, kLongPath));
+  ASSERT_TRUE(PollUntilBodyStarts(*client, *request));
+
+  request->Release();
+  EXPECT_TRUE(request->IsDone());
+  EXPECT_FALSE(request->Succeeded());
+  EXPECT_EQ(request->Failure(), HttpFailure::kConnectionError);
+  EXPECT_EQ(request->ErrorText(), "the request was released before it finished");
+  EXPECT_EQ(request->BodyText(), "");
+  EXPECT_EQ(client->InFlightCount(), 0);
+
+  request->Release();
+  for (int i = 0; i < 10; ++i)
+    client->Poll();
+  EXPECT_EQ(request->ErrorText(), "the request was released before it finished");
+
+  // The client carries on with other requests.
+  Server().ClearRules();
+  HttpRequestPtr next = client->GetText(Url(ServedHost::kPrimary, kFeedPath));
+  ASSERT_TRUE(PollUntilDone(*client, *next));
+  EXPECT_TRUE(next->Succeeded()) << next->ErrorText();
+}
+
+TEST_F(HttpReleaseTest, ReleaseAfterTheEndFreesTheBodyAndTextureAndKeepsTheOutcome) {
+  auto client = MakeClient();
+  HttpRequestPtr request = client->GetPicture(Url(ServedHost::kPrimary, "/icons/1.png"));
+  ASSERT_TRUE(PollUntilDone(*client, *request));
+  ASSERT_TRUE(request->Succeeded()) << request->ErrorText();
+  std::weak_ptr<Texture> texture = request->Texture();
+
+  request->Release();
+  EXPECT_TRUE(texture.expired());
+  EXPECT_EQ(request->BodyText(), "");
+  EXPECT_TRUE(request->Succeeded());
+  EXPECT_EQ(request->Status(), 200);
+  request->Release();
+  EXPECT_TRUE(request->Succeeded());
+}
+
+TEST_F(HttpReleaseTest, DroppingTheLastPointerInFlightCancelsTheTransfer) {
+  MakeLongBodySlow();
+  auto client = MakeClient();
+  HttpRequestPtr request = client->GetText(Url(ServedHost::kPrimary, kLongPath));
+  HttpRequestPtr other = client->GetText(Url(ServedHost::kFallback, kFeedPath));
+  ASSERT_TRUE(PollUntilBodyStarts(*client, *request));
+  int inFlight = client->InFlightCount();
+  request.reset();
+  EXPECT_EQ(client->InFlightCount(), inFlight - 1);
+  ASSERT_TRUE(PollUntilDone(*client, *other));
+  EXPECT_TRUE(other->Succeeded()) << other->ErrorText();
+  EXPECT_EQ(client->InFlightCount(), 0);
+}
+
+TEST_F(HttpReleaseTest, DroppingARequestBeforeItWasEverPolledIsSafe) {
+  auto client = MakeClient();
+  HttpRequestPtr sent = client->GetText(Url(ServedHost::kPrimary, kFeedPath));
+  HttpRequestPtr refused = client->GetText("ftp://content.wardlux.com/");
+  EXPECT_EQ(client->InFlightCount(), 2);
+  sent.reset();
+  refused.reset();
+  EXPECT_EQ(client->InFlightCount(), 0);
+  for (int i = 0; i < 10; ++i)
+    client->Poll();
+}
+
+TEST_F(HttpReleaseTest, RequestsOutliveTheirClient) {
+  MakeLongBodySlow();
+  auto client = MakeClient();
+  HttpRequestPtr slow = client->GetText(Url(ServedHost::kPrimary, kLongPath));
+  HttpRequestPtr refused = client->GetText("not a url");
+  ASSERT_TRUE(PollUntilBodyStarts(*client, *slow));
+  HttpRequestPtr unpolled = client->GetText(Url(ServedHost::kFallback, kFeedPath));
+  client.reset();
+
+  for (const HttpRequestPtr& request : {slow, unpolled}) {
+    EXPECT_TRUE(request->IsDone());
+    EXPECT_EQ(request->Failure(), HttpFailure::kConnectionError);
+    EXPECT_EQ(request->ErrorText(), "the HTTP client was shut down before the request finished");
+    request->Release();
+  }
+  EXPECT_TRUE(refused->IsDone());
+  EXPECT_THAT(refused->ErrorText(), ::testing::StartsWith("bad URL"));
+}
+
+}  // namespace
+}  // namespace wardlux::testing

@@ -1,0 +1,91 @@
+// The served folder and client settings of the network tests.
+
+#include "tests/engine/net/net_server_test.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "engine/media/png_encoder.h"
+#include "tests/engine/net/test_picture.h"
+
+namespace wardlux::testing {
+namespace {
+
+std::string Filler(std::uint64_t size) {
+  std::string bytes;
+  bytes.reserve(size);
+  for (std::uint64_t i = 0; i < size; ++i)
+    bytes += static_cast<char>('a' + i % 26);
+  return bytes;
+}
+
+}  // namespace
+
+NetServerTest::NetServerTest() : contentDir_(scratch_.Path() / "content") {
+  WriteFile(kFeedPath, kFeedText);
+  std::vector<std::uint8_t> png = EncodePng(*TestPicture()).Value();
+  WriteFile(kPicturePath, std::string(png.begin(), png.end()));
+  WriteFile(kNotAPicturePath, "<html>not a picture</html>");
+  WriteFile(kAtLimitPath, Filler(kTestBodyLimit));
+  WriteFile(kOverLimitPath, Filler(kTestBodyLimit + 1));
+  WriteFile(kLongPath, Filler(20000));
+}
+
+ContentServerOptions NetServerTest::ServerOptions() const {
+  ContentServerOptions options;
+  options.contentDir = contentDir_;
+  return options;
+}
+
+HttpClientSettings NetServerTest::ClientSettings() {
+  HttpClientSettings settings;
+  settings.caFile = Server().CaFile().string();
+  settings.connectTo = ConnectTo();
+  return settings;
+}
+
+HttpClientSettings NetServerTest::LimitedSettings() {
+  HttpClientSettings settings = ClientSettings();
+  settings.maxBodyBytes = kTestBodyLimit;
+  return settings;
+}
+
+std::string NetServerTest::FileBytes(const std::string& requestPath) const {
+  std::ifstream file(contentDir_ / requestPath.substr(1), std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+void NetServerTest::WriteFile(const std::string& requestPath, const std::string& bytes) const {
+  std::filesystem::path path = contentDir_ / requestPath.substr(1);
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void NetServerTest::SetRule(const FaultRule& rule) {
+  Status status = Server().SetRules({rule});
+  ASSERT_TRUE(status.Ok()) << status.ErrorMessage();
+}
+
+bool PollUntilDone(HttpClient& client, const HttpRequest& request, int maxFrames) {
+  for (int frame = 0; frame < maxFrames && !request.IsDone(); ++frame) {
+    client.Poll();
+    if (!request.IsDone())
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return request.IsDone();
+}
+
+FaultRule RuleFor(const std::string& path, FaultAction action) {
+  FaultRule rule;
+  rule.path = path;
+  rule.action = action;
+  return rule;
+}
+
+}  // namespace wardlux::testing

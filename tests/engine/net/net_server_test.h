@@ -1,0 +1,74 @@
+#pragma once
+// The content server on a small folder made for each test, and a client set
+// up to trust its CA and reach both host names through connect-to entries.
+// The folder holds a feed, a 3 x 2 PNG with known pixels, bytes that are no
+// picture, and bodies just at and just over the size limit the tests give
+// their clients.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "engine/net/http_client.h"
+#include "tests/support/content_server_fixture.h"
+#include "tests/support/temp_dir.h"
+
+namespace wardlux {
+
+// Failure kinds by name in test messages.
+inline void PrintTo(HttpFailure failure, std::ostream* out) {
+  *out << HttpFailureName(failure);
+}
+
+}  // namespace wardlux
+
+namespace wardlux::testing {
+
+inline constexpr const char* kFeedPath = "/apps/Wardlux/feeds/shirts.json";
+inline constexpr const char* kFeedText =
+    R"([{"Name":"1234567890","IconUrl":"https://content.wardlux.com/icons/1.png"}])";
+inline constexpr const char* kPicturePath = "/icons/1.png";
+inline constexpr const char* kNotAPicturePath = "/icons/broken.png";
+// The size limit of LimitedSettings(), and files of exactly that size and
+// one byte over it.
+inline constexpr std::uint64_t kTestBodyLimit = 4096;
+inline constexpr const char* kAtLimitPath = "/bodies/at-limit.bin";
+inline constexpr const char* kOverLimitPath = "/bodies/over-limit.bin";
+// 20 000 bytes, long enough to stay in flight under a slow rule.
+inline constexpr const char* kLongPath = "/bodies/long.bin";
+
+class NetServerTest : public ContentServerFixture {
+ protected:
+  NetServerTest();
+
+  ContentServerOptions ServerOptions() const override;
+
+  // Trusts the server's CA and maps both host names (and their www. forms).
+  HttpClientSettings ClientSettings();
+  // The same with a body limit of kTestBodyLimit bytes.
+  HttpClientSettings LimitedSettings();
+  std::unique_ptr<HttpClient> MakeClient() {
+    return std::make_unique<HttpClient>(ClientSettings());
+  }
+
+  std::string FileBytes(const std::string& requestPath) const;
+  void WriteFile(const std::string& requestPath, const std::string& bytes) const;
+  // Sets one fault rule; the test fails when the server refuses it.
+  void SetRule(const FaultRule& rule);
+
+ private:
+  TempDir scratch_;
+  std::filesystem::path contentDir_;
+};
+
+// Polls once a frame (a millisecond apart, so the loop does not spin) until
+// the request is done or the frame budget is used up; returns whether it is
+// done. The budget is generous: frames follow real network time here.
+bool PollUntilDone(HttpClient& client, const HttpRequest& request, int maxFrames = 20000);
+
+// A rule for `path` on any host with `action`.
+FaultRule RuleFor(const std::string& path, FaultAction action);
+
+}  // namespace wardlux::testing
