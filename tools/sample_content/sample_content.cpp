@@ -1,0 +1,99 @@
+// Assembly and writing of the sample content.
+
+#include "tools/sample_content/sample_content.h"
+
+#include <fstream>
+#include <string>
+#include <system_error>
+
+#include "tools/sample_content/sample_feeds.h"
+#include "tools/sample_content/sample_rewards.h"
+
+namespace wardlux {
+namespace {
+
+std::string Readme(const SampleContentOptions& options) {
+  std::string text = std::string(kSampleContentMarker) + "\n\n";
+  text +=
+      "Made by tools/sample_content: run `wardlux-make-sample-content content` from the "
+      "repository root after building it. The files are generated, the same bytes on every "
+      "run; change the generator rather than the files.\n\n";
+  text += "Every URL names https://" + options.primaryHost + "/.\n\n";
+  for (const SampleCategory& category : SampleCategories()) {
+    text += "- apps/Wardlux/feeds/" + category.name + ".json: " + std::to_string(category.entries) +
+            " entries, icons in apps/Wardlux/icons/" + category.name + "/\n";
+  }
+  text += std::string("- ") + kRewardCatalogPath + ": " + std::to_string(SampleRewardCount()) +
+          " reward pictures, <id>.png previews and <id>_full.png templates beside it\n";
+  text += std::string("- ") + kRandomPictureListPath + ": picture URLs, one per line (CR LF)\n";
+  return text;
+}
+
+Status CheckReplaceable(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (!std::filesystem::exists(folder, error)) {
+    return Status::Success();
+  }
+  if (!std::filesystem::is_directory(folder, error)) {
+    return Error{folder.string() + " is not a folder"};
+  }
+  if (std::filesystem::is_empty(folder, error)) {
+    return Status::Success();
+  }
+  std::ifstream readme(folder / "README.md");
+  std::string firstLine;
+  std::getline(readme, firstLine);
+  if (firstLine != kSampleContentMarker) {
+    return Error{"refusing to write into " + folder.string() +
+                 ": it is not empty and holds no earlier sample content"};
+  }
+  return Status::Success();
+}
+
+}  // namespace
+
+Result<std::vector<ContentFile>> MakeSampleContent(const SampleContentOptions& options) {
+  std::vector<ContentFile> files;
+  if (Status status = AddSampleFeeds(options, files); !status) {
+    return status.GetError();
+  }
+  if (Status status = AddSampleRewards(options, files); !status) {
+    return status.GetError();
+  }
+  const std::string readme = Readme(options);
+  files.push_back({"README.md", std::vector<std::uint8_t>(readme.begin(), readme.end())});
+  return files;
+}
+
+Status WriteSampleContent(const std::filesystem::path& folder,
+                          const SampleContentOptions& options) {
+  if (Status status = CheckReplaceable(folder); !status) {
+    return status;
+  }
+  auto files = MakeSampleContent(options);
+  if (!files) {
+    return files.GetError();
+  }
+  std::error_code error;
+  std::filesystem::remove_all(folder / "apps", error);
+  if (error) {
+    return Error{"cannot clear " + (folder / "apps").string() + ": " + error.message()};
+  }
+  for (const ContentFile& file : *files) {
+    const std::filesystem::path path = folder / file.path;
+    std::filesystem::create_directories(path.parent_path(), error);
+    if (error) {
+      return Error{"cannot create " + path.parent_path().string() + ": " + error.message()};
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(file.bytes.data()),
+              static_cast<std::streamsize>(file.bytes.size()));
+    out.close();
+    if (!out) {
+      return Error{"cannot write " + path.string()};
+    }
+  }
+  return Status::Success();
+}
+
+}  // namespace wardlux
