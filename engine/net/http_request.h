@@ -15,6 +15,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/media/texture.h"
 #include "engine/net/http_failure.h"
@@ -47,8 +48,13 @@ class HttpRequest {
 
   // The body of a complete response, also of an error status or of a
   // picture that did not decode. Empty after a connection error or when the
-  // body was too large: part of a body is no body.
-  const std::string& BodyText() const { return body_; }
+  // body was too large: part of a body is no body. As text, a leading UTF-8
+  // byte-order mark is not part of it (the bytes keep it).
+  std::string_view BodyText() const {
+    std::string_view text = body_;
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    return text;
+  }
   std::span<const std::uint8_t> BodyBytes() const {
     return {reinterpret_cast<const std::uint8_t*>(body_.data()), body_.size()};
   }

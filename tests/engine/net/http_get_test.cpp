@@ -38,6 +38,16 @@ TEST_F(HttpGetTest, TextGetReturnsTheBodyFromEitherHost) {
   EXPECT_EQ(log[1].host, ServedHost::kFallback);
 }
 
+TEST_F(HttpGetTest, ALeadingByteOrderMarkIsNotPartOfTheText) {
+  WriteFile("/bom.json", std::string("\xEF\xBB\xBF") + kFeedText);
+  auto client = MakeClient();
+  HttpRequestPtr request = client->GetText(Url(ServedHost::kPrimary, "/bom.json"));
+  ASSERT_TRUE(PollUntilDone(*client, *request));
+  ASSERT_TRUE(request->Succeeded()) << request->ErrorText();
+  EXPECT_EQ(request->BodyText(), kFeedText);
+  EXPECT_EQ(request->BodyBytes().size(), std::string_view(kFeedText).size() + 3);
+}
+
 TEST_F(HttpGetTest, PictureGetDecodesTheBodyIntoATexture) {
   auto client = MakeClient();
   TexturePtr expected = TestPicture();
