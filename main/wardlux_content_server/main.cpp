@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
-#include <iostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -93,15 +93,17 @@ int main(int argc, char** argv) {
   std::puts("ready");
   std::fflush(stdout);
 
-  std::uint64_t printedUpTo = 0;
+  // Requests are logged on arrival; each is printed once it has been
+  // answered, which for a delayed one can be after later requests.
+  std::set<std::uint64_t> printed;
   const timespec pollInterval{0, 200'000'000};
   for (;;) {
     int received = sigtimedwait(&stopSignals, nullptr, &pollInterval);
     if (line->echo == wardlux::RequestEcho::kPrintEachRequest) {
       for (const wardlux::LoggedRequest& entry : server.Log()) {
-        if (entry.sequence > printedUpTo) {
+        if (entry.outcome != wardlux::RequestOutcome::kPending &&
+            printed.insert(entry.sequence).second) {
           PrintRequest(entry);
-          printedUpTo = entry.sequence;
         }
       }
       std::fflush(stdout);

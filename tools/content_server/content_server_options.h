@@ -26,7 +26,7 @@ struct ContentServerOptions {
   // Each kept-alive connection holds one worker thread while it idles, so
   // the pool must be larger than the number of connections a client keeps
   // open at once, or new connections wait for an idle one to time out.
-  int workerThreads = 24;
+  int workerThreads = 48;
   // How long an idle kept-alive connection stays open.
   int keepAliveSeconds = 5;
   // Requests one connection may carry before the server closes it.
