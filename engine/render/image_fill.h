@@ -11,7 +11,8 @@ enum class FillShape { kHorizontal, kVertical, kRadial90, kRadial180, kRadial360
 
 // Where the fill starts. Horizontal uses kLeft or kRight, vertical kBottom
 // or kTop; radial 180 starts from the middle of the named side and radial
-// 360 points from the centre towards it; radial 90 pivots on a corner.
+// 360 points from the centre towards it; radial 90 pivots on a corner. A
+// start that does not fit the shape counts as the shape's first one.
 enum class FillStart {
   kLeft,
   kRight,

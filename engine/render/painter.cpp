@@ -577,7 +577,10 @@ void Painter::DrawFilled(const Texture* texture, const ScreenQuad& quad, const R
   }
 
   if (fill.shape == FillShape::kHorizontal || fill.shape == FillShape::kVertical) {
-    const bool fromFar = fill.start == FillStart::kRight || fill.start == FillStart::kTop;
+    // A start that does not fit the shape counts as its first one (left,
+    // bottom).
+    const bool fromFar = fill.shape == FillShape::kHorizontal ? fill.start == FillStart::kRight
+                                                              : fill.start == FillStart::kTop;
     const float low = fromFar ? 1 - amount : 0;
     const float high = fromFar ? 1 : amount;
     Vector2 region[4];

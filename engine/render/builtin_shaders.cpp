@@ -1,0 +1,76 @@
+// The built-in shaders' stages.
+
+#include "engine/render/builtin_shaders.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/render/texture_sampling.h"
+
+namespace wardlux {
+namespace {
+
+Color Scale(const Color& c, float k) {
+  return {c.r * k, c.g * k, c.b * k, c.a};
+}
+
+Vector2 TileAndOffset(Vector2 uv, const Vector4& st) {
+  return {uv.x * st.x + st.z, uv.y * st.y + st.w};
+}
+
+Shader UnlitTexture() {
+  Shader shader{std::string(kUnlitTextureShader)};
+  const int mainTex = shader.DeclareTexture("_MainTex");
+  const int tint = shader.DeclareColor("_Color", Color::White());
+  const int tiling = shader.DeclareVector("_MainTex_ST", {1, 1, 0, 0});
+  shader.SetFragment([=](const FragmentInput& in, const ShaderProperties& p) {
+    const Vector2 uv = TileAndOffset(in.uv, p.VectorAt(tiling));
+    return SampleTexture(p.TextureAt(mainTex), uv) * p.ColorAt(tint);
+  });
+  return shader;
+}
+
+Shader LitTexture() {
+  Shader shader{std::string(kLitTextureShader)};
+  const int mainTex = shader.DeclareTexture("_MainTex");
+  const int tint = shader.DeclareColor("_Color", Color::White());
+  const int tiling = shader.DeclareVector("_MainTex_ST", {1, 1, 0, 0});
+  const int light = shader.DeclareVector("_LightDirection", {0.3f, -0.5f, 0.8f, 0});
+  const int ambient = shader.DeclareFloat("_Ambient", 0.35f);
+  shader.SetFragment([=](const FragmentInput& in, const ShaderProperties& p) {
+    const Vector4 l = p.VectorAt(light);
+    const Vector3 toLight = Vector3{-l.x, -l.y, -l.z}.Normalized();
+    const float share = std::clamp(p.FloatAt(ambient), 0.0f, 1.0f);
+    const float lambert = std::max(0.0f, Vector3::Dot(in.normal, toLight));
+    const Vector2 uv = TileAndOffset(in.uv, p.VectorAt(tiling));
+    const Color base = SampleTexture(p.TextureAt(mainTex), uv) * p.ColorAt(tint);
+    return Scale(base, share + (1 - share) * lambert);
+  });
+  return shader;
+}
+
+Shader UnlitColor() {
+  Shader shader{std::string(kUnlitColorShader)};
+  const int tint = shader.DeclareColor("_Color", Color::White());
+  shader.SetFragment(
+      [=](const FragmentInput&, const ShaderProperties& p) { return p.ColorAt(tint); });
+  return shader;
+}
+
+Shader Missing() {
+  Shader shader{std::string(kMissingShader)};
+  shader.SetFragment(
+      [](const FragmentInput&, const ShaderProperties&) { return Color(1, 0, 1, 1); });
+  return shader;
+}
+
+}  // namespace
+
+void RegisterBuiltinShaders(ShaderRegistry& registry) {
+  registry.Register(UnlitTexture());
+  registry.Register(LitTexture());
+  registry.Register(UnlitColor());
+  registry.Register(Missing());
+}
+
+}  // namespace wardlux

@@ -1,0 +1,29 @@
+#pragma once
+// The shaders every program gets:
+//
+//   "Unlit/Texture"  _MainTex (texture) x _Color (colour, white), with
+//                    _MainTex_ST (vector: tiling x, y, offset z, w; 1, 1, 0, 0)
+//                    applied to the uv;
+//   "Lit/Texture"    the same lit by one directional light with Lambert's
+//                    cosine law: _LightDirection (vector, the way the light
+//                    travels, xyz) and _Ambient (float 0..1, the share of
+//                    light that reaches surfaces facing away);
+//   "Unlit/Color"    _Color only.
+//
+// "Hidden/MissingShader" is what the renderer draws a material with when
+// its shader is not registered: plain magenta, so the fault shows.
+
+#include <string_view>
+
+#include "engine/render/shader_registry.h"
+
+namespace wardlux {
+
+inline constexpr std::string_view kUnlitTextureShader = "Unlit/Texture";
+inline constexpr std::string_view kLitTextureShader = "Lit/Texture";
+inline constexpr std::string_view kUnlitColorShader = "Unlit/Color";
+inline constexpr std::string_view kMissingShader = "Hidden/MissingShader";
+
+void RegisterBuiltinShaders(ShaderRegistry& registry);
+
+}  // namespace wardlux

@@ -1,0 +1,9 @@
+#pragma once
+// Which triangles the rasterizer skips: those facing away (the default, for
+// closed models), those facing the viewer, or none.
+
+namespace wardlux {
+
+enum class CullMode { kBack, kFront, kOff };
+
+}  // namespace wardlux

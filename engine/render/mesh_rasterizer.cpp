@@ -1,0 +1,240 @@
+// Vertex transform, clipping, culling and the perspective-correct triangle
+// loop of the 3D pass.
+
+#include "engine/render/mesh_rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/math/color32.h"
+#include "engine/render/convex_spans.h"
+#include "engine/render/pixel_blend.h"
+
+namespace wardlux {
+namespace {
+
+// Triangles are cut to this many screens around the visible one, which
+// keeps screen coordinates small enough for exact edge tests while sparing
+// the work of cutting at the screen's own edges (the spans do that).
+constexpr float kGuardBand = 8.0f;
+constexpr float kMinimumW = 1e-5f;
+// A triangle cut by six planes has at most nine corners.
+constexpr int kMaxClipped = 9;
+
+struct ClipPlane {
+  Vector4 normal;
+  float offset;
+};
+
+constexpr ClipPlane kPlanes[] = {
+    {{0, 0, 1, 0}, 0},            // near: z >= 0
+    {{0, 0, 0, 1}, -kMinimumW},   // in front of the eye
+    {{1, 0, 0, kGuardBand}, 0},   // x >= -band * w
+    {{-1, 0, 0, kGuardBand}, 0},  // x <= band * w
+    {{0, 1, 0, kGuardBand}, 0},   // y >= -band * w
+    {{0, -1, 0, kGuardBand}, 0},  // y <= band * w
+};
+
+float Distance(const ClipPlane& plane, const Vector4& v) {
+  return plane.normal.x * v.x + plane.normal.y * v.y + plane.normal.z * v.z + plane.normal.w * v.w +
+         plane.offset;
+}
+
+template <typename T>
+T Mix(const T& a, const T& b, float t) {
+  return a + (b - a) * t;
+}
+
+Vector4 Mix(const Vector4& a, const Vector4& b, float t) {
+  return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+          a.w + (b.w - a.w) * t};
+}
+
+// One corner on screen with its attributes divided by w, ready for
+// perspective-correct interpolation.
+struct ScreenVertex {
+  Vector2 position;
+  float depth = 0;
+  float inverseW = 0;
+  Vector2 uv;
+  Vector3 normal;
+  Vector3 world;
+};
+
+struct Target {
+  Framebuffer* color;
+  DepthBuffer* depth;
+  PixelRect clip;
+  const FragmentFunction* fragment;
+  const ShaderProperties* properties;
+  MeshDrawStats* stats;
+};
+
+void FillTriangle(const Target& target, ScreenVertex a, ScreenVertex b, ScreenVertex c) {
+  float area = (b.position.x - a.position.x) * (c.position.y - a.position.y) -
+               (c.position.x - a.position.x) * (b.position.y - a.position.y);
+  if (!std::isfinite(area) || area == 0)
+    return;
+  if (area < 0) {
+    std::swap(b, c);
+    area = -area;
+  }
+  const Vector2 corners[3] = {a.position, b.position, c.position};
+  const float inverseArea = 1.0f / area;
+  // Barycentric weights of b and c as affine functions of the screen point.
+  auto weightB = [&](float x, float y) {
+    return ((a.position.x - c.position.x) * (y - c.position.y) -
+            (a.position.y - c.position.y) * (x - c.position.x)) *
+           inverseArea;
+  };
+  auto weightC = [&](float x, float y) {
+    return ((b.position.x - a.position.x) * (y - a.position.y) -
+            (b.position.y - a.position.y) * (x - a.position.x)) *
+           inverseArea;
+  };
+  const float stepB = -(a.position.y - c.position.y) * inverseArea;
+  const float stepC = -(b.position.y - a.position.y) * inverseArea;
+  const FragmentFunction& fragment = *target.fragment;
+
+  ForEachConvexSpan(corners, 3, target.clip, [&](int y, int x0, int x1) {
+    Color32* colorRow = target.color->ScreenRow(y);
+    float* depthRow = target.depth->Row(y);
+    const float cy = static_cast<float>(y) + 0.5f;
+    const float cx = static_cast<float>(x0) + 0.5f;
+    float wb = weightB(cx, cy);
+    float wc = weightC(cx, cy);
+    for (int x = x0; x < x1; ++x, wb += stepB, wc += stepC) {
+      const float wa = 1.0f - wb - wc;
+      const float z = wa * a.depth + wb * b.depth + wc * c.depth;
+      if (!(z >= 0.0f && z <= 1.0f) || !(z < depthRow[x]))
+        continue;
+      const float inverseW = wa * a.inverseW + wb * b.inverseW + wc * c.inverseW;
+      if (!(inverseW > 0))
+        continue;
+      const float w = 1.0f / inverseW;
+      FragmentInput input;
+      input.uv = (a.uv * wa + b.uv * wb + c.uv * wc) * w;
+      input.normal = ((a.normal * wa + b.normal * wb + c.normal * wc) * w).Normalized();
+      input.worldPosition = (a.world * wa + b.world * wb + c.world * wc) * w;
+      const Color out = fragment(input, *target.properties);
+      ++target.stats->fragments;
+      if (!(out.a > 0))
+        continue;
+      BlendOver(colorRow[x], PremultipliedColor::FromColor(out));
+      depthRow[x] = z;
+    }
+  });
+}
+
+// The part of a polygon on the inner side of one plane.
+int ClipPolygon(const MeshVertex* in, int count, const ClipPlane& plane, MeshVertex* out) {
+  int written = 0;
+  for (int i = 0; i < count && written < kMaxClipped - 1; ++i) {
+    const MeshVertex& p = in[i];
+    const MeshVertex& q = in[i + 1 == count ? 0 : i + 1];
+    const float dp = Distance(plane, p.clip);
+    const float dq = Distance(plane, q.clip);
+    if (dp >= 0)
+      out[written++] = p;
+    if ((dp > 0 && dq < 0) || (dp < 0 && dq > 0)) {
+      const float t = dp / (dp - dq);
+      out[written++] = {Mix(p.clip, q.clip, t), Mix(p.world, q.world, t),
+                        Mix(p.normal, q.normal, t), Mix(p.uv, q.uv, t)};
+    }
+  }
+  return written;
+}
+
+}  // namespace
+
+MeshDrawStats MeshRasterizer::Draw(const Mesh& mesh, const Matrix4x4& objectToWorld,
+                                   const Matrix4x4& viewProjection, const Shader& shader,
+                                   const ShaderProperties& properties, CullMode cull,
+                                   Framebuffer& color, DepthBuffer& depth, const PixelRect& clip) {
+  MeshDrawStats stats;
+  if (!shader.Fragment() || !mesh.Validate().Ok())
+    return stats;
+  if (depth.Width() != color.Width() || depth.Height() != color.Height())
+    return stats;
+  const PixelRect area = clip.Intersect({0, 0, color.Width(), color.Height()});
+  if (area.Empty())
+    return stats;
+
+  // Normals go through the inverse transpose, so scaled objects keep them
+  // at right angles to their surfaces.
+  const Matrix4x4 inverse = objectToWorld.Inverse();
+  auto transformNormal = [&](Vector3 n) {
+    return Vector3{inverse.m[0][0] * n.x + inverse.m[1][0] * n.y + inverse.m[2][0] * n.z,
+                   inverse.m[0][1] * n.x + inverse.m[1][1] * n.y + inverse.m[2][1] * n.z,
+                   inverse.m[0][2] * n.x + inverse.m[1][2] * n.y + inverse.m[2][2] * n.z}
+        .Normalized();
+  };
+  vertices_.resize(mesh.VertexCount());
+  const VertexFunction& vertexStage = shader.Vertex();
+  for (std::size_t i = 0; i < mesh.VertexCount(); ++i) {
+    VertexData data{objectToWorld.MultiplyPoint(mesh.positions[i]),
+                    transformNormal(mesh.normals[i]), mesh.uvs[i]};
+    if (vertexStage)
+      vertexStage(data, properties);
+    const Vector3& p = data.worldPosition;
+    vertices_[i] = {viewProjection * Vector4{p.x, p.y, p.z, 1}, data.worldPosition, data.normal,
+                    data.uv};
+  }
+
+  const Target target{&color, &depth, area, &shader.Fragment(), &properties, &stats};
+  const float width = static_cast<float>(color.Width());
+  const float height = static_cast<float>(color.Height());
+  for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+    MeshVertex polygon[kMaxClipped] = {vertices_[mesh.indices[t]], vertices_[mesh.indices[t + 1]],
+                                       vertices_[mesh.indices[t + 2]]};
+    int count = 3;
+    for (const ClipPlane& plane : kPlanes) {
+      bool allInside = true;
+      for (int i = 0; i < count; ++i)
+        allInside = allInside && Distance(plane, polygon[i].clip) >= 0;
+      if (allInside)
+        continue;
+      MeshVertex cut[kMaxClipped];
+      count = ClipPolygon(polygon, count, plane, cut);
+      std::copy(cut, cut + count, polygon);
+      if (count < 3)
+        break;
+    }
+    if (count < 3)
+      continue;
+
+    ScreenVertex screen[kMaxClipped];
+    for (int i = 0; i < count; ++i) {
+      const MeshVertex& v = polygon[i];
+      const float inverseW = 1.0f / v.clip.w;
+      ScreenVertex& s = screen[i];
+      s.position = {(v.clip.x * inverseW * 0.5f + 0.5f) * width,
+                    (v.clip.y * inverseW * 0.5f + 0.5f) * height};
+      s.depth = v.clip.z * inverseW;
+      s.inverseW = inverseW;
+      s.uv = v.uv * inverseW;
+      s.normal = v.normal * inverseW;
+      s.world = v.world * inverseW;
+    }
+    // Clockwise on screen (negative area with y up) faces the viewer. A cut
+    // triangle stays flat and convex, so its first corners tell.
+    float facing = 0;
+    for (int i = 0; i < count; ++i) {
+      const Vector2& p = screen[i].position;
+      const Vector2& q = screen[i + 1 == count ? 0 : i + 1].position;
+      facing += p.x * q.y - q.x * p.y;
+    }
+    const bool front = facing < 0;
+    if ((cull == CullMode::kBack && !front) || (cull == CullMode::kFront && front)) {
+      ++stats.trianglesCulled;
+      continue;
+    }
+    ++stats.trianglesDrawn;
+    for (int i = 1; i + 1 < count; ++i)
+      FillTriangle(target, screen[0], screen[i], screen[i + 1]);
+  }
+  return stats;
+}
+
+}  // namespace wardlux

@@ -1,0 +1,59 @@
+#pragma once
+// Draws triangle meshes with a depth buffer: vertices go through the
+// shader's optional vertex stage and the camera's view and projection,
+// triangles are clipped at the near plane (and a guard band around the
+// screen), culled by facing, and filled with the same pixel-centre and
+// shared-edge rules as the painter. Texture coordinates, normals and world
+// positions are interpolated with perspective correction; a fragment whose
+// colour has no alpha is discarded and writes no depth, and others blend
+// source-over and write their depth.
+//
+// The rasterizer keeps its vertex buffers between draws, so drawing the
+// same meshes frame after frame allocates nothing.
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/math/matrix4x4.h"
+#include "engine/core/math/vector2.h"
+#include "engine/core/math/vector3.h"
+#include "engine/core/math/vector4.h"
+#include "engine/render/cull_mode.h"
+#include "engine/render/depth_buffer.h"
+#include "engine/render/framebuffer.h"
+#include "engine/render/mesh.h"
+#include "engine/render/pixel_rect.h"
+#include "engine/render/shader.h"
+
+namespace wardlux {
+
+// A vertex after the vertex stage: clip-space position and world-space
+// attributes.
+struct MeshVertex {
+  Vector4 clip;
+  Vector3 world;
+  Vector3 normal;
+  Vector2 uv;
+};
+
+struct MeshDrawStats {
+  std::size_t trianglesDrawn = 0;
+  std::size_t trianglesCulled = 0;
+  std::size_t fragments = 0;
+};
+
+class MeshRasterizer {
+ public:
+  // `viewProjection` takes world points to clip space, where after the
+  // divide by w x and y run from -1 to 1 across the screen and z from 0 at
+  // the near plane to 1 at the far plane.
+  MeshDrawStats Draw(const Mesh& mesh, const Matrix4x4& objectToWorld,
+                     const Matrix4x4& viewProjection, const Shader& shader,
+                     const ShaderProperties& properties, CullMode cull, Framebuffer& color,
+                     DepthBuffer& depth, const PixelRect& clip);
+
+ private:
+  std::vector<MeshVertex> vertices_;
+};
+
+}  // namespace wardlux
