@@ -1,0 +1,39 @@
+#pragma once
+// The common part of everything the UI draws (images, raw images, text): a
+// colour, whether presses land on it, and a tint that buttons and toggles
+// set to show their pressed or disabled state. The renderer draws a graphic
+// in DisplayColor() over its object's layout rectangle; a graphic on an
+// object without a LayoutRect is not drawn and receives nothing.
+
+#include "engine/core/component.h"
+#include "engine/core/math/color.h"
+
+namespace wardlux {
+
+class LayoutRect;
+
+// Whether presses on a graphic stop at it (and go to its object or the
+// nearest ancestor that handles them) or pass through to what lies below.
+enum class PointerTarget { kReceives, kPassesThrough };
+
+class Graphic : public Component {
+ public:
+  Color GetColor() const { return color_; }
+  void SetColor(Color color) { color_ = color; }
+  PointerTarget GetPointerTarget() const { return pointerTarget_; }
+  void SetPointerTarget(PointerTarget target) { pointerTarget_ = target; }
+  bool ReceivesPointerEvents() const { return pointerTarget_ == PointerTarget::kReceives; }
+
+  Color StateTint() const { return stateTint_; }
+  void SetStateTint(Color tint) { stateTint_ = tint; }
+  Color DisplayColor() const { return color_ * stateTint_; }
+
+  LayoutRect* GetLayoutRect() const;
+
+ private:
+  Color color_ = Color::White();
+  PointerTarget pointerTarget_ = PointerTarget::kReceives;
+  Color stateTint_ = Color::White();
+};
+
+}  // namespace wardlux

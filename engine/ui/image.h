@@ -1,0 +1,74 @@
+#pragma once
+// A picture widget: a sprite (or a plain rectangle of its colour when there
+// is none) tinted by the colour, drawn
+//
+//   - simple: stretched over the rectangle, or fitted inside it keeping the
+//     sprite's aspect when preserveAspect is set;
+//   - sliced: as nine pieces, corners kept at their size and edges and centre
+//     stretched, cut at the border (left, bottom, right, top in sprite
+//     pixels);
+//   - filled: only the part given by fillAmount (0 empty .. 1 full), grown
+//     horizontally, vertically or as a sweep around the centre.
+//
+// Only state lives here; the renderer paints it.
+
+#include "engine/core/math/vector2.h"
+#include "engine/core/math/vector4.h"
+#include "engine/media/sprite.h"
+#include "engine/ui/graphic.h"
+
+namespace wardlux {
+
+enum class ImageType { kSimple, kSliced, kFilled };
+enum class FillMethod { kHorizontal, kVertical, kRadial360 };
+// Where a fill starts. Horizontal: left or right; vertical: bottom or top;
+// radial: the sweep starts at the bottom, right, top or left. An origin that
+// does not fit the method counts as the method's first one (left for
+// horizontal, bottom for vertical).
+enum class FillOrigin { kLeft, kRight, kBottom, kTop };
+enum class FillDirection { kClockwise, kCounterClockwise };
+enum class AspectMode { kStretch, kPreserve };
+
+class Image final : public ComponentOf<Image, Graphic> {
+ public:
+  const SpritePtr& GetSprite() const { return sprite_; }
+  void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
+
+  ImageType Type() const { return type_; }
+  void SetType(ImageType type) { type_ = type; }
+
+  // Left, bottom, right, top in sprite pixels, for sliced drawing.
+  Vector4 Border() const { return border_; }
+  void SetBorder(Vector4 border) { border_ = border; }
+
+  FillMethod GetFillMethod() const { return fillMethod_; }
+  void SetFillMethod(FillMethod method) { fillMethod_ = method; }
+  FillOrigin GetFillOrigin() const { return fillOrigin_; }
+  void SetFillOrigin(FillOrigin origin) { fillOrigin_ = origin; }
+  FillDirection GetFillDirection() const { return fillDirection_; }
+  void SetFillDirection(FillDirection direction) { fillDirection_ = direction; }
+  float FillAmount() const { return fillAmount_; }
+  // Clamped to 0..1; a value that is not a number empties the fill.
+  void SetFillAmount(float amount);
+
+  AspectMode GetAspectMode() const { return aspectMode_; }
+  void SetAspectMode(AspectMode mode) { aspectMode_ = mode; }
+  bool PreserveAspect() const { return aspectMode_ == AspectMode::kPreserve; }
+
+  // The sprite's size in pixels, or (0, 0) without a sprite.
+  Vector2 NativeSize() const;
+  // Sizes the object's rectangle to the sprite's pixels.
+  void SetNativeSize();
+
+ private:
+  SpritePtr sprite_;
+  ImageType type_ = ImageType::kSimple;
+  Vector4 border_;
+  FillMethod fillMethod_ = FillMethod::kRadial360;
+  FillOrigin fillOrigin_ = FillOrigin::kBottom;
+  FillDirection fillDirection_ = FillDirection::kClockwise;
+  float fillAmount_ = 1;
+  AspectMode aspectMode_ = AspectMode::kStretch;
+};
+
+}  // namespace wardlux

@@ -1,0 +1,29 @@
+#pragma once
+// What a UI pointer handler is told. Positions are screen pixels from the
+// lower-left corner. The press camera is the camera of the canvas that
+// received the press (none for a canvas drawn in screen pixels); converting
+// positions into a rectangle's local space with it gives points under the
+// finger. The pointers are valid only during the call.
+
+#include "engine/core/math/vector2.h"
+
+namespace wardlux {
+
+class Camera;
+class SceneObject;
+
+struct PointerEvent {
+  Vector2 position;
+  Vector2 pressPosition;
+  // Movement since the previous event of this press.
+  Vector2 delta;
+  // Wheel movement for scroll events: y positive away from the user.
+  Vector2 scrollDelta;
+  Camera* pressCamera = nullptr;
+  // The object whose graphic was pressed, and the one under the pointer now.
+  SceneObject* pressObject = nullptr;
+  SceneObject* hoverObject = nullptr;
+  bool dragging = false;
+};
+
+}  // namespace wardlux

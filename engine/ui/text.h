@@ -1,0 +1,48 @@
+#pragma once
+// A text widget's state: a UTF-8 string, its font size in canvas units, its
+// style, colour and alignment in the rectangle, and what happens to lines
+// that do not fit: wrapped at the rectangle's width or not, and text beyond
+// the rectangle's height left to overflow, clipped, or cut with an ellipsis.
+// The renderer shapes and paints it.
+
+#include <string>
+#include <utility>
+
+#include "engine/ui/alignment.h"
+#include "engine/ui/graphic.h"
+
+namespace wardlux {
+
+enum class FontStyle { kNormal, kBold };
+enum class TextWrap { kWrap, kNoWrap };
+enum class TextOverflow { kOverflow, kClip, kEllipsis };
+
+class Text final : public ComponentOf<Text, Graphic> {
+ public:
+  const std::string& GetText() const { return text_; }
+  void SetText(std::string text) { text_ = std::move(text); }
+  int FontSize() const { return fontSize_; }
+  void SetFontSize(int size) { fontSize_ = size; }
+  FontStyle Style() const { return style_; }
+  void SetStyle(FontStyle style) { style_ = style; }
+  bool Bold() const { return style_ == FontStyle::kBold; }
+  Alignment GetAlignment() const { return alignment_; }
+  void SetAlignment(Alignment alignment) { alignment_ = alignment; }
+  TextWrap Wrap() const { return wrap_; }
+  void SetWrap(TextWrap wrap) { wrap_ = wrap; }
+  TextOverflow Overflow() const { return overflow_; }
+  void SetOverflow(TextOverflow overflow) { overflow_ = overflow; }
+  float LineSpacing() const { return lineSpacing_; }
+  void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
+
+ private:
+  std::string text_;
+  int fontSize_ = 14;
+  FontStyle style_ = FontStyle::kNormal;
+  Alignment alignment_ = Alignment::kUpperLeft;
+  TextWrap wrap_ = TextWrap::kWrap;
+  TextOverflow overflow_ = TextOverflow::kOverflow;
+  float lineSpacing_ = 1;
+};
+
+}  // namespace wardlux

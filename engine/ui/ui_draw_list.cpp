@@ -1,0 +1,136 @@
+#include "engine/ui/ui_draw_list.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/rect_conversions.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/scroll_rect.h"
+
+namespace wardlux {
+
+namespace {
+
+Rect ScreenBounds(const LayoutRect& rect, const Camera* camera) {
+  Vector2 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+  Vector2 max{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+  for (const Vector3& corner : rect.WorldCorners()) {
+    Vector2 p = WorldToScreenPoint(camera, corner);
+    min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+    max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+  }
+  return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+  float x0 = std::max(a.x, b.x);
+  float y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.XMax(), b.XMax());
+  float y1 = std::min(a.YMax(), b.YMax());
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+}  // namespace
+
+void UiDrawList::Build(Runtime& runtime) {
+  canvases_.clear();
+  items_.clear();
+  clips_.clear();
+  for (const auto& scene : runtime.OpenScenes()) {
+    for (const auto& root : scene->Roots())
+      CollectCanvases(*root);
+  }
+  for (const auto& root : runtime.PersistentScene().Roots())
+    CollectCanvases(*root);
+  std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
+    return a->SortingOrder() < b->SortingOrder();
+  });
+  for (Canvas* canvas : canvases_)
+    Visit(canvas->Owner(), *canvas, canvas->EventCamera(), -1);
+}
+
+void UiDrawList::CollectCanvases(SceneObject& object) {
+  if (!object.ActiveSelf())
+    return;
+  if (Canvas* canvas = object.GetComponent<Canvas>()) {
+    if (object.GetComponent<LayoutRect>())
+      canvases_.push_back(canvas);
+    return;
+  }
+  for (std::size_t i = 0; i < object.ChildCount(); ++i)
+    CollectCanvases(*object.Child(i));
+}
+
+bool UiDrawList::IsClipArea(const SceneObject& object, const LayoutRect& rect) {
+  if (object.GetComponent<RectMask>())
+    return true;
+  if (const ScrollRect* scroll = object.GetComponent<ScrollRect>()) {
+    if (scroll->EffectiveViewport() == &rect)
+      return true;
+  }
+  if (const SceneObject* parent = object.Parent()) {
+    if (const ScrollRect* scroll = parent->GetComponent<ScrollRect>()) {
+      if (scroll->Viewport() == &rect)
+        return true;
+    }
+  }
+  return false;
+}
+
+void UiDrawList::Visit(SceneObject& object, Canvas& canvas, Camera* camera, int clip) {
+  if (!object.ActiveSelf())
+    return;
+  LayoutRect* rect = object.GetComponent<LayoutRect>();
+  if (rect && IsClipArea(object, *rect)) {
+    Rect area = ScreenBounds(*rect, camera);
+    if (clip >= 0)
+      area = Intersection(area, clips_[static_cast<std::size_t>(clip)].screenRect);
+    clips_.push_back({rect, camera, clip, area});
+    clip = static_cast<int>(clips_.size()) - 1;
+  }
+  if (rect) {
+    for (const auto& component : object.Components()) {
+      if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+        items_.push_back({graphic, rect, &canvas, camera, clip});
+      }
+    }
+  }
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+    Visit(*object.Child(i), canvas, camera, clip);
+  }
+}
+
+const UiDrawItem* UiDrawList::HitTest(Vector2 screen) {
+  // Each clip area is tested once, however many items it holds: -1 not yet
+  // known, 0 outside, 1 inside.
+  clipContains_.assign(clips_.size(), -1);
+  auto clipAllows = [&](int index) {
+    for (int c = index; c >= 0; c = clips_[static_cast<std::size_t>(c)].parent) {
+      auto& known = clipContains_[static_cast<std::size_t>(c)];
+      if (known < 0) {
+        const UiClip& area = clips_[static_cast<std::size_t>(c)];
+        known = RectContainsScreenPoint(*area.rect, screen, area.camera) ? 1 : 0;
+      }
+      if (known == 0)
+        return false;
+    }
+    return true;
+  };
+  for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
+    if (!item->graphic->ReceivesPointerEvents())
+      continue;
+    if (!clipAllows(item->clip))
+      continue;
+    if (RectContainsScreenPoint(*item->rect, screen, item->camera))
+      return &*item;
+  }
+  return nullptr;
+}
+
+}  // namespace wardlux

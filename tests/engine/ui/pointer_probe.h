@@ -1,0 +1,77 @@
+#pragma once
+// Components that write every pointer event they receive into a shared
+// journal, as "label.event", and keep the last event, so tests can check
+// which object heard what, in which order and with which positions.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/ui/begin_drag_handler.h"
+#include "engine/ui/drag_handler.h"
+#include "engine/ui/end_drag_handler.h"
+#include "engine/ui/initialize_potential_drag_handler.h"
+#include "engine/ui/pointer_click_handler.h"
+#include "engine/ui/pointer_down_handler.h"
+#include "engine/ui/pointer_up_handler.h"
+
+namespace wardlux::testing {
+
+using EventJournal = std::shared_ptr<std::vector<std::string>>;
+
+inline EventJournal MakeEventJournal() {
+  return std::make_shared<std::vector<std::string>>();
+}
+
+class PressProbe : public ComponentOf<PressProbe>,
+                   public PointerDownHandler,
+                   public PointerUpHandler,
+                   public PointerClickHandler {
+ public:
+  PressProbe(EventJournal journal, std::string label)
+      : journal_(std::move(journal)), label_(std::move(label)) {}
+
+  void OnPointerDown(const PointerEvent& event) override { Note("down", event); }
+  void OnPointerUp(const PointerEvent& event) override { Note("up", event); }
+  void OnPointerClick(const PointerEvent& event) override { Note("click", event); }
+
+  PointerEvent last;
+
+ private:
+  void Note(const char* what, const PointerEvent& event) {
+    journal_->push_back(label_ + "." + what);
+    last = event;
+  }
+
+  EventJournal journal_;
+  std::string label_;
+};
+
+class DragProbe : public ComponentOf<DragProbe>,
+                  public InitializePotentialDragHandler,
+                  public BeginDragHandler,
+                  public DragHandler,
+                  public EndDragHandler {
+ public:
+  DragProbe(EventJournal journal, std::string label)
+      : journal_(std::move(journal)), label_(std::move(label)) {}
+
+  void OnInitializePotentialDrag(const PointerEvent& event) override { Note("initDrag", event); }
+  void OnBeginDrag(const PointerEvent& event) override { Note("beginDrag", event); }
+  void OnDrag(const PointerEvent& event) override { Note("drag", event); }
+  void OnEndDrag(const PointerEvent& event) override { Note("endDrag", event); }
+
+  PointerEvent last;
+
+ private:
+  void Note(const char* what, const PointerEvent& event) {
+    journal_->push_back(label_ + "." + what);
+    last = event;
+  }
+
+  EventJournal journal_;
+  std::string label_;
+};
+
+}  // namespace wardlux::testing
