@@ -181,8 +181,10 @@ void ContentHandler::CloseWithoutResponse(const httplib::Request& request,
                                           httplib::Response& response,
                                           std::uint64_t sequence) const {
   response.set_header("Connection", "close");
+  // Settled first: the client may look at the log the moment it sees the
+  // connection end.
+  log_.Settle(sequence, 0, RequestOutcome::kClosed);
   if (ShutDownConnection(request)) {
-    log_.Settle(sequence, 0, RequestOutcome::kClosed);
     return;
   }
   // Without its socket the connection cannot be dropped; an honest error

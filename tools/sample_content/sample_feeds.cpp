@@ -50,14 +50,22 @@ std::vector<std::uint8_t> Bytes(const std::string& text) {
 }
 
 IconStyle StyleFor(const CategorySpec& category, int index, SplitMix& random) {
+  // Each draw is its own statement: the order in which a call's arguments
+  // are evaluated differs between compilers, and with it the colours.
   IconStyle style;
   style.kind = category.kind;
   style.variant = index;
-  style.backdrop = FromHsv(random.Unit(), 0.22f + 0.1f * random.Unit(), 0.93f);
+  const float backdropHue = random.Unit();
+  const float backdropSaturation = 0.22f + 0.1f * random.Unit();
+  style.backdrop = FromHsv(backdropHue, backdropSaturation, 0.93f);
   const float hue = random.Unit();
-  style.fabric.base = FromHsv(hue, 0.5f + 0.3f * random.Unit(), 0.7f + 0.25f * random.Unit());
-  style.fabric.accent = FromHsv(hue + 0.1f + 0.4f * random.Unit(), 0.35f + 0.4f * random.Unit(),
-                                0.6f + 0.4f * random.Unit());
+  const float saturation = 0.5f + 0.3f * random.Unit();
+  const float value = 0.7f + 0.25f * random.Unit();
+  style.fabric.base = FromHsv(hue, saturation, value);
+  const float accentHue = hue + 0.1f + 0.4f * random.Unit();
+  const float accentSaturation = 0.35f + 0.4f * random.Unit();
+  const float accentValue = 0.6f + 0.4f * random.Unit();
+  style.fabric.accent = FromHsv(accentHue, accentSaturation, accentValue);
   style.fabric.scale = 7 + static_cast<float>(random.Between(0, 3));
   style.fabric.seed = static_cast<std::uint32_t>(random.Next());
   switch (category.kind) {
