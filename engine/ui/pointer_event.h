@@ -20,7 +20,9 @@ struct PointerEvent {
   // Wheel movement for scroll events: y positive away from the user.
   Vector2 scrollDelta;
   Camera* pressCamera = nullptr;
-  // The object whose graphic was pressed, and the one under the pointer now.
+  // The object whose graphic was pressed, and the one whose graphic is under
+  // the pointer: set for presses, releases and wheel turns, none for moves
+  // (a drag does not look for what lies under the pointer).
   SceneObject* pressObject = nullptr;
   SceneObject* hoverObject = nullptr;
   bool dragging = false;

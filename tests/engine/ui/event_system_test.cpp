@@ -9,6 +9,7 @@
 #include "engine/ui/camera.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_conversions.h"
+#include "engine/ui/rect_mask.h"
 #include "tests/engine/ui/pointer_probe.h"
 #include "tests/engine/ui/ui_fixture.h"
 
@@ -172,6 +173,22 @@ TEST(EventRouting, TravelWithoutADragHandlerOnlyCancelsTheClick) {
   EXPECT_FALSE(ui.ui->Events().IsDragging());
   ui.Release({500, 1000});
   EXPECT_THAT(*journal, ElementsAre("row.down", "row.up"));
+}
+
+TEST(EventRouting, AMaskClipsPressesToItsRectangle) {
+  UiFixture ui;
+  EventJournal journal = MakeEventJournal();
+  Canvas& canvas = ui.MakeCanvas();
+  LayoutRect& window = ui.MakeRect(canvas.Owner(), "Window", {200, 200});
+  window.Owner().AddComponent<RectMask>();
+  // A picture twice the window's width, half of it outside.
+  ui.MakeImage(window.Owner(), "Picture", {400, 100}, {100, 0})
+      .Owner()
+      .AddComponent<PressProbe>(journal, "picture");
+  ui.Tap({650, 1000});  // on the picture, outside the window
+  EXPECT_TRUE(journal->empty());
+  ui.Tap({550, 1000});
+  EXPECT_THAT(*journal, ElementsAre("picture.down", "picture.up", "picture.click"));
 }
 
 TEST(EventRouting, PressesOnACameraCanvasCarryItsCamera) {

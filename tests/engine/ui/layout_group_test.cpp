@@ -72,8 +72,13 @@ TEST_F(ListContent, GrowsByARowForEveryRowAppendedAndReadsCurrentAtOnce) {
 TEST_F(ListContent, HiddenRowsLeaveTheColumnFromTheNextFrame) {
   LayoutRect& first = Append();
   LayoutRect& second = Append();
+  // A late hook added after the UI's, as the renderer's is, sees the layout
+  // of the frame it runs in.
+  float heightSeenLate = 0;
+  ui.t.runtime->AddFrameHook(FramePhase::kLate, [&] { heightSeenLate = content->Height(); });
   first.Owner().Hide();
   ui.Frame();
+  EXPECT_NEAR(heightSeenLate, 150, 1e-3f);
   EXPECT_NEAR(content->Height(), 150, 1e-3f);
   ExpectNear(OffsetInParent(*content, second), {10, 20});
   first.Owner().Show();
