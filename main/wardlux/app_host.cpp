@@ -1,0 +1,132 @@
+#include "main/wardlux/app_host.h"
+
+#include <cstdlib>
+
+#include "engine/audio/sdl_audio_output.h"
+#include "engine/audio/silent_audio_output.h"
+#include "engine/core/manual_frame_clock.h"
+#include "engine/core/real_frame_clock.h"
+#include "engine/device/data_directory.h"
+#include "engine/device/device_profile_loader.h"
+#include "engine/net/http_client_service.h"
+#include "platform/haptics/haptics.h"
+#include "scenes/wardlux_scenes.h"
+
+namespace wardlux {
+
+namespace {
+
+std::string_view Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? std::string_view(value) : std::string_view();
+}
+
+std::string_view Locale() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (!Environment(name).empty()) return Environment(name);
+  }
+  return {};
+}
+
+}  // namespace
+
+AppHost::~AppHost() {
+  Shutdown();
+  runtime_.reset();
+  if (http_) http_.reset();
+}
+
+Status AppHost::Start(AppHostConfig config) {
+  const Options& options = config.options;
+  assetRoot_ = config.assetRoot;
+
+  auto dataDir = ResolveDataDirectory(
+      {options.dataDir, Environment("XDG_DATA_HOME"), Environment("HOME")});
+  if (!dataDir.Ok()) return dataDir.GetError();
+  dataDir_ = *dataDir;
+
+  stderrSink_ = std::make_shared<StderrLogSink>();
+  log_.AddSink(stderrSink_);
+  log_.AddSink(capture_);
+  auto fileSink = FileLogSink::Open(dataDir_ / "wardlux.log");
+  if (fileSink.Ok()) {
+    fileSink_ = *fileSink;
+    log_.AddSink(fileSink_);
+  } else {
+    log_.Warning("The log is not written to a file: " + fileSink.ErrorMessage());
+  }
+
+  Status bundled = ApplySettingsFile(assetRoot_ / "config" / "settings.json", settings_);
+  if (!bundled.Ok()) return bundled;
+  if (!options.settingsPath.empty()) {
+    Status extra = ApplySettingsFile(options.settingsPath, settings_);
+    if (!extra.Ok()) return extra;
+  }
+  Status valid = ValidateSettings(settings_);
+  if (!valid.Ok()) return Error{"the settings are not usable: " + valid.ErrorMessage()};
+
+  profile_ = DefaultDeviceProfile(Locale());
+  if (!options.devicePath.empty()) {
+    auto profile = LoadDeviceProfile(options.devicePath, profile_);
+    if (!profile.Ok()) return profile.GetError();
+    profile_ = *profile;
+  }
+
+  preferences_ = std::make_unique<PreferenceStore>(dataDir_ / "preferences.txt", &log_);
+  preferences_->Load();
+
+  if (config.clock == ClockKind::kFixedStep) {
+    clock_ = std::make_unique<ManualFrameClock>(1.0 / 60.0);
+  } else {
+    clock_ = std::make_unique<RealFrameClock>();
+  }
+  if (options.seed) random_.Seed(*options.seed);
+  worker_ = std::make_unique<ThreadWorker>();
+
+  if (config.audio == AudioKind::kDevice) {
+    auto device = SdlAudioOutput::Open();
+    if (device.Ok()) {
+      audio_ = std::move(*device);
+    } else {
+      log_.Info("No sound: " + device.ErrorMessage());
+    }
+  }
+  if (!audio_) audio_ = std::make_unique<SilentAudioOutput>(clock_.get());
+
+  clipboard_ = config.clipboard ? std::move(config.clipboard) : std::make_unique<MemoryClipboard>();
+  urlOpener_ =
+      config.urlOpener ? std::move(config.urlOpener) : std::make_unique<RecordingUrlOpener>();
+
+  HttpClientSettings http;
+  http.caFile = settings_.caFile;
+  http.connectTo = settings_.hostMappings;
+  http.maxBodyBytes = settings_.maxBodyBytes;
+  http.maxPicturePixels = settings_.maxPicturePixels;
+  http_ = std::make_unique<HttpClient>(http);
+
+  runtime_ = std::make_unique<Runtime>(
+      RuntimeServices{clock_.get(), &log_, preferences_.get(), &random_, worker_.get()});
+  ServiceRegistry& services = runtime_->Services();
+  services.Provide<DeviceProfile>(profile_);
+  services.Provide<AudioOutput>(*audio_);
+  services.Provide<Haptics>(haptics_);
+  services.Provide<Clipboard>(*clipboard_);
+  services.Provide<UrlOpener>(*urlOpener_);
+  httpHook_ = InstallHttpClient(*runtime_, *http_);
+  InstallWardluxServices(*runtime_);
+
+  runtime_->SetSceneList(WardluxScenes(SceneContext{assetRoot_, dataDir_, settings_}));
+  log_.Info("Wardlux starts; data directory " + dataDir_.string());
+  runtime_->OpenScene(0);
+  return Status::Success();
+}
+
+void AppHost::Shutdown() {
+  if (shutDown_ || !runtime_) return;
+  shutDown_ = true;
+  runtime_->Shutdown();
+  UninstallHttpClient(*runtime_, httpHook_);
+  log_.Info("Wardlux stopped");
+}
+
+}  // namespace wardlux

@@ -1,0 +1,99 @@
+#pragma once
+// Everything the running app is made of, created in order and owned for the
+// life of the program: the data directory, the log, settings, the device
+// profile, the preference store, the frame clock, audio, haptics, the
+// clipboard, the HTTP client and the runtime with the app's scenes. The
+// window and the headless runner both drive an AppHost frame by frame.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "app/shell/settings.h"
+#include "engine/audio/audio_output.h"
+#include "engine/core/background_worker.h"
+#include "engine/core/frame_clock.h"
+#include "engine/core/log.h"
+#include "engine/core/log_sinks.h"
+#include "engine/core/preference_store.h"
+#include "engine/core/random.h"
+#include "engine/core/result.h"
+#include "engine/core/runtime.h"
+#include "engine/device/clipboard.h"
+#include "engine/device/device_profile.h"
+#include "engine/device/url_opener.h"
+#include "engine/net/http_client.h"
+#include "main/wardlux/options.h"
+#include "platform/haptics/recording_haptics.h"
+
+namespace wardlux {
+
+enum class ClockKind { kReal, kFixedStep };
+enum class AudioKind { kDevice, kSilent };
+
+struct AppHostConfig {
+  Options options;
+  std::filesystem::path assetRoot;
+  ClockKind clock = ClockKind::kReal;
+  AudioKind audio = AudioKind::kSilent;
+  // The desktop clipboard and URL opener, when a window provides them.
+  std::unique_ptr<Clipboard> clipboard;
+  std::unique_ptr<UrlOpener> urlOpener;
+};
+
+class AppHost {
+ public:
+  AppHost() = default;
+  ~AppHost();
+  AppHost(const AppHost&) = delete;
+  AppHost& operator=(const AppHost&) = delete;
+
+  // Sets everything up and opens the launch scene. Errors are for the user:
+  // a bad option, profile or settings file, or a data directory that cannot
+  // be made.
+  Status Start(AppHostConfig config);
+  void RunFrame() { runtime_->RunFrame(); }
+  // A clean exit: scenes close and the preferences are saved.
+  void Shutdown();
+
+  Runtime& GetRuntime() { return *runtime_; }
+  Log& GetLog() { return log_; }
+  const CaptureLogSink& Capture() const { return *capture_; }
+  const DeviceProfile& Profile() const { return profile_; }
+  const Settings& GetSettings() const { return settings_; }
+  const std::filesystem::path& DataDir() const { return dataDir_; }
+  const std::filesystem::path& AssetRoot() const { return assetRoot_; }
+  PreferenceStore& Preferences() { return *preferences_; }
+  Clipboard& GetClipboard() { return *clipboard_; }
+  RecordingHaptics& GetHaptics() { return haptics_; }
+  FrameClock& Clock() { return *clock_; }
+  // Observers of haptic impacts (the window draws a pulse for each).
+  void OnHaptic(std::function<void(HapticKind)> observer) { hapticObserver_ = std::move(observer); }
+
+ private:
+  Log log_;
+  std::shared_ptr<StderrLogSink> stderrSink_;
+  std::shared_ptr<FileLogSink> fileSink_;
+  std::shared_ptr<CaptureLogSink> capture_ = std::make_shared<CaptureLogSink>();
+  std::filesystem::path dataDir_;
+  std::filesystem::path assetRoot_;
+  Settings settings_;
+  DeviceProfile profile_;
+  std::unique_ptr<PreferenceStore> preferences_;
+  std::unique_ptr<FrameClock> clock_;
+  Random random_;
+  std::unique_ptr<BackgroundWorker> worker_;
+  std::unique_ptr<AudioOutput> audio_;
+  std::function<void(HapticKind)> hapticObserver_;
+  RecordingHaptics haptics_{[this](HapticKind kind) {
+    if (hapticObserver_) hapticObserver_(kind);
+  }};
+  std::unique_ptr<Clipboard> clipboard_;
+  std::unique_ptr<UrlOpener> urlOpener_;
+  std::unique_ptr<HttpClient> http_;
+  int httpHook_ = 0;
+  std::unique_ptr<Runtime> runtime_;
+  bool shutDown_ = false;
+};
+
+}  // namespace wardlux

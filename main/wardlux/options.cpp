@@ -1,0 +1,84 @@
+#include "main/wardlux/options.h"
+
+#include <charconv>
+
+namespace wardlux {
+
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& value) {
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+}  // namespace
+
+std::string UsageText() {
+  return "usage: wardlux [options]\n"
+         "  --data-dir DIR     where favourites, preferences, pictures and the log are kept\n"
+         "                     (default $XDG_DATA_HOME/wardlux or ~/.local/share/wardlux)\n"
+         "  --device FILE      a device profile (JSON); default: an Android phone, 1080 x 2400\n"
+         "  --settings FILE    a settings file (JSON); default: the built-in settings\n"
+         "  --headless         run without a window\n"
+         "  --script FILE      run the steps of FILE between frames (implies --headless)\n"
+         "  --output DIR       where a script's screenshots and dumps go (default: the current\n"
+         "                     folder)\n"
+         "  --frames N         stop after N frames\n"
+         "  --seconds S        stop after S seconds on the frame clock\n"
+         "  --fast             advance the frame clock by 1/60 s a frame without waiting\n"
+         "  --seed N           seed the random source\n"
+         "  --help             show this text\n";
+}
+
+Result<Options> ParseOptions(const std::vector<std::string>& arguments) {
+  Options options;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    auto value = [&](std::string& out) -> bool {
+      if (i + 1 >= arguments.size()) return false;
+      out = arguments[++i];
+      return true;
+    };
+    std::string text;
+    if (argument == "--help" || argument == "-h") {
+      options.help = true;
+    } else if (argument == "--headless") {
+      options.headless = true;
+    } else if (argument == "--fast") {
+      options.fast = true;
+    } else if (argument == "--data-dir") {
+      if (!value(options.dataDir)) return Error{"--data-dir needs a folder"};
+    } else if (argument == "--device") {
+      if (!value(options.devicePath)) return Error{"--device needs a file"};
+    } else if (argument == "--settings") {
+      if (!value(options.settingsPath)) return Error{"--settings needs a file"};
+    } else if (argument == "--script") {
+      if (!value(options.scriptPath)) return Error{"--script needs a file"};
+      options.headless = true;
+    } else if (argument == "--output") {
+      if (!value(options.outputDir)) return Error{"--output needs a folder"};
+    } else if (argument == "--frames") {
+      long frames = 0;
+      if (!value(text) || !ParseNumber(text, frames) || frames < 0) {
+        return Error{"--frames needs a whole number of frames"};
+      }
+      options.frames = frames;
+    } else if (argument == "--seconds") {
+      double seconds = 0;
+      if (!value(text) || !ParseNumber(text, seconds) || seconds < 0) {
+        return Error{"--seconds needs a number of seconds"};
+      }
+      options.seconds = seconds;
+    } else if (argument == "--seed") {
+      unsigned seed = 0;
+      if (!value(text) || !ParseNumber(text, seed)) return Error{"--seed needs a whole number"};
+      options.seed = seed;
+    } else {
+      return Error{"unknown option \"" + argument + "\""};
+    }
+  }
+  return options;
+}
+
+}  // namespace wardlux
