@@ -145,8 +145,15 @@ void FrameRenderer::DrawCameras(Runtime& runtime, Framebuffer& target) {
   target.Clear(Color32::FromColor({clearColor_.r, clearColor_.g, clearColor_.b, 1}));
   if (cameras_.empty())
     return;
-  std::stable_sort(cameras_.begin(), cameras_.end(),
-                   [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+  // An insertion sort: stable like std::stable_sort, but without the
+  // temporary buffer that one allocates, and a frame has few cameras.
+  for (std::size_t i = 1; i < cameras_.size(); ++i) {
+    Camera* camera = cameras_[i];
+    std::size_t j = i;
+    for (; j > 0 && cameras_[j - 1]->Depth() > camera->Depth(); --j)
+      cameras_[j] = cameras_[j - 1];
+    cameras_[j] = camera;
+  }
   depth_.Resize(target.Width(), target.Height());
   for (const Camera* camera : cameras_) {
     ++stats_.cameras;
@@ -192,7 +199,8 @@ void FrameRenderer::ReportMissingShader(Runtime& runtime, const std::string& nam
 }
 
 void FrameRenderer::DrawUi(Framebuffer& target) {
-  Painter painter(target);
+  Painter& painter = painter_;
+  painter.Retarget(target);
   const std::vector<UiClip>& clips = drawList_.Clips();
   int activeClip = -1;
   for (const UiDrawItem& item : drawList_.Items()) {

@@ -29,6 +29,7 @@
 #include "engine/render/font_set.h"
 #include "engine/render/framebuffer.h"
 #include "engine/render/mesh_rasterizer.h"
+#include "engine/render/painter.h"
 #include "engine/render/shader.h"
 #include "engine/render/shader_registry.h"
 #include "engine/render/text_layout.h"
@@ -40,7 +41,6 @@ class Camera;
 class Image;
 class LayoutRect;
 class MeshRenderer;
-class Painter;
 class RawImage;
 class Runtime;
 class SceneObject;
@@ -95,6 +95,7 @@ class FrameRenderer {
   std::vector<MeshRenderer*> meshes_;
   DepthBuffer depth_;
   MeshRasterizer rasterizer_;
+  Painter painter_;
   ShaderProperties properties_;
   TextLayout textLayout_;
   std::vector<std::string> reportedShaders_;

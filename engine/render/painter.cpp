@@ -254,8 +254,18 @@ int ClipPolygon(const Vector2* in, int count, Vector2 point, Vector2 normal, Vec
 
 }  // namespace
 
-Painter::Painter(Framebuffer& target) : target_(&target) {
+Painter::Painter() {
   clips_.reserve(16);
+  clips_.push_back({});
+}
+
+Painter::Painter(Framebuffer& target) : Painter() {
+  Retarget(target);
+}
+
+void Painter::Retarget(Framebuffer& target) {
+  target_ = &target;
+  clips_.clear();
   clips_.push_back({0, 0, target.Width(), target.Height()});
 }
 

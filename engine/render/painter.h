@@ -32,8 +32,13 @@ namespace wardlux {
 
 class Painter {
  public:
+  // A painter without a target draws nothing until it is given one.
+  Painter();
   explicit Painter(Framebuffer& target);
 
+  // Draws into `target` from now on, with the clip stack back to the
+  // target's bounds. A painter kept between frames reuses its clip stack.
+  void Retarget(Framebuffer& target);
   Framebuffer& Target() const { return *target_; }
 
   // Clips. A pushed rectangle is intersected with the current clip, so
@@ -76,7 +81,7 @@ class Painter {
   void DrawCoverageQuad(const CoverageBitmap& bitmap, const ScreenQuad& quad, const Color& color);
 
  private:
-  Framebuffer* target_;
+  Framebuffer* target_ = nullptr;
   std::vector<PixelRect> clips_;
 };
 

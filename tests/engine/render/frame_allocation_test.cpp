@@ -1,0 +1,69 @@
+// A steady frame allocates nothing: after the first frames have filled the
+// glyph caches and grown the scratch lists, drawing the same list screen
+// again makes no heap allocation of the renderer's own. This program
+// replaces the global operator new to count them. The UI's draw list, which
+// the renderer builds every frame, is counted on its own and its share
+// taken off, so that what is judged here is the renderer.
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/ui_draw_list.h"
+#include "tests/engine/render/allocation_counter.h"
+#include "tests/engine/render/list_screen.h"
+#include "tests/engine/render/render_fixture.h"
+
+namespace wardlux {
+namespace {
+
+using testing::AllocationCounter;
+using testing::RenderFixture;
+
+// What building the UI's draw list allocates in a steady frame.
+std::size_t DrawListAllocations(Runtime& runtime) {
+  UiDrawList list;
+  list.Build(runtime);
+  list.Build(runtime);
+  AllocationCounter counter;
+  list.Build(runtime);
+  return counter.Count();
+}
+
+TEST(FrameAllocationTest, SteadyFramesDrawWithoutAllocating) {
+  RenderFixture f(540, 1200);
+  testing::ListScreen screen = testing::BuildListScreen(f.GetRuntime(), f.shaders, {540, 1200}, 60);
+  f.t.Frames(2);
+  for (int i = 0; i < 3; ++i)
+    f.Render();
+  ASSERT_GT(f.renderer->LastFrame().widgetsDrawn, 40u);
+  ASSERT_GT(f.renderer->LastFrame().widgetsSkipped, 100u);
+
+  const std::size_t drawList = DrawListAllocations(f.GetRuntime());
+  RecordProperty("ui_draw_list_allocations", static_cast<int>(drawList));
+  {
+    AllocationCounter counter;
+    f.renderer->Draw(f.GetRuntime(), f.framebuffer);
+    EXPECT_EQ(counter.Count(), drawList) << "drawing a steady frame";
+  }
+
+  // Scrolling brings rows with texts not yet seen into view: those frames
+  // may fill the glyph caches, but once the view rests again, frames are
+  // free of allocations once more.
+  screen.scroll->SetVerticalNormalizedPosition(0.5f);
+  f.t.Frames(2);
+  f.Render();
+  f.Render();
+  {
+    AllocationCounter counter;
+    f.renderer->Draw(f.GetRuntime(), f.framebuffer);
+    EXPECT_EQ(counter.Count(), drawList) << "drawing after a scroll";
+  }
+
+  // The layout pass belongs to the UI; its count is reported, not judged
+  // here.
+  AllocationCounter layout;
+  f.Render();
+  RecordProperty("layout_and_draw_allocations", static_cast<int>(layout.Count()));
+}
+
+}  // namespace
+}  // namespace wardlux
