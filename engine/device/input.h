@@ -36,7 +36,8 @@ class Input {
   Input& operator=(const Input&) = delete;
 
   // Offers this object as the runtime's Input service and latches it in the
-  // poll phase of every frame until Detach (or destruction).
+  // poll phase of every frame until Detach (or destruction), which must
+  // happen before the runtime goes.
   void Attach(Runtime& runtime);
   void Detach();
 

@@ -48,9 +48,17 @@ void UiDrawList::Build(Runtime& runtime) {
   }
   for (const auto& root : runtime.PersistentScene().Roots())
     CollectCanvases(*root);
-  std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
-    return a->SortingOrder() < b->SortingOrder();
-  });
+  // An insertion sort: stable, and unlike std::stable_sort it needs no
+  // buffer, so a steady frame allocates nothing; there are only a few
+  // canvases.
+  for (std::size_t i = 1; i < canvases_.size(); ++i) {
+    Canvas* canvas = canvases_[i];
+    std::size_t j = i;
+    for (; j > 0 && canvases_[j - 1]->SortingOrder() > canvas->SortingOrder(); --j) {
+      canvases_[j] = canvases_[j - 1];
+    }
+    canvases_[j] = canvas;
+  }
   for (Canvas* canvas : canvases_)
     Visit(canvas->Owner(), *canvas, canvas->EventCamera(), -1);
 }
