@@ -113,7 +113,6 @@ Status AppHost::Start(AppHostConfig config) {
   services.Provide<Clipboard>(*clipboard_);
   services.Provide<UrlOpener>(*urlOpener_);
   httpHook_ = InstallHttpClient(*runtime_, *http_);
-  InstallWardluxServices(*runtime_);
 
   runtime_->SetSceneList(WardluxScenes(SceneContext{assetRoot_, dataDir_, settings_}));
   log_.Info("Wardlux starts; data directory " + dataDir_.string());
