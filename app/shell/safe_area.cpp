@@ -1,0 +1,21 @@
+#include "app/shell/safe_area.h"
+
+#include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
+#include "engine/device/device_profile.h"
+
+namespace wardlux {
+
+void SafeArea::OnCreate() {
+  panelRect = Owner().GetComponent<LayoutRect>();
+  const DeviceProfile* profile = GetRuntime().Services().Find<DeviceProfile>();
+  if (!panelRect || !profile) return;
+  const Rect& area = profile->safeArea;
+  float width = static_cast<float>(profile->screenWidth);
+  float height = static_cast<float>(profile->screenHeight);
+  Vector2 anchorMin{area.x / width, 0};
+  Vector2 anchorMax{(area.x + area.width) / width, (area.y + area.height) / height};
+  panelRect->SetAnchors(anchorMin, anchorMax);
+}
+
+}  // namespace wardlux

@@ -1,0 +1,12 @@
+#include "app/shell/spinner.h"
+
+#include "engine/core/frame_clock.h"
+#include "engine/core/scene_object.h"
+
+namespace wardlux {
+
+void Spinner::OnFrame() {
+  Owner().Rotate({0, 0, 1}, -degreesPerSecond * static_cast<float>(Clock().DeltaTime()));
+}
+
+}  // namespace wardlux

@@ -1,0 +1,17 @@
+#pragma once
+// Turns its object steadily, for the loading animations.
+
+#include "engine/core/component.h"
+
+namespace wardlux {
+
+class Spinner : public ComponentOf<Spinner> {
+ public:
+  // Degrees per second; positive turns clockwise on screen.
+  float degreesPerSecond = 300;
+
+ protected:
+  void OnFrame() override;
+};
+
+}  // namespace wardlux

@@ -1,0 +1,38 @@
+#pragma once
+// A row of tabs, each showing one page and hiding the others; the selected
+// tab is drawn in the selected colour. The first tab is selected at start.
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math/color.h"
+#include "engine/core/ref.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/graphic.h"
+
+namespace wardlux {
+
+class TabBar : public ComponentOf<TabBar> {
+ public:
+  struct Tab {
+    Ref<Graphic> face;        // tinted to show the selection
+    Ref<Graphic> label;       // the tab's text or icon, tinted to contrast
+    Ref<SceneObject> page;
+  };
+  std::vector<Tab> tabs;
+  Color selectedFace = Color::White();
+  Color idleFace{1, 1, 1, 0.15f};
+  Color selectedLabel = Color::Black();
+  Color idleLabel = Color::White();
+
+  void Select(int index);
+  int Selected() const { return selected_; }
+
+ protected:
+  void OnStart() override { Select(0); }
+
+ private:
+  int selected_ = -1;
+};
+
+}  // namespace wardlux

@@ -1,0 +1,116 @@
+#include "scenes/art/ui_art.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "scenes/art/shape_painter.h"
+#include "scenes/art/theme.h"
+
+namespace wardlux {
+
+namespace {
+
+using namespace shapes;
+
+Color Lerp(Color a, Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+          a.a + (b.a - a.a) * t};
+}
+
+// The classic heart curve, scaled to fill most of the picture.
+Shape Heart(float scale) {
+  return [scale](float x, float y) {
+    float X = (x - 0.5f) * 2.5f / scale;
+    float Y = (y - 0.44f) * 2.5f / scale;
+    float a = X * X + Y * Y - 1;
+    return a * a * a - X * X * Y * Y * Y <= 0;
+  };
+}
+
+Shape Note() {
+  return Union({Circle(0.36f, 0.27f, 0.13f), Segment({0.47f, 0.27f}, {0.47f, 0.82f}, 0.08f),
+                Polygon({{0.45f, 0.84f}, {0.74f, 0.72f}, {0.74f, 0.58f}, {0.45f, 0.70f}})});
+}
+
+Shape Speaker() {
+  return Polygon({{0.14f, 0.38f}, {0.32f, 0.38f}, {0.52f, 0.20f}, {0.52f, 0.80f}, {0.32f, 0.62f},
+                  {0.14f, 0.62f}});
+}
+
+Shape RightOf(Shape shape, float x0) {
+  return [shape = std::move(shape), x0](float x, float y) { return x > x0 && shape(x, y); };
+}
+
+Shape Slashed(Shape icon) {
+  Shape gap = Segment({0.12f, 0.88f}, {0.88f, 0.12f}, 0.20f);
+  return Union({Minus(std::move(icon), gap), Segment({0.14f, 0.86f}, {0.86f, 0.14f}, 0.08f)});
+}
+
+SpritePtr Icon(const char* name, const Shape& shape, Color color = Color::White()) {
+  return ShapePainter(128, 128, name).Fill(shape, color).MakeSprite();
+}
+
+}  // namespace
+
+UiArt UiArt::Draw() {
+  UiArt art;
+  art.background = ShapePainter(8, 512, "background")
+                       .Fill(Everything(),
+                             [](float, float y) {
+                               return Lerp(theme::kBackgroundBottom, theme::kBackgroundTop, y);
+                             })
+                       .MakeSprite();
+  art.card = ShapePainter(96, 96, "card").Fill(RoundedBox(0, 0, 1, 1, 0.4f), Color::White()).MakeSprite();
+  // The picture is twice as wide as high; its ends are half circles.
+  art.pill = ShapePainter(128, 64, "pill")
+                 .Fill(
+                     [](float x, float y) {
+                       float px = x * 2;  // 0..2 across, 0..1 up
+                       if (px >= 0.5f && px <= 1.5f) return true;
+                       float cx = px < 0.5f ? 0.5f : 1.5f;
+                       return (px - cx) * (px - cx) + (y - 0.5f) * (y - 0.5f) <= 0.25f;
+                     },
+                     Color::White())
+                 .MakeSprite();
+  art.circle = Icon("circle", Circle(0.5f, 0.5f, 0.5f));
+  art.logo = ShapePainter(256, 256, "logo")
+                 .Fill(Polygon({{0.30f, 0.90f}, {0.41f, 0.90f}, {0.50f, 0.81f}, {0.59f, 0.90f},
+                                {0.70f, 0.90f}, {0.93f, 0.70f}, {0.82f, 0.56f}, {0.72f, 0.63f},
+                                {0.72f, 0.10f}, {0.28f, 0.10f}, {0.28f, 0.63f}, {0.18f, 0.56f},
+                                {0.07f, 0.70f}}),
+                       [](float, float y) { return Lerp(theme::kAccent, theme::kAccentSoft, y); })
+                 .MakeSprite();
+  art.heartFilled = Icon("heart-filled", Heart(1.0f));
+  art.heartOutline = Icon("heart-outline", Minus(Heart(1.0f), Heart(0.72f)));
+  art.home = Icon("home", Minus(Union({Polygon({{0.12f, 0.52f}, {0.5f, 0.88f}, {0.88f, 0.52f}}),
+                                      RoundedBox(0.24f, 0.12f, 0.76f, 0.56f, 0.04f)}),
+                                RoundedBox(0.42f, 0.12f, 0.58f, 0.38f, 0.03f)));
+  art.music = Icon("music", Note());
+  art.musicOff = Icon("music-off", Slashed(Note()));
+  Shape speaker = Union({Speaker(), RightOf(Ring(0.50f, 0.5f, 0.24f, 0.17f), 0.58f),
+                         RightOf(Ring(0.50f, 0.5f, 0.38f, 0.31f), 0.62f)});
+  art.sound = Icon("sound", speaker);
+  art.soundOff = Icon("sound-off", Union({Speaker(), Segment({0.62f, 0.38f}, {0.86f, 0.62f}, 0.08f),
+                                          Segment({0.62f, 0.62f}, {0.86f, 0.38f}, 0.08f)}));
+  art.close = Icon("close", Union({Segment({0.28f, 0.28f}, {0.72f, 0.72f}, 0.11f),
+                                   Segment({0.28f, 0.72f}, {0.72f, 0.28f}, 0.11f)}));
+  art.spinner = ShapePainter(128, 128, "spinner")
+                    .Fill(Ring(0.5f, 0.5f, 0.46f, 0.34f),
+                          [](float x, float y) {
+                            float angle = std::atan2(y - 0.5f, x - 0.5f);
+                            float t = (angle + std::numbers::pi_v<float>) /
+                                      (2 * std::numbers::pi_v<float>);
+                            return Color(1, 1, 1, t * t);
+                          })
+                    .MakeSprite();
+  art.picture = ShapePainter(96, 96, "picture")
+                    .Fill(RoundedBox(0, 0, 1, 1, 0.2f), theme::kIconSlot)
+                    .Fill(Polygon({{0.18f, 0.22f}, {0.42f, 0.55f}, {0.58f, 0.38f}, {0.68f, 0.48f},
+                                   {0.84f, 0.22f}}),
+                          Color(0.78f, 0.76f, 0.88f, 1))
+                    .Fill(Circle(0.68f, 0.72f, 0.09f), Color(0.78f, 0.76f, 0.88f, 1))
+                    .MakeSprite();
+  return art;
+}
+
+}  // namespace wardlux

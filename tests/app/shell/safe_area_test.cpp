@@ -1,0 +1,42 @@
+// The safe area panel: left, right and top insets apply, the bottom stays.
+
+#include <gtest/gtest.h>
+
+#include "app/shell/safe_area.h"
+#include "engine/device/device_profile.h"
+#include "tests/support/test_runtime.h"
+
+namespace wardlux::testing {
+namespace {
+
+TEST(SafeArea, AnchorsFollowTheSafeAreaButKeepTheBottomEdge) {
+  struct Case {
+    Rect safeArea;
+    Vector2 min;
+    Vector2 max;
+  };
+  const Case cases[] = {
+      {{0, 0, 1080, 2300}, {0, 0}, {1, 2300.0f / 2400.0f}},  // a notch at the top
+      {{0, 80, 1080, 2320}, {0, 0}, {1, 1}},                 // an inset at the bottom
+      {{40, 0, 1000, 2400}, {40.0f / 1080, 0}, {1040.0f / 1080, 1}},
+  };
+  for (const Case& c : cases) {
+    TestRuntime t;
+    DeviceProfile profile;
+    profile.safeArea = c.safeArea;
+    t.runtime->Services().Provide<DeviceProfile>(profile);
+    LayoutRect* panel = nullptr;
+    t.OpenSceneBuiltBy([&](Scene& scene) {
+      SceneObject& object = scene.CreateRoot("Panel");
+      panel = &object.AddComponent<LayoutRect>();
+      object.AddComponent<SafeArea>();
+    });
+    EXPECT_FLOAT_EQ(panel->AnchorMin().x, c.min.x);
+    EXPECT_FLOAT_EQ(panel->AnchorMin().y, c.min.y);
+    EXPECT_FLOAT_EQ(panel->AnchorMax().x, c.max.x);
+    EXPECT_FLOAT_EQ(panel->AnchorMax().y, c.max.y);
+  }
+}
+
+}  // namespace
+}  // namespace wardlux::testing

@@ -1,0 +1,43 @@
+// Tabs show one page at a time and mark the selected tab.
+
+#include <gtest/gtest.h>
+
+#include "app/shell/tab_bar.h"
+#include "engine/ui/image.h"
+#include "tests/support/test_runtime.h"
+
+namespace wardlux::testing {
+namespace {
+
+TEST(TabBar, SelectingATabShowsItsPageOnly) {
+  TestRuntime t;
+  TabBar* bar = nullptr;
+  std::vector<SceneObject*> pages;
+  std::vector<Image*> faces;
+  t.OpenSceneBuiltBy([&](Scene& scene) {
+    SceneObject& root = scene.CreateRoot("Tabs");
+    bar = &root.AddComponent<TabBar>();
+    for (int i = 0; i < 3; ++i) {
+      SceneObject& page = root.CreateChild("Page" + std::to_string(i));
+      Image& face = root.CreateChild("Tab" + std::to_string(i)).AddComponent<Image>();
+      bar->tabs.push_back({&face, nullptr, &page});
+      pages.push_back(&page);
+      faces.push_back(&face);
+    }
+  });
+  EXPECT_EQ(bar->Selected(), 0);
+  EXPECT_TRUE(pages[0]->ActiveSelf());
+  EXPECT_FALSE(pages[1]->ActiveSelf());
+  EXPECT_EQ(faces[0]->GetColor(), bar->selectedFace);
+  bar->Select(2);
+  EXPECT_FALSE(pages[0]->ActiveSelf());
+  EXPECT_TRUE(pages[2]->ActiveSelf());
+  EXPECT_EQ(faces[0]->GetColor(), bar->idleFace);
+  EXPECT_EQ(faces[2]->GetColor(), bar->selectedFace);
+  bar->Select(7);  // no such tab: nothing changes
+  EXPECT_EQ(bar->Selected(), 2);
+  EXPECT_TRUE(pages[2]->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace wardlux::testing
