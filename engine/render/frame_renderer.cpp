@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -130,11 +131,14 @@ void FrameRenderer::Draw(Runtime& runtime, Framebuffer& target) {
 void FrameRenderer::CollectScene(SceneObject& object) {
   if (!object.ActiveSelf())
     return;
+  // Both types are final, so comparing exact types finds them; that is far
+  // cheaper than a failing dynamic_cast on every component of every object.
   for (const auto& component : object.Components()) {
-    if (auto* camera = dynamic_cast<Camera*>(component.get())) {
-      cameras_.push_back(camera);
-    } else if (auto* mesh = dynamic_cast<MeshRenderer*>(component.get())) {
-      meshes_.push_back(mesh);
+    const std::type_info& type = typeid(*component);
+    if (type == typeid(Camera)) {
+      cameras_.push_back(static_cast<Camera*>(component.get()));
+    } else if (type == typeid(MeshRenderer)) {
+      meshes_.push_back(static_cast<MeshRenderer*>(component.get()));
     }
   }
   for (std::size_t i = 0; i < object.ChildCount(); ++i)
@@ -142,9 +146,10 @@ void FrameRenderer::CollectScene(SceneObject& object) {
 }
 
 void FrameRenderer::DrawCameras(Runtime& runtime, Framebuffer& target) {
-  target.Clear(Color32::FromColor({clearColor_.r, clearColor_.g, clearColor_.b, 1}));
-  if (cameras_.empty())
+  if (cameras_.empty()) {
+    target.Clear(Color32::FromColor({clearColor_.r, clearColor_.g, clearColor_.b, 1}));
     return;
+  }
   // An insertion sort: stable like std::stable_sort, but without the
   // temporary buffer that one allocates, and a frame has few cameras.
   for (std::size_t i = 1; i < cameras_.size(); ++i) {
@@ -155,6 +160,11 @@ void FrameRenderer::DrawCameras(Runtime& runtime, Framebuffer& target) {
     cameras_[j] = camera;
   }
   depth_.Resize(target.Width(), target.Height());
+  // The first camera's clear covers the whole frame unless it clears only
+  // the depth.
+  if (cameras_.front()->ClearMode() != CameraClear::kSolidColor) {
+    target.Clear(Color32::FromColor({clearColor_.r, clearColor_.g, clearColor_.b, 1}));
+  }
   for (const Camera* camera : cameras_) {
     ++stats_.cameras;
     if (camera->ClearMode() == CameraClear::kSolidColor) {
@@ -236,19 +246,21 @@ void FrameRenderer::DrawItem(Painter& painter, const UiDrawItem& item) {
       quad.corners[i] = {corners[i].x, corners[i].y};
     }
   }
+  // The widget types are final: an exact type comparison tells them apart.
   Graphic* graphic = item.graphic;
-  if (auto* text = dynamic_cast<Text*>(graphic)) {
-    DrawTextWidget(painter, *text, *item.rect, quad);
+  const std::type_info& type = typeid(*graphic);
+  if (type == typeid(Text)) {
+    DrawTextWidget(painter, *static_cast<Text*>(graphic), *item.rect, quad);
     return;
   }
   if (!painter.IsVisible(quad)) {
     ++stats_.widgetsSkipped;
     return;
   }
-  if (auto* image = dynamic_cast<Image*>(graphic)) {
-    DrawImage(painter, *image, *item.rect, quad);
-  } else if (auto* raw = dynamic_cast<RawImage*>(graphic)) {
-    DrawRawImage(painter, *raw, quad);
+  if (type == typeid(Image)) {
+    DrawImage(painter, *static_cast<Image*>(graphic), *item.rect, quad);
+  } else if (type == typeid(RawImage)) {
+    DrawRawImage(painter, *static_cast<RawImage*>(graphic), quad);
   } else {
     return;
   }

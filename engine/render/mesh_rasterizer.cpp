@@ -71,6 +71,24 @@ struct Target {
   MeshDrawStats* stats;
 };
 
+// The values interpolated across a triangle: depth, 1/w, and uv, normal
+// and world position divided by w. All are affine on screen, so a row steps
+// them by constant amounts.
+constexpr int kAttributes = 10;
+
+void Gather(const ScreenVertex& v, float* out) {
+  out[0] = v.depth;
+  out[1] = v.inverseW;
+  out[2] = v.uv.x;
+  out[3] = v.uv.y;
+  out[4] = v.normal.x;
+  out[5] = v.normal.y;
+  out[6] = v.normal.z;
+  out[7] = v.world.x;
+  out[8] = v.world.y;
+  out[9] = v.world.z;
+}
+
 void FillTriangle(const Target& target, ScreenVertex a, ScreenVertex b, ScreenVertex c) {
   float area = (b.position.x - a.position.x) * (c.position.y - a.position.y) -
                (c.position.x - a.position.x) * (b.position.y - a.position.y);
@@ -95,36 +113,56 @@ void FillTriangle(const Target& target, ScreenVertex a, ScreenVertex b, ScreenVe
   };
   const float stepB = -(a.position.y - c.position.y) * inverseArea;
   const float stepC = -(b.position.y - a.position.y) * inverseArea;
+
+  float base[kAttributes], towardB[kAttributes], towardC[kAttributes], step[kAttributes];
+  Gather(a, base);
+  Gather(b, towardB);
+  Gather(c, towardC);
+  for (int k = 0; k < kAttributes; ++k) {
+    towardB[k] -= base[k];
+    towardC[k] -= base[k];
+    step[k] = towardB[k] * stepB + towardC[k] * stepC;
+  }
+  // A flat face (all of a box's) has one normal; it need not be
+  // interpolated and normalised per pixel.
+  const Vector3 normalA = a.normal / a.inverseW;
+  const bool flat = normalA == b.normal / b.inverseW && normalA == c.normal / c.inverseW;
+  const Vector3 flatNormal = normalA.Normalized();
   const FragmentFunction& fragment = *target.fragment;
+  const ShaderProperties& properties = *target.properties;
+  std::size_t fragments = 0;
 
   ForEachConvexSpan(corners, 3, target.clip, [&](int y, int x0, int x1) {
     Color32* colorRow = target.color->ScreenRow(y);
     float* depthRow = target.depth->Row(y);
     const float cy = static_cast<float>(y) + 0.5f;
     const float cx = static_cast<float>(x0) + 0.5f;
-    float wb = weightB(cx, cy);
-    float wc = weightC(cx, cy);
-    for (int x = x0; x < x1; ++x, wb += stepB, wc += stepC) {
-      const float wa = 1.0f - wb - wc;
-      const float z = wa * a.depth + wb * b.depth + wc * c.depth;
-      if (!(z >= 0.0f && z <= 1.0f) || !(z < depthRow[x]))
-        continue;
-      const float inverseW = wa * a.inverseW + wb * b.inverseW + wc * c.inverseW;
-      if (!(inverseW > 0))
-        continue;
-      const float w = 1.0f / inverseW;
-      FragmentInput input;
-      input.uv = (a.uv * wa + b.uv * wb + c.uv * wc) * w;
-      input.normal = ((a.normal * wa + b.normal * wb + c.normal * wc) * w).Normalized();
-      input.worldPosition = (a.world * wa + b.world * wb + c.world * wc) * w;
-      const Color out = fragment(input, *target.properties);
-      ++target.stats->fragments;
-      if (!(out.a > 0))
-        continue;
-      BlendOver(colorRow[x], PremultipliedColor::FromColor(out));
-      depthRow[x] = z;
+    const float wb = weightB(cx, cy);
+    const float wc = weightC(cx, cy);
+    float at[kAttributes];
+    for (int k = 0; k < kAttributes; ++k)
+      at[k] = base[k] + towardB[k] * wb + towardC[k] * wc;
+    for (int x = x0; x < x1; ++x) {
+      const float z = at[0];
+      const float inverseW = at[1];
+      if (z >= 0.0f && z <= 1.0f && z < depthRow[x] && inverseW > 0) {
+        const float w = 1.0f / inverseW;
+        FragmentInput input;
+        input.uv = {at[2] * w, at[3] * w};
+        input.normal = flat ? flatNormal : Vector3{at[4], at[5], at[6]}.Normalized();
+        input.worldPosition = {at[7] * w, at[8] * w, at[9] * w};
+        const Color out = fragment(input, properties);
+        ++fragments;
+        if (out.a > 0) {
+          BlendOver(colorRow[x], PremultipliedColor::FromColor(out));
+          depthRow[x] = z;
+        }
+      }
+      for (int k = 0; k < kAttributes; ++k)
+        at[k] += step[k];
     }
   });
+  target.stats->fragments += fragments;
 }
 
 // The part of a polygon on the inner side of one plane.

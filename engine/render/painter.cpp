@@ -87,6 +87,8 @@ struct TintFactors {
   std::uint32_t b = 256;
   std::uint32_t a = 256;
   bool identity = true;
+  // White with some alpha: one factor for all four channels.
+  bool uniform = true;
 };
 
 TintFactors MakeTint(const Color& tint) {
@@ -97,7 +99,8 @@ TintFactors MakeTint(const Color& tint) {
   t.r = static_cast<std::uint32_t>(unit(tint.r) * alpha * 256.0f + 0.5f);
   t.g = static_cast<std::uint32_t>(unit(tint.g) * alpha * 256.0f + 0.5f);
   t.b = static_cast<std::uint32_t>(unit(tint.b) * alpha * 256.0f + 0.5f);
-  t.identity = t.r == 256 && t.g == 256 && t.b == 256 && t.a == 256;
+  t.uniform = t.r == t.a && t.g == t.a && t.b == t.a;
+  t.identity = t.uniform && t.a == 256;
   return t;
 }
 
@@ -106,55 +109,47 @@ std::int64_t ToFixed(double v) {
 }
 
 // Premultiplied bilinear sample with edge clamping at the fixed-point
-// position (fu, fv), already shifted by half a texel.
-inline void SampleBilinear(const TexelSource& s, std::int64_t fu, std::int64_t fv, std::uint32_t& r,
-                           std::uint32_t& g, std::uint32_t& b, std::uint32_t& a) {
+// position (fu, fv), already shifted by half a texel, in lanes.
+inline std::uint64_t SampleBilinear(const TexelSource& s, std::int64_t fu, std::int64_t fv) {
   int x0 = static_cast<int>(fu >> 16);
   int y0 = static_cast<int>(fv >> 16);
-  std::uint32_t wx = static_cast<std::uint32_t>((fu >> 8) & 0xFF);
-  std::uint32_t wy = static_cast<std::uint32_t>((fv >> 8) & 0xFF);
-  int x1 = std::clamp(x0 + 1, s.minX, s.maxX);
-  int y1 = std::clamp(y0 + 1, s.minY, s.maxY);
+  const std::uint32_t wx = static_cast<std::uint32_t>((fu >> 8) & 0xFF);
+  const std::uint32_t wy = static_cast<std::uint32_t>((fv >> 8) & 0xFF);
+  const int x1 = std::clamp(x0 + 1, s.minX, s.maxX);
+  const int y1 = std::clamp(y0 + 1, s.minY, s.maxY);
   x0 = std::clamp(x0, s.minX, s.maxX);
   y0 = std::clamp(y0, s.minY, s.maxY);
   const Color32* row0 = s.pixels + static_cast<std::ptrdiff_t>(y0) * s.stride;
   const Color32* row1 = s.pixels + static_cast<std::ptrdiff_t>(y1) * s.stride;
-  const Color32 c00 = row0[x0];
-  const Color32 c10 = row0[x1];
-  const Color32 c01 = row1[x0];
-  const Color32 c11 = row1[x1];
-  const std::uint32_t w00 = (256 - wx) * (256 - wy);
-  const std::uint32_t w10 = wx * (256 - wy);
-  const std::uint32_t w01 = (256 - wx) * wy;
-  const std::uint32_t w11 = wx * wy;
-  if ((c00.a & c10.a & c01.a & c11.a) == 255) {
-    r = (c00.r * w00 + c10.r * w10 + c01.r * w01 + c11.r * w11 + 32768) >> 16;
-    g = (c00.g * w00 + c10.g * w10 + c01.g * w01 + c11.g * w11 + 32768) >> 16;
-    b = (c00.b * w00 + c10.b * w10 + c01.b * w01 + c11.b * w11 + 32768) >> 16;
-    a = 255;
-    return;
+  const Color32 t00 = row0[x0];
+  const Color32 t10 = row0[x1];
+  const Color32 t01 = row1[x0];
+  const Color32 t11 = row1[x1];
+  std::uint64_t c00 = lanes::Spread(t00);
+  std::uint64_t c10 = lanes::Spread(t10);
+  std::uint64_t c01 = lanes::Spread(t01);
+  std::uint64_t c11 = lanes::Spread(t11);
+  if ((t00.a & t10.a & t01.a & t11.a) != 255) {
+    // Interpolating premultiplied colours keeps transparent texels (often
+    // black) from darkening the edges of a picture.
+    c00 = lanes::Premultiply(c00);
+    c10 = lanes::Premultiply(c10);
+    c01 = lanes::Premultiply(c01);
+    c11 = lanes::Premultiply(c11);
   }
-  // Interpolating premultiplied colours keeps transparent texels (often
-  // black) from darkening the edges of a picture.
-  auto pre = [](std::uint8_t c, std::uint8_t alpha) { return Div255(std::uint32_t{c} * alpha); };
-  r = (pre(c00.r, c00.a) * w00 + pre(c10.r, c10.a) * w10 + pre(c01.r, c01.a) * w01 +
-       pre(c11.r, c11.a) * w11 + 32768) >>
-      16;
-  g = (pre(c00.g, c00.a) * w00 + pre(c10.g, c10.a) * w10 + pre(c01.g, c01.a) * w01 +
-       pre(c11.g, c11.a) * w11 + 32768) >>
-      16;
-  b = (pre(c00.b, c00.a) * w00 + pre(c10.b, c10.a) * w10 + pre(c01.b, c01.a) * w01 +
-       pre(c11.b, c11.a) * w11 + 32768) >>
-      16;
-  a = (c00.a * w00 + c10.a * w10 + c01.a * w01 + c11.a * w11 + 32768) >> 16;
+  const std::uint64_t bottom = ((c00 * (256 - wx) + c10 * wx + lanes::kHalf) >> 8) & lanes::kMask;
+  const std::uint64_t top = ((c01 * (256 - wx) + c11 * wx + lanes::kHalf) >> 8) & lanes::kMask;
+  return ((bottom * (256 - wy) + top * wy + lanes::kHalf) >> 8) & lanes::kMask;
 }
 
-inline void ApplyTint(const TintFactors& t, std::uint32_t& r, std::uint32_t& g, std::uint32_t& b,
-                      std::uint32_t& a) {
-  r = (r * t.r + 128) >> 8;
-  g = (g * t.g + 128) >> 8;
-  b = (b * t.b + 128) >> 8;
-  a = (a * t.a + 128) >> 8;
+inline std::uint64_t ApplyTint(const TintFactors& t, std::uint64_t c) {
+  if (t.uniform)
+    return lanes::Scale256(c, t.a);
+  const std::uint64_t r = ((c & 0xFFFF) * t.r + 128) >> 8;
+  const std::uint64_t g = (((c >> 16) & 0xFFFF) * t.g + 128) >> 8;
+  const std::uint64_t b = (((c >> 32) & 0xFFFF) * t.b + 128) >> 8;
+  const std::uint64_t a = ((c >> 48) * t.a + 128) >> 8;
+  return r | g << 16 | b << 32 | a << 48;
 }
 
 void TexturedSpan(Color32* row, int xBegin, int xEnd, float centreY, const TexelMap& m,
@@ -171,32 +166,26 @@ void TexturedSpan(Color32* row, int xBegin, int xEnd, float centreY, const Texel
   // One texel per pixel on texel centres: bilinear reads would all have
   // zero weights, so the picture is copied texel by texel.
   if (du == 65536 && dv == 0 && (fu & 0xFFFF) == 0 && (fv & 0xFFFF) == 0) {
-    int ty = std::clamp(static_cast<int>(fv >> 16), s.minY, s.maxY);
+    const int ty = std::clamp(static_cast<int>(fv >> 16), s.minY, s.maxY);
     const Color32* src = s.pixels + static_cast<std::ptrdiff_t>(ty) * s.stride;
     int tx = static_cast<int>(fu >> 16);
     for (int x = xBegin; x < xEnd; ++x, ++tx) {
-      Color32 c = src[std::clamp(tx, s.minX, s.maxX)];
-      std::uint32_t r = c.r, g = c.g, b = c.b, a = c.a;
-      if (a != 255) {
-        r = Div255(r * a);
-        g = Div255(g * a);
-        b = Div255(b * a);
-      }
+      const Color32 texel = src[std::clamp(tx, s.minX, s.maxX)];
+      std::uint64_t c = lanes::Spread(texel);
+      if (texel.a != 255)
+        c = lanes::Premultiply(c);
       if (!tint.identity)
-        ApplyTint(tint, r, g, b, a);
-      BlendOver(row[x], r, g, b, a);
+        c = ApplyTint(tint, c);
+      lanes::BlendOver(row[x], c);
     }
     return;
   }
 
-  for (int x = xBegin; x < xEnd; ++x) {
-    std::uint32_t r, g, b, a;
-    SampleBilinear(s, fu, fv, r, g, b, a);
+  for (int x = xBegin; x < xEnd; ++x, fu += du, fv += dv) {
+    std::uint64_t c = SampleBilinear(s, fu, fv);
     if (!tint.identity)
-      ApplyTint(tint, r, g, b, a);
-    BlendOver(row[x], r, g, b, a);
-    fu += du;
-    fv += dv;
+      c = ApplyTint(tint, c);
+    lanes::BlendOver(row[x], c);
   }
 }
 
@@ -220,15 +209,11 @@ inline std::uint32_t SampleCoverage(const CoverageBitmap& bitmap, std::int64_t f
   return (sum + 32768) >> 16;
 }
 
-void BlendCoverage(Color32& dst, const PremultipliedColor& c, std::uint32_t coverage) {
+// A premultiplied colour in lanes, scaled by a coverage 0..255, blended.
+inline void BlendCoverage(Color32& dst, std::uint64_t color, std::uint32_t coverage) {
   if (coverage == 0)
     return;
-  if (coverage >= 255) {
-    BlendOver(dst, c);
-    return;
-  }
-  BlendOver(dst, Div255(c.r * coverage), Div255(c.g * coverage), Div255(c.b * coverage),
-            Div255(c.a * coverage));
+  lanes::BlendOver(dst, coverage >= 255 ? color : lanes::Div255(color * coverage));
 }
 
 // Keeps the part of a polygon where dot(normal, p - point) >= 0.
@@ -306,17 +291,18 @@ void PaintPolygon(Framebuffer& target, const PixelRect& clip, const Vector2* scr
                   const TexelMap* map, const QuadPaint& paint) {
   if (!paint.source) {
     const PremultipliedColor c = paint.solid;
-    if (c.a == 0)
+    if (c.a == 0 && (c.r | c.g | c.b) == 0)
       return;
+    const std::uint64_t source = lanes::Spread(c);
+    const std::uint32_t inverse = 255 - c.a;
     ForEachConvexSpan(screen, count, clip, [&](int y, int x0, int x1) {
       Color32* row = target.ScreenRow(y);
       if (c.a == 255) {
-        std::fill(row + x0, row + x1,
-                  Color32{static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g),
-                          static_cast<std::uint8_t>(c.b), 255});
+        std::fill(row + x0, row + x1, lanes::Pack(source));
       } else {
-        for (int x = x0; x < x1; ++x)
-          BlendOver(row[x], c);
+        for (int x = x0; x < x1; ++x) {
+          row[x] = lanes::Pack(source + lanes::Div255(lanes::Spread(row[x]) * inverse));
+        }
       }
     });
     return;
@@ -642,9 +628,10 @@ void Painter::DrawCoverage(const CoverageBitmap& bitmap, int left, int top, cons
   const PixelRect visible = area.Intersect(Clip());
   if (visible.Empty())
     return;
-  const PremultipliedColor c = PremultipliedColor::FromColor(color);
-  if (c.a == 0)
+  const PremultipliedColor premultiplied = PremultipliedColor::FromColor(color);
+  if (premultiplied.a == 0)
     return;
+  const std::uint64_t c = lanes::Spread(premultiplied);
   for (int y = visible.y0; y < visible.y1; ++y) {
     const std::uint8_t* src =
         bitmap.data + static_cast<std::ptrdiff_t>(top - 1 - y) * bitmap.pitch + (visible.x0 - left);
@@ -658,9 +645,10 @@ void Painter::DrawCoverageQuad(const CoverageBitmap& bitmap, const ScreenQuad& q
                                const Color& color) {
   if (bitmap.Empty() || !IsVisible(quad))
     return;
-  const PremultipliedColor c = PremultipliedColor::FromColor(color);
-  if (c.a == 0)
+  const PremultipliedColor premultiplied = PremultipliedColor::FromColor(color);
+  if (premultiplied.a == 0)
     return;
+  const std::uint64_t c = lanes::Spread(premultiplied);
   TexelMap map;
   const float w = static_cast<float>(bitmap.width);
   const float h = static_cast<float>(bitmap.height);

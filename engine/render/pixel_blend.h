@@ -4,6 +4,7 @@
 // alpha; a frame cleared to an opaque colour stays opaque, and for opaque
 // pixels premultiplied and straight colours are the same bytes.
 
+#include <bit>
 #include <cstdint>
 
 #include "engine/core/math/color.h"
@@ -52,5 +53,76 @@ inline void BlendOver(Color32& dst, std::uint32_t r, std::uint32_t g, std::uint3
 inline void BlendOver(Color32& dst, const PremultipliedColor& src) {
   BlendOver(dst, src.r, src.g, src.b, src.a);
 }
+
+// The same arithmetic on all four channels at once: a pixel spread into the
+// four 16-bit lanes of a 64-bit integer (r in the lowest), so one multiply
+// scales every channel and products up to 65535 stay in their lanes.
+namespace lanes {
+
+inline constexpr std::uint64_t kMask = 0x00FF00FF00FF00FFull;
+inline constexpr std::uint64_t kHalf = 0x0080008000800080ull;
+inline constexpr std::uint64_t kAlphaLane = 0x00FF000000000000ull;
+
+inline std::uint64_t Spread(Color32 c) {
+  std::uint64_t x = std::bit_cast<std::uint32_t>(c);
+  if constexpr (std::endian::native == std::endian::little) {
+    x = (x | x << 16) & 0x0000FFFF0000FFFFull;
+    return (x | x << 8) & kMask;
+  } else {
+    return static_cast<std::uint64_t>(c.r) | static_cast<std::uint64_t>(c.g) << 16 |
+           static_cast<std::uint64_t>(c.b) << 32 | static_cast<std::uint64_t>(c.a) << 48;
+  }
+}
+
+inline Color32 Pack(std::uint64_t x) {
+  if constexpr (std::endian::native == std::endian::little) {
+    x = (x | x >> 8) & 0x0000FFFF0000FFFFull;
+    return std::bit_cast<Color32>(static_cast<std::uint32_t>(x | x >> 16));
+  } else {
+    return {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(x >> 16),
+            static_cast<std::uint8_t>(x >> 32), static_cast<std::uint8_t>(x >> 48)};
+  }
+}
+
+inline std::uint64_t Spread(const PremultipliedColor& c) {
+  return static_cast<std::uint64_t>(c.r) | static_cast<std::uint64_t>(c.g) << 16 |
+         static_cast<std::uint64_t>(c.b) << 32 | static_cast<std::uint64_t>(c.a) << 48;
+}
+
+// Each lane divided by 255, rounded; lanes must hold at most 65025.
+inline std::uint64_t Div255(std::uint64_t x) {
+  x += kHalf;
+  return ((x + ((x >> 8) & kMask)) >> 8) & kMask;
+}
+
+// Each lane times `factor` / 256, rounded; lanes at most 255, factor at
+// most 256.
+inline std::uint64_t Scale256(std::uint64_t x, std::uint32_t factor) {
+  return ((x * factor + kHalf) >> 8) & kMask;
+}
+
+inline std::uint32_t Alpha(std::uint64_t x) {
+  return static_cast<std::uint32_t>(x >> 48);
+}
+
+// A straight pixel made premultiplied.
+inline std::uint64_t Premultiply(std::uint64_t straight) {
+  const std::uint64_t alpha = straight >> 48;
+  return (Div255(straight * alpha) & ~kAlphaLane) | (alpha << 48);
+}
+
+// Source-over of a premultiplied source in lanes onto a pixel.
+inline void BlendOver(Color32& dst, std::uint64_t src) {
+  const std::uint32_t alpha = Alpha(src);
+  if (alpha == 255) {
+    dst = Pack(src);
+    return;
+  }
+  if (src == 0)
+    return;
+  dst = Pack(src + Div255(Spread(dst) * (255 - alpha)));
+}
+
+}  // namespace lanes
 
 }  // namespace wardlux

@@ -2,17 +2,31 @@
 
 #include "engine/render/texture_sampling.h"
 
+#include <cstdint>
+
 #include <algorithm>
 #include <cmath>
+
+#include "engine/render/pixel_blend.h"
 
 namespace wardlux {
 namespace {
 
 int Fold(int value, int size, TextureWrap wrap) {
+  // Most reads land inside the texture; only the others pay for a division.
+  if (static_cast<unsigned>(value) < static_cast<unsigned>(size))
+    return value;
   if (wrap == TextureWrap::kClamp)
-    return std::clamp(value, 0, size - 1);
+    return value < 0 ? 0 : size - 1;
   int folded = value % size;
   return folded < 0 ? folded + size : folded;
+}
+
+// The texel after `folded`, one step on.
+int Next(int folded, int size, TextureWrap wrap) {
+  if (folded + 1 < size)
+    return folded + 1;
+  return wrap == TextureWrap::kClamp ? size - 1 : 0;
 }
 
 // Keeps huge or non-finite coordinates from overflowing the conversion.
@@ -36,35 +50,48 @@ Color SampleTexture(const Texture* texture, Vector2 uv, TextureFilter filter) {
     const int ty = Fold(static_cast<int>(std::floor(y)), height, wrap);
     return pixels[static_cast<std::size_t>(ty) * width + tx].ToColor();
   }
+  // Bilinear weights in 1/256ths: the texels have 8 bits, so finer weights
+  // would not show.
   const float fx = x - 0.5f;
   const float fy = y - 0.5f;
   const float x0f = std::floor(fx);
   const float y0f = std::floor(fy);
-  const float wx = fx - x0f;
-  const float wy = fy - y0f;
+  const std::uint32_t wx = static_cast<std::uint32_t>((fx - x0f) * 256.0f);
+  const std::uint32_t wy = static_cast<std::uint32_t>((fy - y0f) * 256.0f);
   const int x0 = Fold(static_cast<int>(x0f), width, wrap);
-  const int x1 = Fold(static_cast<int>(x0f) + 1, width, wrap);
   const int y0 = Fold(static_cast<int>(y0f), height, wrap);
-  const int y1 = Fold(static_cast<int>(y0f) + 1, height, wrap);
-  const Color32 texels[4] = {pixels[static_cast<std::size_t>(y0) * width + x0],
-                             pixels[static_cast<std::size_t>(y0) * width + x1],
-                             pixels[static_cast<std::size_t>(y1) * width + x0],
-                             pixels[static_cast<std::size_t>(y1) * width + x1]};
-  const float weights[4] = {(1 - wx) * (1 - wy), wx * (1 - wy), (1 - wx) * wy, wx * wy};
-  // Premultiplied interpolation, so transparent texels do not darken
-  // their opaque neighbours.
-  float r = 0, g = 0, b = 0, a = 0;
-  for (int i = 0; i < 4; ++i) {
-    const float alpha = texels[i].a * weights[i];
-    r += texels[i].r * alpha;
-    g += texels[i].g * alpha;
-    b += texels[i].b * alpha;
-    a += alpha;
+  // Clamping below the first texel reads it on both sides.
+  const int x1 = x0f < 0 && wrap == TextureWrap::kClamp ? 0 : Next(x0, width, wrap);
+  const int y1 = y0f < 0 && wrap == TextureWrap::kClamp ? 0 : Next(y0, height, wrap);
+  const Color32* row0 = pixels + static_cast<std::size_t>(y0) * width;
+  const Color32* row1 = pixels + static_cast<std::size_t>(y1) * width;
+  const Color32 t00 = row0[x0], t10 = row0[x1], t01 = row1[x0], t11 = row1[x1];
+  std::uint64_t c00 = lanes::Spread(t00), c10 = lanes::Spread(t10);
+  std::uint64_t c01 = lanes::Spread(t01), c11 = lanes::Spread(t11);
+  const bool opaque = (t00.a & t10.a & t01.a & t11.a) == 255;
+  if (!opaque) {
+    // Premultiplied interpolation, so transparent texels do not darken
+    // their opaque neighbours.
+    c00 = lanes::Premultiply(c00);
+    c10 = lanes::Premultiply(c10);
+    c01 = lanes::Premultiply(c01);
+    c11 = lanes::Premultiply(c11);
   }
+  const std::uint64_t bottom = ((c00 * (256 - wx) + c10 * wx + lanes::kHalf) >> 8) & lanes::kMask;
+  const std::uint64_t top = ((c01 * (256 - wx) + c11 * wx + lanes::kHalf) >> 8) & lanes::kMask;
+  const std::uint64_t mixed = ((bottom * (256 - wy) + top * wy + lanes::kHalf) >> 8) & lanes::kMask;
+  const float r = static_cast<float>(mixed & 0xFFFF);
+  const float g = static_cast<float>((mixed >> 16) & 0xFFFF);
+  const float b = static_cast<float>((mixed >> 32) & 0xFFFF);
+  const float a = static_cast<float>(mixed >> 48);
+  constexpr float kToUnit = 1.0f / 255.0f;
+  if (opaque || a >= 255)
+    return {r * kToUnit, g * kToUnit, b * kToUnit, 1};
   if (a <= 0)
     return Color::Clear();
-  const float inverse = 1.0f / (a * 255.0f);
-  return {r * inverse, g * inverse, b * inverse, a / 255.0f};
+  const float inverse = 1.0f / a;
+  return {std::min(r * inverse, 1.0f), std::min(g * inverse, 1.0f), std::min(b * inverse, 1.0f),
+          a * kToUnit};
 }
 
 }  // namespace wardlux

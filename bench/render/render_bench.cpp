@@ -1,0 +1,214 @@
+// The renderer's hot paths: one whole frame of a catalog list screen of
+// 540 x 1200 pixels with 200 rows (icon, two text lines and a toggle's check
+// mark each) inside a scroll view, most of them outside the viewport; the
+// same frame without the layout pass; a frame while the list scrolls; and
+// the painter's primitives on their own (a full-screen picture, quads that
+// the clip rejects, a row of text, the editor's 3D model).
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/core/background_worker.h"
+#include "engine/core/log.h"
+#include "engine/core/manual_frame_clock.h"
+#include "engine/core/preference_store.h"
+#include "engine/core/random.h"
+#include "engine/core/runtime.h"
+#include "engine/device/device_profile.h"
+#include "engine/render/builtin_shaders.h"
+#include "engine/render/font_set.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/mesh_rasterizer.h"
+#include "engine/render/painter.h"
+#include "engine/render/text_drawing.h"
+#include "engine/ui/ui_system.h"
+#include "tests/engine/render/list_screen.h"
+
+namespace wardlux {
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 1200;
+constexpr int kRows = 200;
+
+// A runtime with a phone-sized screen, the UI and the list screen.
+class ListScreenFrame {
+ public:
+  ListScreenFrame() : random_(7), framebuffer_(kWidth, kHeight) {
+    runtime_ = std::make_unique<Runtime>(
+        RuntimeServices{&clock_, &log_, &preferences_, &random_, &worker_});
+    profile_.screenWidth = kWidth;
+    profile_.screenHeight = kHeight;
+    profile_.safeArea = {0, 0, kWidth, kHeight};
+    runtime_->Services().Provide(profile_);
+    ui_ = InstallUi(*runtime_);
+    runtime_->SetSceneList({SceneDefinition{"List", {}, [](Scene&) {}}});
+    runtime_->OpenScene(0);
+    fonts_ = std::move(FontSet::Load()).Value();
+    RegisterBuiltinShaders(shaders_);
+    renderer_ = std::make_unique<FrameRenderer>(shaders_, *fonts_);
+    screen_ = testing::BuildListScreen(*runtime_, shaders_, {kWidth, kHeight}, kRows);
+    for (int i = 0; i < 3; ++i)
+      runtime_->RunFrame();
+    renderer_->Render(*runtime_, framebuffer_);
+  }
+  ~ListScreenFrame() { runtime_->Shutdown(); }
+
+  void Render() { renderer_->Render(*runtime_, framebuffer_); }
+  void Draw() { renderer_->Draw(*runtime_, framebuffer_); }
+  void Scroll(float position) { screen_.scroll->SetVerticalNormalizedPosition(position); }
+  const FrameStats& Stats() const { return renderer_->LastFrame(); }
+
+ private:
+  ManualFrameClock clock_;
+  Log log_;
+  PreferenceStore preferences_;
+  Random random_;
+  FrameStepWorker worker_;
+  std::unique_ptr<Runtime> runtime_;
+  DeviceProfile profile_;
+  std::unique_ptr<UiSystem> ui_;
+  std::unique_ptr<FontSet> fonts_;
+  ShaderRegistry shaders_;
+  std::unique_ptr<FrameRenderer> renderer_;
+  testing::ListScreen screen_;
+  Framebuffer framebuffer_;
+};
+
+void ReportStats(benchmark::State& state, const FrameStats& stats) {
+  state.counters["drawn"] = static_cast<double>(stats.widgetsDrawn);
+  state.counters["skipped"] = static_cast<double>(stats.widgetsSkipped);
+  state.counters["triangles"] = static_cast<double>(stats.triangles);
+}
+
+void BM_ListScreenFrame(benchmark::State& state) {
+  ListScreenFrame frame;
+  for (auto _ : state)
+    frame.Render();
+  ReportStats(state, frame.Stats());
+}
+BENCHMARK(BM_ListScreenFrame)->Unit(benchmark::kMillisecond);
+
+void BM_ListScreenDrawOnly(benchmark::State& state) {
+  ListScreenFrame frame;
+  for (auto _ : state)
+    frame.Draw();
+  ReportStats(state, frame.Stats());
+}
+BENCHMARK(BM_ListScreenDrawOnly)->Unit(benchmark::kMillisecond);
+
+void BM_ListScreenScrolling(benchmark::State& state) {
+  ListScreenFrame frame;
+  // Warm the glyph caches over the whole list first, as a user who has
+  // scrolled once has.
+  for (int i = 0; i <= 20; ++i) {
+    frame.Scroll(static_cast<float>(i) / 20);
+    frame.Render();
+  }
+  float position = 0;
+  for (auto _ : state) {
+    position += 0.01f;
+    if (position > 1)
+      position = 0;
+    frame.Scroll(position);
+    frame.Render();
+  }
+  ReportStats(state, frame.Stats());
+}
+BENCHMARK(BM_ListScreenScrolling)->Unit(benchmark::kMillisecond);
+
+void BM_PainterFullScreenPicture(benchmark::State& state) {
+  Framebuffer framebuffer(kWidth, kHeight, {0, 0, 0, 255});
+  Painter painter(framebuffer);
+  TexturePtr picture = testing::IconTexture(256);
+  for (auto _ : state) {
+    painter.DrawQuad(*picture, ScreenQuad::FromRect({0, 0, kWidth, kHeight}), {0, 0, 1, 1},
+                     {1, 1, 1, 0.9f});
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK(BM_PainterFullScreenPicture)->Unit(benchmark::kMillisecond);
+
+void BM_PainterSolidFullScreen(benchmark::State& state) {
+  Framebuffer framebuffer(kWidth, kHeight, {0, 0, 0, 255});
+  Painter painter(framebuffer);
+  for (auto _ : state) {
+    painter.FillRect({0, 0, kWidth, kHeight}, {0.2f, 0.4f, 0.6f, 0.5f});
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK(BM_PainterSolidFullScreen)->Unit(benchmark::kMillisecond);
+
+void BM_PainterClippedOutQuads(benchmark::State& state) {
+  // A thousand row-sized pictures below a viewport: none is drawn.
+  Framebuffer framebuffer(kWidth, kHeight, {0, 0, 0, 255});
+  Painter painter(framebuffer);
+  TexturePtr picture = testing::IconTexture(150);
+  painter.PushClip(Rect{0, 600, kWidth, 600});
+  for (auto _ : state) {
+    for (int i = 0; i < 1000; ++i) {
+      painter.DrawQuad(*picture, ScreenQuad::FromRect({10, -120.0f * i, 100, 100}), {0, 0, 1, 1});
+    }
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_PainterClippedOutQuads);
+
+void BM_TextRow(benchmark::State& state) {
+  Framebuffer framebuffer(kWidth, 120, {255, 255, 255, 255});
+  Painter painter(framebuffer);
+  std::unique_ptr<FontSet> fonts = std::move(FontSet::Load()).Value();
+  TextLayout layout;
+  TextStyle style;
+  style.pixelSize = 28;
+  style.wrap = LineWrap::kNone;
+  style.overflow = LineOverflow::kEllipsis;
+  for (auto _ : state) {
+    layout.Layout(fonts->Regular(), "Outfit 1234567 · Нажмите, чтобы скопировать", style,
+                  {300, 60});
+    DrawText(painter, layout, {{120, 30}}, {0.1f, 0.1f, 0.1f, 1});
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_TextRow);
+
+void BM_AvatarBox(benchmark::State& state) {
+  Framebuffer framebuffer(kWidth, kHeight, {0, 0, 0, 255});
+  DepthBuffer depth;
+  depth.Resize(kWidth, kHeight);
+  ShaderRegistry shaders;
+  RegisterBuiltinShaders(shaders);
+  MaterialPtr material = shaders.CreateMaterial(kLitTextureShader);
+  material->SetMainTexture(testing::IconTexture(256));
+  const Shader& shader = *shaders.Find(kLitTextureShader);
+  ShaderProperties properties;
+  MeshPtr box = Mesh::Box({2, 2.4f, 1});
+  MeshRasterizer rasterizer;
+  const float aspect = static_cast<float>(kWidth) / kHeight;
+  Matrix4x4 projection;
+  const float f = 1.7320508f;
+  projection.m[0][0] = f / aspect;
+  projection.m[1][1] = f;
+  projection.m[2][2] = 100.0f / 99.7f;
+  projection.m[2][3] = -0.3f * 100.0f / 99.7f;
+  projection.m[3][2] = 1;
+  float angle = 0;
+  for (auto _ : state) {
+    angle += 1;
+    depth.Clear();
+    shader.Bind(*material, properties);
+    rasterizer.Draw(*box,
+                    Matrix4x4::TRS({0, 0, 4}, Quaternion::AngleAxis(angle, {0, 1, 0}), {1, 1, 1}),
+                    projection, shader, properties, CullMode::kBack, framebuffer, depth,
+                    {0, 0, kWidth, kHeight});
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_AvatarBox)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace wardlux
