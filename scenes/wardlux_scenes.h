@@ -1,0 +1,21 @@
+#pragma once
+// The app's ordered scene list: index 0 is the launch scene, which loads
+// index 1, the main scene.
+
+#include <vector>
+
+#include "engine/core/scene_definition.h"
+#include "scenes/scene_context.h"
+
+namespace wardlux {
+
+inline constexpr const char* kLaunchSceneName = "Launch";
+inline constexpr const char* kMainSceneName = "Main";
+
+std::vector<SceneDefinition> WardluxScenes(const SceneContext& context);
+
+// The scene functions, also used on their own by tests.
+void BuildLaunchScene(Scene& scene, const SceneContext& context);
+void BuildMainScene(Scene& scene, const SceneContext& context);
+
+}  // namespace wardlux

@@ -1,0 +1,65 @@
+#pragma once
+// The app's real scenes in a test runtime: the UI, the renderer, recording
+// audio and haptics, an in-memory clipboard, and an HTTP client that reaches
+// the loopback content server serving the sample content.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/shell/settings.h"
+#include "engine/audio/silent_audio_output.h"
+#include "engine/device/clipboard.h"
+#include "engine/device/device_profile.h"
+#include "engine/net/http_client.h"
+#include "engine/net/http_client_service.h"
+#include "engine/render/builtin_shaders.h"
+#include "engine/render/font_set.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/framebuffer.h"
+#include "engine/render/framebuffer_png.h"
+#include "engine/render/shader_registry.h"
+#include "engine/ui/ui_system.h"
+#include "platform/haptics/recording_haptics.h"
+#include "scenes/wardlux_scenes.h"
+#include "tests/support/content_server_fixture.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_runtime.h"
+
+namespace wardlux::testing {
+
+class SceneFixture : public ContentServerFixture {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Opens the app's scene list at `index`.
+  void Open(int index);
+  // Runs frames, letting real network time pass, until `done` or the
+  // budget runs out.
+  bool RunUntil(const std::function<bool()>& done, int maxFrames = 3000);
+  void Render();
+  // Writes the last frame where WARDLUX_SCREENSHOT_DIR says, if it is set.
+  void Keep(const std::string& name);
+  SceneObject* Find(const std::string& path) { return t->runtime->FindObject(path); }
+  // Taps the centre of an object's rectangle: down, a frame, up, a frame.
+  void Tap(const std::string& path);
+
+  TempDir dataDir;
+  DeviceProfile profile;
+  SceneContext context;
+  std::unique_ptr<TestRuntime> t;
+  std::unique_ptr<SilentAudioOutput> audio;
+  RecordingHaptics haptics;
+  MemoryClipboard clipboard;
+  std::unique_ptr<HttpClient> http;
+  int httpHook = 0;
+  std::unique_ptr<UiSystem> ui;
+  std::unique_ptr<FontSet> fonts;
+  ShaderRegistry shaders;
+  std::unique_ptr<FrameRenderer> renderer;
+  std::unique_ptr<Framebuffer> framebuffer;
+};
+
+}  // namespace wardlux::testing
