@@ -1,0 +1,182 @@
+#include "app/catalog/load_items.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "app/catalog/catalog_row_actions.h"
+#include "app/catalog/host_name_rewrite.h"
+#include "app/catalog/json_array_helper.h"
+#include "app/services/audio_manager.h"
+#include "engine/core/frame_clock.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/device/clipboard.h"
+#include "engine/net/http_client.h"
+#include "engine/ui/button.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+
+namespace wardlux {
+
+void LoadItems::OnStart() {
+  if (loadingAnimationObject)
+    loadingAnimationObject->Show();
+  LoadAllCategories();
+}
+
+void LoadItems::LoadAllCategories() {
+  const std::size_t count = categoryContentPanels.size();
+  categoryItems.assign(count, nullptr);
+  currentPages.assign(count, 0);
+  for (std::size_t c = 0; c < count; ++c) {
+    categoryItems[c] = std::make_shared<GameList>();
+    StartTask(LoadCategory(categoryContentPanels[c].CategoryUrl, static_cast<int>(c)));
+  }
+}
+
+Task LoadItems::LoadCategory(std::string originalUrl, int categoryIndex) {
+  const std::string fallbackUrl = ReplaceHostName(originalUrl, primaryHostName, fallbackHostName);
+  HttpClient& client = GetRuntime().Services().Get<HttpClient>();
+
+  // No time-out of the client's own: the limit is on the frame clock, so
+  // the fallback goes out in the first frame 3.0 s after this one. The
+  // primary request stays alive in this frame until the task ends, so a
+  // late answer finishes harmlessly instead of being cancelled.
+  const HttpRequestPtr request = client.GetText(originalUrl);
+  const double startTime = Clock().Now();
+  const double timeout = kPrimaryTimeoutSeconds;
+  while (!request->IsDone() && Clock().Now() - startTime < timeout)
+    co_await NextFrame();
+
+  if (request->IsDone() && request->Succeeded()) {
+    ParseAndAddItems(request->BodyText(), categoryIndex);
+    co_return;
+  }
+
+  const HttpRequestPtr fallbackRequest = client.GetText(fallbackUrl);
+  co_await fallbackRequest;
+  if (fallbackRequest->Succeeded()) {
+    ParseAndAddItems(
+        ReplaceHostName(fallbackRequest->BodyText(), primaryHostName, fallbackHostName),
+        categoryIndex);
+    co_return;
+  }
+  GetLog().Warning(kBothHostsFailed);
+}
+
+void LoadItems::ParseAndAddItems(std::string_view jsonText, int categoryIndex) {
+  Result<std::vector<Game>> entries = JsonArrayHelper::FromJsonArray<Game>(jsonText);
+  // Text that is not a feed adds nothing and builds no page; the mapper's
+  // failure is the whole of the handling.
+  if (!entries.Ok())
+    return;
+  GameList& items = *categoryItems[static_cast<std::size_t>(categoryIndex)];
+  std::vector<Game>& parsed = entries.Value();
+  items.insert(items.end(), std::make_move_iterator(parsed.begin()),
+               std::make_move_iterator(parsed.end()));
+  StartTask(LoadPage(categoryIndex, currentPages[static_cast<std::size_t>(categoryIndex)]));
+}
+
+Task LoadItems::LoadPage(int categoryIndex, int page) {
+  isLoadingPage = true;
+  const std::shared_ptr<GameList> items = categoryItems[static_cast<std::size_t>(categoryIndex)];
+  // Wide arithmetic: the page number only grows with scrolling, and a page
+  // far beyond the end must stay beyond it rather than wrap round.
+  const std::int64_t start = std::int64_t{page} * subsetSize;
+  const std::int64_t endIndex =
+      std::min<std::int64_t>(start + subsetSize, static_cast<std::int64_t>(items->size()));
+  HttpClient& client = GetRuntime().Services().Get<HttpClient>();
+
+  // The request is kept until the next icon replaces it, as the screen
+  // always has; the row holds the picture itself.
+  HttpRequestPtr imageRequest;
+  for (std::int64_t i = std::max<std::int64_t>(start, 0); i < endIndex; ++i) {
+    Game currentItem = (*items)[static_cast<std::size_t>(i)];
+    imageRequest = client.GetPicture(currentItem.IconUrl);
+    co_await imageRequest;
+    if (imageRequest->Succeeded()) {
+      currentItem.Icon = Sprite::WholeTexture(imageRequest->Texture(), Vector2{0, 0});
+    } else {
+      currentItem.Icon = defaultIcon;
+    }
+    CreateRow(categoryIndex, items, static_cast<std::int32_t>(i), currentItem);
+  }
+
+  if (loadingAnimationObject)
+    loadingAnimationObject->Hide();
+  isLoadingPage = false;
+}
+
+void LoadItems::CreateRow(int categoryIndex, const std::shared_ptr<GameList>& items,
+                          std::int32_t itemIndex, const Game& item) {
+  LayoutRect* panel =
+      categoryContentPanels[static_cast<std::size_t>(categoryIndex)].ContentPanel.Get();
+  // A scene without a template or container has nowhere to put the row.
+  if (!buttonTemplate || !panel)
+    return;
+  SceneObject& row = GetRuntime().Instantiate(*buttonTemplate, &panel->Owner());
+
+  if (SceneObject* icon = row.Child(0)) {
+    if (Image* image = icon->GetComponent<Image>())
+      image->SetSprite(item.Icon);
+  }
+  if (SceneObject* label = row.Child(1)) {
+    if (Text* text = label->GetComponent<Text>())
+      text->SetText(item.Name);
+  }
+
+  auto actions = std::make_shared<CatalogRowActions>(items, itemIndex, Ref<LoadItems>(this));
+  if (SceneObject* favourite = row.Child(2)) {
+    if (Toggle* toggle = favourite->GetComponent<Toggle>()) {
+      toggle->OnValueChanged().AddListener(
+          [actions](bool isOn) { actions->OnFavoriteToggled(isOn); });
+    }
+  }
+  if (Button* button = row.GetComponent<Button>()) {
+    button->OnClick().AddListener([actions] { actions->OnItemClicked(); });
+  }
+}
+
+void LoadItems::OnScroll(int categoryIndex) {
+  if (isLoadingPage)
+    return;
+  // A scroll list bound with an index the screen does not have, or one that
+  // moves before the start step, has no category to grow.
+  if (categoryIndex < 0 || static_cast<std::size_t>(categoryIndex) >= categoryItems.size())
+    return;
+  const auto c = static_cast<std::size_t>(categoryIndex);
+  const LayoutRect* contentPanel = categoryContentPanels[c].ContentPanel.Get();
+  if (!contentPanel || !IsNearEnd(*contentPanel))
+    return;
+  currentPages[c] = currentPages[c] + 1;
+  StartTask(LoadPage(categoryIndex, currentPages[c]));
+}
+
+bool LoadItems::IsNearEnd(const LayoutRect& contentPanel) const {
+  Camera* camera = Camera::Main(GetRuntime());
+  if (!camera)
+    return false;
+  // The container's height is in its own units and everything else in
+  // world units; the screen has always combined them as they come.
+  const float panelY = contentPanel.WorldPosition().y;
+  const float panelHeight = contentPanel.Height();
+  const float bottom = panelY + panelHeight * -0.5f;
+  const float screenBottom = camera->ScreenToWorldPoint(Vector3{0, 0, camera->NearClipPlane()}).y;
+  const float limit = screenBottom + scrollThreshold;
+  if (std::isnan(bottom) || std::isnan(limit))
+    return false;
+  return bottom <= limit;
+}
+
+void LoadItems::CopyToClipboard(const std::string& name) {
+  if (AudioManager* audio = AudioManager::instance.Get())
+    audio->PlayClick();
+  if (vibrationController)
+    vibrationController->TriggerShortVibration();
+  GetRuntime().Services().Get<Clipboard>().SetText(name);
+}
+
+}  // namespace wardlux

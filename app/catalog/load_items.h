@@ -1,0 +1,97 @@
+#pragma once
+// The catalog screen. When it first becomes active it shows its loading
+// animation and fetches every category's feed at once: from the primary
+// content host with 3.0 s on the frame clock, else once from the fallback
+// host, whose text is rewritten to name the fallback host before parsing.
+// Each parsed category then grows page by page (`subsetSize` rows), a row
+// made after its icon has downloaded, one icon after the other; the scene
+// calls OnScroll when a category's list moves, and a page is added when the
+// list's end is near and no page is being built. A row's tap copies its
+// entry's Name; its toggle's switch-on adds the entry to the favourites.
+//
+// The busy flag is one for the whole screen, as the screen was designed:
+// while the start-up pages build side by side, the first to finish clears
+// it and hides the loading animation.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/catalog/category_content_panel.h"
+#include "app/catalog/game.h"
+#include "app/services/vibration_controller.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/task.h"
+#include "engine/media/sprite.h"
+#include "engine/ui/layout_rect.h"
+
+namespace wardlux {
+
+class CatalogRowActions;
+
+class LoadItems : public ComponentOf<LoadItems> {
+ public:
+  // One category's entries, shared by the screen and every row made from
+  // it, so a row reads the list itself when it is tapped.
+  using GameList = std::vector<Game>;
+
+  static constexpr double kPrimaryTimeoutSeconds = 3.0;
+  static constexpr std::string_view kBothHostsFailed =
+      "Failed to load items from both .com and .net";
+
+  std::vector<CategoryContentPanel> categoryContentPanels;
+  // A template object: children 0 image, 1 text, 2 toggle; a button on the
+  // row itself.
+  Ref<SceneObject> buttonTemplate;
+  std::int32_t subsetSize = 10;
+  SpritePtr defaultIcon;
+  Ref<SceneObject> loadingAnimationObject;
+  Ref<VibrationController> vibrationController;
+  // From the app's settings: fallback URLs and fallback-served text are
+  // made by replacing the primary name with the fallback one.
+  std::string primaryHostName;
+  std::string fallbackHostName;
+
+  // Bound by the scene to each category's scroll list, with its index.
+  void OnScroll(int categoryIndex);
+
+  // Read-only views of the screen's state, for the scene's checks and tests.
+  std::size_t CategoryCount() const { return categoryItems.size(); }
+  const GameList& CategoryItems(std::size_t categoryIndex) const {
+    return *categoryItems.at(categoryIndex);
+  }
+  std::int32_t CurrentPage(std::size_t categoryIndex) const {
+    return currentPages.at(categoryIndex);
+  }
+  bool IsLoadingPage() const { return isLoadingPage; }
+  float ScrollThreshold() const { return scrollThreshold; }
+
+ protected:
+  void OnStart() override;
+
+ private:
+  friend class CatalogRowActions;
+
+  void LoadAllCategories();
+  Task LoadCategory(std::string originalUrl, int categoryIndex);
+  void ParseAndAddItems(std::string_view jsonText, int categoryIndex);
+  Task LoadPage(int categoryIndex, int page);
+  bool IsNearEnd(const LayoutRect& contentPanel) const;
+  void CopyToClipboard(const std::string& name);
+
+  // Makes one row under the category's list container and wires its
+  // actions to entry `itemIndex` of `items`.
+  void CreateRow(int categoryIndex, const std::shared_ptr<GameList>& items, std::int32_t itemIndex,
+                 const Game& item);
+
+  std::vector<std::shared_ptr<GameList>> categoryItems;
+  std::vector<std::int32_t> currentPages;
+  bool isLoadingPage = false;
+  float scrollThreshold = 0.11f;
+};
+
+}  // namespace wardlux

@@ -1,0 +1,145 @@
+#pragma once
+// The catalog screen against the real content server on loopback, on the
+// manual frame clock. Each test writes its own small content folder (feeds
+// of N entries whose icons are tiny PNGs of distinct widths) and opens a
+// scene as the main scene wires it: the catalog component with its
+// categories' list containers under a screen-pixel canvas, the row
+// template, the loading animation, the audio manager with recording
+// outputs, the favourites store (with an empty file and no list of its
+// own) and, when asked, a vibration controller.
+//
+// The network needs real time, so frames are pumped with a short sleep
+// between them. The frame clock, though, moves only 0.1 ms per frame unless
+// a test sets another step, so the 3.0 s rule fires only where a test steps
+// the clock towards it on purpose.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/catalog/load_items.h"
+#include "app/favourites/save_to_fav.h"
+#include "app/services/audio_manager.h"
+#include "app/services/vibration_controller.h"
+#include "engine/audio/silent_audio_output.h"
+#include "engine/device/clipboard.h"
+#include "engine/device/device_profile.h"
+#include "engine/net/http_client.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/ui_system.h"
+#include "platform/haptics/recording_haptics.h"
+#include "tests/support/content_server_fixture.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_runtime.h"
+
+namespace wardlux::testing {
+
+inline constexpr const char* kPrimaryHost = "content.wardlux.com";
+inline constexpr const char* kFallbackHost = "content.wardlux.net";
+inline constexpr double kSlowFrameStep = 0.0001;
+
+struct FeedEntry {
+  std::string name;
+  std::string iconUrl;
+};
+
+// What the HTTP client had in flight in one frame: after the poll (the
+// requests that finished are gone) and after the frame (the tasks have
+// sent what they send).
+struct FrameRecord {
+  double now = 0;
+  int inFlightAfterPoll = 0;
+  int inFlightAfterFrame = 0;
+};
+
+struct CatalogOptions {
+  std::vector<std::string> categoryUrls;
+  std::int32_t subsetSize = 10;
+  bool withVibrationController = false;
+  std::string primaryHostName = kPrimaryHost;
+  std::string fallbackHostName = kFallbackHost;
+};
+
+class CatalogScreenTest : public ContentServerFixture {
+ protected:
+  CatalogScreenTest();
+  ~CatalogScreenTest() override;
+
+  ContentServerOptions ServerOptions() const override;
+  void SetUp() override;
+  void TearDown() override;
+
+  // Content. Paths are request paths ("/feeds/a.json").
+  void WriteFile(const std::string& requestPath, const std::string& bytes) const;
+  // A PNG `width` pixels wide and 3 high.
+  void WriteIcon(const std::string& requestPath, int width) const;
+  // Entries named 1000000 + i whose icons <iconDir><i>.png on the primary
+  // host are 1 + i pixels wide; writes the icons too.
+  std::vector<FeedEntry> WriteFeedWithIcons(const std::string& requestPath, int count,
+                                            const std::string& iconDir = "/icons/") const;
+  void WriteFeed(const std::string& requestPath, const std::vector<FeedEntry>& entries) const;
+  static std::string FeedText(const std::vector<FeedEntry>& entries);
+  std::string PrimaryUrl(const std::string& requestPath) const {
+    return Url(ServedHost::kPrimary, requestPath);
+  }
+  void SetRules(const std::vector<FaultRule>& rules);
+  // The server's log lines for `requestPath`, in arrival order.
+  std::vector<LoggedRequest> RequestsFor(const std::string& requestPath);
+  const std::filesystem::path& DataDir() const { return dataDir_; }
+  // Requests whose path starts with "/icons/", in arrival order.
+  std::vector<LoggedRequest> IconRequests();
+
+  // The scene.
+  void OpenCatalog(const CatalogOptions& options);
+  // An orthographic main camera at world height `y` looking along +z with
+  // half a view height of 5: the bottom screen edge is at `y` - 5.
+  Camera& PlaceMainCamera(float y);
+
+  // One frame, recorded in frames().
+  void Frame();
+  // Frames with a millisecond between them until `done` holds or the budget
+  // is used up; returns whether it held.
+  bool PumpUntil(const std::function<bool()>& done, int maxFrames = 20000);
+  void PumpFrames(int count);
+  // Until the category holds `rows` rows and no page is being built.
+  bool PumpUntilRows(int category, std::size_t rows);
+
+  std::vector<SceneObject*> Rows(int category) const;
+  std::string RowName(const SceneObject& row) const;
+  SpritePtr RowIcon(const SceneObject& row) const;
+  std::vector<std::string> RowNames(int category) const;
+  std::size_t Warnings() const;
+
+  const std::vector<FrameRecord>& FrameLog() const { return frames_; }
+
+  std::unique_ptr<TestRuntime> t;
+  DeviceProfile profile;
+  RecordingHaptics haptics;
+  MemoryClipboard clipboard;
+  std::unique_ptr<SilentAudioOutput> audio;
+  std::unique_ptr<HttpClient> client;
+  std::unique_ptr<UiSystem> ui;
+
+  LoadItems* catalog = nullptr;
+  std::vector<LayoutRect*> panels;
+  SceneObject* loadingAnimation = nullptr;
+  SceneObject* rowTemplate = nullptr;
+  SpritePtr defaultIcon;
+  AudioManager* audioManager = nullptr;
+  SaveToFav* favourites = nullptr;
+  VibrationController* vibration = nullptr;
+
+ private:
+  TempDir scratch_;
+  std::filesystem::path contentDir_;
+  std::filesystem::path dataDir_;
+  int httpHook_ = 0;
+  int probeHook_ = 0;
+  std::vector<FrameRecord> frames_;
+};
+
+}  // namespace wardlux::testing

@@ -1,0 +1,294 @@
+// The catalog's category feeds against the loopback content server: the
+// primary host within 3.0 s on the frame clock, else the fallback host once,
+// with its text rewritten to name the fallback host; the warning when both
+// fail; and what a feed that does not parse leaves behind.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/catalog/host_name_rewrite.h"
+#include "tests/app/catalog/catalog_screen_test.h"
+
+namespace wardlux::testing {
+namespace {
+
+constexpr const char* kFeedPath = "/apps/Wardlux/feeds/shirts.json";
+constexpr const char* kBothFailed = "Failed to load items from both .com and .net";
+
+std::string ToFallback(const std::string& text) {
+  return ReplaceHostName(text, kPrimaryHost, kFallbackHost);
+}
+
+FaultRule PrimaryRule(const std::string& path, FaultAction action) {
+  FaultRule rule;
+  rule.host = HostMatch::kPrimary;
+  rule.path = path;
+  rule.action = action;
+  return rule;
+}
+
+// The index of the first frame whose poll saw no request in flight, or -1.
+int FirstIdleFrame(const std::vector<FrameRecord>& frames) {
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    if (frames[i].inFlightAfterPoll == 0)
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+using FeedTest = CatalogScreenTest;
+
+TEST_F(FeedTest, APrimaryFeedThatArrivesInTimeIsParsedExactlyAsReceived) {
+  std::vector<FeedEntry> entries = WriteFeedWithIcons(kFeedPath, 3);
+  // Text naming the primary host stays as it is when the primary serves it.
+  entries[1].name = "outfit at content.wardlux.com";
+  WriteFeed(kFeedPath, entries);
+
+  OpenCatalog({.categoryUrls = {PrimaryUrl(kFeedPath)}});
+  EXPECT_TRUE(loadingAnimation->ActiveSelf());
+  ASSERT_TRUE(PumpUntilRows(0, 3));
+
+  const LoadItems::GameList& items = catalog->CategoryItems(0);
+  ASSERT_EQ(items.size(), 3u);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    EXPECT_EQ(items[i].Name, entries[i].name);
+    EXPECT_EQ(items[i].IconUrl, entries[i].iconUrl);
+    EXPECT_EQ(items[i].Icon, nullptr);
+  }
+  EXPECT_EQ(RowNames(0),
+            (std::vector<std::string>{entries[0].name, entries[1].name, entries[2].name}));
+  std::vector<LoggedRequest> feeds = RequestsFor(kFeedPath);
+  ASSERT_EQ(feeds.size(), 1u);
+  EXPECT_EQ(feeds[0].host, ServedHost::kPrimary);
+  for (const LoggedRequest& icon : IconRequests())
+    EXPECT_EQ(icon.host, ServedHost::kPrimary);
+  EXPECT_FALSE(loadingAnimation->ActiveSelf());
+  EXPECT_FALSE(catalog->IsLoadingPage());
+  EXPECT_EQ(Warnings(), 0u);
+}
+
+struct FailedPrimaryCase {
+  const char* name;
+  FaultAction action;
+  // In front of the primary host name in the category URL.
+  const char* hostPrefix;
+};
+
+class FailedPrimaryTest : public CatalogScreenTest,
+                          public ::testing::WithParamInterface<FailedPrimaryCase> {};
+
+TEST_P(FailedPrimaryTest, LeadsToTheRewrittenFallbackInTheFrameTheFailureIsSeen) {
+  const FailedPrimaryCase& c = GetParam();
+  std::vector<FeedEntry> entries = WriteFeedWithIcons(kFeedPath, 2);
+  entries[0].name = "from content.wardlux.com and content.wardlux.com";
+  WriteFeed(kFeedPath, entries);
+  FaultRule rule = PrimaryRule(kFeedPath, c.action);
+  rule.status = 404;
+  rule.body = "not here";
+  SetRules({rule});
+
+  OpenCatalog(
+      {.categoryUrls = {std::string("https://") + c.hostPrefix + kPrimaryHost + kFeedPath}});
+  ASSERT_TRUE(PumpUntilRows(0, 2));
+
+  // The fallback goes out in the same frame whose poll finished the primary,
+  // long before the 3.0 s are up.
+  int failed = FirstIdleFrame(FrameLog());
+  ASSERT_GE(failed, 0);
+  EXPECT_EQ(FrameLog()[static_cast<std::size_t>(failed)].inFlightAfterFrame, 1);
+  EXPECT_LT(FrameLog()[static_cast<std::size_t>(failed)].now, 3.0);
+  for (int i = 0; i < failed; ++i) {
+    EXPECT_EQ(FrameLog()[static_cast<std::size_t>(i)].inFlightAfterFrame, 1) << "frame " << i;
+  }
+
+  std::vector<LoggedRequest> feeds = RequestsFor(kFeedPath);
+  ASSERT_EQ(feeds.size(), 2u);
+  EXPECT_EQ(feeds[0].host, ServedHost::kPrimary);
+  EXPECT_EQ(feeds[1].host, ServedHost::kFallback);
+
+  // Every primary host name in the fallback's text now names the fallback.
+  const LoadItems::GameList& items = catalog->CategoryItems(0);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].Name, "from content.wardlux.net and content.wardlux.net");
+  EXPECT_EQ(items[1].Name, entries[1].name);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    EXPECT_EQ(items[i].IconUrl, ToFallback(entries[i].iconUrl));
+  }
+  for (const LoggedRequest& icon : IconRequests())
+    EXPECT_EQ(icon.host, ServedHost::kFallback);
+  EXPECT_EQ(Warnings(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FailedPrimaryTest,
+    ::testing::Values(FailedPrimaryCase{"NotFound", FaultAction::kStatus, ""},
+                      FailedPrimaryCase{"ConnectionDropped", FaultAction::kClose, ""},
+                      FailedPrimaryCase{"BodyCutShort", FaultAction::kTruncate, ""},
+                      FailedPrimaryCase{"NotFoundUnderWww", FaultAction::kStatus, "www."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class SlowPrimaryTest : public CatalogScreenTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(SlowPrimaryTest, GivesWayToTheFallbackInTheFirstFrameThreeSecondsAfterSending) {
+  const double step = GetParam();
+  std::vector<FeedEntry> entries = WriteFeedWithIcons(kFeedPath, 2);
+  FaultRule slow = PrimaryRule(kFeedPath, FaultAction::kServe);
+  slow.delayMs = 60000;
+  SetRules({slow});
+  t->clock.SetStep(step);
+
+  // The request goes out in the start step, at 0.0 on the frame clock.
+  OpenCatalog({.categoryUrls = {PrimaryUrl(kFeedPath)}});
+  ASSERT_TRUE(PumpUntilRows(0, 2));
+
+  const std::vector<FrameRecord>& frames = FrameLog();
+  std::size_t sent = 0;
+  while (sent < frames.size() && frames[sent].inFlightAfterFrame < 2)
+    ++sent;
+  ASSERT_LT(sent, frames.size()) << "the fallback was never sent beside the waiting primary";
+  EXPECT_GE(frames[sent].now, 3.0);
+  ASSERT_GT(sent, 0u);
+  EXPECT_LT(frames[sent - 1].now, 3.0);
+  for (std::size_t i = 0; i < sent; ++i)
+    EXPECT_EQ(frames[i].inFlightAfterFrame, 1);
+
+  // The primary is still waiting on the server; the fallback came second.
+  std::vector<LoggedRequest> feeds = RequestsFor(kFeedPath);
+  ASSERT_EQ(feeds.size(), 2u);
+  EXPECT_EQ(feeds[0].host, ServedHost::kPrimary);
+  EXPECT_EQ(feeds[0].outcome, RequestOutcome::kPending);
+  EXPECT_EQ(feeds[1].host, ServedHost::kFallback);
+  EXPECT_EQ(catalog->CategoryItems(0)[0].IconUrl, ToFallback(entries[0].iconUrl));
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameSteps, SlowPrimaryTest, ::testing::Values(0.5, 0.7, 0.25),
+                         [](const auto& info) {
+                           return "Step" + std::to_string(static_cast<int>(info.param * 100)) +
+                                  "cs";
+                         });
+
+TEST_F(FeedTest, ACategoryOnAnotherHostIsAskedAgainAtTheSameUrl) {
+  std::vector<FeedEntry> entries = WriteFeedWithIcons(kFeedPath, 1);
+  FaultRule once = PrimaryRule(kFeedPath, FaultAction::kStatus);
+  once.times = 1;
+  once.status = 500;
+  SetRules({once});
+
+  OpenCatalog({.categoryUrls = {PrimaryUrl(kFeedPath)},
+               .primaryHostName = "cdn.wardlux.org",
+               .fallbackHostName = "cdn.wardlux.info"});
+  ASSERT_TRUE(PumpUntilRows(0, 1));
+
+  std::vector<LoggedRequest> feeds = RequestsFor(kFeedPath);
+  ASSERT_EQ(feeds.size(), 2u);
+  EXPECT_EQ(feeds[0].host, ServedHost::kPrimary);
+  EXPECT_EQ(feeds[0].status, 500);
+  EXPECT_EQ(feeds[1].host, ServedHost::kPrimary);
+  EXPECT_EQ(feeds[1].status, 200);
+  EXPECT_EQ(catalog->CategoryItems(0)[0].IconUrl, entries[0].iconUrl);
+}
+
+TEST_F(FeedTest, BothHostsFailingWarnsOnceAndLeavesTheCategoryEmpty) {
+  constexpr const char* kOtherFeed = "/apps/Wardlux/feeds/pants.json";
+  WriteFeedWithIcons(kFeedPath, 2);
+  WriteFeedWithIcons(kOtherFeed, 2);
+  FaultRule down;
+  down.path = kFeedPath;
+  down.action = FaultAction::kStatus;
+  down.status = 503;
+  SetRules({down});
+
+  OpenCatalog({.categoryUrls = {PrimaryUrl(kFeedPath), PrimaryUrl(kOtherFeed)}});
+  ASSERT_TRUE(PumpUntil([&] {
+    return t->capture->Count(LogLevel::kWarning, kBothFailed) == 1 && Rows(1).size() == 2 &&
+           !catalog->IsLoadingPage();
+  }));
+  PumpFrames(30);
+
+  EXPECT_EQ(t->capture->Count(LogLevel::kWarning, kBothFailed), 1u);
+  EXPECT_EQ(Warnings(), 1u);
+  EXPECT_TRUE(catalog->CategoryItems(0).empty());
+  EXPECT_TRUE(Rows(0).empty());
+  EXPECT_EQ(catalog->CurrentPage(0), 0);
+  std::vector<LoggedRequest> feeds = RequestsFor(kFeedPath);
+  ASSERT_EQ(feeds.size(), 2u);
+  EXPECT_EQ(feeds[0].host, ServedHost::kPrimary);
+  EXPECT_EQ(feeds[1].host, ServedHost::kFallback);
+  // The other category's page hid the animation.
+  EXPECT_FALSE(loadingAnimation->ActiveSelf());
+}
+
+TEST_F(FeedTest, ALoneFailedCategoryLeavesTheLoadingAnimationShown) {
+  SetRules({PrimaryRule("*", FaultAction::kClose), [] {
+              FaultRule rule;
+              rule.host = HostMatch::kFallback;
+              rule.action = FaultAction::kStatus;
+              rule.status = 502;
+              return rule;
+            }()});
+
+  OpenCatalog({.categoryUrls = {PrimaryUrl(kFeedPath)}});
+  ASSERT_TRUE(PumpUntil([&] { return t->capture->Count(LogLevel::kWarning, kBothFailed) == 1; }));
+  PumpFrames(30);
+
+  EXPECT_EQ(t->capture->Count(LogLevel::kWarning, kBothFailed), 1u);
+  EXPECT_TRUE(loadingAnimation->ActiveSelf());
+  EXPECT_FALSE(catalog->IsLoadingPage());
+  EXPECT_TRUE(IconRequests().empty());
+}
+
+TEST_F(FeedTest, AnEmptyFeedStillRunsItsPageTask) {
+  WriteFile(kFeedPath, "[]");
+  OpenCatalog({.categoryUrls = {PrimaryUrl(kFeedPath)}});
+  ASSERT_TRUE(loadingAnimation->ActiveSelf());
+  // Only a page task hides the animation.
+  ASSERT_TRUE(PumpUntil([&] { return !loadingAnimation->ActiveSelf(); }));
+
+  EXPECT_FALSE(catalog->IsLoadingPage());
+  EXPECT_TRUE(catalog->CategoryItems(0).empty());
+  EXPECT_TRUE(Rows(0).empty());
+  EXPECT_EQ(RequestsFor(kFeedPath).size(), 1u);
+  EXPECT_TRUE(IconRequests().empty());
+  EXPECT_EQ(Warnings(), 0u);
+}
+
+TEST_F(FeedTest, NoCategoriesShowsTheLoadingAnimationForGood) {
+  OpenCatalog({.categoryUrls = {}});
+  PumpFrames(10);
+  EXPECT_TRUE(loadingAnimation->ActiveSelf());
+  EXPECT_EQ(catalog->CategoryCount(), 0u);
+  EXPECT_TRUE(Server().Log().empty());
+}
+
+class NotAFeedTest : public CatalogScreenTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NotAFeedTest, AddsNothingStartsNoPageAndLogsNothing) {
+  WriteIcon("/icons/0.png", 1);
+  WriteFile(kFeedPath, GetParam());
+  OpenCatalog({.categoryUrls = {PrimaryUrl(kFeedPath)}});
+  ASSERT_TRUE(PumpUntil(
+      [&] { return RequestsFor(kFeedPath).size() == 1 && client->InFlightCount() == 0; }));
+  PumpFrames(30);
+
+  EXPECT_TRUE(catalog->CategoryItems(0).empty());
+  EXPECT_TRUE(Rows(0).empty());
+  EXPECT_FALSE(catalog->IsLoadingPage());
+  // No page task ran, so nothing hid the animation.
+  EXPECT_TRUE(loadingAnimation->ActiveSelf());
+  // The primary's answer was a success, so the fallback is not asked.
+  EXPECT_EQ(RequestsFor(kFeedPath).size(), 1u);
+  EXPECT_EQ(Warnings(), 0u);
+  EXPECT_EQ(t->capture->CountAt(LogLevel::kError), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, NotAFeedTest,
+    ::testing::Values("<html><body>Service busy</body></html>", "",
+                      R"([{"Name":"1","IconUrl":"https://content.wardlux.com/icons/0.png"})",
+                      R"({"Name":"1","IconUrl":"https://content.wardlux.com/icons/0.png"})",
+                      R"(["1234567890"])"));
+
+}  // namespace
+}  // namespace wardlux::testing
