@@ -8,6 +8,7 @@
 // exactly negated for the neighbour's reversed edge, which is what makes the
 // split exact rather than nearly so.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/math/vector2.h"
@@ -33,8 +34,8 @@ void ForEachConvexSpan(const Vector2* vertices, int count, const PixelRect& clip
     const Vector2& p = vertices[i];
     const Vector2& q = vertices[i + 1 == count ? 0 : i + 1];
     twiceArea += p.x * q.y - q.x * p.y;
-    minY = std::fmin(minY, p.y);
-    maxY = std::fmax(maxY, p.y);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
   }
   if (!std::isfinite(twiceArea) || twiceArea == 0)
     return;
@@ -51,8 +52,8 @@ void ForEachConvexSpan(const Vector2* vertices, int count, const PixelRect& clip
     b[i] = (q.x - p.x) * orientation;
     c[i] = (p.x * q.y - q.x * p.y) * orientation;
   }
-  float rowBegin = std::fmax(std::ceil(minY - 0.5f), static_cast<float>(clip.y0));
-  float rowEnd = std::fmin(std::ceil(maxY - 0.5f), static_cast<float>(clip.y1));
+  float rowBegin = std::max(std::ceil(minY - 0.5f), static_cast<float>(clip.y0));
+  float rowEnd = std::min(std::ceil(maxY - 0.5f), static_cast<float>(clip.y1));
   const float clipLeft = static_cast<float>(clip.x0);
   const float clipRight = static_cast<float>(clip.x1);
   for (int y = static_cast<int>(rowBegin); y < static_cast<int>(rowEnd); ++y) {
@@ -64,9 +65,9 @@ void ForEachConvexSpan(const Vector2* vertices, int count, const PixelRect& clip
     for (int i = 0; i < count; ++i) {
       float k = b[i] * centreY + c[i];
       if (a[i] > 0) {
-        low = std::fmax(low, -k / a[i]);
+        low = std::max(low, -k / a[i]);
       } else if (a[i] < 0) {
-        high = std::fmin(high, -k / a[i]);
+        high = std::min(high, -k / a[i]);
       } else if (b[i] == 0) {
         // A repeated vertex: an edge of no length bounds nothing.
         continue;
@@ -77,8 +78,8 @@ void ForEachConvexSpan(const Vector2* vertices, int count, const PixelRect& clip
     }
     if (!rowInside)
       continue;
-    float begin = std::fmax(std::ceil(low - 0.5f), clipLeft);
-    float end = std::fmin(std::ceil(high - 0.5f), clipRight);
+    float begin = std::max(std::ceil(low - 0.5f), clipLeft);
+    float end = std::min(std::ceil(high - 0.5f), clipRight);
     if (begin < end)
       span(y, static_cast<int>(begin), static_cast<int>(end));
   }

@@ -62,10 +62,10 @@ struct TexelSource {
 TexelSource MakeSource(const Texture& texture, const Rect& uv) {
   const float width = static_cast<float>(texture.Width());
   const float height = static_cast<float>(texture.Height());
-  float u0 = std::fmin(uv.x, uv.XMax()) * width;
-  float u1 = std::fmax(uv.x, uv.XMax()) * width;
-  float v0 = std::fmin(uv.y, uv.YMax()) * height;
-  float v1 = std::fmax(uv.y, uv.YMax()) * height;
+  float u0 = std::min(uv.x, uv.XMax()) * width;
+  float u1 = std::max(uv.x, uv.XMax()) * width;
+  float v0 = std::min(uv.y, uv.YMax()) * height;
+  float v1 = std::max(uv.y, uv.YMax()) * height;
   // A small tolerance keeps a rectangle computed as fractions from losing
   // its last texel to rounding.
   auto clampX = [&](float v) { return static_cast<int>(std::clamp(v, 0.0f, width - 1)); };
@@ -272,8 +272,15 @@ bool Painter::IsVisible(const Rect& bounds) const {
       !std::isfinite(bounds.height)) {
     return false;
   }
+  // Most rejected quads (rows scrolled out of a list) miss the clip by far,
+  // which plain comparisons tell.
+  const PixelRect& clip = Clip();
+  if (bounds.x >= static_cast<float>(clip.x1) || bounds.XMax() <= static_cast<float>(clip.x0) ||
+      bounds.y >= static_cast<float>(clip.y1) || bounds.YMax() <= static_cast<float>(clip.y0)) {
+    return false;
+  }
   // Bounds that cover no pixel centre of the clip can hold no covered pixel.
-  return !PixelRect::Covering(bounds).Intersect(Clip()).Empty();
+  return !PixelRect::Covering(bounds).Intersect(clip).Empty();
 }
 
 namespace {

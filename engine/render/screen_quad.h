@@ -6,6 +6,7 @@
 // corner 0 and (1, 1) corner 2; the texture coordinates of a drawn quad
 // follow the same fractions.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -48,10 +49,10 @@ struct ScreenQuad {
   Rect Bounds() const {
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const Vector2& c : corners) {
-      minX = std::fmin(minX, c.x);
-      maxX = std::fmax(maxX, c.x);
-      minY = std::fmin(minY, c.y);
-      maxY = std::fmax(maxY, c.y);
+      minX = std::min(minX, c.x);
+      maxX = std::max(maxX, c.x);
+      minY = std::min(minY, c.y);
+      maxY = std::max(maxY, c.y);
     }
     return {minX, minY, maxX - minX, maxY - minY};
   }

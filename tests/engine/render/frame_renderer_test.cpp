@@ -155,6 +155,78 @@ TEST(FrameRendererTest, TextDrawsInItsRectangleAndFollowsTheCanvasScale) {
   EXPECT_NEAR(maxX - minX, narrowWidth, 4);
 }
 
+TEST(FrameRendererTest, SlicedRawAndAspectKeepingImages) {
+  RenderFixture f(40, 20);
+  Canvas& canvas = f.MakeCanvas();
+  // A sliced frame: a 3 x 3 picture whose one-texel border is red around
+  // a green centre, drawn 12 x 8 with the border kept one pixel wide.
+  std::vector<Color32> frame(9, kRed);
+  frame[4] = kGreen;
+  Image& sliced = f.MakeImage(canvas.Owner(), "Frame", {12, 8}, {-12, 0}, {1, 1, 1, 1});
+  sliced.SetSprite(Sprite::WholeTexture(Texture::FromPixels(3, 3, frame).Value(), {0.5f, 0.5f}));
+  sliced.SetType(ImageType::kSliced);
+  sliced.SetBorder({1, 1, 1, 1});
+  // A raw image showing the right half of a red | blue texture.
+  LayoutRect& rawRect = f.MakeRect(canvas.Owner(), "Raw", {4, 4}, {4, 0});
+  RawImage& raw = rawRect.Owner().AddComponent<RawImage>();
+  raw.SetTexture(Texture::FromPixels(2, 1, {kRed, kBlue}).Value());
+  raw.SetUvRect({0.5f, 0, 0.5f, 1});
+  // A square picture in a wide rectangle keeps its aspect, centred.
+  Image& square = f.MakeImage(canvas.Owner(), "Square", {12, 4}, {14, 0}, {1, 1, 1, 1});
+  square.SetSprite(Sprite::WholeTexture(Texture::Create(2, 2, kGreen).Value(), {0.5f, 0.5f}));
+  square.SetAspectMode(AspectMode::kPreserve);
+  f.Render();
+
+  // The frame spans x 2..14, y 6..14: border pixels red, inside green
+  // (its one texel stretched, so bilinear reads near the border mix in a
+  // little red).
+  EXPECT_EQ(f.framebuffer.GetPixel(2, 6), kRed);
+  EXPECT_EQ(f.framebuffer.GetPixel(13, 13), kRed);
+  EXPECT_EQ(f.framebuffer.GetPixel(8, 6), kRed);
+  EXPECT_TRUE(ColorNear(f.framebuffer.GetPixel(8, 10), kGreen, 40));
+  EXPECT_EQ(f.framebuffer.GetPixel(1, 10), kBlack);
+  // The raw image spans x 22..26.
+  EXPECT_EQ(f.framebuffer.GetPixel(23, 10), kBlue);
+  // The square is 4 x 4 in the middle of x 28..40: x 32..36.
+  EXPECT_EQ(f.framebuffer.GetPixel(33, 10), kGreen);
+  EXPECT_EQ(f.framebuffer.GetPixel(30, 10), kBlack);
+  EXPECT_EQ(f.framebuffer.GetPixel(37, 10), kBlack);
+}
+
+TEST(FrameRendererTest, TextOverflowModesOfTheWidget) {
+  RenderFixture f(120, 40);
+  Canvas& canvas = f.MakeCanvas();
+  LayoutRect& rect = f.MakeRect(canvas.Owner(), "Name", {60, 20});
+  Text& text = rect.Owner().AddComponent<Text>();
+  text.SetText("A catalog entry with a long name");
+  text.SetFontSize(14);
+  text.SetWrap(TextWrap::kNoWrap);
+  auto inkColumns = [&]() {
+    int minX = 1000, maxX = -1;
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 120; ++x) {
+        if (f.framebuffer.GetPixel(x, y).r > 100) {
+          minX = std::min(minX, x);
+          maxX = std::max(maxX, x);
+        }
+      }
+    }
+    return std::pair{minX, maxX};
+  };
+  // The rectangle spans x 30..90. Overflowing text runs past it; clipped
+  // text stops at its edge; an ellipsis ends inside it.
+  f.Render();
+  EXPECT_GT(inkColumns().second, 100);
+  text.SetOverflow(TextOverflow::kClip);
+  f.Render();
+  EXPECT_LE(inkColumns().second, 89);
+  EXPECT_GE(inkColumns().second, 85);
+  text.SetOverflow(TextOverflow::kEllipsis);
+  f.Render();
+  EXPECT_LE(inkColumns().second, 89);
+  EXPECT_GE(inkColumns().first, 30);
+}
+
 TEST(FrameRendererTest, CameraDrawsMeshesAndACameraCanvasOverlaysThem) {
   RenderFixture f(64, 64);
   Runtime& runtime = f.GetRuntime();
