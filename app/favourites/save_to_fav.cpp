@@ -1,0 +1,229 @@
+#include "app/favourites/save_to_fav.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <utility>
+
+#include "app/favourites/favourite_row_actions.h"
+#include "app/favourites/save_data.h"
+#include "app/services/audio_manager.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/device/calendar.h"
+#include "engine/device/clipboard.h"
+#include "engine/json/json.h"
+#include "engine/media/sprite.h"
+#include "engine/net/http_client.h"
+#include "engine/ui/button.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/text.h"
+
+namespace wardlux {
+
+namespace {
+
+template <typename T>
+T* ChildComponent(const SceneObject& row, std::size_t index) {
+  SceneObject* child = row.Child(index);
+  return child ? child->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+void SaveToFav::OnCreate() {
+  instance = this;
+}
+
+void SaveToFav::OnStart() {
+  StartTask(LoadSavedItems());
+}
+
+SceneObject* SaveToFav::RowOf(std::size_t index) const {
+  return index < rows_.size() ? rows_[index].Get() : nullptr;
+}
+
+void SaveToFav::MatchRowsToList() {
+  rows_.resize(favItems.size());
+}
+
+Task SaveToFav::LoadSavedItems() {
+  std::filesystem::path path = FilePath();
+  if (!FileExists(path)) {
+    GetLog().Warning("JSON file does not exist: " + path.string());
+    co_return;
+  }
+  Result<std::string> text = ReadTextFile(path);
+  if (!text.Ok()) {
+    unreadableFile_ = text.ErrorMessage();
+    co_return;
+  }
+  Result<SaveData> saved = FromJson<SaveData>(*text);
+  if (!saved.Ok()) {
+    // The list starts empty, but the file is not lost: the next save keeps
+    // it aside before writing a new one.
+    unreadableFile_ = saved.ErrorMessage();
+    co_return;
+  }
+  favItems = std::move(saved->savedGames);
+  rows_.assign(favItems.size(), nullptr);
+  StartTask(LoadPage(currentPage));
+}
+
+Status SaveToFav::SaveList() {
+  std::filesystem::path path = FilePath();
+  if (unreadableFile_ && !FileExists(path))
+    unreadableFile_.reset();
+  if (unreadableFile_) {
+    std::string suffix = "unreadable-" + GetRuntime().Services().Get<Calendar>().UtcDateTimeText();
+    Result<std::filesystem::path> kept = MoveAside(path, suffix);
+    if (!kept.Ok()) {
+      return Error{
+          "the unreadable favourites file is not replaced, as it could not be kept "
+          "aside: " +
+          kept.ErrorMessage()};
+    }
+    GetLog().Error("The favourites file " + path.string() + " could not be read (" +
+                   *unreadableFile_ + "); it is kept as " + kept->string() +
+                   " and a new one is written");
+    unreadableFile_.reset();
+  }
+  SaveData data;
+  data.savedGames = favItems;
+  return WriteFileAtomically(path, ToJson(data));
+}
+
+void SaveToFav::SaveItemToMyList(const std::string& name, const std::string& iconUrl) {
+  if (AudioManager::instance)
+    AudioManager::instance->PlayMult();
+  MatchRowsToList();
+  favItems.insert(favItems.begin(), Game{name, iconUrl});
+  rows_.insert(rows_.begin(), nullptr);
+  // A failed write must not leave the screen and the list disagreeing: the
+  // favourite stays and gets its row, and the next save that succeeds
+  // writes it with the rest. An atomic write leaves the old file whole.
+  Status saved = SaveList();
+  if (!saved.Ok())
+    GetLog().Error("The favourites could not be saved: " + saved.ErrorMessage());
+  BuiltRow built = CreateRow(favItems.front());
+  if (!built.row)
+    return;
+  rows_.front() = built.row;
+  StartTask(LoadImage(iconUrl, built.image));
+  built.row->SetAsFirstSibling();
+}
+
+void SaveToFav::RemoveItem(const std::string& itemName) {
+  MatchRowsToList();
+  auto found = std::find_if(favItems.begin(), favItems.end(),
+                            [&](const Game& game) { return game.Name == itemName; });
+  if (found == favItems.end())
+    return;
+  std::size_t index = static_cast<std::size_t>(found - favItems.begin());
+  Ref<SceneObject> row = rows_[index];
+  favItems.erase(found);
+  rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(index));
+  // A failed write while removing is ignored: the favourite is gone from
+  // the screen and from memory, and the file keeps the old list.
+  (void)SaveList();
+  // The entry's own row, if one was built; a favourite still waiting for
+  // its page has none, and nothing else is touched.
+  if (row)
+    GetRuntime().Destroy(*row);
+}
+
+SaveToFav::BuiltRow SaveToFav::CreateRow(const Game& favourite) {
+  if (!savedItemPrefab || !savedItemsContentPanel)
+    return {};
+  SceneObject& row = GetRuntime().Instantiate(*savedItemPrefab, &savedItemsContentPanel->Owner());
+  BuiltRow built{&row, ChildComponent<Image>(row, 0)};
+  if (Text* text = ChildComponent<Text>(row, 1))
+    text->SetText(favourite.Name);
+  auto actions = std::make_shared<FavouriteRowActions>(favourite, Ref<SaveToFav>(this));
+  if (Button* remove = ChildComponent<Button>(row, 2)) {
+    remove->OnClick().AddListener([actions] { actions->Delete(); });
+  }
+  if (Button* open = row.GetComponent<Button>()) {
+    open->OnClick().AddListener([actions] { actions->Open(); });
+  }
+  return built;
+}
+
+std::optional<std::size_t> SaveToFav::FirstWithoutRow() const {
+  for (std::size_t i = 0; i < favItems.size(); ++i) {
+    if (!RowOf(i))
+      return i;
+  }
+  return std::nullopt;
+}
+
+// A page builds rows for the next favourites that have none yet, in list
+// order, at most kPageSize of them, appending each row. Favourites added
+// since earlier pages got their rows at the top when they were added, and
+// removed ones took theirs with them, so cutting pages by position would
+// show some favourites twice and skip others; cutting by "has no row yet"
+// shows each exactly once. With an unchanged list this is exactly entries
+// page x 10 to page x 10 + 9. `page` itself only counts pages asked for.
+Task SaveToFav::LoadPage([[maybe_unused]] std::int32_t page) {
+  isLoadingPage = true;
+  for (int built = 0; built < kPageSize; ++built) {
+    MatchRowsToList();
+    std::optional<std::size_t> index = FirstWithoutRow();
+    if (!index)
+      break;
+    Game favourite = favItems[*index];
+    BuiltRow row = CreateRow(favourite);
+    if (!row.row)
+      break;
+    rows_[*index] = row.row;
+    co_await StartTask(LoadImage(favourite.IconUrl, row.image));
+  }
+  isLoadingPage = false;
+}
+
+Task SaveToFav::LoadImage(std::string imageUrl, Ref<Image> targetImage) {
+  HttpRequestPtr request = GetRuntime().Services().Get<HttpClient>().GetPicture(imageUrl);
+  co_await request;
+  if (request->Succeeded()) {
+    // The row may have been deleted while its picture was on the way; the
+    // picture then has nowhere to go.
+    if (targetImage && request->Texture()) {
+      targetImage->SetSprite(Sprite::WholeTexture(request->Texture(), Vector2{0, 0}));
+    }
+  } else {
+    GetLog().Error("Failed to load image: " + imageUrl + " Error: " + request->ErrorText());
+  }
+  request->Release();
+}
+
+void SaveToFav::OnScroll() {
+  if (isLoadingPage)
+    return;
+  if (!IsNearEnd())
+    return;
+  currentPage = currentPage + 1;
+  StartTask(LoadPage(currentPage));
+}
+
+bool SaveToFav::IsNearEnd() const {
+  if (!savedItemsContentPanel)
+    return false;
+  Camera* camera = Camera::Main(GetRuntime());
+  if (!camera)
+    return false;
+  const LayoutRect& panel = *savedItemsContentPanel;
+  float bottom = panel.WorldPosition().y + panel.Height() * -0.5f;
+  float screenBottom = camera->ScreenToWorldPoint(Vector3{0, 0, camera->NearClipPlane()}).y;
+  if (std::isnan(bottom) || std::isnan(screenBottom))
+    return false;
+  return bottom <= screenBottom + scrollThreshold;
+}
+
+void SaveToFav::CopyToClipboard(const std::string& name) {
+  if (AudioManager::instance)
+    AudioManager::instance->PlayClick();
+  GetRuntime().Services().Get<Clipboard>().SetText(name);
+}
+
+}  // namespace wardlux

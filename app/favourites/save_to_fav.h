@@ -1,0 +1,110 @@
+#pragma once
+// The favourites: the one store of the user's saved catalog entries and the
+// screen that lists them. The list lives in "savedGames.json" in the data
+// directory, newest first, and is read once, when the component starts;
+// after that every add and remove rewrites the whole file and puts in or
+// takes out one row. The screen shows the favourites as rows copied from a
+// template (child 0 the picture, child 1 the ID, child 2 the delete button;
+// a tap on the row copies the ID), built ten at a time as the list is
+// scrolled near its end, each after its picture has been asked for.
+//
+// The catalog's favourite toggle reaches the store through `instance`:
+//
+//   SaveToFav::instance->SaveItemToMyList(name, iconUrl);
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/favourites/favourite_game.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/result.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+
+namespace wardlux {
+
+class SaveToFav : public ComponentOf<SaveToFav> {
+ public:
+  // The favourites' own record, not the catalog's Game.
+  using Game = FavouriteGame;
+
+  // The shared store, set at creation; the last one created wins.
+  static inline Ref<SaveToFav> instance;
+
+  static constexpr std::string_view kFileName = "savedGames.json";
+  static constexpr int kPageSize = 10;
+
+  // Configured in the scene.
+  // The favourites scroll list's content: its children are the rows.
+  Ref<LayoutRect> savedItemsContentPanel;
+  // The row template.
+  Ref<SceneObject> savedItemPrefab;
+  // Margin of the near-end test, in world units.
+  float scrollThreshold = 0.11f;
+  // The app's persistent data directory, where the file lives.
+  std::filesystem::path dataDirectory;
+
+  // State. Public so that tests and dumps of the scene can read it; only
+  // this component's operations change it.
+  std::vector<Game> favItems;
+  // The page of the list asked for last.
+  std::int32_t currentPage = 0;
+  // A page of rows is being built.
+  bool isLoadingPage = false;
+
+  // Adds the favourite first in the list, saves the list and puts its row
+  // at the top. Duplicates are kept.
+  void SaveItemToMyList(const std::string& name, const std::string& iconUrl);
+  // The scroll list's change notification: builds the next page when the
+  // end of the list is near and no page is being built.
+  void OnScroll();
+
+  std::filesystem::path FilePath() const { return dataDirectory / kFileName; }
+  // The row that shows favItems[index], or none while no row has been built
+  // for it.
+  SceneObject* RowOf(std::size_t index) const;
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+
+ private:
+  friend class FavouriteRowActions;
+
+  struct BuiltRow {
+    SceneObject* row = nullptr;
+    Ref<Image> image;
+  };
+
+  Task LoadSavedItems();
+  Task LoadPage(std::int32_t page);
+  Task LoadImage(std::string imageUrl, Ref<Image> targetImage);
+  void RemoveItem(const std::string& itemName);
+  bool IsNearEnd() const;
+  void CopyToClipboard(const std::string& name);
+
+  Status SaveList();
+  // Copies the template under the content panel as its last child and wires
+  // its widgets for `favourite`; none when either is not configured.
+  BuiltRow CreateRow(const Game& favourite);
+  std::optional<std::size_t> FirstWithoutRow() const;
+  // Keeps rows_ as long as favItems.
+  void MatchRowsToList();
+
+  // rows_[i] is the row of favItems[i], none while it has not been built.
+  // Rows are found through their entry, never by their place among the
+  // panel's children: adds at the top and pages built later move those.
+  std::vector<Ref<SceneObject>> rows_;
+  // Set when the file was there but could not be read; it is kept aside
+  // before the next save would replace it.
+  std::optional<std::string> unreadableFile_;
+};
+
+}  // namespace wardlux

@@ -1,0 +1,87 @@
+#pragma once
+// The favourites screen as the main scene wires it, on the manual frame
+// clock: the audio manager with its clips, a main camera, the list's content
+// panel, the row template (a button with a picture, an ID text and a delete
+// button) and SaveToFav pointed at a data directory. Pictures come from the
+// loopback content server through a real HTTP client. A test that reopens
+// the screen makes a new FavouritesScene on the same data directory, as the
+// app does when it starts again.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/favourites/save_to_fav.h"
+#include "app/services/audio_manager.h"
+#include "engine/audio/silent_audio_output.h"
+#include "engine/device/calendar.h"
+#include "engine/device/clipboard.h"
+#include "engine/device/device_profile.h"
+#include "engine/media/texture.h"
+#include "engine/net/http_client.h"
+#include "engine/ui/button.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "platform/haptics/recording_haptics.h"
+#include "tests/support/test_runtime.h"
+
+namespace wardlux::testing {
+
+class FavouritesScene {
+ public:
+  // The screen is 1000 x 2000 pixels and the orthographic main camera sees
+  // y from -5 to 5, so the screen's bottom edge is at y = -5. The panel is
+  // 10 high at y = 0: its bottom is at the screen's bottom, near the end.
+  static constexpr float kScreenBottom = -5;
+
+  FavouritesScene(const HttpClientSettings& http, std::filesystem::path dataDirectory);
+  ~FavouritesScene();
+  FavouritesScene(const FavouritesScene&) = delete;
+  FavouritesScene& operator=(const FavouritesScene&) = delete;
+
+  // Opens the scene: creation steps, then the start steps, which read the
+  // file and start page 0. Without the audio manager when asked, as in a
+  // scene that lacks one.
+  enum class WithAudio { kYes, kNo };
+  void Open(WithAudio withAudio = WithAudio::kYes);
+
+  // Runs frames (napping between them, as pictures follow real network
+  // time) until no page is being built and no picture is on the way, then
+  // one more so that destroyed rows are gone. Returns whether it settled.
+  bool Settle();
+  // Runs single frames until `done` holds; returns whether it did.
+  bool RunUntil(const std::function<bool()>& done);
+
+  // The panel's rows in order, and the ID each one shows.
+  std::vector<SceneObject*> Rows() const;
+  std::vector<std::string> RowNames() const;
+  // The row showing `name` (the first one from the top), or none.
+  SceneObject* RowNamed(const std::string& name) const;
+  static Image* PictureOf(const SceneObject& row);
+  static Button* DeleteButtonOf(const SceneObject& row);
+  static Button* OpenButtonOf(const SceneObject& row);
+  std::vector<std::string> ListNames() const;
+  // Whether the row shows a downloaded picture rather than the template's.
+  bool ShowsDownloadedPicture(const SceneObject& row) const;
+
+  std::filesystem::path dataDirectory;
+  DeviceProfile profile;
+  RecordingHaptics haptics;
+  MemoryClipboard clipboard;
+  FixedCalendar calendar;
+  std::unique_ptr<HttpClient> client;
+  TestRuntime t;
+  SilentAudioOutput output;
+  TexturePtr templatePicture;
+
+  SaveToFav* store = nullptr;
+  AudioManager* audio = nullptr;
+  Camera* camera = nullptr;
+  LayoutRect* panel = nullptr;
+  SceneObject* rowTemplate = nullptr;
+};
+
+}  // namespace wardlux::testing
