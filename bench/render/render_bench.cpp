@@ -35,7 +35,8 @@ constexpr int kRows = 200;
 // A runtime with a phone-sized screen, the UI and the list screen.
 class ListScreenFrame {
  public:
-  ListScreenFrame() : random_(7), framebuffer_(kWidth, kHeight) {
+  explicit ListScreenFrame(testing::WithModel withModel = testing::WithModel::kNo)
+      : random_(7), framebuffer_(kWidth, kHeight) {
     runtime_ = std::make_unique<Runtime>(
         RuntimeServices{&clock_, &log_, &preferences_, &random_, &worker_});
     profile_.screenWidth = kWidth;
@@ -48,7 +49,7 @@ class ListScreenFrame {
     fonts_ = std::move(FontSet::Load()).Value();
     RegisterBuiltinShaders(shaders_);
     renderer_ = std::make_unique<FrameRenderer>(shaders_, *fonts_);
-    screen_ = testing::BuildListScreen(*runtime_, shaders_, {kWidth, kHeight}, kRows);
+    screen_ = testing::BuildListScreen(*runtime_, shaders_, {kWidth, kHeight}, kRows, withModel);
     for (int i = 0; i < 3; ++i)
       runtime_->RunFrame();
     renderer_->Render(*runtime_, framebuffer_);
@@ -117,6 +118,16 @@ void BM_ListScreenScrolling(benchmark::State& state) {
   ReportStats(state, frame.Stats());
 }
 BENCHMARK(BM_ListScreenScrolling)->Unit(benchmark::kMillisecond);
+
+// The same screen with the editor's model turning behind it: a lit,
+// textured box through a camera, about 180 x 220 pixels on screen.
+void BM_ListScreenWithModel(benchmark::State& state) {
+  ListScreenFrame frame(testing::WithModel::kYes);
+  for (auto _ : state)
+    frame.Render();
+  ReportStats(state, frame.Stats());
+}
+BENCHMARK(BM_ListScreenWithModel)->Unit(benchmark::kMillisecond);
 
 void BM_PainterFullScreenPicture(benchmark::State& state) {
   Framebuffer framebuffer(kWidth, kHeight, {0, 0, 0, 255});

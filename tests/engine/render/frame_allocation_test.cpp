@@ -30,7 +30,8 @@ std::size_t DrawListAllocations(Runtime& runtime) {
 
 TEST(FrameAllocationTest, SteadyFramesDrawWithoutAllocating) {
   RenderFixture f(540, 1200);
-  testing::ListScreen screen = testing::BuildListScreen(f.GetRuntime(), f.shaders, {540, 1200}, 60);
+  testing::ListScreen screen = testing::BuildListScreen(f.GetRuntime(), f.shaders, {540, 1200}, 60,
+                                                        testing::WithModel::kYes);
   f.t.Frames(2);
   for (int i = 0; i < 3; ++i)
     f.Render();

@@ -3,7 +3,7 @@
 // benchmark: a screen-pixel canvas with a background, a title, and a
 // vertical scroll view whose content holds `rows` rows, each with an icon,
 // two lines of text and a toggle's check mark, most of them outside the
-// viewport; plus a camera and a box, so the 3D pass runs too.
+// viewport; with a camera and a box when asked, so the 3D pass runs too.
 
 #include <string>
 
@@ -23,6 +23,8 @@
 #include "engine/ui/vertical_layout_group.h"
 
 namespace wardlux::testing {
+
+enum class WithModel { kNo, kYes };
 
 struct ListScreen {
   ScrollRect* scroll = nullptr;
@@ -44,18 +46,20 @@ inline TexturePtr IconTexture(int size) {
 }
 
 inline ListScreen BuildListScreen(Runtime& runtime, const ShaderRegistry& shaders, Vector2 screen,
-                                  int rows) {
+                                  int rows, WithModel withModel) {
   ListScreen screenParts;
-  SceneObject& eye = runtime.CreateObject("Main Camera");
-  eye.SetLocalPosition({0, 0, -6});
-  Camera& camera = eye.AddComponent<Camera>();
-  camera.SetRole(CameraRole::kMain);
-  SceneObject& model = runtime.CreateObject("Torso");
-  MeshRenderer& renderer = model.AddComponent<MeshRenderer>();
-  renderer.SetMesh(Mesh::Box({1, 1.2f, 0.5f}));
-  MaterialPtr material = shaders.CreateMaterial(kLitTextureShader);
-  material->SetMainTexture(IconTexture(64));
-  renderer.SetMaterial(material);
+  if (withModel == WithModel::kYes) {
+    SceneObject& eye = runtime.CreateObject("Main Camera");
+    eye.SetLocalPosition({0, 0, -6});
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.SetRole(CameraRole::kMain);
+    SceneObject& model = runtime.CreateObject("Torso");
+    MeshRenderer& renderer = model.AddComponent<MeshRenderer>();
+    renderer.SetMesh(Mesh::Box({1, 1.2f, 0.5f}));
+    MaterialPtr material = shaders.CreateMaterial(kLitTextureShader);
+    material->SetMainTexture(IconTexture(64));
+    renderer.SetMaterial(material);
+  }
 
   SceneObject& root = runtime.CreateObject("Canvas");
   root.AddComponent<LayoutRect>();
