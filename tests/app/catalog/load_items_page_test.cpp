@@ -1,0 +1,230 @@
+// The catalog's paged lists: pages of `subsetSize` rows in feed order, each
+// row made after its icon download (one after the other), the default icon
+// for an icon that fails, and the one busy flag that scroll notifications
+// respect while a page is built.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/media/sprite.h"
+#include "tests/app/catalog/catalog_screen_test.h"
+
+namespace wardlux::testing {
+namespace {
+
+constexpr const char* kFeedPath = "/apps/Wardlux/feeds/shirts.json";
+
+std::vector<std::string> NamesOf(const std::vector<FeedEntry>& entries, std::size_t begin,
+                                 std::size_t end) {
+  std::vector<std::string> names;
+  for (std::size_t i = begin; i < end; ++i)
+    names.push_back(entries[i].name);
+  return names;
+}
+
+FaultRule DelayRule(const std::string& path, int delayMs) {
+  FaultRule rule;
+  rule.path = path;
+  rule.delayMs = delayMs;
+  return rule;
+}
+
+class PageTest : public CatalogScreenTest {
+ protected:
+  // A main camera high above the lists, so every list counts as near its
+  // end and scroll notifications are refused only while a page is built.
+  void NearTheEnd() { PlaceMainCamera(100000); }
+};
+
+TEST_F(PageTest, TwentyFiveEntriesArePagedTenTenFiveAndAPageBeyondTheEndBuildsNothing) {
+  std::vector<FeedEntry> entries = WriteFeedWithIcons(kFeedPath, 25);
+  OpenCatalog({.categoryUrls = {PrimaryUrl(kFeedPath)}});
+  NearTheEnd();
+
+  ASSERT_TRUE(PumpUntilRows(0, 10));
+  PumpFrames(20);
+  EXPECT_EQ(RowNames(0), NamesOf(entries, 0, 10));
+  EXPECT_EQ(catalog->CurrentPage(0), 0);
+
+  catalog->OnScroll(0);
+  EXPECT_EQ(catalog->CurrentPage(0), 1);
+  // The page task's first step ran inside the call.
+  EXPECT_TRUE(catalog->IsLoadingPage());
+  ASSERT_TRUE(PumpUntilRows(0, 20));
+  EXPECT_EQ(RowNames(0), NamesOf(entries, 0, 20));
+
+  catalog->OnScroll(0);
+  ASSERT_TRUE(PumpUntilRows(0, 25));
+  PumpFrames(20);
+  EXPECT_EQ(RowNames(0), NamesOf(entries, 0, 25));
+  EXPECT_EQ(catalog->CurrentPage(0), 2);
+
+  // Page 3 starts at 30: no row, but the task still hides the animation and
+  // clears the flag, and the page number stays up.
+  loadingAnimation->Show();
+  catalog->OnScroll(0);
+  EXPECT_EQ(catalog->CurrentPage(0), 3);
+  EXPECT_FALSE(catalog->IsLoadingPage());
+  EXPECT_FALSE(loadingAnimation->ActiveSelf());
+  catalog->OnScroll(0);
+  EXPECT_EQ(catalog->CurrentPage(0), 4);
+  PumpFrames(20);
+  EXPECT_EQ(Rows(0).size(), 25u);
+  EXPECT_EQ(IconRequests().size(), 25u);
+
+  // Each row shows the whole downloaded icon, pivot at its lower-left
+  // corner; the list's entries keep no picture.
+  std::vector<SceneObject*> rows = Rows(0);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SpritePtr icon = RowIcon(*rows[i]);
+    ASSERT_NE(icon, nullptr) << "row " << i;
+    EXPECT_EQ(icon->GetTexture()->Width(), static_cast<int>(i) + 1);
+    EXPECT_EQ(icon->GetRect().x, 0);
+    EXPECT_EQ(icon->GetRect().y, 0);
+    EXPECT_EQ(icon->GetRect().width, static_cast<float>(i) + 1);
+    EXPECT_EQ(icon->GetRect().height, 3);
+    EXPECT_EQ(icon->Pivot(), (Vector2{0, 0}));
+    EXPECT_EQ(catalog->CategoryItems(0)[i].Icon, nullptr);
+  }
+}
+
+TEST_F(PageTest, ASubsetSizeOfSevenPagesSevenAtATime) {
+  std::vector<FeedEntry> entries = WriteFeedWithIcons(kFeedPath, 9);
+  OpenCatalog({.categoryUrls = {PrimaryUrl(kFeedPath)}, .subsetSize = 7});
+  NearTheEnd();
+  ASSERT_TRUE(PumpUntilRows(0, 7));
+  PumpFrames(20);
+  EXPECT_EQ(RowNames(0), NamesOf(entries, 0, 7));
+  catalog->OnScroll(0);
+  ASSERT_TRUE(PumpUntilRows(0, 9));
+  EXPECT_EQ(RowNames(0), NamesOf(entries, 0, 9));
+}
+
+struct BrokenIconCase {
+  const char* name;
+  // What icon 1's file holds instead of a picture, or none to keep it.
+  const char* bytes;
+  // What the server does to requests for icon 1 (kServe: nothing).
+  FaultAction action;
+};
+
+class BrokenIconTest : public PageTest, public ::testing::WithParamInterface<BrokenIconCase> {};
+
+TEST_P(BrokenIconTest, GetsTheDefaultIconAndTheNextRowIsStillBuilt) {
+  const BrokenIconCase& c = GetParam();
+  WriteFeedWithIcons(kFeedPath, 3);
+  if (c.bytes)
+    WriteFile("/icons/1.png", c.bytes);
+  if (c.action != FaultAction::kServe) {
+    FaultRule rule;
+    rule.path = "/icons/1.png";
+    rule.action = c.action;
+    rule.status = 404;
+    SetRules({rule});
+  }
+  OpenCatalog({.categoryUrls = {PrimaryUrl(kFeedPath)}});
+  ASSERT_TRUE(PumpUntilRows(0, 3));
+
+  std::vector<SceneObject*> rows = Rows(0);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(RowIcon(*rows[1]), defaultIcon);
+  ASSERT_NE(RowIcon(*rows[0]), nullptr);
+  ASSERT_NE(RowIcon(*rows[2]), nullptr);
+  EXPECT_EQ(RowIcon(*rows[0])->GetTexture()->Width(), 1);
+  EXPECT_EQ(RowIcon(*rows[2])->GetTexture()->Width(), 3);
+  EXPECT_EQ(RowName(*rows[1]), "1000001");
+  // Icon failures are silent.
+  EXPECT_EQ(Warnings(), 0u);
+  EXPECT_EQ(t->capture->CountAt(LogLevel::kError), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, BrokenIconTest,
+    ::testing::Values(BrokenIconCase{"NotFound", nullptr, FaultAction::kStatus},
+                      BrokenIconCase{"NotAPicture", "<html>gone</html>", FaultAction::kServe},
+                      BrokenIconCase{"EmptyBody", "", FaultAction::kServe},
+                      BrokenIconCase{"ConnectionDropped", nullptr, FaultAction::kClose},
+                      BrokenIconCase{"BodyCutShort", nullptr, FaultAction::kTruncate}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PageTest, IconsAreDownloadedOneAfterTheOtherInFeedOrder) {
+  constexpr int kDelayMs = 60;
+  WriteFeedWithIcons(kFeedPath, 5);
+  SetRules({DelayRule("/icons/*", kDelayMs)});
+  OpenCatalog({.categoryUrls = {PrimaryUrl(kFeedPath)}});
+  ASSERT_TRUE(PumpUntilRows(0, 5));
+
+  // Never two downloads at once: the feed, then each icon alone.
+  for (const FrameRecord& frame : FrameLog())
+    EXPECT_LE(frame.inFlightAfterFrame, 1);
+  std::vector<LoggedRequest> icons = IconRequests();
+  ASSERT_EQ(icons.size(), 5u);
+  for (std::size_t i = 0; i < icons.size(); ++i) {
+    EXPECT_EQ(icons[i].path, "/icons/" + std::to_string(i) + ".png");
+    // Each one is asked for only once the one before has been answered.
+    if (i > 0) {
+      EXPECT_GE(icons[i].secondsSinceStart - icons[i - 1].secondsSinceStart,
+                kDelayMs / 1000.0 * 0.9);
+    }
+  }
+}
+
+TEST_F(PageTest, AScrollWhileAPageIsBuiltChangesNothing) {
+  std::vector<FeedEntry> entries = WriteFeedWithIcons(kFeedPath, 25);
+  SetRules({DelayRule("/icons/*", 20)});
+  OpenCatalog({.categoryUrls = {PrimaryUrl(kFeedPath)}});
+  NearTheEnd();
+  ASSERT_TRUE(PumpUntil([&] { return catalog->IsLoadingPage(); }));
+
+  int refused = 0;
+  while (catalog->IsLoadingPage() && refused < 20000) {
+    catalog->OnScroll(0);
+    ++refused;
+    EXPECT_EQ(catalog->CurrentPage(0), 0);
+    PumpFrames(1);
+  }
+  EXPECT_GT(refused, 10);
+  PumpFrames(30);
+  EXPECT_EQ(RowNames(0), NamesOf(entries, 0, 10));
+  EXPECT_EQ(catalog->CurrentPage(0), 0);
+
+  catalog->OnScroll(0);
+  EXPECT_EQ(catalog->CurrentPage(0), 1);
+}
+
+TEST_F(PageTest, TheFirstPageToFinishClearsTheFlagThatEveryCategoryShares) {
+  constexpr const char* kQuickFeed = "/apps/Wardlux/feeds/quick.json";
+  constexpr const char* kSlowFeed = "/apps/Wardlux/feeds/slow.json";
+  WriteFeedWithIcons(kQuickFeed, 1, "/icons/quick/");
+  std::vector<FeedEntry> slow = WriteFeedWithIcons(kSlowFeed, 25, "/icons/slow/");
+  SetRules({DelayRule("/icons/slow/*", 40)});
+  OpenCatalog({.categoryUrls = {PrimaryUrl(kQuickFeed), PrimaryUrl(kSlowFeed)}});
+  NearTheEnd();
+
+  ASSERT_TRUE(PumpUntil([&] { return Rows(0).size() == 1 && !catalog->IsLoadingPage(); }));
+  // The slow category is still building page 0, yet the flag is down and
+  // the animation hidden, so a scroll on it is taken.
+  EXPECT_LT(Rows(1).size(), 10u);
+  EXPECT_FALSE(loadingAnimation->ActiveSelf());
+  catalog->OnScroll(1);
+  EXPECT_EQ(catalog->CurrentPage(1), 1);
+
+  // Both pages of the slow category build side by side; their rows come in
+  // the order their icons arrive.
+  ASSERT_TRUE(PumpUntil([&] { return Rows(1).size() == 20 && !catalog->IsLoadingPage(); }));
+  std::vector<std::string> names = RowNames(1);
+  std::vector<std::string> expected = NamesOf(slow, 0, 20);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, expected);
+  int mostAtOnce = 0;
+  for (const FrameRecord& frame : FrameLog()) {
+    mostAtOnce = std::max(mostAtOnce, frame.inFlightAfterFrame);
+  }
+  EXPECT_EQ(mostAtOnce, 2);
+}
+
+}  // namespace
+}  // namespace wardlux::testing
