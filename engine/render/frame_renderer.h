@@ -27,6 +27,7 @@
 #include "engine/core/math/color.h"
 #include "engine/render/depth_buffer.h"
 #include "engine/render/font_set.h"
+#include "engine/render/frame_stats.h"
 #include "engine/render/framebuffer.h"
 #include "engine/render/mesh_rasterizer.h"
 #include "engine/render/painter.h"
@@ -46,16 +47,6 @@ class Runtime;
 class SceneObject;
 class Text;
 struct ScreenQuad;
-
-struct FrameStats {
-  std::size_t cameras = 0;
-  std::size_t meshes = 0;
-  std::size_t triangles = 0;
-  // Widgets painted, and widgets skipped because they lay outside their
-  // clip or the screen.
-  std::size_t widgetsDrawn = 0;
-  std::size_t widgetsSkipped = 0;
-};
 
 class FrameRenderer {
  public:

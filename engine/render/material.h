@@ -12,25 +12,18 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "engine/core/math/color.h"
 #include "engine/core/math/vector4.h"
 #include "engine/media/texture.h"
 #include "engine/render/cull_mode.h"
+#include "engine/render/material_property.h"
 
 namespace wardlux {
 
 class Material;
 using MaterialPtr = std::shared_ptr<Material>;
-
-using MaterialValue = std::variant<float, Vector4, Color, TexturePtr>;
-
-struct MaterialProperty {
-  std::string name;
-  MaterialValue value;
-};
 
 class Material {
  public:

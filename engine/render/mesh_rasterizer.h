@@ -22,25 +22,12 @@
 #include "engine/render/depth_buffer.h"
 #include "engine/render/framebuffer.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_draw_stats.h"
+#include "engine/render/mesh_vertex.h"
 #include "engine/render/pixel_rect.h"
 #include "engine/render/shader.h"
 
 namespace wardlux {
-
-// A vertex after the vertex stage: clip-space position and world-space
-// attributes.
-struct MeshVertex {
-  Vector4 clip;
-  Vector3 world;
-  Vector3 normal;
-  Vector2 uv;
-};
-
-struct MeshDrawStats {
-  std::size_t trianglesDrawn = 0;
-  std::size_t trianglesCulled = 0;
-  std::size_t fragments = 0;
-};
 
 class MeshRasterizer {
  public:

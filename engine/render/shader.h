@@ -22,55 +22,13 @@
 #include <vector>
 
 #include "engine/core/math/color.h"
-#include "engine/core/math/vector2.h"
-#include "engine/core/math/vector3.h"
 #include "engine/core/math/vector4.h"
-#include "engine/media/texture.h"
+#include "engine/render/fragment_input.h"
 #include "engine/render/material.h"
+#include "engine/render/shader_properties.h"
+#include "engine/render/vertex_data.h"
 
 namespace wardlux {
-
-// What a fragment function gets for one pixel, interpolated with
-// perspective correction.
-struct FragmentInput {
-  Vector2 uv;
-  // In world space, of unit length.
-  Vector3 normal;
-  Vector3 worldPosition;
-};
-
-// One vertex in world space, which a vertex stage may change before it is
-// projected.
-struct VertexData {
-  Vector3 worldPosition;
-  Vector3 normal;
-  Vector2 uv;
-};
-
-// A material's values for a shader's declared properties, resolved for one
-// draw. Slots are the numbers the Declare calls returned.
-class ShaderProperties {
- public:
-  float FloatAt(int slot) const { return slots_[slot].number; }
-  Vector4 VectorAt(int slot) const { return slots_[slot].vector; }
-  Color ColorAt(int slot) const {
-    const Vector4& v = slots_[slot].vector;
-    return {v.x, v.y, v.z, v.w};
-  }
-  // None when the property holds no texture.
-  const Texture* TextureAt(int slot) const { return slots_[slot].texture; }
-  const Material& GetMaterial() const { return *material_; }
-
- private:
-  friend class Shader;
-  struct Slot {
-    float number = 0;
-    Vector4 vector;
-    const Texture* texture = nullptr;
-  };
-  const Material* material_ = nullptr;
-  std::vector<Slot> slots_;
-};
 
 using FragmentFunction = std::function<Color(const FragmentInput&, const ShaderProperties&)>;
 using VertexFunction = std::function<void(VertexData&, const ShaderProperties&)>;

@@ -16,28 +16,11 @@
 
 #include "engine/core/math/vector2.h"
 #include "engine/render/font.h"
+#include "engine/render/placed_glyph.h"
+#include "engine/render/text_line.h"
 #include "engine/render/text_style.h"
 
 namespace wardlux {
-
-struct PlacedGlyph {
-  const Glyph* glyph = nullptr;
-  // The pen position: x from the rectangle's left edge, baseline from its
-  // bottom edge.
-  float x = 0;
-  float baseline = 0;
-};
-
-struct TextLine {
-  // The line's glyphs in Glyphs(): first and count (glyphs without pixels,
-  // such as spaces, are left out).
-  std::size_t first = 0;
-  std::size_t count = 0;
-  // Where the line starts after alignment, its width, and its baseline.
-  float left = 0;
-  float width = 0;
-  float baseline = 0;
-};
 
 class TextLayout {
  public:

@@ -1,0 +1,14 @@
+#pragma once
+// What one mesh draw did: triangles drawn and culled, fragments shaded.
+
+#include <cstddef>
+
+namespace wardlux {
+
+struct MeshDrawStats {
+  std::size_t trianglesDrawn = 0;
+  std::size_t trianglesCulled = 0;
+  std::size_t fragments = 0;
+};
+
+}  // namespace wardlux
