@@ -76,7 +76,12 @@ Status SaveToFav::SaveList() {
   if (unreadableFile_ && !FileExists(path))
     unreadableFile_.reset();
   if (unreadableFile_) {
-    std::string suffix = "unreadable-" + GetRuntime().Services().Get<Calendar>().UtcDateTimeText();
+    // The date tells kept files apart and says when each was found; a
+    // runtime without a calendar still keeps the file, under a plain name
+    // (a taken name gets ".1", ".2"... added).
+    std::string suffix = "unreadable";
+    if (const Calendar* calendar = GetRuntime().Services().Find<Calendar>())
+      suffix += "-" + calendar->UtcDateTimeText();
     Result<std::filesystem::path> kept = MoveAside(path, suffix);
     if (!kept.Ok()) {
       return Error{
@@ -110,7 +115,8 @@ void SaveToFav::SaveItemToMyList(const std::string& name, const std::string& ico
   if (!built.row)
     return;
   rows_.front() = built.row;
-  StartTask(LoadImage(iconUrl, built.image));
+  // From the list's copy: `iconUrl` may refer into a list that has moved.
+  StartTask(LoadImage(favItems.front().IconUrl, built.image));
   built.row->SetAsFirstSibling();
 }
 

@@ -5,8 +5,10 @@
 // after that every add and remove rewrites the whole file and puts in or
 // takes out one row. The screen shows the favourites as rows copied from a
 // template (child 0 the picture, child 1 the ID, child 2 the delete button;
-// a tap on the row copies the ID), built ten at a time as the list is
-// scrolled near its end, each after its picture has been asked for.
+// a tap on the row copies the ID), ten at a time: page 0 once the file has
+// been read, the next page whenever the list is scrolled near its end. A
+// page makes one row, waits for its picture (or its failure), then makes
+// the next.
 //
 // The catalog's favourite toggle reaches the store through `instance`:
 //

@@ -310,6 +310,18 @@ INSTANTIATE_TEST_SUITE_P(Contents, FavouritesUnreadableFile,
                                            R"({"savedGames":5})", R"([{"Name":"A","IconUrl":"u"}])",
                                            R"({"savedGames":[{"Name":7,"IconUrl":"u"}]})"));
 
+TEST_F(FavouritesStore, WithoutACalendarAnUnreadableFileIsKeptUnderAPlainName) {
+  WriteFileText("not json");
+  std::ofstream(dataDir_.Path() / "savedGames.json.unreadable", std::ios::binary) << "older";
+  S().t.runtime->Services().Withdraw<Calendar>();
+  S().Open();
+  Store().SaveItemToMyList("A", Shirts()[0].IconUrl);
+  std::ifstream in(dataDir_.Path() / "savedGames.json.unreadable.1", std::ios::binary);
+  std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(kept, "not json");
+  EXPECT_EQ(FileText(), R"({"savedGames":[)" + EntryJson("A", Shirts()[0].IconUrl) + "]}");
+}
+
 // Rows are found through their favourite, never by position.
 
 class FavouritesRemoval : public FavouritesTest {};
