@@ -52,7 +52,8 @@ class FavouritesScene {
   // time) until no page is being built and no picture is on the way, then
   // one more so that destroyed rows are gone. Returns whether it settled.
   bool Settle();
-  // Runs single frames until `done` holds; returns whether it did.
+  // Runs frames, a millisecond apart, until `done` holds (within a frame
+  // budget); returns whether it did.
   bool RunUntil(const std::function<bool()>& done);
 
   // The panel's rows in order, and the ID each one shows.
