@@ -130,9 +130,11 @@ void SaveToFav::RemoveItem(const std::string& itemName) {
   Ref<SceneObject> row = rows_[index];
   favItems.erase(found);
   rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(index));
-  // A failed write while removing is ignored: the favourite is gone from
-  // the screen and from memory, and the file keeps the old list.
-  (void)SaveList();
+  // A failed write while removing does not undo the removal: the favourite
+  // is gone from the screen and from memory, and the file keeps the old
+  // list until the next save. The failure is logged so it is not silent.
+  Status saved = SaveList();
+  if (!saved.Ok()) GetLog().Error("The favourites could not be saved: " + saved.ErrorMessage());
   // The entry's own row, if one was built; a favourite still waiting for
   // its page has none, and nothing else is touched.
   if (row)
