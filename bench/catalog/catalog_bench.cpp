@@ -1,0 +1,372 @@
+// The catalog screen against the in-process content server over HTTPS, as
+// the app runs it:
+//
+//   BM_StartToFirstPage  from the start step (which sends the feed request)
+//                        to page 0 built, 10 rows after 10 icon downloads
+//                        one after the other, with the server holding every
+//                        request 50 ms. The argument is the pause between
+//                        frames in ms: 0 polls as fast as it can, 16 is the
+//                        pace of a 60 Hz screen. A fresh client each time,
+//                        so the first TLS handshake is included.
+//   BM_ThousandRows      one page of 1,000 rows with 96 x 96 icons (the
+//                        sample content's size), no delay. Counts the bytes
+//                        asked of operator new on the main thread while the
+//                        page is built (all of them, and what is still held
+//                        afterwards) and the resident set's growth, per row.
+//   BM_FrameWithThousandRows  one frame of the screen once those 1,000 rows
+//                        are built and nothing is downloading: what a long
+//                        list costs every frame.
+//
+// The frame clock follows real time here, so the feed's 3.0 s time-out is
+// the app's; neither benchmark comes near it.
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/catalog/load_items.h"
+#include "engine/core/background_worker.h"
+#include "engine/core/log.h"
+#include "engine/core/math/color32.h"
+#include "engine/core/preference_store.h"
+#include "engine/core/random.h"
+#include "engine/core/real_frame_clock.h"
+#include "engine/core/runtime.h"
+#include "engine/device/clipboard.h"
+#include "engine/device/device_profile.h"
+#include "engine/media/png_encoder.h"
+#include "engine/media/texture.h"
+#include "engine/net/http_client.h"
+#include "engine/net/http_client_service.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/vertical_layout_group.h"
+#include "tools/content_server/content_server.h"
+
+namespace {
+
+// Bytes asked of operator new on the thread that counts (the main thread,
+// which runs every step of the screen); the server's threads are not.
+thread_local bool counting = false;
+thread_local std::int64_t bytesAsked = 0;
+thread_local std::int64_t bytesHeld = 0;
+
+void* CountedAlloc(std::size_t size) {
+  void* p = std::malloc(size == 0 ? 1 : size);
+  if (!p)
+    throw std::bad_alloc();
+  if (counting) {
+    auto usable = static_cast<std::int64_t>(malloc_usable_size(p));
+    bytesAsked += usable;
+    bytesHeld += usable;
+  }
+  return p;
+}
+
+void CountedFree(void* p) {
+  if (!p)
+    return;
+  if (counting)
+    bytesHeld -= static_cast<std::int64_t>(malloc_usable_size(p));
+  std::free(p);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  return CountedAlloc(size);
+}
+void* operator new[](std::size_t size) {
+  return CountedAlloc(size);
+}
+void operator delete(void* p) noexcept {
+  CountedFree(p);
+}
+void operator delete[](void* p) noexcept {
+  CountedFree(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  CountedFree(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  CountedFree(p);
+}
+
+namespace wardlux {
+namespace {
+
+constexpr const char* kFeedPath = "/apps/Wardlux/feeds/shirts.json";
+constexpr const char* kLargeFeedPath = "/apps/Wardlux/feeds/large.json";
+constexpr int kLargeRows = 1000;
+
+std::string IconPath(int i) {
+  return "/apps/Wardlux/icons/bench/" + std::to_string(i) + ".png";
+}
+
+class BenchContent {
+ public:
+  BenchContent() {
+    char pattern[] = "/tmp/wardlux-catalog-bench-XXXXXX";
+    if (mkdtemp(pattern) == nullptr) {
+      std::perror("mkdtemp");
+      std::abort();
+    }
+    root_ = pattern;
+    auto texture = Texture::Create(96, 96, Color32{40, 120, 200, 255}).Value();
+    for (int y = 0; y < 96; ++y) {
+      for (int x = 0; x < 96; ++x) {
+        texture->SetPixel(
+            x, y,
+            Color32{static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y * 2), 90, 255});
+      }
+    }
+    std::vector<std::uint8_t> png = EncodePng(*texture).Value();
+    for (int i = 0; i < kLargeRows; ++i)
+      Write(IconPath(i), std::string(png.begin(), png.end()));
+    Write(kFeedPath, Feed(20));
+    Write(kLargeFeedPath, Feed(kLargeRows));
+
+    ContentServerOptions options;
+    options.contentDir = root_ / "content";
+    options.stateDir = root_ / "state";
+    options.admin = AdminEndpointMode::kDisabled;
+    options.keepAliveMaxRequests = 1 << 30;
+    auto started = ContentServer::Start(options);
+    if (!started) {
+      std::fprintf(stderr, "content server: %s\n", started.ErrorMessage().c_str());
+      std::abort();
+    }
+    server_ = std::move(started).Value();
+    settings_.caFile = server_->CaFile().string();
+    settings_.connectTo = ConnectToEntries(server_->Endpoints());
+  }
+  ~BenchContent() {
+    server_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+  }
+
+  ContentServer& Server() { return *server_; }
+  const HttpClientSettings& Settings() const { return settings_; }
+  std::string Url(const std::string& path) const {
+    return server_->Url(ServedHost::kPrimary, path);
+  }
+
+ private:
+  std::string Feed(int count) const {
+    std::string text = "[";
+    for (int i = 0; i < count; ++i) {
+      if (i > 0)
+        text += ",";
+      text += R"({"Name":")" + std::to_string(1000000000 + i) + R"(","IconUrl":")" +
+              server_url_prefix_ + IconPath(i) + R"("})";
+    }
+    return text + "]";
+  }
+  void Write(const std::string& path, const std::string& bytes) const {
+    std::filesystem::path file = root_ / "content" / path.substr(1);
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+  }
+
+  // The server is not running yet when the feeds are written; its URLs take
+  // the primary host's real name and the default HTTPS port.
+  std::string server_url_prefix_ = "https://content.wardlux.com";
+  std::filesystem::path root_;
+  std::unique_ptr<ContentServer> server_;
+  HttpClientSettings settings_;
+};
+
+BenchContent& Content() {
+  static BenchContent content;
+  return content;
+}
+
+// A runtime on the real clock with the UI, the HTTP client and the services
+// the screen reaches, and the catalog scene with one category.
+class CatalogRun {
+ public:
+  CatalogRun(const std::string& feedUrl, std::int32_t subsetSize)
+      : runtime_(RuntimeServices{&clock_, &log_, &preferences_, &random_, &worker_}),
+        client_(Content().Settings()) {
+    profile_.screenWidth = 1080;
+    profile_.screenHeight = 2400;
+    runtime_.Services().Provide(profile_);
+    runtime_.Services().Provide<Clipboard>(clipboard_);
+    InstallHttpClient(runtime_, client_);
+    ui_ = InstallUi(runtime_);
+    runtime_.SetSceneList(
+        {SceneDefinition{"Catalog", {}, [this, feedUrl, subsetSize](Scene& scene) {
+                           Build(scene, feedUrl, subsetSize);
+                         }}});
+  }
+  ~CatalogRun() {
+    runtime_.Shutdown();
+    ui_.reset();
+  }
+
+  // Opens the scene: the start step sends the feed request inside this call.
+  void Open() { runtime_.OpenScene(0); }
+  void Frame() { runtime_.RunFrame(); }
+  bool PageBuilt(std::size_t rows) const {
+    return panel_->Owner().ChildCount() >= rows && !catalog_->IsLoadingPage();
+  }
+
+ private:
+  void Build(Scene& scene, const std::string& feedUrl, std::int32_t subsetSize) {
+    SceneObject& canvas = scene.CreateRoot("Canvas");
+    canvas.AddComponent<LayoutRect>();
+    canvas.AddComponent<Canvas>();
+    SceneObject& list = canvas.CreateChild("List");
+    panel_ = &list.AddComponent<LayoutRect>();
+    panel_->SetSizeDelta({1000, 2000});
+    list.AddComponent<VerticalLayoutGroup>();
+
+    SceneObject& row = scene.CreateTemplate("Row");
+    row.AddComponent<LayoutRect>().SetSizeDelta({1000, 120});
+    row.AddComponent<Image>();
+    row.AddComponent<Button>();
+    SceneObject& icon = row.CreateChild("Icon");
+    icon.AddComponent<LayoutRect>().SetSizeDelta({96, 96});
+    icon.AddComponent<Image>();
+    SceneObject& name = row.CreateChild("Name");
+    name.AddComponent<LayoutRect>().SetSizeDelta({600, 80});
+    name.AddComponent<Text>();
+    SceneObject& favourite = row.CreateChild("Favourite");
+    favourite.AddComponent<LayoutRect>().SetSizeDelta({80, 80});
+    favourite.AddComponent<Image>();
+    favourite.AddComponent<Toggle>().SetIsOnWithoutNotify(false);
+
+    SceneObject& loading = scene.CreateRoot("Loading");
+    catalog_ = &scene.CreateRoot("Catalog").AddComponent<LoadItems>();
+    catalog_->categoryContentPanels.push_back({feedUrl, panel_});
+    catalog_->buttonTemplate = &row;
+    catalog_->subsetSize = subsetSize;
+    catalog_->loadingAnimationObject = &loading;
+    catalog_->primaryHostName = "content.wardlux.com";
+    catalog_->fallbackHostName = "content.wardlux.net";
+  }
+
+  RealFrameClock clock_;
+  Log log_;
+  PreferenceStore preferences_;
+  Random random_{1};
+  FrameStepWorker worker_;
+  DeviceProfile profile_;
+  MemoryClipboard clipboard_;
+  Runtime runtime_;
+  HttpClient client_;
+  std::unique_ptr<UiSystem> ui_;
+  LayoutRect* panel_ = nullptr;
+  LoadItems* catalog_ = nullptr;
+};
+
+void BM_StartToFirstPage(benchmark::State& state) {
+  const auto pause = std::chrono::milliseconds(state.range(0));
+  FaultRule delay;
+  delay.path = "*";
+  delay.delayMs = 50;
+  if (Status set = Content().Server().SetRules({delay}); !set.Ok()) {
+    state.SkipWithError(set.ErrorMessage().c_str());
+    return;
+  }
+  long frames = 0;
+  for (auto _ : state) {
+    CatalogRun run(Content().Url(kFeedPath), 10);
+    auto start = std::chrono::steady_clock::now();
+    run.Open();
+    while (!run.PageBuilt(10)) {
+      if (pause.count() > 0)
+        std::this_thread::sleep_for(pause);
+      run.Frame();
+      ++frames;
+    }
+    auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
+    state.SetIterationTime(seconds.count());
+  }
+  Content().Server().ClearRules();
+  Content().Server().ClearLog();
+  state.counters["frames"] =
+      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+
+long ResidentBytes() {
+  long pages = 0;
+  long resident = 0;
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+      resident = 0;
+    std::fclose(statm);
+  }
+  return resident * sysconf(_SC_PAGESIZE);
+}
+
+void BM_ThousandRows(benchmark::State& state) {
+  Content().Server().ClearRules();
+  double asked = 0;
+  double held = 0;
+  double resident = 0;
+  for (auto _ : state) {
+    CatalogRun run(Content().Url(kLargeFeedPath), kLargeRows);
+    // Freed pages of the run before go back first, so the growth is this
+    // run's own.
+    malloc_trim(0);
+    long residentBefore = ResidentBytes();
+    bytesAsked = 0;
+    bytesHeld = 0;
+    counting = true;
+    run.Open();
+    while (!run.PageBuilt(kLargeRows))
+      run.Frame();
+    counting = false;
+    asked += static_cast<double>(bytesAsked);
+    held += static_cast<double>(bytesHeld);
+    resident += static_cast<double>(ResidentBytes() - residentBefore);
+  }
+  Content().Server().ClearLog();
+  const double rows = static_cast<double>(state.iterations()) * kLargeRows;
+  state.counters["new_bytes_per_row"] = asked / rows;
+  state.counters["held_bytes_per_row"] = held / rows;
+  state.counters["rss_bytes_per_row"] = resident / rows;
+  state.counters["held_MiB"] = held / static_cast<double>(state.iterations()) / 1048576.0;
+}
+
+void BM_FrameWithThousandRows(benchmark::State& state) {
+  Content().Server().ClearRules();
+  CatalogRun run(Content().Url(kLargeFeedPath), kLargeRows);
+  run.Open();
+  while (!run.PageBuilt(kLargeRows))
+    run.Frame();
+  for (auto _ : state)
+    run.Frame();
+  Content().Server().ClearLog();
+}
+
+BENCHMARK(BM_StartToFirstPage)
+    ->Arg(0)
+    ->Arg(16)
+    ->ArgName("pause_ms")
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThousandRows)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameWithThousandRows)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace wardlux
