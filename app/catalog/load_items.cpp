@@ -43,8 +43,8 @@ Task LoadItems::LoadCategory(std::string originalUrl, int categoryIndex) {
 
   // No time-out of the client's own: the limit is on the frame clock, so
   // the fallback goes out in the first frame 3.0 s after this one. The
-  // primary request stays alive in this frame until the task ends, so a
-  // late answer finishes harmlessly instead of being cancelled.
+  // task holds the primary request until it ends: dropping it would cancel
+  // it, and a late answer is simply not looked at.
   const HttpRequestPtr request = client.GetText(originalUrl);
   const double startTime = Clock().Now();
   const double timeout = kPrimaryTimeoutSeconds;
