@@ -9,6 +9,7 @@
 #include "engine/device/data_directory.h"
 #include "engine/device/device_profile_loader.h"
 #include "engine/net/http_client_service.h"
+#include "engine/render/builtin_shaders.h"
 #include "platform/haptics/haptics.h"
 #include "scenes/wardlux_scenes.h"
 
@@ -23,7 +24,8 @@ std::string_view Environment(const char* name) {
 
 std::string_view Locale() {
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    if (!Environment(name).empty()) return Environment(name);
+    if (!Environment(name).empty())
+      return Environment(name);
   }
   return {};
 }
@@ -32,17 +34,21 @@ std::string_view Locale() {
 
 AppHost::~AppHost() {
   Shutdown();
+  presenter_.reset();
+  ui_.reset();
   runtime_.reset();
-  if (http_) http_.reset();
+  if (http_)
+    http_.reset();
 }
 
 Status AppHost::Start(AppHostConfig config) {
   const Options& options = config.options;
   assetRoot_ = config.assetRoot;
 
-  auto dataDir = ResolveDataDirectory(
-      {options.dataDir, Environment("XDG_DATA_HOME"), Environment("HOME")});
-  if (!dataDir.Ok()) return dataDir.GetError();
+  auto dataDir =
+      ResolveDataDirectory({options.dataDir, Environment("XDG_DATA_HOME"), Environment("HOME")});
+  if (!dataDir.Ok())
+    return dataDir.GetError();
   dataDir_ = *dataDir;
 
   stderrSink_ = std::make_shared<StderrLogSink>();
@@ -57,18 +63,22 @@ Status AppHost::Start(AppHostConfig config) {
   }
 
   Status bundled = ApplySettingsFile(assetRoot_ / "config" / "settings.json", settings_);
-  if (!bundled.Ok()) return bundled;
+  if (!bundled.Ok())
+    return bundled;
   if (!options.settingsPath.empty()) {
     Status extra = ApplySettingsFile(options.settingsPath, settings_);
-    if (!extra.Ok()) return extra;
+    if (!extra.Ok())
+      return extra;
   }
   Status valid = ValidateSettings(settings_);
-  if (!valid.Ok()) return Error{"the settings are not usable: " + valid.ErrorMessage()};
+  if (!valid.Ok())
+    return Error{"the settings are not usable: " + valid.ErrorMessage()};
 
   profile_ = DefaultDeviceProfile(Locale());
   if (!options.devicePath.empty()) {
     auto profile = LoadDeviceProfile(options.devicePath, profile_);
-    if (!profile.Ok()) return profile.GetError();
+    if (!profile.Ok())
+      return profile.GetError();
     profile_ = *profile;
   }
 
@@ -80,8 +90,13 @@ Status AppHost::Start(AppHostConfig config) {
   } else {
     clock_ = std::make_unique<RealFrameClock>();
   }
-  if (options.seed) random_.Seed(*options.seed);
-  worker_ = std::make_unique<ThreadWorker>();
+  if (options.seed)
+    random_.Seed(*options.seed);
+  if (config.worker == WorkerKind::kFrameStep) {
+    worker_ = std::make_unique<FrameStepWorker>();
+  } else {
+    worker_ = std::make_unique<ThreadWorker>();
+  }
 
   if (config.audio == AudioKind::kDevice) {
     auto device = SdlAudioOutput::Open();
@@ -91,7 +106,8 @@ Status AppHost::Start(AppHostConfig config) {
       log_.Info("No sound: " + device.ErrorMessage());
     }
   }
-  if (!audio_) audio_ = std::make_unique<SilentAudioOutput>(clock_.get());
+  if (!audio_)
+    audio_ = std::make_unique<SilentAudioOutput>(clock_.get());
 
   clipboard_ = config.clipboard ? std::move(config.clipboard) : std::make_unique<MemoryClipboard>();
   urlOpener_ =
@@ -113,6 +129,19 @@ Status AppHost::Start(AppHostConfig config) {
   services.Provide<Clipboard>(*clipboard_);
   services.Provide<UrlOpener>(*urlOpener_);
   httpHook_ = InstallHttpClient(*runtime_, *http_);
+  services.Provide<Toasts>(toasts_);
+
+  // The UI's layout hook must come before the presenter's drawing hook.
+  ui_ = InstallUi(*runtime_);
+  RegisterBuiltinShaders(shaders_);
+  services.Provide<ShaderRegistry>(shaders_);
+  auto fonts = FontSet::Load();
+  if (!fonts.Ok())
+    return Error{"cannot load the interface fonts: " + fonts.ErrorMessage()};
+  fonts_ = std::move(*fonts);
+  renderer_ = std::make_unique<FrameRenderer>(shaders_, *fonts_);
+  presenter_ = std::make_unique<FramePresenter>(*runtime_, *renderer_, *fonts_, toasts_, pulse_,
+                                                config.render);
 
   runtime_->SetSceneList(WardluxScenes(SceneContext{assetRoot_, dataDir_, settings_}));
   log_.Info("Wardlux starts; data directory " + dataDir_.string());
@@ -121,7 +150,8 @@ Status AppHost::Start(AppHostConfig config) {
 }
 
 void AppHost::Shutdown() {
-  if (shutDown_ || !runtime_) return;
+  if (shutDown_ || !runtime_)
+    return;
   shutDown_ = true;
   runtime_->Shutdown();
   UninstallHttpClient(*runtime_, httpHook_);

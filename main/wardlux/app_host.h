@@ -2,8 +2,10 @@
 // Everything the running app is made of, created in order and owned for the
 // life of the program: the data directory, the log, settings, the device
 // profile, the preference store, the frame clock, audio, haptics, the
-// clipboard, the HTTP client and the runtime with the app's scenes. The
-// window and the headless runner both drive an AppHost frame by frame.
+// clipboard, the HTTP client, the runtime with the UI and the app's scenes,
+// and what draws the frames (shaders, fonts, the frame renderer, toasts and
+// the haptic pulse). The window and the headless runner both drive an
+// AppHost frame by frame.
 
 #include <filesystem>
 #include <functional>
@@ -23,19 +25,32 @@
 #include "engine/device/device_profile.h"
 #include "engine/device/url_opener.h"
 #include "engine/net/http_client.h"
+#include "engine/render/font_set.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/shader_registry.h"
+#include "engine/ui/ui_system.h"
+#include "main/wardlux/frame_presenter.h"
+#include "main/wardlux/haptic_pulse.h"
 #include "main/wardlux/options.h"
+#include "main/wardlux/toast_overlay.h"
 #include "platform/haptics/recording_haptics.h"
 
 namespace wardlux {
 
 enum class ClockKind { kReal, kFixedStep };
 enum class AudioKind { kDevice, kSilent };
+// Where background scene loads run: on a thread, or a piece per frame on the
+// main thread, so that scripted runs progress the same way every time.
+enum class WorkerKind { kThread, kFrameStep };
 
 struct AppHostConfig {
   Options options;
   std::filesystem::path assetRoot;
   ClockKind clock = ClockKind::kReal;
   AudioKind audio = AudioKind::kSilent;
+  WorkerKind worker = WorkerKind::kThread;
+  // A window draws every frame; a headless run only for screenshots.
+  RenderSchedule render = RenderSchedule::kOnDemand;
   // The desktop clipboard and URL opener, when a window provides them.
   std::unique_ptr<Clipboard> clipboard;
   std::unique_ptr<UrlOpener> urlOpener;
@@ -67,7 +82,11 @@ class AppHost {
   Clipboard& GetClipboard() { return *clipboard_; }
   RecordingHaptics& GetHaptics() { return haptics_; }
   FrameClock& Clock() { return *clock_; }
-  // Observers of haptic impacts (the window draws a pulse for each).
+  Input& GetInput() { return ui_->GetInput(); }
+  FramePresenter& Presenter() { return *presenter_; }
+  const ToastOverlay& GetToasts() const { return toasts_; }
+  const HapticPulse& Pulse() const { return pulse_; }
+  // An observer of haptic impacts besides the pulse the frames show.
   void OnHaptic(std::function<void(HapticKind)> observer) { hapticObserver_ = std::move(observer); }
 
  private:
@@ -85,14 +104,25 @@ class AppHost {
   std::unique_ptr<BackgroundWorker> worker_;
   std::unique_ptr<AudioOutput> audio_;
   std::function<void(HapticKind)> hapticObserver_;
+  HapticPulse pulse_;
   RecordingHaptics haptics_{[this](HapticKind kind) {
-    if (hapticObserver_) hapticObserver_(kind);
+    if (clock_)
+      pulse_.Trigger(kind, clock_->Now());
+    if (hapticObserver_)
+      hapticObserver_(kind);
   }};
+  ToastOverlay toasts_;
   std::unique_ptr<Clipboard> clipboard_;
   std::unique_ptr<UrlOpener> urlOpener_;
   std::unique_ptr<HttpClient> http_;
   int httpHook_ = 0;
   std::unique_ptr<Runtime> runtime_;
+  // These hook into the runtime and go before it.
+  std::unique_ptr<UiSystem> ui_;
+  ShaderRegistry shaders_;
+  std::unique_ptr<FontSet> fonts_;
+  std::unique_ptr<FrameRenderer> renderer_;
+  std::unique_ptr<FramePresenter> presenter_;
   bool shutDown_ = false;
 };
 

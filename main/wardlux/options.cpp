@@ -19,9 +19,11 @@ std::string UsageText() {
          "  --data-dir DIR     where favourites, preferences, pictures and the log are kept\n"
          "                     (default $XDG_DATA_HOME/wardlux or ~/.local/share/wardlux)\n"
          "  --device FILE      a device profile (JSON); default: an Android phone, 1080 x 2400\n"
-         "  --settings FILE    a settings file (JSON); default: the built-in settings\n"
+         "  --settings FILE    a settings file (JSON) read over the bundled one\n"
+         "  --assets DIR       the folder holding config/ and assets/ (default: the source\n"
+         "                     folder the program was built from)\n"
          "  --headless         run without a window\n"
-         "  --script FILE      run the steps of FILE between frames (implies --headless)\n"
+         "  --script FILE      run the automation steps of FILE between frames\n"
          "  --output DIR       where a script's screenshots and dumps go (default: the current\n"
          "                     folder)\n"
          "  --frames N         stop after N frames\n"
@@ -36,7 +38,8 @@ Result<Options> ParseOptions(const std::vector<std::string>& arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     auto value = [&](std::string& out) -> bool {
-      if (i + 1 >= arguments.size()) return false;
+      if (i + 1 >= arguments.size())
+        return false;
       out = arguments[++i];
       return true;
     };
@@ -48,16 +51,23 @@ Result<Options> ParseOptions(const std::vector<std::string>& arguments) {
     } else if (argument == "--fast") {
       options.fast = true;
     } else if (argument == "--data-dir") {
-      if (!value(options.dataDir)) return Error{"--data-dir needs a folder"};
+      if (!value(options.dataDir))
+        return Error{"--data-dir needs a folder"};
     } else if (argument == "--device") {
-      if (!value(options.devicePath)) return Error{"--device needs a file"};
+      if (!value(options.devicePath))
+        return Error{"--device needs a file"};
     } else if (argument == "--settings") {
-      if (!value(options.settingsPath)) return Error{"--settings needs a file"};
+      if (!value(options.settingsPath))
+        return Error{"--settings needs a file"};
+    } else if (argument == "--assets") {
+      if (!value(options.assetsDir))
+        return Error{"--assets needs a folder"};
     } else if (argument == "--script") {
-      if (!value(options.scriptPath)) return Error{"--script needs a file"};
-      options.headless = true;
+      if (!value(options.scriptPath))
+        return Error{"--script needs a file"};
     } else if (argument == "--output") {
-      if (!value(options.outputDir)) return Error{"--output needs a folder"};
+      if (!value(options.outputDir))
+        return Error{"--output needs a folder"};
     } else if (argument == "--frames") {
       long frames = 0;
       if (!value(text) || !ParseNumber(text, frames) || frames < 0) {
@@ -72,7 +82,8 @@ Result<Options> ParseOptions(const std::vector<std::string>& arguments) {
       options.seconds = seconds;
     } else if (argument == "--seed") {
       unsigned seed = 0;
-      if (!value(text) || !ParseNumber(text, seed)) return Error{"--seed needs a whole number"};
+      if (!value(text) || !ParseNumber(text, seed))
+        return Error{"--seed needs a whole number"};
       options.seed = seed;
     } else {
       return Error{"unknown option \"" + argument + "\""};

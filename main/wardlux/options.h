@@ -10,17 +10,18 @@
 namespace wardlux {
 
 struct Options {
-  std::string dataDir;      // --data-dir DIR
-  std::string devicePath;   // --device FILE
-  std::string settingsPath; // --settings FILE
-  bool headless = false;    // --headless
-  std::string scriptPath;   // --script FILE (headless)
-  std::string outputDir;    // --output DIR: where scripts write screenshots and dumps
-  std::optional<long> frames;      // --frames N: stop after N frames
-  std::optional<double> seconds;   // --seconds S: stop after S seconds on the frame clock
-  bool fast = false;        // --fast: a fixed 1/60 s per frame, not paced to real time
-  std::optional<unsigned> seed;    // --seed N: seed of the random source
-  bool help = false;        // --help
+  std::string dataDir;            // --data-dir DIR
+  std::string devicePath;         // --device FILE
+  std::string settingsPath;       // --settings FILE
+  std::string assetsDir;          // --assets DIR: where config/ and assets/ are
+  bool headless = false;          // --headless
+  std::string scriptPath;         // --script FILE
+  std::string outputDir;          // --output DIR: where scripts write screenshots and dumps
+  std::optional<long> frames;     // --frames N: stop after N frames
+  std::optional<double> seconds;  // --seconds S: stop after S seconds on the frame clock
+  bool fast = false;              // --fast: a fixed 1/60 s per frame, not paced to real time
+  std::optional<unsigned> seed;   // --seed N: seed of the random source
+  bool help = false;              // --help
 };
 
 Result<Options> ParseOptions(const std::vector<std::string>& arguments);

@@ -1,0 +1,80 @@
+#pragma once
+// The desktop window: an SDL2 window shaped like the phone's screen and
+// scaled to fit the desktop, showing each frame (drawn at the screen's own
+// size) scaled into it with its aspect kept. The left mouse button is the
+// finger, in the screen's pixels; the wheel scrolls. Frames are paced by the
+// display's vertical sync where the renderer offers it.
+//
+// SDL's video subsystem must be started (SdlVideo) before a window opens,
+// and stays up while the window, the SDL clipboard or the URL opener are in
+// use.
+
+#include <memory>
+#include <string>
+
+#include "engine/core/result.h"
+#include "main/wardlux/front_end.h"
+#include "main/wardlux/window_geometry.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace wardlux {
+
+// Holds SDL's video subsystem for its lifetime.
+class SdlVideo {
+ public:
+  // Fails where SDL finds no display it can use.
+  static Result<std::unique_ptr<SdlVideo>> Start();
+  ~SdlVideo();
+  SdlVideo(const SdlVideo&) = delete;
+  SdlVideo& operator=(const SdlVideo&) = delete;
+
+  // The driver SDL chose ("x11", "wayland", "offscreen", "dummy"...).
+  const std::string& DriverName() const { return driver_; }
+  // Whether windows show on a real desktop (not an off-screen driver).
+  bool ShowsOnDesktop() const;
+
+ private:
+  SdlVideo() = default;
+  std::string driver_;
+};
+
+class SdlWindow final : public FrontEnd {
+ public:
+  static Result<std::unique_ptr<SdlWindow>> Open(PixelSize screen, const std::string& title);
+  ~SdlWindow() override;
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  WindowState PumpEvents(Input& input) override;
+  void Present(const Framebuffer& frame) override;
+
+  // The window's size in window coordinates (what mouse events use).
+  PixelSize WindowSize() const;
+  std::string Title() const;
+  // Whether presenting waits for the display's vertical sync.
+  bool PacedByVsync() const { return vsync_; }
+  const std::string& RendererName() const { return rendererName_; }
+
+  // Passes one SDL event to `input`; kClosed for the events that end the
+  // program. Public so that tests can feed synthetic events.
+  WindowState Handle(const SDL_Event& event, Input& input);
+
+ private:
+  SdlWindow() = default;
+  Vector2 ToScreen(int windowX, int windowY) const;
+
+  PixelSize screen_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  bool vsync_ = false;
+  bool pressed_ = false;
+  Vector2 lastPoint_;
+  std::string rendererName_;
+};
+
+}  // namespace wardlux

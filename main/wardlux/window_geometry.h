@@ -1,0 +1,40 @@
+#pragma once
+// The arithmetic of showing a phone's screen in a desktop window: the
+// window's size on a desktop, where the screen's picture goes in a window
+// of any size (as large as fits, aspect kept, centred), and which screen
+// pixel a point of the window stands for.
+
+#include "engine/core/math/vector2.h"
+
+namespace wardlux {
+
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+  bool operator==(const PixelSize&) const = default;
+};
+
+struct Viewport {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const Viewport&) const = default;
+};
+
+// The window's size for a screen of `screen` pixels on a desktop whose
+// usable area is `desktop`: the screen's aspect, at most kDesktopShare of
+// the desktop either way, and never larger than the screen itself.
+inline constexpr float kDesktopShare = 0.9f;
+PixelSize WindowSizeFor(PixelSize screen, PixelSize desktop);
+
+// Where the screen's picture goes in an area of `area` pixels, top-left
+// origin as the window has it.
+Viewport FitScreen(PixelSize screen, PixelSize area);
+
+// The engine's screen point (from the lower-left corner) under a window
+// point (from the top-left corner) of a window of `window` size; points
+// outside the picture map beyond the screen's edges.
+Vector2 WindowToScreenPoint(Vector2 windowPoint, PixelSize screen, PixelSize window);
+
+}  // namespace wardlux

@@ -1,0 +1,179 @@
+#pragma once
+// A small app for the driver's tests: a runtime on a manual frame clock with
+// a device profile of a 240 x 480 screen, the UI, the renderer, the toasts
+// and the haptic pulse drawn by a FramePresenter, and a scene of plain
+// engine widgets: a red background, two buttons of the same name that count
+// their clicks, a label, a toggle, a filled bar, an inactive object and a
+// scroll view whose content is 600 pixels tall in a 200-pixel viewport.
+// RunScript parses a script and runs it frame by frame like the program.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/device/clipboard.h"
+#include "engine/device/device_profile.h"
+#include "engine/render/builtin_shaders.h"
+#include "engine/render/font_set.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/shader_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_system.h"
+#include "main/wardlux/automation_script.h"
+#include "main/wardlux/frame_presenter.h"
+#include "main/wardlux/haptic_pulse.h"
+#include "main/wardlux/script_runner.h"
+#include "main/wardlux/toast_overlay.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_runtime.h"
+
+namespace wardlux::testing {
+
+class RunnerFixture : public ::testing::Test {
+ protected:
+  static constexpr int kWidth = 240;
+  static constexpr int kHeight = 480;
+  static constexpr float kContentHeight = 600;
+
+  RunnerFixture() {
+    profile.screenWidth = kWidth;
+    profile.screenHeight = kHeight;
+    profile.safeArea = {0, 0, kWidth, kHeight};
+    t.runtime->Services().Provide(profile);
+    ui = InstallUi(*t.runtime);
+    auto loaded = FontSet::Load();
+    EXPECT_TRUE(loaded.Ok()) << (loaded.Ok() ? "" : loaded.ErrorMessage());
+    if (loaded.Ok())
+      fonts = std::move(loaded).Value();
+    RegisterBuiltinShaders(shaders);
+    renderer = std::make_unique<FrameRenderer>(shaders, *fonts);
+    presenter = std::make_unique<FramePresenter>(*t.runtime, *renderer, *fonts, toasts, pulse,
+                                                 RenderSchedule::kOnDemand);
+    t.OpenSceneBuiltBy([](Scene&) {});
+    BuildScene();
+  }
+
+  ~RunnerFixture() override {
+    presenter.reset();
+    ui.reset();
+  }
+
+  LayoutRect& MakeRect(SceneObject& parent, std::string name, Vector2 size, Vector2 anchored) {
+    SceneObject& object = parent.CreateChild(std::move(name));
+    LayoutRect& rect = object.AddComponent<LayoutRect>();
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(anchored);
+    return rect;
+  }
+
+  void BuildScene() {
+    SceneObject& root = t.runtime->CreateObject("Canvas");
+    root.AddComponent<LayoutRect>();
+    root.AddComponent<Canvas>();
+    LayoutRect& background = MakeRect(root, "Background", {0, 0}, {});
+    background.SetAnchors({0, 0}, {1, 1});
+    Image& backdrop = background.Owner().AddComponent<Image>();
+    backdrop.SetColor({1, 0, 0, 1});
+    backdrop.SetPointerTarget(PointerTarget::kPassesThrough);
+
+    for (int i = 0; i < 2; ++i) {
+      LayoutRect& rect = MakeRect(root, "Button", {80, 40}, {i == 0 ? -60.0f : 60.0f, 150});
+      rect.Owner().AddComponent<Image>().SetColor({0.2f, 0.2f, 0.9f, 1});
+      rect.Owner().AddComponent<Button>().OnClick().AddListener([this, i] { ++clicks[i]; });
+    }
+    label = &MakeRect(root, "Label", {200, 30}, {0, 100}).Owner().AddComponent<Text>();
+    label->SetText("Hello");
+    LayoutRect& toggleRect = MakeRect(root, "Toggle", {40, 40}, {-80, 60});
+    toggleRect.Owner().AddComponent<Image>();
+    toggle = &toggleRect.Owner().AddComponent<Toggle>();
+    toggle->SetIsOnWithoutNotify(false);
+
+    LayoutRect& barRect = MakeRect(root, "Bar", {100, 10}, {40, 60});
+    TexturePtr barTexture = Texture::Create(4, 4).Value();
+    bar = &barRect.Owner().AddComponent<Image>();
+    bar->SetSprite(Sprite::Create(barTexture, {0, 0, 4, 4}, {0.5f, 0.5f}, "bar").Value());
+    bar->SetType(ImageType::kFilled);
+    bar->SetFillMethod(FillMethod::kHorizontal);
+    bar->SetFillAmount(0.25f);
+
+    MakeRect(root, "Hidden", {10, 10}, {0, 0}).Owner().Hide();
+
+    // The list: a 200 x 200 view at the lower half with content anchored at
+    // its top, ten rows of 60 pixels.
+    LayoutRect& view = MakeRect(root, "List", {200, 200}, {0, -100});
+    view.Owner().AddComponent<Image>().SetColor({0.9f, 0.9f, 0.9f, 1});
+    list = &view.Owner().AddComponent<ScrollRect>();
+    LayoutRect& viewport = MakeRect(view.Owner(), "Viewport", {0, 0}, {});
+    viewport.SetAnchors({0, 0}, {1, 1});
+    content = &MakeRect(viewport.Owner(), "Content", {0, kContentHeight}, {});
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    for (int i = 0; i < 10; ++i) {
+      LayoutRect& row = MakeRect(content->Owner(), "Row", {0, 56}, {0, -30.0f - 60.0f * i});
+      row.SetAnchors({0, 1}, {1, 1});
+      row.Owner().AddComponent<Image>().SetColor({0.3f, 0.8f, 0.3f, 1});
+    }
+    list->SetViewport(&viewport);
+    list->SetContent(content);
+  }
+
+  ScriptTarget Target() {
+    ScriptTarget target;
+    target.runtime = t.runtime.get();
+    target.input = &ui->GetInput();
+    target.presenter = presenter.get();
+    target.dump.clipboard = &clipboard;
+    target.dump.log = t.capture.get();
+    target.dump.toasts = &toasts;
+    target.dump.haptics = &pulse;
+    target.outputDir = output.Path();
+    return target;
+  }
+
+  // Parses and runs `text` as the program would, at most `maxFrames`
+  // frames; the progress it ended with. A parse error fails the test.
+  ScriptProgress RunScript(const std::string& text, int maxFrames = 5000) {
+    auto script = ParseScript(text, "test.script");
+    EXPECT_TRUE(script.Ok()) << (script.Ok() ? "" : script.ErrorMessage());
+    if (!script.Ok())
+      return ScriptProgress::kFailed;
+    runner = std::make_unique<ScriptRunner>(std::move(*script), Target());
+    for (int frame = 0; frame <= maxFrames; ++frame) {
+      ScriptProgress progress = runner->Advance();
+      if (progress != ScriptProgress::kRunFrame)
+        return progress;
+      t.runtime->RunFrame();
+    }
+    ADD_FAILURE() << "the script did not end within " << maxFrames << " frames";
+    return ScriptProgress::kRunFrame;
+  }
+
+  TestRuntime t;
+  DeviceProfile profile;
+  std::unique_ptr<UiSystem> ui;
+  std::unique_ptr<FontSet> fonts;
+  ShaderRegistry shaders;
+  std::unique_ptr<FrameRenderer> renderer;
+  ToastOverlay toasts;
+  HapticPulse pulse;
+  std::unique_ptr<FramePresenter> presenter;
+  MemoryClipboard clipboard;
+  TempDir output;
+  std::unique_ptr<ScriptRunner> runner;
+
+  int clicks[2] = {0, 0};
+  Text* label = nullptr;
+  Toggle* toggle = nullptr;
+  Image* bar = nullptr;
+  ScrollRect* list = nullptr;
+  LayoutRect* content = nullptr;
+};
+
+}  // namespace wardlux::testing

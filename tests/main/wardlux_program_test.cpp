@@ -1,0 +1,251 @@
+// The real wardlux program, run as a child process in a temporary data
+// folder: a scripted headless launch into the main scene, the same through
+// the window code on SDL's "dummy" video driver, the exit statuses for
+// script, command-line and start-up errors, and a clean stop on SIGTERM.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/files.h"
+#include "engine/json/json.h"
+#include "main/wardlux/scene_dump.h"
+#include "scenes/wardlux_scenes.h"
+#include "tests/support/temp_dir.h"
+
+extern char** environ;
+
+namespace wardlux {
+namespace {
+
+using testing::TempDir;
+
+struct Child {
+  pid_t pid = -1;
+};
+
+class WardluxProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Both content hosts lead to a closed loopback port, so the catalog's
+    // downloads fail at once instead of looking for the real hosts.
+    ASSERT_TRUE(WriteFileAtomically(dir / "settings.json",
+                                    std::string_view(R"({"hostMappings": [)"
+                                                     R"("content.wardlux.com:443:127.0.0.1:9",)"
+                                                     R"("content.wardlux.net:443:127.0.0.1:9"]})"))
+                    .Ok());
+  }
+
+  // The environment of this process without the display variables, plus
+  // `extra` ("NAME=value").
+  static std::vector<std::string> Environment(const std::vector<std::string>& extra) {
+    std::vector<std::string> variables;
+    for (char** entry = environ; *entry; ++entry) {
+      std::string variable(*entry);
+      if (variable.starts_with("DISPLAY=") || variable.starts_with("WAYLAND_DISPLAY=") ||
+          variable.starts_with("SDL_VIDEODRIVER=") || variable.starts_with("SDL_AUDIODRIVER=")) {
+        continue;
+      }
+      variables.push_back(variable);
+    }
+    // No sound card is needed or wanted in tests.
+    variables.push_back("SDL_AUDIODRIVER=dummy");
+    variables.insert(variables.end(), extra.begin(), extra.end());
+    return variables;
+  }
+
+  Child Spawn(std::vector<std::string> arguments, const std::vector<std::string>& extraEnv = {}) {
+    arguments.insert(arguments.begin(), WARDLUX_BINARY);
+    std::vector<std::string> environment = Environment(extraEnv);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+      argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& variable : environment)
+      envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const std::string out = (dir / "stdout.txt").string();
+    const std::string err = (dir / "stderr.txt").string();
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    Child child;
+    int spawned =
+        posix_spawn(&child.pid, WARDLUX_BINARY, &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    EXPECT_EQ(spawned, 0) << "cannot start " << WARDLUX_BINARY;
+    return child;
+  }
+
+  static int Wait(Child child) {
+    int status = 0;
+    if (waitpid(child.pid, &status, 0) != child.pid)
+      return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+
+  int Run(std::vector<std::string> arguments, const std::vector<std::string>& extraEnv = {}) {
+    return Wait(Spawn(std::move(arguments), extraEnv));
+  }
+
+  std::vector<std::string> Common() {
+    return {"--data-dir", (dir / "data").string(), "--settings", (dir / "settings.json").string(),
+            "--output",   (dir / "out").string(),  "--fast"};
+  }
+
+  std::string Script(const std::string& name, std::string_view text) {
+    EXPECT_TRUE(WriteFileAtomically(dir / name, text).Ok());
+    return (dir / name).string();
+  }
+
+  std::string Stderr() { return ReadTextFile(dir / "stderr.txt").Value(); }
+
+  DumpRecord ReadDump(const std::string& name) {
+    auto text = ReadTextFile(dir / "out" / name);
+    EXPECT_TRUE(text.Ok()) << (text.Ok() ? "" : text.ErrorMessage());
+    if (!text.Ok())
+      return {};
+    auto dump = FromJson<DumpRecord>(*text);
+    EXPECT_TRUE(dump.Ok()) << (dump.Ok() ? "" : dump.ErrorMessage());
+    return dump.Ok() ? *dump : DumpRecord{};
+  }
+
+  TempDir dir;
+};
+
+const std::string kLaunchScript = std::string("until-scene ") + kMainSceneName +
+                                  "\n"
+                                  "frames 2\n"
+                                  "dump state.json\n";
+
+TEST_F(WardluxProgramTest, AScriptedHeadlessLaunchOpensTheMainScene) {
+  std::vector<std::string> arguments = Common();
+  arguments.insert(arguments.end(),
+                   {"--headless", "--script", Script("launch.script", kLaunchScript)});
+  ASSERT_EQ(Run(arguments), 0) << Stderr();
+  DumpRecord dump = ReadDump("state.json");
+  EXPECT_EQ(dump.frontEnd, "headless");
+  EXPECT_EQ(dump.scenes, std::vector<std::string>{kMainSceneName});
+  EXPECT_FALSE(dump.objects.empty());
+  EXPECT_EQ(dump.screen.width, 1080);
+  EXPECT_EQ(dump.screen.height, 2400);
+  EXPECT_GT(dump.frame.index, 60);
+  // The fixed step of --fast: 1/60 s a frame.
+  EXPECT_NEAR(dump.frame.seconds, static_cast<double>(dump.frame.index) / 60.0, 1e-6);
+  bool opened = false;
+  for (const DumpLogLine& line : dump.log) {
+    opened = opened || line.text == std::string("Scene \"") + kMainSceneName + "\" opened";
+  }
+  EXPECT_TRUE(opened);
+  // The clean exit saved the preferences.
+  EXPECT_TRUE(FileExists(dir / "data" / "preferences.txt"));
+}
+
+TEST_F(WardluxProgramTest, TheSameRunsThroughTheWindowOnTheDummyVideoDriver) {
+  std::vector<std::string> arguments = Common();
+  arguments.insert(arguments.end(),
+                   {"--script", Script("launch.script", kLaunchScript + "screenshot shot.png\n")});
+  ASSERT_EQ(Run(arguments, {"SDL_VIDEODRIVER=dummy"}), 0) << Stderr();
+  DumpRecord dump = ReadDump("state.json");
+  EXPECT_EQ(dump.frontEnd, "window");
+  EXPECT_EQ(dump.scenes, std::vector<std::string>{kMainSceneName});
+  EXPECT_TRUE(FileExists(dir / "out" / "shot.png"));
+}
+
+TEST_F(WardluxProgramTest, WithoutADisplayItSaysSoAndRunsHeadless) {
+  std::vector<std::string> arguments = Common();
+  arguments.insert(arguments.end(), {"--script", Script("launch.script", kLaunchScript)});
+  ASSERT_EQ(Run(arguments), 0) << Stderr();
+  EXPECT_NE(Stderr().find("wardlux: no display"), std::string::npos) << Stderr();
+  EXPECT_EQ(ReadDump("state.json").frontEnd, "headless");
+}
+
+TEST_F(WardluxProgramTest, ScriptErrorsExitWithStatusTwoAndNameTheLine) {
+  std::vector<std::string> arguments = Common();
+  const std::string bad = Script("bad.script", "frames 1\n\nfly away\n");
+  arguments.insert(arguments.end(), {"--headless", "--script", bad});
+  EXPECT_EQ(Run(arguments), 2);
+  EXPECT_NE(Stderr().find("script " + bad + ":3: unknown step \"fly\""), std::string::npos)
+      << Stderr();
+
+  arguments = Common();
+  const std::string waits = Script("waits.script", "frames 1\nuntil Nowhere timeout 0.2\nquit\n");
+  arguments.insert(arguments.end(), {"--headless", "--script", waits});
+  EXPECT_EQ(Run(arguments), 2);
+  EXPECT_NE(Stderr().find("script " + waits +
+                          ":2: timed out after 0.2 s waiting for "
+                          "\"Nowhere\" to be active"),
+            std::string::npos)
+      << Stderr();
+
+  arguments = Common();
+  arguments.insert(arguments.end(), {"--headless", "--script", (dir / "missing.script").string()});
+  EXPECT_EQ(Run(arguments), 2);
+}
+
+TEST_F(WardluxProgramTest, ABadCommandLineShowsTheUsage) {
+  EXPECT_EQ(Run({"--frames", "soon"}), 2);
+  EXPECT_NE(Stderr().find("usage: wardlux"), std::string::npos);
+  EXPECT_EQ(Run({"--help"}), 0);
+}
+
+TEST_F(WardluxProgramTest, StartUpErrorsExitWithStatusOneAndOneLine) {
+  ASSERT_TRUE(
+      WriteFileAtomically(dir / "phone.json", std::string_view("{\"screenWidth\": \"wide\"}"))
+          .Ok());
+  ASSERT_TRUE(
+      WriteFileAtomically(dir / "broken.json", std::string_view("{\"hostMappings\": 3")).Ok());
+  ASSERT_TRUE(WriteFileAtomically(dir / "file", std::string_view("not a folder")).Ok());
+  const std::vector<std::vector<std::string>> cases = {
+      {"--device", (dir / "phone.json").string()},
+      {"--device", (dir / "no-such-phone.json").string()},
+      {"--settings", (dir / "broken.json").string()},
+      {"--data-dir", (dir / "file" / "data").string()},
+  };
+  for (const auto& extra : cases) {
+    SCOPED_TRACE(extra[1]);
+    std::vector<std::string> arguments = {"--headless", "--fast", "--frames", "1"};
+    if (extra[0] != "--data-dir")
+      arguments.insert(arguments.end(), {"--data-dir", (dir / "data").string()});
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    EXPECT_EQ(Run(arguments), 1);
+    const std::string message = Stderr();
+    EXPECT_EQ(message.rfind("wardlux: ", 0), 0u) << message;
+    EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
+  }
+}
+
+TEST_F(WardluxProgramTest, SigtermStopsCleanlyAndSavesThePreferences) {
+  // A real-time headless run with no end of its own.
+  Child child = Spawn({"--headless", "--data-dir", (dir / "data").string(), "--settings",
+                       (dir / "settings.json").string()});
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  bool started = false;
+  while (!started && std::chrono::steady_clock::now() < giveUp) {
+    auto log = ReadTextFile(dir / "data" / "wardlux.log");
+    started = log.Ok() && log->find(std::string("Scene \"") + kMainSceneName + "\" opened") !=
+                              std::string::npos;
+    if (!started)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(started);
+  kill(child.pid, SIGTERM);
+  EXPECT_EQ(Wait(child), 0) << Stderr();
+  auto log = ReadTextFile(dir / "data" / "wardlux.log");
+  ASSERT_TRUE(log.Ok());
+  EXPECT_NE(log->find("Wardlux stopped"), std::string::npos);
+  EXPECT_TRUE(FileExists(dir / "data" / "preferences.txt"));
+}
+
+}  // namespace
+}  // namespace wardlux
