@@ -1,0 +1,182 @@
+// The real main scene with one category of 1,000 entries, served by the
+// in-process content server: one frame (the runtime's steps, the layout and
+// the drawing) while the list is being scrolled, once every row is built.
+// The screen is the default phone's, 1080 x 2400.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+#include "app/catalog/load_items.h"
+#include "app/shell/main.h"
+#include "engine/audio/silent_audio_output.h"
+#include "engine/core/background_worker.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/preference_store.h"
+#include "engine/core/random.h"
+#include "engine/core/real_frame_clock.h"
+#include "engine/core/runtime.h"
+#include "engine/device/clipboard.h"
+#include "engine/device/device_profile.h"
+#include "engine/media/png_encoder.h"
+#include "engine/media/texture.h"
+#include "engine/net/http_client.h"
+#include "engine/net/http_client_service.h"
+#include "engine/render/builtin_shaders.h"
+#include "engine/render/font_set.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/ui_system.h"
+#include "platform/haptics/recording_haptics.h"
+#include "scenes/wardlux_scenes.h"
+#include "tools/content_server/content_server.h"
+#include "tools/content_server/content_server_endpoints.h"
+
+namespace wardlux {
+namespace {
+
+constexpr int kEntries = 1000;
+const char* kListPath = "Canvas/SafeArea/GameApp/Screens/Catalog/List0";
+
+std::filesystem::path MakeContent(const std::filesystem::path& dir) {
+  std::filesystem::create_directories(dir / "icons");
+  auto icon = Texture::Create(96, 96, Color32{200, 120, 220, 255}).Value();
+  (void)WriteFileAtomically(dir / "icons" / "a.png", EncodePng(*icon).Value());
+  std::string feed = "[";
+  for (int i = 0; i < kEntries; ++i) {
+    if (i) feed += ",";
+    feed += "{\"Name\":\"" + std::to_string(1000000000 + i) +
+            "\",\"IconUrl\":\"https://content.wardlux.com/icons/a.png\"}";
+  }
+  feed += "]";
+  (void)WriteFileAtomically(dir / "big.json", feed);
+  return dir;
+}
+
+struct App {
+  App() {
+    const char* source = std::getenv("WARDLUX_SOURCE_DIR");
+    std::filesystem::path root = source ? source : ".";
+    base = std::filesystem::temp_directory_path() / ("wardlux-bench-" + std::to_string(::getpid()));
+    ContentServerOptions options;
+    options.contentDir = MakeContent(base / "content");
+    options.stateDir = base / "state";
+    server = std::move(ContentServer::Start(options)).Value();
+
+    runtime = std::make_unique<Runtime>(
+        RuntimeServices{&clock, &log, &preferences, &random, &worker});
+    runtime->Services().Provide(profile);
+    runtime->Services().Provide<AudioOutput>(audio);
+    runtime->Services().Provide<Haptics>(haptics);
+    runtime->Services().Provide<Clipboard>(clipboard);
+    HttpClientSettings http;
+    http.caFile = server->CaFile().string();
+    http.connectTo = ConnectToEntries(server->Endpoints());
+    client = std::make_unique<HttpClient>(http);
+    hook = InstallHttpClient(*runtime, *client);
+    ui = InstallUi(*runtime);
+    fonts = FontSet::Load().Value();
+    RegisterBuiltinShaders(shaders);
+    renderer = std::make_unique<FrameRenderer>(shaders, *fonts);
+    frame = std::make_unique<Framebuffer>(profile.screenWidth, profile.screenHeight);
+
+    SceneContext context;
+    context.assetRoot = root;
+    context.dataDir = base / "data";
+    std::filesystem::create_directories(context.dataDir);
+    (void)ApplySettingsFile(root / "config" / "settings.json", context.settings);
+    context.settings.categories = {{"Big", "https://content.wardlux.com/big.json"}};
+    runtime->SetSceneList(WardluxScenes(context));
+    runtime->OpenScene(1);
+    runtime->FindObject("Services/Navigation")->GetComponent<Main>()->GotoApp();
+    scroll = runtime->FindObject(kListPath)->GetComponent<ScrollRect>();
+    items = runtime->FindObject("Canvas/SafeArea/GameApp/Screens/Catalog")->GetComponent<LoadItems>();
+    // Scrolling asks for page after page; go on until every row is there.
+    float position = 1;
+    for (int i = 0; i < 200000 && Rows() < kEntries; ++i) {
+      if (!items->IsLoadingPage()) {
+        position = position > 0.5f ? 0.4f : 0.6f;
+        scroll->SetVerticalNormalizedPosition(position);
+      }
+      runtime->RunFrame();
+    }
+  }
+  ~App() {
+    runtime->Shutdown();
+    UninstallHttpClient(*runtime, hook);
+    renderer.reset();
+    ui.reset();
+    runtime.reset();
+    client.reset();
+    server.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(base, ignored);
+  }
+  std::size_t Rows() const { return scroll->Content()->Owner().ChildCount(); }
+
+  std::filesystem::path base;
+  std::unique_ptr<ContentServer> server;
+  RealFrameClock clock;
+  Log log;
+  PreferenceStore preferences;
+  Random random{1};
+  ThreadWorker worker;
+  DeviceProfile profile;
+  SilentAudioOutput audio{&clock};
+  RecordingHaptics haptics;
+  MemoryClipboard clipboard;
+  std::unique_ptr<Runtime> runtime;
+  std::unique_ptr<HttpClient> client;
+  int hook = 0;
+  std::unique_ptr<UiSystem> ui;
+  std::unique_ptr<FontSet> fonts;
+  ShaderRegistry shaders;
+  std::unique_ptr<FrameRenderer> renderer;
+  std::unique_ptr<Framebuffer> frame;
+  ScrollRect* scroll = nullptr;
+  LoadItems* items = nullptr;
+};
+
+void BM_FrameWhileScrollingThousandRows(benchmark::State& state) {
+  App app;
+  if (app.Rows() < kEntries) {
+    state.SkipWithError("the rows were not all built");
+    return;
+  }
+  float position = 0.9f;
+  float step = -0.01f;
+  for (auto _ : state) {
+    position += step;
+    if (position < 0.05f || position > 0.95f) step = -step;
+    app.scroll->SetVerticalNormalizedPosition(position);
+    app.runtime->RunFrame();
+    app.renderer->Draw(*app.runtime, *app.frame);
+  }
+  state.counters["rows"] = static_cast<double>(app.Rows());
+  state.counters["drawn"] = static_cast<double>(app.renderer->LastFrame().widgetsDrawn);
+}
+BENCHMARK(BM_FrameWhileScrollingThousandRows)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// The same frames without drawing: the runtime's steps and the layout.
+void BM_StepsWhileScrollingThousandRows(benchmark::State& state) {
+  App app;
+  float position = 0.9f;
+  float step = -0.01f;
+  for (auto _ : state) {
+    position += step;
+    if (position < 0.05f || position > 0.95f) step = -step;
+    app.scroll->SetVerticalNormalizedPosition(position);
+    app.runtime->RunFrame();
+  }
+}
+BENCHMARK(BM_StepsWhileScrollingThousandRows)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+}  // namespace
+}  // namespace wardlux
