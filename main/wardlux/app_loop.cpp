@@ -142,11 +142,16 @@ int RunApp(const Options& options, const std::filesystem::path& assetRoot,
         if (progress != ScriptProgress::kRunFrame)
           break;
       }
-      if (options.frames && runtime.FrameIndex() >= static_cast<std::uint64_t>(*options.frames)) {
+      const bool framesUp =
+          options.frames && runtime.FrameIndex() >= static_cast<std::uint64_t>(*options.frames);
+      const bool secondsUp = options.seconds && runtime.Clock().Now() >= *options.seconds;
+      if (framesUp || secondsUp) {
+        if (runner) {
+          std::fprintf(stderr, "wardlux: stopped by %s with the script at line %d\n",
+                       framesUp ? "--frames" : "--seconds", runner->CurrentLine());
+        }
         break;
       }
-      if (options.seconds && runtime.Clock().Now() >= *options.seconds)
-        break;
       host.RunFrame();
       if (window)
         window->Present(host.Presenter().CurrentFrame());

@@ -61,6 +61,8 @@ class ScriptRunner {
   // "script NAME:LINE: reason" after kFailed.
   const std::string& Failure() const { return failure_; }
   const Script& GetScript() const { return script_; }
+  // The line of the step being run, or 0 once the script is done.
+  int CurrentLine() const { return index_ < script_.steps.size() ? script_.steps[index_].line : 0; }
 
  private:
   enum class Phase {

@@ -152,13 +152,20 @@ TEST_F(WardluxProgramTest, AScriptedHeadlessLaunchOpensTheMainScene) {
 }
 
 TEST_F(WardluxProgramTest, TheSameRunsThroughTheWindowOnTheDummyVideoDriver) {
+  // The window draws every frame; a small phone keeps that quick.
+  ASSERT_TRUE(WriteFileAtomically(dir / "small.json",
+                                  std::string_view(R"({"screenWidth": 360, "screenHeight": 800})"))
+                  .Ok());
   std::vector<std::string> arguments = Common();
   arguments.insert(arguments.end(),
-                   {"--script", Script("launch.script", kLaunchScript + "screenshot shot.png\n")});
+                   {"--device", (dir / "small.json").string(), "--script",
+                    Script("launch.script", kLaunchScript + "screenshot shot.png\n")});
   ASSERT_EQ(Run(arguments, {"SDL_VIDEODRIVER=dummy"}), 0) << Stderr();
   DumpRecord dump = ReadDump("state.json");
   EXPECT_EQ(dump.frontEnd, "window");
   EXPECT_EQ(dump.scenes, std::vector<std::string>{kMainSceneName});
+  EXPECT_EQ(dump.screen.width, 360);
+  EXPECT_EQ(dump.screen.height, 800);
   EXPECT_TRUE(FileExists(dir / "out" / "shot.png"));
 }
 
