@@ -109,8 +109,8 @@ void AddHint(SceneObject& row, const char* text) {
 
 SceneObject& CatalogRowTemplate(Scene& scene, const UiArt& art) {
   SceneObject& row = RowBase(scene, "CatalogRow", art);
-  SceneObject& favourite = UiBuilder::Child(
-      row, "Favourite", Placement::At({1, 0.5f}, {130, 130}, {-24, 0}, {1, 0.5f}));
+  SceneObject& favourite =
+      UiBuilder::Child(row, "Favourite", Placement::At({1, 0.5f}, {130, 130}, {-24, 0}, {1, 0.5f}));
   Image& outline = UiBuilder::Picture(favourite, art.heartOutline, theme::kAccent);
   Toggle& toggle = favourite.AddComponent<Toggle>();
   toggle.SetTargetGraphic(&outline);
@@ -167,7 +167,8 @@ void BuildSwitch(SceneObject& parent, const char* name, float x, const char* cap
                  const UiArt& art, SpritePtr onIcon, SpritePtr offIcon, AudioManager& audio,
                  void (AudioManager::*turnOff)(), void (AudioManager::*turnOn)(),
                  Ref<SceneObject>& onFace, Ref<SceneObject>& offFace) {
-  SceneObject& group = UiBuilder::Child(parent, name, Placement::At({0.5f, 0.5f}, {220, 240}, {x, 0}));
+  SceneObject& group =
+      UiBuilder::Child(parent, name, Placement::At({0.5f, 0.5f}, {220, 240}, {x, 0}));
   Placement face = Placement::At({0.5f, 1}, {150, 150}, {0, 0}, {0.5f, 1});
   Button& on = RoundButton(group, std::string(name) + "On", face, art, std::move(onIcon),
                            Color(1, 1, 1, 0.22f), theme::kOnDark);
@@ -190,10 +191,11 @@ SceneObject& BuildIntro(SceneObject& parent, const UiArt& art, Services& service
                    FontStyle::kBold);
   SceneObject& subtitle =
       UiBuilder::Child(intro, "Subtitle", Placement::At({0.5f, 0.50f}, {960, 80}));
-  UiBuilder::Label(subtitle, "Outfit and item IDs for Roblox", theme::kBodySize,
-                   theme::kOnDarkSoft, Alignment::kMiddleCenter);
+  UiBuilder::Label(subtitle, "Outfit and item IDs for Roblox", theme::kBodySize, theme::kOnDarkSoft,
+                   Alignment::kMiddleCenter);
 
-  SceneObject& start = UiBuilder::Child(intro, "StartButton", Placement::At({0.5f, 0.33f}, {640, 170}));
+  SceneObject& start =
+      UiBuilder::Child(intro, "StartButton", Placement::At({0.5f, 0.33f}, {640, 170}));
   Image& startFace = UiBuilder::Sliced(start, art.pill, UiArt::kPillBorder, theme::kCard);
   Button& startButton = UiBuilder::Clickable(start, startFace);
   startButton.OnClick().AddPersistentListener(*services.main, &Main::GotoApp);
@@ -213,9 +215,8 @@ SceneObject& BuildIntro(SceneObject& parent, const UiArt& art, Services& service
   return intro;
 }
 
-void BuildCatalog(Scene& scene, SceneObject& screens, const SceneContext& context,
-                  const UiArt& art, Services& services, TabBar& tabs, SceneObject& tabRow,
-                  float tabWidth) {
+void BuildCatalog(Scene& scene, SceneObject& screens, const SceneContext& context, const UiArt& art,
+                  Services& services, TabBar& tabs, SceneObject& tabRow, float tabWidth) {
   SceneObject& catalog = UiBuilder::Child(screens, "Catalog", Placement::Fill());
   LoadItems& items = catalog.AddComponent<LoadItems>();
   items.buttonTemplate = &CatalogRowTemplate(scene, art);
@@ -266,17 +267,19 @@ void BuildFavourites(Scene& scene, SceneObject& screens, const UiArt& art, Servi
   list.scroll->OnValueChanged().AddPersistentListener(store,
                                                       [](SaveToFav& s, Vector2) { s.OnScroll(); });
 
-  SceneObject& hint = UiBuilder::Child(screen, "EmptyHint", Placement::At({0.5f, 0.7f}, {900, 220}));
-  Text& hintText = UiBuilder::Label(hint, "No favourites yet.\nTap the heart on an item to keep it here.",
-                                    theme::kBodySize, theme::kOnDarkSoft, Alignment::kMiddleCenter);
+  SceneObject& hint =
+      UiBuilder::Child(screen, "EmptyHint", Placement::At({0.5f, 0.7f}, {900, 220}));
+  Text& hintText =
+      UiBuilder::Label(hint, "No favourites yet.\nTap the heart on an item to keep it here.",
+                       theme::kBodySize, theme::kOnDarkSoft, Alignment::kMiddleCenter);
   hintText.SetWrap(TextWrap::kWrap);
   ShowWhenEmpty& empty = screen.AddComponent<ShowWhenEmpty>();
   empty.container = &list.content->Owner();
   empty.hint = &hint;
 
-  SceneObject& tab = UiBuilder::Child(
-      tabRow, "TabFavourites",
-      Placement::At({1, 0.5f}, {kFavouritesTabWidth, 88}, {-24, 0}, {1, 0.5f}));
+  SceneObject& tab =
+      UiBuilder::Child(tabRow, "TabFavourites",
+                       Placement::At({1, 0.5f}, {kFavouritesTabWidth, 88}, {-24, 0}, {1, 0.5f}));
   Image& face = UiBuilder::Sliced(tab, art.pill, UiArt::kPillBorder, theme::kTabIdle);
   int index = static_cast<int>(position);
   UiBuilder::Clickable(tab, face).OnClick().AddPersistentListener(
@@ -292,9 +295,9 @@ SceneObject& BuildAppPanel(Scene& scene, SceneObject& parent, const SceneContext
   SceneObject& app = UiBuilder::Child(parent, "GameApp", Placement::Fill());
 
   SceneObject& topBar = UiBuilder::Child(app, "TopBar", Placement::TopBand(kTopBarHeight));
-  Button& home = RoundButton(topBar, "HomeButton",
-                             Placement::At({0, 0.5f}, {120, 120}, {28, 0}, {0, 0.5f}), art,
-                             art.home, Color(1, 1, 1, 0.18f), theme::kOnDark);
+  Button& home =
+      RoundButton(topBar, "HomeButton", Placement::At({0, 0.5f}, {120, 120}, {28, 0}, {0, 0.5f}),
+                  art, art.home, Color(1, 1, 1, 0.18f), theme::kOnDark);
   home.OnClick().AddPersistentListener(*services.main, &Main::GoHome);
   SceneObject& title = UiBuilder::Child(topBar, "Title", Placement::Fill({170, 170, 0, 0}));
   UiBuilder::Label(title, "Wardlux", theme::kHeadingSize, theme::kOnDark, Alignment::kMiddleCenter,
@@ -311,10 +314,11 @@ SceneObject& BuildAppPanel(Scene& scene, SceneObject& parent, const SceneContext
   // The category tabs share the row left of the favourites tab.
   std::size_t tabCount = context.settings.categories.size() + 1;
   std::size_t categoryCount = std::max<std::size_t>(tabCount - 1, 1);
-  float tabWidth = (1080.0f - 48 - kFavouritesTabWidth - 12.0f * static_cast<float>(categoryCount)) /
-                   static_cast<float>(categoryCount);
-  SceneObject& screens = UiBuilder::Child(
-      app, "Screens", Placement::Between(kTopBarHeight + kTabsHeight + 12, 0));
+  float tabWidth =
+      (1080.0f - 48 - kFavouritesTabWidth - 12.0f * static_cast<float>(categoryCount)) /
+      static_cast<float>(categoryCount);
+  SceneObject& screens =
+      UiBuilder::Child(app, "Screens", Placement::Between(kTopBarHeight + kTabsHeight + 12, 0));
   // Each category's list is a page of the catalog screen, which itself
   // stays shown; the favourites screen is the last page.
   BuildCatalog(scene, screens, context, art, services, tabs, tabRow, tabWidth);

@@ -29,7 +29,8 @@ class JsonArrayHelper {
     wrapped += json;
     wrapped += '}';
     Result<Wrapper<T>> wrapper = FromJson<Wrapper<T>>(wrapped);
-    if (!wrapper.Ok()) return wrapper.GetError();
+    if (!wrapper.Ok())
+      return wrapper.GetError();
     return std::move(wrapper.Value().data);
   }
 };

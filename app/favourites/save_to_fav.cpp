@@ -134,7 +134,8 @@ void SaveToFav::RemoveItem(const std::string& itemName) {
   // is gone from the screen and from memory, and the file keeps the old
   // list until the next save. The failure is logged so it is not silent.
   Status saved = SaveList();
-  if (!saved.Ok()) GetLog().Error("The favourites could not be saved: " + saved.ErrorMessage());
+  if (!saved.Ok())
+    GetLog().Error("The favourites could not be saved: " + saved.ErrorMessage());
   // The entry's own row, if one was built; a favourite still waiting for
   // its page has none, and nothing else is touched.
   if (row)

@@ -12,9 +12,11 @@ void TriggerShortVibrationOn(Runtime& runtime, UnsupportedPlatform otherwise) {
   RuntimePlatform platform = profile ? profile->platform : RuntimePlatform::kOther;
   Haptics* haptics = runtime.Services().Find<Haptics>();
   if (platform == RuntimePlatform::kAndroid) {
-    if (haptics) haptics->HeavyImpact();
+    if (haptics)
+      haptics->HeavyImpact();
   } else if (platform == RuntimePlatform::kIPhone) {
-    if (haptics) haptics->MediumImpact();
+    if (haptics)
+      haptics->MediumImpact();
   } else if (otherwise == UnsupportedPlatform::kWarn) {
     runtime.GetLog().Warning("Vibration is not supported on this platform.");
   }

@@ -6,14 +6,17 @@
 
 namespace wardlux {
 
-void Loading::OnStart() { StartTask(LoadMainScene()); }
+void Loading::OnStart() {
+  StartTask(LoadMainScene());
+}
 
 Task Loading::LoadMainScene() {
   operation = GetRuntime().LoadSceneAsync(1);
   operation->AllowActivation(false);
   while (!operation->IsDone()) {
     float fill = std::clamp(operation->Progress() / 0.9f, 0.0f, 1.0f);
-    if (loadingBarFill) loadingBarFill->SetFillAmount(fill);
+    if (loadingBarFill)
+      loadingBarFill->SetFillAmount(fill);
     if (operation->Progress() >= 0.9f) {
       co_await WaitSeconds(1.0);
       operation->AllowActivation(true);

@@ -4,17 +4,24 @@
 
 namespace wardlux {
 
-void Main::OnStart() { GoHome(); }
+void Main::OnStart() {
+  GoHome();
+}
 
 void Main::GotoApp() {
-  if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayMult();
-  if (intro) intro->Hide();
-  if (gameapp) gameapp->Show();
+  if (AudioManager* audio = AudioManager::instance.Get())
+    audio->PlayMult();
+  if (intro)
+    intro->Hide();
+  if (gameapp)
+    gameapp->Show();
 }
 
 void Main::GoHome() {
-  if (intro) intro->Show();
-  if (gameapp) gameapp->Hide();
+  if (intro)
+    intro->Show();
+  if (gameapp)
+    gameapp->Hide();
 }
 
 }  // namespace wardlux

@@ -9,7 +9,8 @@ namespace wardlux {
 void SafeArea::OnCreate() {
   panelRect = Owner().GetComponent<LayoutRect>();
   const DeviceProfile* profile = GetRuntime().Services().Find<DeviceProfile>();
-  if (!panelRect || !profile) return;
+  if (!panelRect || !profile)
+    return;
   const Rect& area = profile->safeArea;
   float width = static_cast<float>(profile->screenWidth);
   float height = static_cast<float>(profile->screenHeight);

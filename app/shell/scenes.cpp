@@ -4,6 +4,8 @@
 
 namespace wardlux {
 
-void Scenes::LoadSceneByName(const std::string& sceneName) { GetRuntime().LoadScene(sceneName); }
+void Scenes::LoadSceneByName(const std::string& sceneName) {
+  GetRuntime().LoadScene(sceneName);
+}
 
 }  // namespace wardlux

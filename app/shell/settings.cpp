@@ -30,29 +30,35 @@ struct SettingsRecord {
 };
 
 bool IsHostName(std::string_view host) {
-  if (host.empty() || host.size() > 253) return false;
+  if (host.empty() || host.size() > 253)
+    return false;
   for (char c : host) {
     bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
               c == '-' || c == '.';
-    if (!ok) return false;
+    if (!ok)
+      return false;
   }
   return host.front() != '.' && host.front() != '-';
 }
 
 bool IsPort(std::string_view text) {
-  if (text.empty() || text.size() > 5) return false;
+  if (text.empty() || text.size() > 5)
+    return false;
   int port = 0;
   for (char c : text) {
-    if (c < '0' || c > '9') return false;
+    if (c < '0' || c > '9')
+      return false;
     port = port * 10 + (c - '0');
   }
   return port >= 1 && port <= 65535;
 }
 
 bool IsHttpUrl(std::string_view url) {
-  if (!url.starts_with("https://") && !url.starts_with("http://")) return false;
+  if (!url.starts_with("https://") && !url.starts_with("http://"))
+    return false;
   for (char c : url) {
-    if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return false;
+    if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f)
+      return false;
   }
   return true;
 }
@@ -64,7 +70,8 @@ bool IsMapping(std::string_view mapping) {
   while (true) {
     std::size_t colon = mapping.find(':', start);
     parts.push_back(mapping.substr(start, colon - start));
-    if (colon == std::string_view::npos) break;
+    if (colon == std::string_view::npos)
+      break;
     start = colon + 1;
   }
   return parts.size() == 4 && IsHostName(parts[0]) && IsPort(parts[1]) && IsHostName(parts[2]) &&
@@ -76,29 +83,37 @@ bool IsMapping(std::string_view mapping) {
 Status ApplySettingsText(std::string_view json, const std::filesystem::path& baseDir,
                          Settings& settings) {
   Result<SettingsRecord> parsed = FromJson<SettingsRecord>(json);
-  if (!parsed.Ok()) return Error{parsed.ErrorMessage()};
+  if (!parsed.Ok())
+    return Error{parsed.ErrorMessage()};
   const SettingsRecord& record = *parsed;
-  if (record.primaryHost) settings.primaryHost = *record.primaryHost;
-  if (record.fallbackHost) settings.fallbackHost = *record.fallbackHost;
+  if (record.primaryHost)
+    settings.primaryHost = *record.primaryHost;
+  if (record.fallbackHost)
+    settings.fallbackHost = *record.fallbackHost;
   if (record.categories) {
     settings.categories.clear();
     for (const CategoryRecord& category : *record.categories) {
       settings.categories.push_back({category.title, category.url});
     }
   }
-  if (record.rewardCatalogUrl) settings.rewardCatalogUrl = *record.rewardCatalogUrl;
-  if (record.randomPictureListUrl) settings.randomPictureListUrl = *record.randomPictureListUrl;
+  if (record.rewardCatalogUrl)
+    settings.rewardCatalogUrl = *record.rewardCatalogUrl;
+  if (record.randomPictureListUrl)
+    settings.randomPictureListUrl = *record.randomPictureListUrl;
   if (record.caFile) {
     std::filesystem::path ca = *record.caFile;
     settings.caFile = (ca.empty() || ca.is_absolute()) ? ca.string() : (baseDir / ca).string();
   }
-  if (record.hostMappings) settings.hostMappings = *record.hostMappings;
+  if (record.hostMappings)
+    settings.hostMappings = *record.hostMappings;
   if (record.maxBodyBytes) {
-    if (*record.maxBodyBytes <= 0) return Error{"maxBodyBytes: must be above 0"};
+    if (*record.maxBodyBytes <= 0)
+      return Error{"maxBodyBytes: must be above 0"};
     settings.maxBodyBytes = static_cast<std::uint64_t>(*record.maxBodyBytes);
   }
   if (record.maxPicturePixels) {
-    if (*record.maxPicturePixels <= 0) return Error{"maxPicturePixels: must be above 0"};
+    if (*record.maxPicturePixels <= 0)
+      return Error{"maxPicturePixels: must be above 0"};
     settings.maxPicturePixels = static_cast<std::uint64_t>(*record.maxPicturePixels);
   }
   return Status::Success();
@@ -106,7 +121,8 @@ Status ApplySettingsText(std::string_view json, const std::filesystem::path& bas
 
 Status ApplySettingsFile(const std::filesystem::path& path, Settings& settings) {
   Result<std::string> text = ReadTextFile(path);
-  if (!text.Ok()) return Error{"the settings file " + text.ErrorMessage()};
+  if (!text.Ok())
+    return Error{"the settings file " + text.ErrorMessage()};
   Status applied = ApplySettingsText(*text, path.parent_path(), settings);
   if (!applied.Ok()) {
     return Error{"the settings file " + path.string() + " is not valid: " + applied.ErrorMessage()};

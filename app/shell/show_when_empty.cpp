@@ -3,7 +3,8 @@
 namespace wardlux {
 
 void ShowWhenEmpty::OnFrame() {
-  if (!container || !hint) return;
+  if (!container || !hint)
+    return;
   bool empty = true;
   for (std::size_t i = 0; i < container->ChildCount(); ++i) {
     if (container->Child(i)->ActiveSelf()) {
@@ -11,7 +12,8 @@ void ShowWhenEmpty::OnFrame() {
       break;
     }
   }
-  if (hint->ActiveSelf() != empty) hint->SetActive(empty);
+  if (hint->ActiveSelf() != empty)
+    hint->SetActive(empty);
 }
 
 }  // namespace wardlux

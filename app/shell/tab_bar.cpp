@@ -3,14 +3,18 @@
 namespace wardlux {
 
 void TabBar::Select(int index) {
-  if (index < 0 || index >= static_cast<int>(tabs.size())) return;
+  if (index < 0 || index >= static_cast<int>(tabs.size()))
+    return;
   selected_ = index;
   for (int i = 0; i < static_cast<int>(tabs.size()); ++i) {
     bool on = i == index;
     Tab& tab = tabs[static_cast<std::size_t>(i)];
-    if (tab.face) tab.face->SetColor(on ? selectedFace : idleFace);
-    if (tab.label) tab.label->SetColor(on ? selectedLabel : idleLabel);
-    if (tab.page) tab.page->SetActive(on);
+    if (tab.face)
+      tab.face->SetColor(on ? selectedFace : idleFace);
+    if (tab.label)
+      tab.label->SetColor(on ? selectedLabel : idleLabel);
+    if (tab.page)
+      tab.page->SetActive(on);
   }
 }
 

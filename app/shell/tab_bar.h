@@ -15,8 +15,8 @@ namespace wardlux {
 class TabBar : public ComponentOf<TabBar> {
  public:
   struct Tab {
-    Ref<Graphic> face;        // tinted to show the selection
-    Ref<Graphic> label;       // the tab's text or icon, tinted to contrast
+    Ref<Graphic> face;   // tinted to show the selection
+    Ref<Graphic> label;  // the tab's text or icon, tinted to contrast
     Ref<SceneObject> page;
   };
   std::vector<Tab> tabs;

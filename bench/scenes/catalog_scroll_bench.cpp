@@ -5,13 +5,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 #include "app/catalog/load_items.h"
 #include "app/shell/main.h"
@@ -51,7 +51,8 @@ std::filesystem::path MakeContent(const std::filesystem::path& dir) {
   (void)WriteFileAtomically(dir / "icons" / "a.png", EncodePng(*icon).Value());
   std::string feed = "[";
   for (int i = 0; i < kEntries; ++i) {
-    if (i) feed += ",";
+    if (i)
+      feed += ",";
     feed += "{\"Name\":\"" + std::to_string(1000000000 + i) +
             "\",\"IconUrl\":\"https://content.wardlux.com/icons/a.png\"}";
   }
@@ -70,8 +71,8 @@ struct App {
     options.stateDir = base / "state";
     server = std::move(ContentServer::Start(options)).Value();
 
-    runtime = std::make_unique<Runtime>(
-        RuntimeServices{&clock, &log, &preferences, &random, &worker});
+    runtime =
+        std::make_unique<Runtime>(RuntimeServices{&clock, &log, &preferences, &random, &worker});
     runtime->Services().Provide(profile);
     runtime->Services().Provide<AudioOutput>(audio);
     runtime->Services().Provide<Haptics>(haptics);
@@ -97,7 +98,8 @@ struct App {
     runtime->OpenScene(1);
     runtime->FindObject("Services/Navigation")->GetComponent<Main>()->GotoApp();
     scroll = runtime->FindObject(kListPath)->GetComponent<ScrollRect>();
-    items = runtime->FindObject("Canvas/SafeArea/GameApp/Screens/Catalog")->GetComponent<LoadItems>();
+    items =
+        runtime->FindObject("Canvas/SafeArea/GameApp/Screens/Catalog")->GetComponent<LoadItems>();
     // Scrolling asks for page after page; go on until every row is there.
     float position = 1;
     for (int i = 0; i < 200000 && Rows() < kEntries; ++i) {
@@ -154,7 +156,8 @@ void BM_FrameWhileScrollingThousandRows(benchmark::State& state) {
   float step = -0.01f;
   for (auto _ : state) {
     position += step;
-    if (position < 0.05f || position > 0.95f) step = -step;
+    if (position < 0.05f || position > 0.95f)
+      step = -step;
     app.scroll->SetVerticalNormalizedPosition(position);
     app.runtime->RunFrame();
     app.renderer->Draw(*app.runtime, *app.frame);
@@ -171,7 +174,8 @@ void BM_StepsWhileScrollingThousandRows(benchmark::State& state) {
   float step = -0.01f;
   for (auto _ : state) {
     position += step;
-    if (position < 0.05f || position > 0.95f) step = -step;
+    if (position < 0.05f || position > 0.95f)
+      step = -step;
     app.scroll->SetVerticalNormalizedPosition(position);
     app.runtime->RunFrame();
   }

@@ -27,7 +27,8 @@ void ThreadWorker::Run() {
     {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-      if (stopping_) return;
+      if (stopping_)
+        return;
       work = std::move(queue_.front());
       queue_.pop_front();
     }
@@ -36,7 +37,8 @@ void ThreadWorker::Run() {
 }
 
 void FrameStepWorker::Poll() {
-  if (queue_.empty()) return;
+  if (queue_.empty())
+    return;
   std::function<void()> work = std::move(queue_.front());
   queue_.pop_front();
   work();

@@ -22,7 +22,8 @@ void DelayedCalls::Run(double now, Log& log) {
   });
   for (Call& call : due) {
     Component* target = call.target.Get();
-    if (!target) continue;
+    if (!target)
+      continue;
     if (!target->CallOperation(call.operation)) {
       log.Error("A delayed call names \"" + call.operation + "\", which " +
                 (target->HasOwner() ? target->Owner().Name() : std::string("a component")) +

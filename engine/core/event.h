@@ -32,19 +32,17 @@ class Event {
   // An authored listener: calls `method` on `target` while the target lives.
   template <typename T>
   void AddPersistentListener(T& target, void (T::*method)(Args...)) {
-    authored_.push_back({Ref<Object>(static_cast<Object*>(&target)),
-                         [method](Object& object, Args... args) {
-                           (static_cast<T&>(object).*method)(args...);
-                         }});
+    authored_.push_back(
+        {Ref<Object>(static_cast<Object*>(&target)),
+         [method](Object& object, Args... args) { (static_cast<T&>(object).*method)(args...); }});
   }
   // An authored listener whose call takes the target, e.g. to pass a fixed
   // argument configured in the scene. `call` must not capture references.
   template <typename T, typename F>
   void AddPersistentListener(T& target, F call) {
-    authored_.push_back({Ref<Object>(static_cast<Object*>(&target)),
-                         [call](Object& object, Args... args) {
-                           call(static_cast<T&>(object), args...);
-                         }});
+    authored_.push_back(
+        {Ref<Object>(static_cast<Object*>(&target)),
+         [call](Object& object, Args... args) { call(static_cast<T&>(object), args...); }});
   }
 
   ListenerId AddListener(std::function<void(Args...)> listener) {
@@ -67,9 +65,11 @@ class Event {
     std::vector<Authored> authored = authored_;
     std::vector<Added> added = added_;
     for (auto& listener : authored) {
-      if (Object* target = listener.target.GetObject()) listener.call(*target, args...);
+      if (Object* target = listener.target.GetObject())
+        listener.call(*target, args...);
     }
-    for (auto& listener : added) listener.call(args...);
+    for (auto& listener : added)
+      listener.call(args...);
   }
 
  private:

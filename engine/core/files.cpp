@@ -22,7 +22,8 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
   while (size > 0) {
     ssize_t written = ::write(fd, data, size);
     if (written < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR)
+        continue;
       return false;
     }
     data += written;
@@ -40,18 +41,22 @@ bool FileExists(const std::filesystem::path& path) {
 
 Result<std::string> ReadTextFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return Error{Describe("cannot open", path, errno)};
+  if (!in)
+    return Error{Describe("cannot open", path, errno)};
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return Error{Describe("cannot read", path, errno)};
+  if (in.bad())
+    return Error{Describe("cannot read", path, errno)};
   return text;
 }
 
 Result<std::vector<std::uint8_t>> ReadBinaryFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return Error{Describe("cannot open", path, errno)};
+  if (!in)
+    return Error{Describe("cannot open", path, errno)};
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                   std::istreambuf_iterator<char>());
-  if (in.bad()) return Error{Describe("cannot read", path, errno)};
+  if (in.bad())
+    return Error{Describe("cannot read", path, errno)};
   return bytes;
 }
 
@@ -59,7 +64,8 @@ Status WriteFileAtomically(const std::filesystem::path& path, std::span<const st
   std::filesystem::path temporary = path;
   temporary += ".tmp";
   int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return Error{Describe("cannot create", temporary, errno)};
+  if (fd < 0)
+    return Error{Describe("cannot create", temporary, errno)};
   if (!WriteAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) {
     int error = errno;
     ::close(fd);
@@ -92,7 +98,8 @@ Status WriteFileAtomically(const std::filesystem::path& path, std::string_view t
                                           text.size()));
 }
 
-Result<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string_view suffix) {
+Result<std::filesystem::path> MoveAside(const std::filesystem::path& path,
+                                        std::string_view suffix) {
   std::filesystem::path target = path;
   target += "." + std::string(suffix);
   std::error_code error;

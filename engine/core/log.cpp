@@ -28,7 +28,8 @@ void Log::RemoveSink(const std::shared_ptr<LogSink>& sink) {
 
 void Log::Write(LogLevel level, std::string_view text) {
   std::lock_guard lock(mutex_);
-  for (const auto& sink : sinks_) sink->Write(level, text);
+  for (const auto& sink : sinks_)
+    sink->Write(level, text);
 }
 
 }  // namespace wardlux

@@ -18,7 +18,9 @@ Result<std::shared_ptr<FileLogSink>> FileLogSink::Open(const std::filesystem::pa
   return std::shared_ptr<FileLogSink>(new FileLogSink(file));
 }
 
-FileLogSink::~FileLogSink() { std::fclose(file_); }
+FileLogSink::~FileLogSink() {
+  std::fclose(file_);
+}
 
 void FileLogSink::Write(LogLevel level, std::string_view text) {
   std::string line = "[" + std::string(LogLevelName(level)) + "] " + std::string(text) + "\n";
@@ -39,21 +41,24 @@ std::vector<LogEntry> CaptureLogSink::Entries() const {
 std::size_t CaptureLogSink::Count(LogLevel level, std::string_view text) const {
   std::lock_guard lock(mutex_);
   std::size_t n = 0;
-  for (const auto& e : entries_) n += (e.level == level && e.text == text) ? 1 : 0;
+  for (const auto& e : entries_)
+    n += (e.level == level && e.text == text) ? 1 : 0;
   return n;
 }
 
 std::size_t CaptureLogSink::CountStartingWith(LogLevel level, std::string_view prefix) const {
   std::lock_guard lock(mutex_);
   std::size_t n = 0;
-  for (const auto& e : entries_) n += (e.level == level && e.text.starts_with(prefix)) ? 1 : 0;
+  for (const auto& e : entries_)
+    n += (e.level == level && e.text.starts_with(prefix)) ? 1 : 0;
   return n;
 }
 
 std::size_t CaptureLogSink::CountAt(LogLevel level) const {
   std::lock_guard lock(mutex_);
   std::size_t n = 0;
-  for (const auto& e : entries_) n += e.level == level ? 1 : 0;
+  for (const auto& e : entries_)
+    n += e.level == level ? 1 : 0;
   return n;
 }
 

@@ -18,11 +18,20 @@ std::string Escape(std::string_view text) {
   out.reserve(text.size());
   for (char c : text) {
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      default: out += c;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -35,13 +44,23 @@ bool Unescape(std::string_view text, std::string& out) {
       out += text[i];
       continue;
     }
-    if (++i == text.size()) return false;
+    if (++i == text.size())
+      return false;
     switch (text[i]) {
-      case '\\': out += '\\'; break;
-      case 't': out += '\t'; break;
-      case 'n': out += '\n'; break;
-      case 'r': out += '\r'; break;
-      default: return false;
+      case '\\':
+        out += '\\';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      default:
+        return false;
     }
   }
   return true;
@@ -96,23 +115,29 @@ Result<std::map<std::string, PreferenceStore::Value, std::less<>>> PreferenceSto
   }
   for (std::size_t n = 1; n < lines.size(); ++n) {
     std::string_view line = lines[n];
-    if (line.empty() && n == lines.size() - 1) break;
+    if (line.empty() && n == lines.size() - 1)
+      break;
     std::string where = "line " + std::to_string(n + 1) + ": ";
     std::vector<std::string_view> fields = Split(line, '\t');
-    if (fields.size() != 3) return Error{where + "expected a type, a key and a value"};
+    if (fields.size() != 3)
+      return Error{where + "expected a type, a key and a value"};
     std::string key;
-    if (!Unescape(fields[1], key)) return Error{where + "bad escape in the key"};
+    if (!Unescape(fields[1], key))
+      return Error{where + "bad escape in the key"};
     if (fields[0] == "int") {
       int value = 0;
-      if (!ParseNumber(fields[2], value)) return Error{where + "not an integer"};
+      if (!ParseNumber(fields[2], value))
+        return Error{where + "not an integer"};
       values[key] = value;
     } else if (fields[0] == "float") {
       float value = 0;
-      if (!ParseNumber(fields[2], value)) return Error{where + "not a number"};
+      if (!ParseNumber(fields[2], value))
+        return Error{where + "not a number"};
       values[key] = value;
     } else if (fields[0] == "string") {
       std::string value;
-      if (!Unescape(fields[2], value)) return Error{where + "bad escape in the value"};
+      if (!Unescape(fields[2], value))
+        return Error{where + "bad escape in the value"};
       values[key] = std::move(value);
     } else {
       return Error{where + "unknown type \"" + std::string(fields[0]) + "\""};
@@ -124,7 +149,8 @@ Result<std::map<std::string, PreferenceStore::Value, std::less<>>> PreferenceSto
 void PreferenceStore::Load() {
   values_.clear();
   dirty_ = false;
-  if (path_.empty() || !FileExists(path_)) return;
+  if (path_.empty() || !FileExists(path_))
+    return;
   Result<std::string> text = ReadTextFile(path_);
   std::string problem;
   if (!text.Ok()) {
@@ -165,7 +191,9 @@ Status PreferenceStore::Save() {
   return written;
 }
 
-bool PreferenceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool PreferenceStore::HasKey(std::string_view key) const {
+  return values_.find(key) != values_.end();
+}
 
 void PreferenceStore::DeleteKey(std::string_view key) {
   auto found = values_.find(key);
@@ -182,22 +210,28 @@ void PreferenceStore::DeleteAll() {
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
   auto found = values_.find(key);
-  if (found == values_.end()) return defaultValue;
-  if (const int* i = std::get_if<int>(&found->second)) return *i;
+  if (found == values_.end())
+    return defaultValue;
+  if (const int* i = std::get_if<int>(&found->second))
+    return *i;
   return defaultValue;
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
   auto found = values_.find(key);
-  if (found == values_.end()) return defaultValue;
-  if (const float* f = std::get_if<float>(&found->second)) return *f;
+  if (found == values_.end())
+    return defaultValue;
+  if (const float* f = std::get_if<float>(&found->second))
+    return *f;
   return defaultValue;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
   auto found = values_.find(key);
-  if (found == values_.end()) return std::string(defaultValue);
-  if (const std::string* s = std::get_if<std::string>(&found->second)) return *s;
+  if (found == values_.end())
+    return std::string(defaultValue);
+  if (const std::string* s = std::get_if<std::string>(&found->second))
+    return *s;
   return std::string(defaultValue);
 }
 

@@ -9,11 +9,17 @@ namespace {
 thread_local RefRemapper* activeRemapper = nullptr;
 }  // namespace
 
-RefRemapper::RefRemapper() : previous_(activeRemapper) { activeRemapper = this; }
+RefRemapper::RefRemapper() : previous_(activeRemapper) {
+  activeRemapper = this;
+}
 
-RefRemapper::~RefRemapper() { activeRemapper = previous_; }
+RefRemapper::~RefRemapper() {
+  activeRemapper = previous_;
+}
 
-RefRemapper* RefRemapper::Active() { return activeRemapper; }
+RefRemapper* RefRemapper::Active() {
+  return activeRemapper;
+}
 
 void RefRemapper::Apply() {
   // Rebinding copies shared pointers, which must not note anything.
@@ -21,9 +27,11 @@ void RefRemapper::Apply() {
   activeRemapper = nullptr;
   for (RefBase* ref : noted_) {
     Object* target = ref->GetObject();
-    if (!target) continue;
+    if (!target)
+      continue;
     auto found = targets_.find(target);
-    if (found != targets_.end()) ref->Rebind(found->second);
+    if (found != targets_.end())
+      ref->Rebind(found->second);
   }
   noted_.clear();
   activeRemapper = self;

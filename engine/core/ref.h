@@ -59,7 +59,8 @@ class RefBase {
     return *this;
   }
   ~RefBase() {
-    if (RefRemapper* remapper = RefRemapper::Active()) remapper->Forget(this);
+    if (RefRemapper* remapper = RefRemapper::Active())
+      remapper->Forget(this);
   }
 
   Object* GetObject() const { return life_ ? life_->target : nullptr; }
@@ -71,7 +72,8 @@ class RefBase {
 
  private:
   void NoteCopy() {
-    if (RefRemapper* remapper = RefRemapper::Active()) remapper->Note(this);
+    if (RefRemapper* remapper = RefRemapper::Active())
+      remapper->Note(this);
   }
   std::shared_ptr<ObjectLife> life_;
 };
@@ -84,8 +86,8 @@ class Ref : public RefBase {
   Ref(T* object) : RefBase(ToObject(object)) {}
   Ref(T& object) : RefBase(ToObject(&object)) {}
   template <typename U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : RefBase(ToObject(static_cast<T*>(other.Get()))) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+      : RefBase(ToObject(static_cast<T*>(other.Get()))) {}
 
   T* Get() const {
     Object* object = GetObject();

@@ -56,7 +56,9 @@ struct WaitUntil {
   std::function<bool()> ready;
 };
 
-inline WaitNextFrame NextFrame() { return {}; }
+inline WaitNextFrame NextFrame() {
+  return {};
+}
 
 template <typename T>
 concept Completable = requires(const T& t) {
@@ -126,7 +128,8 @@ class Task {
  private:
   explicit Task(Handle handle) : handle_(handle) {}
   void Destroy() {
-    if (handle_) handle_.destroy();
+    if (handle_)
+      handle_.destroy();
     handle_ = {};
   }
   Handle handle_;

@@ -10,10 +10,13 @@
 
 namespace wardlux {
 
-TaskStatus TaskHandle::Status() const { return state_ ? state_->status : TaskStatus::kFinished; }
+TaskStatus TaskHandle::Status() const {
+  return state_ ? state_->status : TaskStatus::kFinished;
+}
 
 void TaskHandle::Stop() {
-  if (!state_ || state_->status != TaskStatus::kRunning) return;
+  if (!state_ || state_->status != TaskStatus::kRunning)
+    return;
   state_->status = TaskStatus::kStopped;
   if (state_->resuming) {
     // The task is stopping itself; its frame goes once the step returns.
@@ -32,20 +35,24 @@ void TaskState::DestroyCoroutine() {
   wait = std::monostate{};
 }
 
-TaskScheduler::~TaskScheduler() { StopAll(); }
+TaskScheduler::~TaskScheduler() {
+  StopAll();
+}
 
 TaskHandle TaskScheduler::Start(Task task, const Component* owner, double now,
                                 std::uint64_t frame) {
   auto state = std::make_shared<TaskState>();
   state->coroutine = task.Release();
   state->owner = owner;
-  if (owner) state->ownerLife = owner->Life();
+  if (owner)
+    state->ownerLife = owner->Life();
   if (!state->coroutine) {
     state->status = TaskStatus::kFinished;
     return TaskHandle(state);
   }
   AfterStep(*state, now, frame);
-  if (state->status == TaskStatus::kRunning) tasks_.push_back(state);
+  if (state->status == TaskStatus::kRunning)
+    tasks_.push_back(state);
   return TaskHandle(state);
 }
 
@@ -55,7 +62,8 @@ void TaskScheduler::AfterStep(TaskState& state, double now, std::uint64_t frame)
     state.DestroyCoroutine();
     return;
   }
-  if (state.status != TaskStatus::kRunning) return;
+  if (state.status != TaskStatus::kRunning)
+    return;
   Task::promise_type& promise = state.coroutine.promise();
   if (promise.error) {
     std::string what = "unknown error";
@@ -90,7 +98,8 @@ void TaskScheduler::Arm(TaskState& state, double now, std::uint64_t frame) {
 }
 
 bool TaskScheduler::Ready(const TaskState& state, double now, std::uint64_t frame) const {
-  if (frame < state.readyFrame) return false;
+  if (frame < state.readyFrame)
+    return false;
   return std::visit(
       [&](const auto& wait) -> bool {
         using W = std::decay_t<decltype(wait)>;
@@ -112,13 +121,15 @@ void TaskScheduler::Step(double now, std::uint64_t frame) {
   for (std::size_t i = 0; i < count; ++i) {
     // Copy: a step may start tasks, which grows the vector.
     std::shared_ptr<TaskState> state = tasks_[i];
-    if (state->status != TaskStatus::kRunning) continue;
+    if (state->status != TaskStatus::kRunning)
+      continue;
     if (state->owner && (!state->ownerLife || !state->ownerLife->target)) {
       state->status = TaskStatus::kStopped;
       state->DestroyCoroutine();
       continue;
     }
-    if (!Ready(*state, now, frame)) continue;
+    if (!Ready(*state, now, frame))
+      continue;
     state->wait = std::monostate{};
     state->resuming = true;
     state->coroutine.resume();
@@ -137,7 +148,8 @@ void TaskScheduler::StopOwnedBy(const Component* owner) {
 }
 
 void TaskScheduler::StopAll() {
-  for (const auto& state : tasks_) TaskHandle(state).Stop();
+  for (const auto& state : tasks_)
+    TaskHandle(state).Stop();
   tasks_.clear();
 }
 

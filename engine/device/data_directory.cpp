@@ -18,7 +18,8 @@ Result<std::filesystem::path> ResolveDataDirectory(const DataDirectoryInputs& in
     return Error{"no data directory: give --data-dir, or set XDG_DATA_HOME or HOME"};
   }
   Status made = EnsureDirectory(path);
-  if (!made.Ok()) return Error{"the data directory " + made.ErrorMessage()};
+  if (!made.Ok())
+    return Error{"the data directory " + made.ErrorMessage()};
   std::error_code error;
   std::filesystem::path absolute = std::filesystem::absolute(path, error);
   return error ? path : absolute;

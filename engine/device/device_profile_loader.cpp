@@ -33,24 +33,25 @@ struct ProfileRecord {
 
 std::string LanguageFromLocale(std::string_view locale) {
   static constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {
-      {"ar", "Arabic"},    {"cs", "Czech"},     {"da", "Danish"},     {"de", "German"},
-      {"el", "Greek"},     {"en", "English"},   {"es", "Spanish"},    {"fi", "Finnish"},
-      {"fr", "French"},    {"he", "Hebrew"},    {"hu", "Hungarian"},  {"id", "Indonesian"},
-      {"it", "Italian"},   {"ja", "Japanese"},  {"ko", "Korean"},     {"nl", "Dutch"},
-      {"no", "Norwegian"}, {"nb", "Norwegian"}, {"pl", "Polish"},     {"pt", "Portuguese"},
-      {"ro", "Romanian"},  {"ru", "Russian"},   {"sv", "Swedish"},    {"th", "Thai"},
-      {"tr", "Turkish"},   {"uk", "Ukrainian"}, {"vi", "Vietnamese"}, {"zh", "Chinese"},
-      {"be", "Belarusian"}, {"bg", "Bulgarian"}, {"ca", "Catalan"},   {"et", "Estonian"},
-      {"is", "Icelandic"}, {"lt", "Lithuanian"}, {"lv", "Latvian"},   {"sk", "Slovak"},
-      {"sl", "Slovenian"}, {"sr", "SerboCroatian"}, {"hr", "SerboCroatian"},
-      {"af", "Afrikaans"}, {"eu", "Basque"},    {"fo", "Faroese"},
+      {"ar", "Arabic"},     {"cs", "Czech"},         {"da", "Danish"},        {"de", "German"},
+      {"el", "Greek"},      {"en", "English"},       {"es", "Spanish"},       {"fi", "Finnish"},
+      {"fr", "French"},     {"he", "Hebrew"},        {"hu", "Hungarian"},     {"id", "Indonesian"},
+      {"it", "Italian"},    {"ja", "Japanese"},      {"ko", "Korean"},        {"nl", "Dutch"},
+      {"no", "Norwegian"},  {"nb", "Norwegian"},     {"pl", "Polish"},        {"pt", "Portuguese"},
+      {"ro", "Romanian"},   {"ru", "Russian"},       {"sv", "Swedish"},       {"th", "Thai"},
+      {"tr", "Turkish"},    {"uk", "Ukrainian"},     {"vi", "Vietnamese"},    {"zh", "Chinese"},
+      {"be", "Belarusian"}, {"bg", "Bulgarian"},     {"ca", "Catalan"},       {"et", "Estonian"},
+      {"is", "Icelandic"},  {"lt", "Lithuanian"},    {"lv", "Latvian"},       {"sk", "Slovak"},
+      {"sl", "Slovenian"},  {"sr", "SerboCroatian"}, {"hr", "SerboCroatian"}, {"af", "Afrikaans"},
+      {"eu", "Basque"},     {"fo", "Faroese"},
   };
   if (locale.empty() || locale == "C" || locale.starts_with("C.") || locale == "POSIX") {
     return "English";
   }
   std::string_view code = locale.substr(0, locale.find_first_of("_.@-"));
   for (const auto& [prefix, name] : kLanguages) {
-    if (code == prefix) return std::string(name);
+    if (code == prefix)
+      return std::string(name);
   }
   return "Unknown";
 }
@@ -63,7 +64,8 @@ DeviceProfile DefaultDeviceProfile(std::string_view locale) {
 
 Result<DeviceProfile> ParseDeviceProfile(std::string_view json, const DeviceProfile& defaults) {
   Result<ProfileRecord> parsed = FromJson<ProfileRecord>(json);
-  if (!parsed.Ok()) return Error{parsed.ErrorMessage()};
+  if (!parsed.Ok())
+    return Error{parsed.ErrorMessage()};
   const ProfileRecord& record = *parsed;
   DeviceProfile profile = defaults;
   if (record.platform) {
@@ -79,12 +81,15 @@ Result<DeviceProfile> ParseDeviceProfile(std::string_view json, const DeviceProf
     }
   }
   if (record.systemLanguage) {
-    if (record.systemLanguage->empty()) return Error{"systemLanguage: must not be empty"};
+    if (record.systemLanguage->empty())
+      return Error{"systemLanguage: must not be empty"};
     profile.systemLanguage = *record.systemLanguage;
   }
   bool sizeGiven = record.screenWidth || record.screenHeight;
-  if (record.screenWidth) profile.screenWidth = *record.screenWidth;
-  if (record.screenHeight) profile.screenHeight = *record.screenHeight;
+  if (record.screenWidth)
+    profile.screenWidth = *record.screenWidth;
+  if (record.screenHeight)
+    profile.screenHeight = *record.screenHeight;
   if (profile.screenWidth < 16 || profile.screenHeight < 16 || profile.screenWidth > 8192 ||
       profile.screenHeight > 8192) {
     return Error{"screenWidth and screenHeight must be between 16 and 8192 pixels"};
@@ -102,18 +107,20 @@ Result<DeviceProfile> ParseDeviceProfile(std::string_view json, const DeviceProf
       area.YMax() > static_cast<float>(profile.screenHeight)) {
     return Error{"safeArea must lie inside the screen and have a positive size"};
   }
-  if (record.hasGyroscope) profile.hasGyroscope = *record.hasGyroscope;
+  if (record.hasGyroscope)
+    profile.hasGyroscope = *record.hasGyroscope;
   return profile;
 }
 
 Result<DeviceProfile> LoadDeviceProfile(const std::filesystem::path& path,
                                         const DeviceProfile& defaults) {
   Result<std::string> text = ReadTextFile(path);
-  if (!text.Ok()) return Error{"the device profile " + text.ErrorMessage()};
+  if (!text.Ok())
+    return Error{"the device profile " + text.ErrorMessage()};
   Result<DeviceProfile> profile = ParseDeviceProfile(*text, defaults);
   if (!profile.Ok()) {
-    return Error{"the device profile " + path.string() + " is not valid: " +
-                 profile.ErrorMessage()};
+    return Error{"the device profile " + path.string() +
+                 " is not valid: " + profile.ErrorMessage()};
   }
   return profile;
 }

@@ -30,25 +30,28 @@ ShapePainter& ShapePainter::Fill(const Shape& shape,
           inside += shape(u, v) ? 1 : 0;
         }
       }
-      if (inside == 0) continue;
+      if (inside == 0)
+        continue;
       float coverage = static_cast<float>(inside) / (kSamples * kSamples);
-      Color source = color((x + 0.5f) / static_cast<float>(width),
-                           (y + 0.5f) / static_cast<float>(height));
+      Color source =
+          color((x + 0.5f) / static_cast<float>(width), (y + 0.5f) / static_cast<float>(height));
       float alpha = source.a * coverage;
       Color below = texture_->GetPixel(x, y).ToColor();
       float outAlpha = alpha + below.a * (1 - alpha);
       auto mix = [&](float s, float d) {
         return outAlpha > 0 ? (s * alpha + d * below.a * (1 - alpha)) / outAlpha : 0.0f;
       };
-      texture_->SetPixel(x, y, Color32::FromColor(Color(mix(source.r, below.r),
-                                                        mix(source.g, below.g),
-                                                        mix(source.b, below.b), outAlpha)));
+      texture_->SetPixel(x, y,
+                         Color32::FromColor(Color(mix(source.r, below.r), mix(source.g, below.g),
+                                                  mix(source.b, below.b), outAlpha)));
     }
   }
   return *this;
 }
 
-SpritePtr ShapePainter::MakeSprite(Vector2 pivot) const { return Sprite::WholeTexture(texture_, pivot); }
+SpritePtr ShapePainter::MakeSprite(Vector2 pivot) const {
+  return Sprite::WholeTexture(texture_, pivot);
+}
 
 namespace shapes {
 
@@ -57,7 +60,9 @@ Shape Everything() {
 }
 
 Shape Circle(float cx, float cy, float radius) {
-  return [=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius; };
+  return [=](float x, float y) {
+    return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius;
+  };
 }
 
 Shape Ring(float cx, float cy, float outer, float inner) {
@@ -69,7 +74,8 @@ Shape Ring(float cx, float cy, float outer, float inner) {
 
 Shape RoundedBox(float x0, float y0, float x1, float y1, float radius) {
   return [=](float x, float y) {
-    if (x < x0 || x > x1 || y < y0 || y > y1) return false;
+    if (x < x0 || x > x1 || y < y0 || y > y1)
+      return false;
     float dx = std::max({x0 + radius - x, 0.0f, x - (x1 - radius)});
     float dy = std::max({y0 + radius - y, 0.0f, y - (y1 - radius)});
     return dx * dx + dy * dy <= radius * radius;
@@ -104,7 +110,8 @@ Shape Segment(Vector2 a, Vector2 b, float width) {
 Shape Union(std::vector<Shape> parts) {
   return [parts = std::move(parts)](float x, float y) {
     for (const Shape& part : parts) {
-      if (part(x, y)) return true;
+      if (part(x, y))
+        return true;
     }
     return false;
   };

@@ -33,7 +33,11 @@ Shape Note() {
 }
 
 Shape Speaker() {
-  return Polygon({{0.14f, 0.38f}, {0.32f, 0.38f}, {0.52f, 0.20f}, {0.52f, 0.80f}, {0.32f, 0.62f},
+  return Polygon({{0.14f, 0.38f},
+                  {0.32f, 0.38f},
+                  {0.52f, 0.20f},
+                  {0.52f, 0.80f},
+                  {0.32f, 0.62f},
                   {0.14f, 0.62f}});
 }
 
@@ -60,13 +64,15 @@ UiArt UiArt::Draw() {
                                return Lerp(theme::kBackgroundBottom, theme::kBackgroundTop, y);
                              })
                        .MakeSprite();
-  art.card = ShapePainter(96, 96, "card").Fill(RoundedBox(0, 0, 1, 1, 0.4f), Color::White()).MakeSprite();
+  art.card =
+      ShapePainter(96, 96, "card").Fill(RoundedBox(0, 0, 1, 1, 0.4f), Color::White()).MakeSprite();
   // The picture is twice as wide as high; its ends are half circles.
   art.pill = ShapePainter(128, 64, "pill")
                  .Fill(
                      [](float x, float y) {
                        float px = x * 2;  // 0..2 across, 0..1 up
-                       if (px >= 0.5f && px <= 1.5f) return true;
+                       if (px >= 0.5f && px <= 1.5f)
+                         return true;
                        float cx = px < 0.5f ? 0.5f : 1.5f;
                        return (px - cx) * (px - cx) + (y - 0.5f) * (y - 0.5f) <= 0.25f;
                      },
@@ -74,16 +80,25 @@ UiArt UiArt::Draw() {
                  .MakeSprite();
   art.circle = Icon("circle", Circle(0.5f, 0.5f, 0.5f));
   art.logo = ShapePainter(256, 256, "logo")
-                 .Fill(Polygon({{0.30f, 0.90f}, {0.41f, 0.90f}, {0.50f, 0.81f}, {0.59f, 0.90f},
-                                {0.70f, 0.90f}, {0.93f, 0.70f}, {0.82f, 0.56f}, {0.72f, 0.63f},
-                                {0.72f, 0.10f}, {0.28f, 0.10f}, {0.28f, 0.63f}, {0.18f, 0.56f},
+                 .Fill(Polygon({{0.30f, 0.90f},
+                                {0.41f, 0.90f},
+                                {0.50f, 0.81f},
+                                {0.59f, 0.90f},
+                                {0.70f, 0.90f},
+                                {0.93f, 0.70f},
+                                {0.82f, 0.56f},
+                                {0.72f, 0.63f},
+                                {0.72f, 0.10f},
+                                {0.28f, 0.10f},
+                                {0.28f, 0.63f},
+                                {0.18f, 0.56f},
                                 {0.07f, 0.70f}}),
                        [](float, float y) { return Lerp(theme::kAccent, theme::kAccentSoft, y); })
                  .MakeSprite();
   art.heartFilled = Icon("heart-filled", Heart(1.0f));
   art.heartOutline = Icon("heart-outline", Minus(Heart(1.0f), Heart(0.72f)));
   art.home = Icon("home", Minus(Union({Polygon({{0.12f, 0.52f}, {0.5f, 0.88f}, {0.88f, 0.52f}}),
-                                      RoundedBox(0.24f, 0.12f, 0.76f, 0.56f, 0.04f)}),
+                                       RoundedBox(0.24f, 0.12f, 0.76f, 0.56f, 0.04f)}),
                                 RoundedBox(0.42f, 0.12f, 0.58f, 0.38f, 0.03f)));
   art.music = Icon("music", Note());
   art.musicOff = Icon("music-off", Slashed(Note()));
@@ -94,22 +109,24 @@ UiArt UiArt::Draw() {
                                           Segment({0.62f, 0.62f}, {0.86f, 0.38f}, 0.08f)}));
   art.close = Icon("close", Union({Segment({0.28f, 0.28f}, {0.72f, 0.72f}, 0.11f),
                                    Segment({0.28f, 0.72f}, {0.72f, 0.28f}, 0.11f)}));
-  art.spinner = ShapePainter(128, 128, "spinner")
-                    .Fill(Ring(0.5f, 0.5f, 0.46f, 0.34f),
-                          [](float x, float y) {
-                            float angle = std::atan2(y - 0.5f, x - 0.5f);
-                            float t = (angle + std::numbers::pi_v<float>) /
-                                      (2 * std::numbers::pi_v<float>);
-                            return Color(1, 1, 1, t * t);
-                          })
-                    .MakeSprite();
-  art.picture = ShapePainter(96, 96, "picture")
-                    .Fill(RoundedBox(0, 0, 1, 1, 0.2f), theme::kIconSlot)
-                    .Fill(Polygon({{0.18f, 0.22f}, {0.42f, 0.55f}, {0.58f, 0.38f}, {0.68f, 0.48f},
-                                   {0.84f, 0.22f}}),
-                          Color(0.78f, 0.76f, 0.88f, 1))
-                    .Fill(Circle(0.68f, 0.72f, 0.09f), Color(0.78f, 0.76f, 0.88f, 1))
-                    .MakeSprite();
+  art.spinner =
+      ShapePainter(128, 128, "spinner")
+          .Fill(Ring(0.5f, 0.5f, 0.46f, 0.34f),
+                [](float x, float y) {
+                  float angle = std::atan2(y - 0.5f, x - 0.5f);
+                  float t = (angle + std::numbers::pi_v<float>) / (2 * std::numbers::pi_v<float>);
+                  return Color(1, 1, 1, t * t);
+                })
+          .MakeSprite();
+  art.picture =
+      ShapePainter(96, 96, "picture")
+          .Fill(RoundedBox(0, 0, 1, 1, 0.2f), theme::kIconSlot)
+          .Fill(
+              Polygon(
+                  {{0.18f, 0.22f}, {0.42f, 0.55f}, {0.58f, 0.38f}, {0.68f, 0.48f}, {0.84f, 0.22f}}),
+              Color(0.78f, 0.76f, 0.88f, 1))
+          .Fill(Circle(0.68f, 0.72f, 0.09f), Color(0.78f, 0.76f, 0.88f, 1))
+          .MakeSprite();
   return art;
 }
 

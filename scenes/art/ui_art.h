@@ -6,11 +6,11 @@
 namespace wardlux {
 
 struct UiArt {
-  SpritePtr background;   // the vertical gradient behind every screen
-  SpritePtr card;         // a rounded rectangle, drawn sliced
-  SpritePtr pill;         // a fully rounded bar, drawn sliced
+  SpritePtr background;  // the vertical gradient behind every screen
+  SpritePtr card;        // a rounded rectangle, drawn sliced
+  SpritePtr pill;        // a fully rounded bar, drawn sliced
   SpritePtr circle;
-  SpritePtr logo;         // a shirt
+  SpritePtr logo;  // a shirt
   SpritePtr heartOutline;
   SpritePtr heartFilled;
   SpritePtr home;
@@ -20,7 +20,7 @@ struct UiArt {
   SpritePtr soundOff;
   SpritePtr close;
   SpritePtr spinner;
-  SpritePtr picture;      // the placeholder shown until an icon arrives
+  SpritePtr picture;  // the placeholder shown until an icon arrives
 
   // Slice borders in sprite pixels for `card` and `pill`.
   static constexpr float kCardBorder = 40;

@@ -4,7 +4,8 @@ namespace wardlux {
 
 LayoutRect& UiBuilder::Place(SceneObject& object, const Placement& placement) {
   LayoutRect* rect = object.GetComponent<LayoutRect>();
-  if (!rect) rect = &object.AddComponent<LayoutRect>();
+  if (!rect)
+    rect = &object.AddComponent<LayoutRect>();
   rect->SetAnchors(placement.anchorMin, placement.anchorMax);
   rect->SetPivot(placement.pivot);
   rect->SetSizeDelta(placement.sizeDelta);

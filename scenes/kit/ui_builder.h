@@ -31,7 +31,9 @@ class UiBuilder {
   // A button whose pressed state tints `target`.
   static Button& Clickable(SceneObject& object, Graphic& target);
   // A decoration that lets presses through to what is behind it.
-  static void PassThrough(Graphic& graphic) { graphic.SetPointerTarget(PointerTarget::kPassesThrough); }
+  static void PassThrough(Graphic& graphic) {
+    graphic.SetPointerTarget(PointerTarget::kPassesThrough);
+  }
 };
 
 }  // namespace wardlux

@@ -13,7 +13,8 @@ namespace wardlux::testing {
 
 void SceneFixture::SetUp() {
   ContentServerFixture::SetUp();
-  if (HasFatalFailure()) return;
+  if (HasFatalFailure())
+    return;
   const char* source = std::getenv("WARDLUX_SOURCE_DIR");
   ASSERT_NE(source, nullptr);
   context.assetRoot = source;
@@ -59,11 +60,14 @@ void SceneFixture::TearDown() {
   ContentServerFixture::TearDown();
 }
 
-void SceneFixture::Open(int index) { t->runtime->OpenScene(index); }
+void SceneFixture::Open(int index) {
+  t->runtime->OpenScene(index);
+}
 
 bool SceneFixture::RunUntil(const std::function<bool()>& done, int maxFrames) {
   for (int i = 0; i < maxFrames; ++i) {
-    if (done()) return true;
+    if (done())
+      return true;
     t->runtime->RunFrame();
     // Downloads take real time; the frame clock stays manual.
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -71,11 +75,14 @@ bool SceneFixture::RunUntil(const std::function<bool()>& done, int maxFrames) {
   return done();
 }
 
-void SceneFixture::Render() { renderer->Render(*t->runtime, *framebuffer); }
+void SceneFixture::Render() {
+  renderer->Render(*t->runtime, *framebuffer);
+}
 
 void SceneFixture::Keep(const std::string& name) {
   const char* dir = std::getenv("WARDLUX_SCREENSHOT_DIR");
-  if (!dir) return;
+  if (!dir)
+    return;
   Render();
   EXPECT_TRUE(SaveFramebufferPng(*framebuffer, std::filesystem::path(dir) / (name + ".png")).Ok());
 }

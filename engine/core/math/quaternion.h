@@ -57,8 +57,10 @@ struct Quaternion {
 
 inline float NormalizeDegrees(float degrees) {
   float d = std::fmod(degrees, 360.0f);
-  if (d < 0) d += 360.0f;
-  if (d >= 360.0f) d -= 360.0f;
+  if (d < 0)
+    d += 360.0f;
+  if (d >= 360.0f)
+    d -= 360.0f;
   return d;
 }
 

@@ -17,8 +17,7 @@ inline AudioClipPtr TestClip(const char* name) {
 }
 
 struct AudioScene {
-  explicit AudioScene(RuntimePlatform platform = RuntimePlatform::kAndroid)
-      : output(&t.clock) {
+  explicit AudioScene(RuntimePlatform platform = RuntimePlatform::kAndroid) : output(&t.clock) {
     profile.platform = platform;
     t.runtime->Services().Provide<AudioOutput>(output);
     t.runtime->Services().Provide<Haptics>(haptics);

@@ -28,8 +28,9 @@ TEST(VibrationController, VibratesByPlatformAndWarnsElsewhere) {
     controller->TriggerShortVibration();
     EXPECT_EQ(s.haptics.Count(HapticKind::kHeavyImpact), c.heavy);
     EXPECT_EQ(s.haptics.Count(HapticKind::kMediumImpact), c.medium);
-    EXPECT_EQ(s.t.capture->Count(LogLevel::kWarning, "Vibration is not supported on this platform."),
-              c.warnings);
+    EXPECT_EQ(
+        s.t.capture->Count(LogLevel::kWarning, "Vibration is not supported on this platform."),
+        c.warnings);
   }
 }
 

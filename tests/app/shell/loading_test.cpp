@@ -13,10 +13,11 @@ namespace {
 struct LaunchScene {
   // The main scene takes `workItems` frames to prepare (one per frame).
   explicit LaunchScene(int preparationSteps, double frameStep = 0.1) : t(frameStep) {
-    std::vector<std::function<void()>> preload(static_cast<std::size_t>(preparationSteps),
-                                               [] {});
+    std::vector<std::function<void()>> preload(static_cast<std::size_t>(preparationSteps), [] {});
     t.runtime->SetSceneList({
-        {"Launch", {}, [this](Scene& scene) {
+        {"Launch",
+         {},
+         [this](Scene& scene) {
            SceneObject& root = scene.CreateRoot("Launch");
            bar = &root.CreateChild("Bar").AddComponent<Image>();
            bar->SetType(ImageType::kFilled);
@@ -46,7 +47,8 @@ TEST(Loading, TheMainSceneOpensNoSoonerThanOneSecondAfterNineTenths) {
   s.t.Frames(1);  // the build is done: progress 0.9 at 0.1 s
   double reached = s.t.clock.Now();
   ASSERT_EQ(s.Open(), "Launch");
-  while (s.Open() == "Launch" && s.t.clock.Now() < 10) s.t.Frames(1);
+  while (s.Open() == "Launch" && s.t.clock.Now() < 10)
+    s.t.Frames(1);
   EXPECT_EQ(s.Open(), "Main");
   EXPECT_GE(s.t.clock.Now() - reached, 1.0 - 1e-9);
   EXPECT_LE(s.t.clock.Now() - reached, 1.25);

@@ -12,7 +12,9 @@ namespace {
 struct MainScene : AudioScene {
   MainScene() {
     t.runtime->SetSceneList({
-        {"Main", {}, [this](Scene& scene) {
+        {"Main",
+         {},
+         [this](Scene& scene) {
            SceneObject& root = scene.CreateRoot("Main");
            SceneObject& intro = root.CreateChild("Intro");
            SceneObject& app = root.CreateChild("GameApp");

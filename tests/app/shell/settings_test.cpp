@@ -15,10 +15,12 @@ TEST(Settings, LaterFilesOverrideOnlyWhatTheyName) {
   ASSERT_TRUE(WriteFileAtomically(dir / "base.json", std::string_view(R"({
     "primaryHost": "content.wardlux.com", "fallbackHost": "content.wardlux.net",
     "categories": [{"title": "Shirts", "url": "https://content.wardlux.com/a.json"}],
-    "rewardCatalogUrl": "https://content.wardlux.com/apps/Wardlux/gfx/images.json"})")).Ok());
+    "rewardCatalogUrl": "https://content.wardlux.com/apps/Wardlux/gfx/images.json"})"))
+                  .Ok());
   ASSERT_TRUE(WriteFileAtomically(dir / "local.json", std::string_view(R"({
     "caFile": "state/ca.pem",
-    "hostMappings": ["content.wardlux.com:443:127.0.0.1:8443"]})")).Ok());
+    "hostMappings": ["content.wardlux.com:443:127.0.0.1:8443"]})"))
+                  .Ok());
   Settings settings;
   ASSERT_TRUE(ApplySettingsFile(dir / "base.json", settings).Ok());
   ASSERT_TRUE(ApplySettingsFile(dir / "local.json", settings).Ok());
@@ -32,7 +34,8 @@ TEST(Settings, LaterFilesOverrideOnlyWhatTheyName) {
 
 TEST(Settings, ErrorsNameTheFileAndTheProblem) {
   TempDir dir;
-  ASSERT_TRUE(WriteFileAtomically(dir / "broken.json", std::string_view("{\"primaryHost\": 5}")).Ok());
+  ASSERT_TRUE(
+      WriteFileAtomically(dir / "broken.json", std::string_view("{\"primaryHost\": 5}")).Ok());
   Settings settings;
   Status status = ApplySettingsFile(dir / "broken.json", settings);
   ASSERT_FALSE(status.Ok());
@@ -56,9 +59,13 @@ TEST(Settings, ValidationRefusesWhatCannotBeUsed) {
   const Case cases[] = {
       {"primaryHost", [](Settings& s) { s.primaryHost = "https://content.wardlux.com"; }},
       {"fallbackHost", [](Settings& s) { s.fallbackHost = ""; }},
-      {"categories[0].url", [](Settings& s) { s.categories = {{"A", "ftp://x/y.json"}}; }},
+      {"categories[0].url",
+       [](Settings& s) {
+         s.categories = {{"A", "ftp://x/y.json"}};
+       }},
       {"rewardCatalogUrl", [](Settings& s) { s.rewardCatalogUrl = "https://a b"; }},
-      {"hostMappings[0]", [](Settings& s) { s.hostMappings = {"content.wardlux.com:443:127.0.0.1"}; }},
+      {"hostMappings[0]",
+       [](Settings& s) { s.hostMappings = {"content.wardlux.com:443:127.0.0.1"}; }},
       {"hostMappings[0]", [](Settings& s) { s.hostMappings = {"a:443:127.0.0.1:99999"}; }},
       {"hostMappings[0]", [](Settings& s) { s.hostMappings = {"a:443:127.0.0.1:80\nb:1:c:2"}; }},
   };

@@ -52,7 +52,8 @@ TEST(DelayedCalls, UnknownNameIsLoggedAndCallsOfADestroyedComponentAreDropped) {
   t.OpenSceneBuiltBy([&](Scene& s) { prompt = &s.CreateRoot("P").AddComponent<Prompt>(); });
   prompt->Later("NoSuchThing", 0.1);
   t.Frames(1);
-  EXPECT_EQ(t.capture->CountStartingWith(LogLevel::kError, "A delayed call names \"NoSuchThing\""), 1u);
+  EXPECT_EQ(t.capture->CountStartingWith(LogLevel::kError, "A delayed call names \"NoSuchThing\""),
+            1u);
 
   prompt->Later("Retry", 2.0);
   t.runtime->Destroy(prompt->Owner());

@@ -3,8 +3,8 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "tests/engine/core/probe_component.h"
 #include "tests/support/test_runtime.h"

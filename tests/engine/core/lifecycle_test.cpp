@@ -22,8 +22,8 @@ TEST(Lifecycle, EveryCreationStepOfASceneRunsBeforeAnyStartStep) {
     a.CreateChild("B").AddComponent<Probe>(journal, "b");
     scene.CreateRoot("C").AddComponent<Probe>(journal, "c");
   });
-  EXPECT_THAT(*journal, ElementsAre("a.create", "b.create", "c.create", "a.start", "b.start",
-                                    "c.start"));
+  EXPECT_THAT(*journal,
+              ElementsAre("a.create", "b.create", "c.create", "a.start", "b.start", "c.start"));
   t.Frames(1);
   EXPECT_THAT(*journal, ElementsAre("a.create", "b.create", "c.create", "a.start", "b.start",
                                     "c.start", "a.firstFrame", "b.firstFrame", "c.firstFrame"));
@@ -84,8 +84,8 @@ TEST(Lifecycle, ClosingTheSceneEndsEveryCreatedComponent) {
   EXPECT_EQ(t.runtime->ActiveScene()->Name(), "First");  // at the end of the frame
   t.Frames(1);
   EXPECT_EQ(t.runtime->ActiveScene()->Name(), "Second");
-  EXPECT_THAT(*journal, ElementsAre("a.create", "a.start", "a.firstFrame", "a.end", "b.create",
-                                    "b.start"));
+  EXPECT_THAT(*journal,
+              ElementsAre("a.create", "a.start", "a.firstFrame", "a.end", "b.create", "b.start"));
 }
 
 }  // namespace

@@ -13,11 +13,14 @@ namespace wardlux::testing {
 
 using Journal = std::shared_ptr<std::vector<std::string>>;
 
-inline Journal MakeJournal() { return std::make_shared<std::vector<std::string>>(); }
+inline Journal MakeJournal() {
+  return std::make_shared<std::vector<std::string>>();
+}
 
 class Probe : public ComponentOf<Probe> {
  public:
-  Probe(Journal journal, std::string label) : journal_(std::move(journal)), label_(std::move(label)) {}
+  Probe(Journal journal, std::string label)
+      : journal_(std::move(journal)), label_(std::move(label)) {}
 
   int frames = 0;
 
@@ -25,7 +28,8 @@ class Probe : public ComponentOf<Probe> {
   void OnCreate() override { journal_->push_back(label_ + ".create"); }
   void OnStart() override { journal_->push_back(label_ + ".start"); }
   void OnFrame() override {
-    if (frames++ == 0) journal_->push_back(label_ + ".firstFrame");
+    if (frames++ == 0)
+      journal_->push_back(label_ + ".firstFrame");
   }
   void OnEnd() override { journal_->push_back(label_ + ".end"); }
 

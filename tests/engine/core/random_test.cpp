@@ -26,7 +26,8 @@ TEST(Random, StaysInTheHalfOpenRangeAndReachesEveryValue) {
 TEST(Random, TheSameSeedGivesTheSameSequence) {
   Random a(99);
   Random b(99);
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(a.Range(0, 1000), b.Range(0, 1000));
+  for (int i = 0; i < 20; ++i)
+    EXPECT_EQ(a.Range(0, 1000), b.Range(0, 1000));
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ class Looper : public ComponentOf<Looper> {
   TaskHandle handle;
   void OnStart() override { handle = StartTask(Loop()); }
   Task Loop() {
-    while (true) co_await NextFrame();
+    while (true)
+      co_await NextFrame();
   }
 };
 
@@ -24,15 +25,17 @@ struct SceneLoadingTest : ::testing::Test {
   SceneLoadingTest() {
     journal = MakeJournal();
     t.runtime->SetSceneList({
-        {"Launch", {}, [this](Scene& s) {
+        {"Launch",
+         {},
+         [this](Scene& s) {
            SceneObject& root = s.CreateRoot("Launch");
            root.AddComponent<Probe>(journal, "launch");
            looper = &root.AddComponent<Looper>();
          }},
         // Two pieces of preparation and the build: three work items.
-        {"Main", {[] {}, [] {}}, [this](Scene& s) {
-           s.CreateRoot("Main").AddComponent<Probe>(journal, "main");
-         }},
+        {"Main",
+         {[] {}, [] {}},
+         [this](Scene& s) { s.CreateRoot("Main").AddComponent<Probe>(journal, "main"); }},
     });
     t.runtime->OpenScene(0);
   }
@@ -109,7 +112,8 @@ TEST(SceneLoadingThreaded, ABackgroundThreadPreparesTheScene) {
   runtime.OpenScene(0);
   auto load = runtime.LoadSceneAsync(1);
   load->AllowActivation(true);
-  for (int i = 0; i < 100000 && !load->IsDone(); ++i) runtime.RunFrame();
+  for (int i = 0; i < 100000 && !load->IsDone(); ++i)
+    runtime.RunFrame();
   EXPECT_TRUE(load->IsDone());
   EXPECT_EQ(runtime.ActiveScene()->Name(), "B");
 }

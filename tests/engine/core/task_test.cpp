@@ -74,7 +74,8 @@ class Worker : public ComponentOf<Worker> {
 
 struct TaskTest : ::testing::Test {
   TaskTest() {
-    t.OpenSceneBuiltBy([this](Scene& scene) { worker = &scene.CreateRoot("W").AddComponent<Worker>(); });
+    t.OpenSceneBuiltBy(
+        [this](Scene& scene) { worker = &scene.CreateRoot("W").AddComponent<Worker>(); });
   }
   TestRuntime t;
   Worker* worker = nullptr;
@@ -119,8 +120,8 @@ TEST_F(TaskTest, AwaitsAnotherTask) {
   worker->Start(worker->Parent());
   EXPECT_THAT(worker->steps, ElementsAre("parent begins", "child begins"));
   t.Frames(2);
-  EXPECT_THAT(worker->steps, ElementsAre("parent begins", "child begins", "child ends",
-                                         "parent resumes"));
+  EXPECT_THAT(worker->steps,
+              ElementsAre("parent begins", "child begins", "child ends", "parent resumes"));
 }
 
 TEST_F(TaskTest, StopByHandleEndsTheTask) {

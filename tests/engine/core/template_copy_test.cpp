@@ -98,8 +98,7 @@ TEST_F(TemplateCopyTest, AuthoredListenersFollowTheCopyAddedListenersDoNot) {
 TEST_F(TemplateCopyTest, CopyOfACopyRemapsAgain) {
   SceneObject& first = t.runtime->Instantiate(*row, list);
   SceneObject& second = t.runtime->Instantiate(first, list);
-  EXPECT_EQ(second.GetComponent<RowWidgets>()->label.Get(),
-            second.Child(1)->GetComponent<Label>());
+  EXPECT_EQ(second.GetComponent<RowWidgets>()->label.Get(), second.Child(1)->GetComponent<Label>());
 }
 
 }  // namespace
