@@ -126,6 +126,7 @@ Status AppHost::Start(AppHostConfig config) {
   services.Provide<DeviceProfile>(profile_);
   services.Provide<AudioOutput>(*audio_);
   services.Provide<Haptics>(haptics_);
+  services.Provide<Calendar>(calendar_);
   services.Provide<Clipboard>(*clipboard_);
   services.Provide<UrlOpener>(*urlOpener_);
   httpHook_ = InstallHttpClient(*runtime_, *http_);

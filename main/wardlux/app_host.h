@@ -21,6 +21,7 @@
 #include "engine/core/random.h"
 #include "engine/core/result.h"
 #include "engine/core/runtime.h"
+#include "engine/device/calendar.h"
 #include "engine/device/clipboard.h"
 #include "engine/device/device_profile.h"
 #include "engine/device/url_opener.h"
@@ -112,6 +113,7 @@ class AppHost {
       hapticObserver_(kind);
   }};
   ToastOverlay toasts_;
+  SystemCalendar calendar_;
   std::unique_ptr<Clipboard> clipboard_;
   std::unique_ptr<UrlOpener> urlOpener_;
   std::unique_ptr<HttpClient> http_;
