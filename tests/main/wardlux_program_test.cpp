@@ -3,124 +3,30 @@
 // the window code on SDL's "dummy" video driver, the exit statuses for
 // script, command-line and start-up errors, and a clean stop on SIGTERM.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "engine/core/files.h"
 #include "engine/json/json.h"
 #include "main/wardlux/scene_dump.h"
 #include "scenes/wardlux_scenes.h"
-#include "tests/support/temp_dir.h"
+#include "tests/main/program_fixture.h"
 
-extern char** environ;
-
-namespace wardlux {
+namespace wardlux::testing {
 namespace {
 
-using testing::TempDir;
-
-struct Child {
-  pid_t pid = -1;
-};
-
-class WardluxProgramTest : public ::testing::Test {
+class WardluxProgramTest : public ProgramFixture {
  protected:
   void SetUp() override {
     // Both content hosts lead to a closed loopback port, so the catalog's
     // downloads fail at once instead of looking for the real hosts.
-    ASSERT_TRUE(WriteFileAtomically(dir / "settings.json",
-                                    std::string_view(R"({"hostMappings": [)"
-                                                     R"("content.wardlux.com:443:127.0.0.1:9",)"
-                                                     R"("content.wardlux.net:443:127.0.0.1:9"]})"))
-                    .Ok());
+    WriteSettings(R"({"hostMappings": ["content.wardlux.com:443:127.0.0.1:9",)"
+                  R"("content.wardlux.net:443:127.0.0.1:9"]})");
   }
-
-  // The environment of this process without the display variables, plus
-  // `extra` ("NAME=value").
-  static std::vector<std::string> Environment(const std::vector<std::string>& extra) {
-    std::vector<std::string> variables;
-    for (char** entry = environ; *entry; ++entry) {
-      std::string variable(*entry);
-      if (variable.starts_with("DISPLAY=") || variable.starts_with("WAYLAND_DISPLAY=") ||
-          variable.starts_with("SDL_VIDEODRIVER=") || variable.starts_with("SDL_AUDIODRIVER=")) {
-        continue;
-      }
-      variables.push_back(variable);
-    }
-    // No sound card is needed or wanted in tests.
-    variables.push_back("SDL_AUDIODRIVER=dummy");
-    variables.insert(variables.end(), extra.begin(), extra.end());
-    return variables;
-  }
-
-  Child Spawn(std::vector<std::string> arguments, const std::vector<std::string>& extraEnv = {}) {
-    arguments.insert(arguments.begin(), WARDLUX_BINARY);
-    std::vector<std::string> environment = Environment(extraEnv);
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-      argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (std::string& variable : environment)
-      envp.push_back(variable.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    const std::string out = (dir / "stdout.txt").string();
-    const std::string err = (dir / "stderr.txt").string();
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    Child child;
-    int spawned =
-        posix_spawn(&child.pid, WARDLUX_BINARY, &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    EXPECT_EQ(spawned, 0) << "cannot start " << WARDLUX_BINARY;
-    return child;
-  }
-
-  static int Wait(Child child) {
-    int status = 0;
-    if (waitpid(child.pid, &status, 0) != child.pid)
-      return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  }
-
-  int Run(std::vector<std::string> arguments, const std::vector<std::string>& extraEnv = {}) {
-    return Wait(Spawn(std::move(arguments), extraEnv));
-  }
-
-  std::vector<std::string> Common() {
-    return {"--data-dir", (dir / "data").string(), "--settings", (dir / "settings.json").string(),
-            "--output",   (dir / "out").string(),  "--fast"};
-  }
-
-  std::string Script(const std::string& name, std::string_view text) {
-    EXPECT_TRUE(WriteFileAtomically(dir / name, text).Ok());
-    return (dir / name).string();
-  }
-
-  std::string Stderr() { return ReadTextFile(dir / "stderr.txt").Value(); }
-
-  DumpRecord ReadDump(const std::string& name) {
-    auto text = ReadTextFile(dir / "out" / name);
-    EXPECT_TRUE(text.Ok()) << (text.Ok() ? "" : text.ErrorMessage());
-    if (!text.Ok())
-      return {};
-    auto dump = FromJson<DumpRecord>(*text);
-    EXPECT_TRUE(dump.Ok()) << (dump.Ok() ? "" : dump.ErrorMessage());
-    return dump.Ok() ? *dump : DumpRecord{};
-  }
-
-  TempDir dir;
 };
 
 const std::string kLaunchScript = std::string("until-scene ") + kMainSceneName +
@@ -255,4 +161,4 @@ TEST_F(WardluxProgramTest, SigtermStopsCleanlyAndSavesThePreferences) {
 }
 
 }  // namespace
-}  // namespace wardlux
+}  // namespace wardlux::testing

@@ -1,0 +1,101 @@
+#include "tests/main/program_fixture.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/files.h"
+#include "engine/json/json.h"
+
+extern char** environ;
+
+namespace wardlux::testing {
+
+std::vector<std::string> ProgramFixture::Environment(const std::vector<std::string>& extra) {
+  std::vector<std::string> variables;
+  for (char** entry = environ; *entry; ++entry) {
+    std::string variable(*entry);
+    if (variable.starts_with("DISPLAY=") || variable.starts_with("WAYLAND_DISPLAY=") ||
+        variable.starts_with("SDL_VIDEODRIVER=") || variable.starts_with("SDL_AUDIODRIVER=")) {
+      continue;
+    }
+    variables.push_back(variable);
+  }
+  // No sound card is needed or wanted in tests.
+  variables.push_back("SDL_AUDIODRIVER=dummy");
+  variables.insert(variables.end(), extra.begin(), extra.end());
+  return variables;
+}
+
+Child ProgramFixture::Spawn(std::vector<std::string> arguments,
+                            const std::vector<std::string>& extraEnv) {
+  arguments.insert(arguments.begin(), WARDLUX_BINARY);
+  std::vector<std::string> environment = Environment(extraEnv);
+  std::vector<char*> argv;
+  for (std::string& argument : arguments)
+    argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (std::string& variable : environment)
+    envp.push_back(variable.data());
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  const std::string out = (dir / "stdout.txt").string();
+  const std::string err = (dir / "stderr.txt").string();
+  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  Child child;
+  int spawned =
+      posix_spawn(&child.pid, WARDLUX_BINARY, &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  EXPECT_EQ(spawned, 0) << "cannot start " << WARDLUX_BINARY;
+  return child;
+}
+
+int ProgramFixture::Wait(Child child) {
+  int status = 0;
+  if (waitpid(child.pid, &status, 0) != child.pid)
+    return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::vector<std::string> ProgramFixture::Common() const {
+  return {"--data-dir", (dir / "data").string(), "--settings", (dir / "settings.json").string(),
+          "--output",   (dir / "out").string(),  "--fast"};
+}
+
+std::string ProgramFixture::Script(const std::string& name, std::string_view text) {
+  EXPECT_TRUE(WriteFileAtomically(dir / name, text).Ok());
+  return (dir / name).string();
+}
+
+void ProgramFixture::WriteSettings(std::string_view json) {
+  EXPECT_TRUE(WriteFileAtomically(dir / "settings.json", json).Ok());
+}
+
+std::string ProgramFixture::Stderr() {
+  auto text = ReadTextFile(dir / "stderr.txt");
+  return text.Ok() ? *text : std::string();
+}
+
+DumpRecord ProgramFixture::ReadDump(const std::string& name) {
+  auto text = ReadTextFile(dir / "out" / name);
+  EXPECT_TRUE(text.Ok()) << (text.Ok() ? "" : text.ErrorMessage());
+  if (!text.Ok())
+    return {};
+  auto dump = FromJson<DumpRecord>(*text);
+  EXPECT_TRUE(dump.Ok()) << (dump.Ok() ? "" : dump.ErrorMessage());
+  return dump.Ok() ? *dump : DumpRecord{};
+}
+
+const DumpObject* FindDumped(const DumpRecord& dump, std::string_view path) {
+  for (const DumpObject& object : dump.objects) {
+    if (object.path == path)
+      return &object;
+  }
+  return nullptr;
+}
+
+}  // namespace wardlux::testing

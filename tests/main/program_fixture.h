@@ -1,0 +1,49 @@
+#pragma once
+// Runs the real wardlux program as a child process in a temporary folder:
+// its data directory, settings file, scripts and output live there, and
+// its standard output and error are kept for the test to read.
+
+#include <gtest/gtest.h>
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "main/wardlux/scene_dump.h"
+#include "tests/support/temp_dir.h"
+
+namespace wardlux::testing {
+
+struct Child {
+  pid_t pid = -1;
+};
+
+class ProgramFixture : public ::testing::Test {
+ protected:
+  // The environment of this process without the display variables, with
+  // SDL's dummy audio, plus `extra` ("NAME=value").
+  static std::vector<std::string> Environment(const std::vector<std::string>& extra);
+
+  Child Spawn(std::vector<std::string> arguments, const std::vector<std::string>& extraEnv = {});
+  // The exit status, or 128 + the signal that ended the child.
+  static int Wait(Child child);
+  int Run(std::vector<std::string> arguments, const std::vector<std::string>& extraEnv = {}) {
+    return Wait(Spawn(std::move(arguments), extraEnv));
+  }
+
+  // --data-dir, --settings and --output in the folder, and --fast.
+  std::vector<std::string> Common() const;
+  // Writes a script into the folder and returns its path.
+  std::string Script(const std::string& name, std::string_view text);
+  void WriteSettings(std::string_view json);
+  std::string Stderr();
+  DumpRecord ReadDump(const std::string& name);
+
+  TempDir dir;
+};
+
+// The object of a dump at `path`, or none.
+const DumpObject* FindDumped(const DumpRecord& dump, std::string_view path);
+
+}  // namespace wardlux::testing
