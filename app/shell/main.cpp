@@ -1,6 +1,7 @@
 #include "app/shell/main.h"
 
 #include "app/services/audio_manager.h"
+#include "engine/core/log.h"
 
 namespace wardlux {
 
