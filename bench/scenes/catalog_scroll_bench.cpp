@@ -1,7 +1,8 @@
 // The real main scene with one category of 1,000 entries, served by the
 // in-process content server: one frame (the runtime's steps, the layout and
 // the drawing) while the list is being scrolled, once every row is built.
-// The screen is the default phone's, 1080 x 2400.
+// The screen is the default phone's, 1080 x 2400; frames are drawn at full
+// size and at the render scale of a window that shows the phone at 45 %.
 
 #include <benchmark/benchmark.h>
 
@@ -146,12 +147,17 @@ struct App {
   LoadItems* items = nullptr;
 };
 
+// The argument is the render scale in percent.
 void BM_FrameWhileScrollingThousandRows(benchmark::State& state) {
   App app;
   if (app.Rows() < kEntries) {
     state.SkipWithError("the rows were not all built");
     return;
   }
+  app.renderer->SetRenderScale(static_cast<float>(state.range(0)) / 100.0f);
+  const FrameSize size = app.renderer->TargetSize(
+      {static_cast<float>(app.profile.screenWidth), static_cast<float>(app.profile.screenHeight)});
+  app.frame->Resize(size.width, size.height);
   float position = 0.9f;
   float step = -0.01f;
   for (auto _ : state) {
@@ -165,7 +171,11 @@ void BM_FrameWhileScrollingThousandRows(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(app.Rows());
   state.counters["drawn"] = static_cast<double>(app.renderer->LastFrame().widgetsDrawn);
 }
-BENCHMARK(BM_FrameWhileScrollingThousandRows)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_FrameWhileScrollingThousandRows)
+    ->Arg(100)
+    ->Arg(45)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
 
 // The same frames without drawing: the runtime's steps and the layout.
 void BM_StepsWhileScrollingThousandRows(benchmark::State& state) {

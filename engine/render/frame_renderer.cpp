@@ -108,6 +108,19 @@ FrameRenderer::FrameRenderer(const ShaderRegistry& shaders, FontSet& fonts)
   meshes_.reserve(16);
 }
 
+void FrameRenderer::SetRenderScale(float scale) {
+  if (std::isfinite(scale) && scale > 0 && scale <= kMaxRenderScale)
+    renderScale_ = scale;
+}
+
+FrameSize FrameRenderer::TargetSize(Vector2 screen) const {
+  auto side = [&](float pixels) {
+    const float scaled = pixels * renderScale_;
+    return std::isfinite(scaled) && scaled >= 1 ? static_cast<int>(std::lround(scaled)) : 1;
+  };
+  return {side(screen.x), side(screen.y)};
+}
+
 void FrameRenderer::Render(Runtime& runtime, Framebuffer& target) {
   LayoutEngine::UpdateAll(runtime);
   Draw(runtime, target);
@@ -192,9 +205,14 @@ void FrameRenderer::DrawMesh(Runtime& runtime, const MeshRenderer& renderer, con
   }
   shader->Bind(*material, properties_);
   const Matrix4x4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+  // At a scale the view covers the scaled screen, which the target's
+  // whole pixels may miss by a fraction; the UI is scaled the same way.
+  const Vector2 viewport = renderScale_ == 1.0f ? Vector2{static_cast<float>(target.Width()),
+                                                          static_cast<float>(target.Height())}
+                                                : camera.PixelSize() * renderScale_;
   MeshDrawStats drawn = rasterizer_.Draw(*mesh, renderer.Owner().WorldMatrix(), viewProjection,
                                          *shader, properties_, material->Culling(), target, depth_,
-                                         {0, 0, target.Width(), target.Height()});
+                                         {0, 0, target.Width(), target.Height()}, viewport);
   ++stats_.meshes;
   stats_.triangles += drawn.trianglesDrawn;
 }
@@ -218,8 +236,11 @@ void FrameRenderer::DrawUi(Framebuffer& target) {
       if (activeClip >= 0)
         painter.PopClip();
       activeClip = item.clip;
-      if (activeClip >= 0)
-        painter.PushClip(clips[static_cast<std::size_t>(activeClip)].screenRect);
+      if (activeClip >= 0) {
+        const Rect& area = clips[static_cast<std::size_t>(activeClip)].screenRect;
+        const float s = renderScale_;
+        painter.PushClip(Rect{area.x * s, area.y * s, area.width * s, area.height * s});
+      }
     }
     // A widget inside a clip that shows nothing costs no more than this.
     if (painter.Clip().Empty()) {
@@ -241,9 +262,9 @@ void FrameRenderer::DrawItem(Painter& painter, const UiDrawItem& item) {
         ++stats_.widgetsSkipped;
         return;
       }
-      quad.corners[i] = {screen.x, screen.y};
+      quad.corners[i] = Vector2{screen.x, screen.y} * renderScale_;
     } else {
-      quad.corners[i] = {corners[i].x, corners[i].y};
+      quad.corners[i] = Vector2{corners[i].x, corners[i].y} * renderScale_;
     }
   }
   // The widget types are final: an exact type comparison tells them apart.

@@ -16,7 +16,14 @@
 //      it. Toggles' check marks and buttons' backgrounds are images.
 //
 // The framebuffer should have the screen's size, which the layout and the
-// cameras work with. The renderer keeps its buffers, glyph caches and
+// cameras work with, times the render scale (TargetSize gives it). At a
+// scale below 1 the frame is drawn smaller, for a window that shows the
+// phone's screen shrunk: every position, clip rectangle and the cameras'
+// viewport are scaled, and texts are laid out at the font size they are
+// shown at, so they stay crisp instead of being shrunk pictures of larger
+// glyphs. Scale 1, the default, draws exactly as if there were no scale.
+//
+// The renderer keeps its buffers, glyph caches and
 // scratch lists between frames: once the frame's content has been seen, a
 // frame allocates nothing.
 
@@ -25,8 +32,10 @@
 #include <vector>
 
 #include "engine/core/math/color.h"
+#include "engine/core/math/vector2.h"
 #include "engine/render/depth_buffer.h"
 #include "engine/render/font_set.h"
+#include "engine/render/frame_size.h"
 #include "engine/render/frame_stats.h"
 #include "engine/render/framebuffer.h"
 #include "engine/render/mesh_rasterizer.h"
@@ -58,6 +67,16 @@ class FrameRenderer {
   void Render(Runtime& runtime, Framebuffer& target);
   void Draw(Runtime& runtime, Framebuffer& target);
 
+  // Framebuffer pixels per screen pixel. A scale that is not finite or not
+  // in (0, kMaxRenderScale] is ignored.
+  static constexpr float kMaxRenderScale = 4.0f;
+  void SetRenderScale(float scale);
+  float RenderScale() const { return renderScale_; }
+  // The framebuffer that holds a whole frame of a screen `screen` pixels
+  // in size at the render scale: each side rounded to whole pixels, at
+  // least one.
+  FrameSize TargetSize(Vector2 screen) const;
+
   Color ClearColor() const { return clearColor_; }
   void SetClearColor(Color color) { clearColor_ = color; }
   const FrameStats& LastFrame() const { return stats_; }
@@ -79,6 +98,7 @@ class FrameRenderer {
   const ShaderRegistry* shaders_;
   FontSet* fonts_;
   Color clearColor_ = Color::Black();
+  float renderScale_ = 1.0f;
   FrameStats stats_;
 
   UiDrawList drawList_;

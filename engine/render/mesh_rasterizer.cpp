@@ -190,6 +190,15 @@ MeshDrawStats MeshRasterizer::Draw(const Mesh& mesh, const Matrix4x4& objectToWo
                                    const Matrix4x4& viewProjection, const Shader& shader,
                                    const ShaderProperties& properties, CullMode cull,
                                    Framebuffer& color, DepthBuffer& depth, const PixelRect& clip) {
+  return Draw(mesh, objectToWorld, viewProjection, shader, properties, cull, color, depth, clip,
+              {static_cast<float>(color.Width()), static_cast<float>(color.Height())});
+}
+
+MeshDrawStats MeshRasterizer::Draw(const Mesh& mesh, const Matrix4x4& objectToWorld,
+                                   const Matrix4x4& viewProjection, const Shader& shader,
+                                   const ShaderProperties& properties, CullMode cull,
+                                   Framebuffer& color, DepthBuffer& depth, const PixelRect& clip,
+                                   Vector2 viewport) {
   MeshDrawStats stats;
   if (!shader.Fragment() || !mesh.Validate().Ok())
     return stats;
@@ -221,8 +230,8 @@ MeshDrawStats MeshRasterizer::Draw(const Mesh& mesh, const Matrix4x4& objectToWo
   }
 
   const Target target{&color, &depth, area, &shader.Fragment(), &properties, &stats};
-  const float width = static_cast<float>(color.Width());
-  const float height = static_cast<float>(color.Height());
+  const float width = viewport.x;
+  const float height = viewport.y;
   for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
     MeshVertex polygon[kMaxClipped] = {vertices_[mesh.indices[t]], vertices_[mesh.indices[t + 1]],
                                        vertices_[mesh.indices[t + 2]]};

@@ -33,11 +33,19 @@ class MeshRasterizer {
  public:
   // `viewProjection` takes world points to clip space, where after the
   // divide by w x and y run from -1 to 1 across the screen and z from 0 at
-  // the near plane to 1 at the far plane.
+  // the near plane to 1 at the far plane. The screen is the whole of
+  // `color`.
   MeshDrawStats Draw(const Mesh& mesh, const Matrix4x4& objectToWorld,
                      const Matrix4x4& viewProjection, const Shader& shader,
                      const ShaderProperties& properties, CullMode cull, Framebuffer& color,
                      DepthBuffer& depth, const PixelRect& clip);
+  // The same with the screen `viewport` pixels wide and high from the
+  // lower-left corner of `color`, for a frame drawn at a scale whose size
+  // was rounded to whole pixels.
+  MeshDrawStats Draw(const Mesh& mesh, const Matrix4x4& objectToWorld,
+                     const Matrix4x4& viewProjection, const Shader& shader,
+                     const ShaderProperties& properties, CullMode cull, Framebuffer& color,
+                     DepthBuffer& depth, const PixelRect& clip, Vector2 viewport);
 
  private:
   std::vector<MeshVertex> vertices_;

@@ -1,0 +1,14 @@
+#pragma once
+// The size of a framebuffer in whole pixels, as a frame drawn at a render
+// scale needs it.
+
+namespace wardlux {
+
+struct FrameSize {
+  int width = 0;
+  int height = 0;
+
+  constexpr bool operator==(const FrameSize&) const = default;
+};
+
+}  // namespace wardlux
