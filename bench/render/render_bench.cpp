@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/core/background_worker.h"
@@ -141,6 +143,71 @@ void BM_PainterFullScreenPicture(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
 BENCHMARK(BM_PainterFullScreenPicture)->Unit(benchmark::kMillisecond);
+
+PaintShortcuts ShortcutsArgument(const benchmark::State& state) {
+  return state.range(0) ? PaintShortcuts::kOn : PaintShortcuts::kOff;
+}
+
+// The app's background: an 8 x 512 vertical gradient over the whole screen,
+// with the painter's shortcuts on (1) and off (0).
+void BM_PainterGradientBackground(benchmark::State& state) {
+  Framebuffer framebuffer(kWidth, kHeight, {0, 0, 0, 255});
+  Painter painter(framebuffer);
+  painter.SetShortcuts(ShortcutsArgument(state));
+  TexturePtr gradient = Texture::Create(8, 512).Value();
+  for (int y = 0; y < 512; ++y) {
+    for (int x = 0; x < 8; ++x)
+      gradient->SetPixel(x, y, {static_cast<std::uint8_t>(84 - y / 8), 46, 148, 255});
+  }
+  for (auto _ : state) {
+    painter.DrawQuad(*gradient, ScreenQuad::FromRect({0, 0, kWidth, kHeight}), {0, 0, 1, 1});
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK(BM_PainterGradientBackground)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Ten list rows' cards: a 96 x 96 white rounded rectangle drawn sliced at
+// 500 x 95 with borders of 40 texels, shortcuts on (1) and off (0).
+void BM_PainterSlicedCards(benchmark::State& state) {
+  Framebuffer framebuffer(kWidth, kHeight, {40, 20, 90, 255});
+  Painter painter(framebuffer);
+  painter.SetShortcuts(ShortcutsArgument(state));
+  TexturePtr card = Texture::Create(96, 96).Value();
+  for (int y = 0; y < 96; ++y) {
+    for (int x = 0; x < 96; ++x) {
+      const float dx = std::max(0.0f, std::abs(x + 0.5f - 48.0f) - 10.0f);
+      const float dy = std::max(0.0f, std::abs(y + 0.5f - 48.0f) - 10.0f);
+      const float coverage = std::clamp(38.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+      card->SetPixel(x, y, {255, 255, 255, static_cast<std::uint8_t>(coverage * 255.0f)});
+    }
+  }
+  for (auto _ : state) {
+    for (int i = 0; i < 10; ++i) {
+      painter.DrawSliced(*card, ScreenQuad::FromRect({20, 100.0f + 105.0f * i, 500, 95}), {500, 95},
+                         {0, 0, 1, 1}, {20, 20, 20, 20});
+    }
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * 10 * 500 * 95);
+}
+BENCHMARK(BM_PainterSlicedCards)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The full-screen picture with the shortcuts off, against which the one
+// above shows what the row loop saves.
+void BM_PainterFullScreenPicturePlain(benchmark::State& state) {
+  Framebuffer framebuffer(kWidth, kHeight, {0, 0, 0, 255});
+  Painter painter(framebuffer);
+  painter.SetShortcuts(PaintShortcuts::kOff);
+  TexturePtr picture = testing::IconTexture(256);
+  for (auto _ : state) {
+    painter.DrawQuad(*picture, ScreenQuad::FromRect({0, 0, kWidth, kHeight}), {0, 0, 1, 1},
+                     {1, 1, 1, 0.9f});
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK(BM_PainterFullScreenPicturePlain)->Unit(benchmark::kMillisecond);
 
 void BM_PainterSolidFullScreen(benchmark::State& state) {
   Framebuffer framebuffer(kWidth, kHeight, {0, 0, 0, 255});

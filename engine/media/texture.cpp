@@ -78,6 +78,7 @@ void Texture::SetPixel(int x, int y, Color32 color) {
     return;
   }
   pixels_[static_cast<std::size_t>(y) * width_ + x] = color;
+  ++pixelVersion_;
 }
 
 std::vector<Color> Texture::GetPixelColors() const {
@@ -95,7 +96,16 @@ Status Texture::SetPixels(std::vector<Color32> pixels) {
                  " pixels given " + std::to_string(pixels.size()) + " pixels"};
   }
   pixels_ = std::move(pixels);
+  ++pixelVersion_;
   return Status::Success();
+}
+
+const TexelRuns& Texture::RowRuns() const {
+  if (rowRunsVersion_ != pixelVersion_) {
+    rowRuns_.Build(pixels_, width_, height_);
+    rowRunsVersion_ = pixelVersion_;
+  }
+  return rowRuns_;
 }
 
 }  // namespace wardlux

@@ -15,6 +15,7 @@
 #include "engine/core/math/color.h"
 #include "engine/core/math/color32.h"
 #include "engine/core/result.h"
+#include "engine/media/texel_runs.h"
 #include "engine/media/texture_wrap.h"
 
 namespace wardlux {
@@ -58,11 +59,25 @@ class Texture {
 
   // All pixels, bottom row first: pixel (x, y) is at index y * Width() + x.
   std::span<const Color32> Pixels() const { return pixels_; }
-  std::span<Color32> MutablePixels() { return pixels_; }
+  // Counts as a change of every pixel. A caller that keeps the span and
+  // writes through it after the texture has been drawn says so with
+  // MarkPixelsChanged().
+  std::span<Color32> MutablePixels() {
+    ++pixelVersion_;
+    return pixels_;
+  }
+  void MarkPixelsChanged() { ++pixelVersion_; }
   // The same array as float colours, for code that compares channels as 0..1.
   std::vector<Color> GetPixelColors() const;
   // Replaces every pixel; the count must stay Width() x Height().
   Status SetPixels(std::vector<Color32> pixels);
+
+  // Goes up with every change of the pixels, so that what is worked out
+  // from them can be kept until they change.
+  std::uint64_t PixelVersion() const { return pixelVersion_; }
+  // The uniform runs along the rows of the current pixels, worked out on
+  // first use after a change. Like drawing, for the main thread only.
+  const TexelRuns& RowRuns() const;
 
  private:
   Texture(int width, int height, std::vector<Color32> pixels);
@@ -75,6 +90,10 @@ class Texture {
   TextureWrap wrap_ = TextureWrap::kRepeat;
   std::string name_;
   std::vector<Color32> pixels_;
+  std::uint64_t pixelVersion_ = 0;
+  mutable TexelRuns rowRuns_;
+  // The version rowRuns_ was built from; none yet at first.
+  mutable std::uint64_t rowRunsVersion_ = ~std::uint64_t{0};
 };
 
 }  // namespace wardlux

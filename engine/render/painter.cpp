@@ -2,12 +2,19 @@
 // polygons in screen space plus, for pictures, an affine map from a pixel
 // centre to a texel position; the span loops then step that map in 16.16
 // fixed point along each row, so the inner loops are integer arithmetic.
+//
+// The shortcuts keep the plain loops' arithmetic step for step: a span that
+// reads only alike texels along each texel row samples one colour, which is
+// worked out once and filled; a span that keeps to one texel row position
+// (any quad that is not turned) has the same two rows and vertical weight
+// throughout, and fetches a column pair's texels once.
 
 #include "engine/render/painter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 
 #include "engine/render/convex_spans.h"
@@ -57,9 +64,11 @@ struct TexelSource {
   int maxX = 0;
   int minY = 0;
   int maxY = 0;
+  // The texture's uniform runs, or none when the shortcuts are off.
+  const TexelRuns* runs = nullptr;
 };
 
-TexelSource MakeSource(const Texture& texture, const Rect& uv) {
+TexelSource MakeSource(const Texture& texture, const Rect& uv, PaintShortcuts shortcuts) {
   const float width = static_cast<float>(texture.Width());
   const float height = static_cast<float>(texture.Height());
   float u0 = std::min(uv.x, uv.XMax()) * width;
@@ -77,6 +86,8 @@ TexelSource MakeSource(const Texture& texture, const Rect& uv) {
   source.maxX = std::max(source.minX, clampX(std::ceil(u1 - 1e-3f) - 1));
   source.minY = clampY(std::floor(v0 + 1e-3f));
   source.maxY = std::max(source.minY, clampY(std::ceil(v1 - 1e-3f) - 1));
+  if (shortcuts == PaintShortcuts::kOn)
+    source.runs = &texture.RowRuns();
   return source;
 }
 
@@ -152,6 +163,127 @@ inline std::uint64_t ApplyTint(const TintFactors& t, std::uint64_t c) {
   return r | g << 16 | b << 32 | a << 48;
 }
 
+// The tint decided once per span rather than per pixel.
+enum class TintKind { kIdentity, kUniform, kPerChannel };
+
+template <TintKind kKind>
+inline std::uint64_t Tinted(const TintFactors& t, std::uint64_t c) {
+  if constexpr (kKind == TintKind::kIdentity) {
+    return c;
+  } else if constexpr (kKind == TintKind::kUniform) {
+    return lanes::Scale256(c, t.a);
+  } else {
+    const std::uint64_t r = ((c & 0xFFFF) * t.r + 128) >> 8;
+    const std::uint64_t g = (((c >> 16) & 0xFFFF) * t.g + 128) >> 8;
+    const std::uint64_t b = (((c >> 32) & 0xFFFF) * t.b + 128) >> 8;
+    const std::uint64_t a = ((c >> 48) * t.a + 128) >> 8;
+    return r | g << 16 | b << 32 | a << 48;
+  }
+}
+
+// One premultiplied colour in lanes over `count` pixels, as BlendOver
+// would put it on each: stored where it is opaque.
+void FillSpan(Color32* dst, int count, std::uint64_t c) {
+  const std::uint32_t alpha = lanes::Alpha(c);
+  if (alpha == 255) {
+    std::fill(dst, dst + count, lanes::Pack(c));
+    return;
+  }
+  if (c == 0)
+    return;
+  const std::uint32_t inverse = 255 - alpha;
+  for (int i = 0; i < count; ++i)
+    dst[i] = lanes::Pack(c + lanes::Div255(lanes::Spread(dst[i]) * inverse));
+}
+
+// Whether every pixel of a span that keeps to one texel row position
+// (dv == 0) reads texels that are alike along each of the rows it reads:
+// then every pixel samples the same colour, whatever its horizontal
+// weights. The columns are those of the first and last pixel and the one
+// right of them, clamped as the reads are.
+bool SpanReadsUniformRows(const TexelSource& s, std::int64_t fu, std::int64_t fv, std::int64_t du,
+                          int count) {
+  const std::int64_t last = fu + du * (count - 1);
+  const std::int64_t low = std::min(fu, last) >> 16;
+  const std::int64_t high = (std::max(fu, last) >> 16) + 1;
+  const int x0 = static_cast<int>(std::clamp<std::int64_t>(low, s.minX, s.maxX));
+  const int x1 = static_cast<int>(std::clamp<std::int64_t>(high, s.minX, s.maxX));
+  const std::int64_t row = fv >> 16;
+  const int y0 = static_cast<int>(std::clamp<std::int64_t>(row, s.minY, s.maxY));
+  if (!s.runs->RowIsUniform(y0, x0, x1))
+    return false;
+  // With no vertical weight the row above is not read at all.
+  if ((fv & 0xFF00) == 0)
+    return true;
+  const int y1 = static_cast<int>(std::clamp<std::int64_t>(row + 1, s.minY, s.maxY));
+  return y1 == y0 || s.runs->RowIsUniform(y1, x0, x1);
+}
+
+// The bilinear loop of a span along one texel row position: the two rows
+// and the vertical weight hold for the whole span, and the four texels of
+// a column pair are fetched once for all the pixels that read them. The
+// arithmetic is SampleBilinear's, step for step.
+template <TintKind kKind>
+void RowSpan(Color32* row, int xBegin, int xEnd, std::int64_t fu, std::int64_t du, std::int64_t fv,
+             const TexelSource& s, const TintFactors& tint) {
+  const std::int64_t rowIndex = fv >> 16;
+  const std::uint32_t wy = static_cast<std::uint32_t>((fv >> 8) & 0xFF);
+  const int y0 = static_cast<int>(std::clamp<std::int64_t>(rowIndex, s.minY, s.maxY));
+  const int y1 = static_cast<int>(std::clamp<std::int64_t>(rowIndex + 1, s.minY, s.maxY));
+  const Color32* row0 = s.pixels + static_cast<std::ptrdiff_t>(y0) * s.stride;
+  const Color32* row1 = s.pixels + static_cast<std::ptrdiff_t>(y1) * s.stride;
+  std::int64_t fetched = std::numeric_limits<std::int64_t>::min();
+  std::uint64_t c00 = 0, c10 = 0, c01 = 0, c11 = 0;
+  for (int x = xBegin; x < xEnd; ++x, fu += du) {
+    const std::int64_t column = fu >> 16;
+    if (column != fetched) {
+      fetched = column;
+      const int x0 = static_cast<int>(std::clamp<std::int64_t>(column, s.minX, s.maxX));
+      const int x1 = static_cast<int>(std::clamp<std::int64_t>(column + 1, s.minX, s.maxX));
+      const Color32 t00 = row0[x0];
+      const Color32 t10 = row0[x1];
+      const Color32 t01 = row1[x0];
+      const Color32 t11 = row1[x1];
+      c00 = lanes::Spread(t00);
+      c10 = lanes::Spread(t10);
+      c01 = lanes::Spread(t01);
+      c11 = lanes::Spread(t11);
+      if ((t00.a & t10.a & t01.a & t11.a) != 255) {
+        c00 = lanes::Premultiply(c00);
+        c10 = lanes::Premultiply(c10);
+        c01 = lanes::Premultiply(c01);
+        c11 = lanes::Premultiply(c11);
+      }
+    }
+    const std::uint32_t wx = static_cast<std::uint32_t>((fu >> 8) & 0xFF);
+    const std::uint64_t bottom = ((c00 * (256 - wx) + c10 * wx + lanes::kHalf) >> 8) & lanes::kMask;
+    std::uint64_t c = bottom;
+    // With no vertical weight the mix below gives the bottom row exactly.
+    if (wy != 0) {
+      const std::uint64_t top = ((c01 * (256 - wx) + c11 * wx + lanes::kHalf) >> 8) & lanes::kMask;
+      c = ((bottom * (256 - wy) + top * wy + lanes::kHalf) >> 8) & lanes::kMask;
+    }
+    lanes::BlendOver(row[x], Tinted<kKind>(tint, c));
+  }
+}
+
+template <TintKind kKind>
+void SampledSpan(Color32* row, int xBegin, int xEnd, std::int64_t fu, std::int64_t du,
+                 std::int64_t fv, std::int64_t dv, const TexelSource& s, const TintFactors& tint) {
+  for (int x = xBegin; x < xEnd; ++x, fu += du, fv += dv)
+    lanes::BlendOver(row[x], Tinted<kKind>(tint, SampleBilinear(s, fu, fv)));
+}
+
+template <TintKind kKind>
+void ShortcutSpan(Color32* row, int xBegin, int xEnd, std::int64_t fu, std::int64_t du,
+                  std::int64_t fv, std::int64_t dv, const TexelSource& s, const TintFactors& tint) {
+  if (dv == 0) {
+    RowSpan<kKind>(row, xBegin, xEnd, fu, du, fv, s, tint);
+  } else {
+    SampledSpan<kKind>(row, xBegin, xEnd, fu, du, fv, dv, s, tint);
+  }
+}
+
 void TexturedSpan(Color32* row, int xBegin, int xEnd, float centreY, const TexelMap& m,
                   const TexelSource& s, const TintFactors& tint) {
   const double cx = xBegin + 0.5;
@@ -162,6 +294,26 @@ void TexturedSpan(Color32* row, int xBegin, int xEnd, float centreY, const Texel
   std::int64_t fv = ToFixed(v);
   const std::int64_t du = ToFixed(m.dudx);
   const std::int64_t dv = ToFixed(m.dvdx);
+
+  if (s.runs) {
+    // A span whose texels are alike along the rows it reads (the middle of
+    // a sliced card, a row of a vertical gradient) shows one colour.
+    if (dv == 0 && SpanReadsUniformRows(s, fu, fv, du, xEnd - xBegin)) {
+      std::uint64_t c = SampleBilinear(s, fu, fv);
+      if (!tint.identity)
+        c = ApplyTint(tint, c);
+      FillSpan(row + xBegin, xEnd - xBegin, c);
+      return;
+    }
+    if (tint.identity) {
+      ShortcutSpan<TintKind::kIdentity>(row, xBegin, xEnd, fu, du, fv, dv, s, tint);
+    } else if (tint.uniform) {
+      ShortcutSpan<TintKind::kUniform>(row, xBegin, xEnd, fu, du, fv, dv, s, tint);
+    } else {
+      ShortcutSpan<TintKind::kPerChannel>(row, xBegin, xEnd, fu, du, fv, dv, s, tint);
+    }
+    return;
+  }
 
   // One texel per pixel on texel centres: bilinear reads would all have
   // zero weights, so the picture is copied texel by texel.
@@ -492,7 +644,7 @@ void Painter::DrawQuad(const Texture& texture, const ScreenQuad& quad, const Rec
                        const Color& tint) {
   if (!IsVisible(quad))
     return;
-  TexelSource source = MakeSource(texture, uv);
+  TexelSource source = MakeSource(texture, uv, shortcuts_);
   QuadPaint paint;
   paint.source = &source;
   paint.tint = MakeTint(tint);
@@ -534,7 +686,7 @@ void Painter::DrawSliced(const Texture& texture, const ScreenQuad& quad, Vector2
   const float v[4] = {uv.y * h, uv.y * h + borders.bottom, uv.YMax() * h - borders.top,
                       uv.YMax() * h};
 
-  TexelSource source = MakeSource(texture, uv);
+  TexelSource source = MakeSource(texture, uv, shortcuts_);
   QuadPaint paint;
   paint.source = &source;
   paint.tint = MakeTint(tint);
@@ -565,7 +717,7 @@ void Painter::DrawFilled(const Texture* texture, const ScreenQuad& quad, const R
   TexelSource source;
   QuadPaint paint;
   if (texture) {
-    source = MakeSource(*texture, uv);
+    source = MakeSource(*texture, uv, shortcuts_);
     paint.source = &source;
     paint.tint = MakeTint(tint);
     if (paint.tint.a == 0)

@@ -24,6 +24,7 @@
 #include "engine/render/coverage_bitmap.h"
 #include "engine/render/framebuffer.h"
 #include "engine/render/image_fill.h"
+#include "engine/render/paint_shortcuts.h"
 #include "engine/render/pixel_rect.h"
 #include "engine/render/screen_quad.h"
 #include "engine/render/slice_borders.h"
@@ -40,6 +41,9 @@ class Painter {
   // target's bounds. A painter kept between frames reuses its clip stack.
   void Retarget(Framebuffer& target);
   Framebuffer& Target() const { return *target_; }
+
+  PaintShortcuts Shortcuts() const { return shortcuts_; }
+  void SetShortcuts(PaintShortcuts shortcuts) { shortcuts_ = shortcuts; }
 
   // Clips. A pushed rectangle is intersected with the current clip, so
   // nested clips only ever shrink; popping restores the previous one. The
@@ -83,6 +87,7 @@ class Painter {
  private:
   Framebuffer* target_ = nullptr;
   std::vector<PixelRect> clips_;
+  PaintShortcuts shortcuts_ = PaintShortcuts::kOn;
 };
 
 // The uv rectangle of a pixel rectangle of a texture.
