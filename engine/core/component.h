@@ -8,11 +8,20 @@
 //
 // Components are copied when a template object is copied, so every concrete
 // component derives from ComponentOf<Self>, which supplies the copy.
+//
+// Looking components up by class is the engine's hottest question (the
+// layout pass and the renderer ask it of every object every frame), and a
+// dynamic_cast answers it by comparing type names. So every class declared
+// with ComponentOf, and every base class declared with ComponentBase, has a
+// kind tag of its own, and a component tells by comparing addresses whether
+// it is of a tagged kind; ComponentCast and GetComponent use that for tagged
+// classes and dynamic_cast for any other.
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -25,6 +34,13 @@ class SceneObject;
 class Runtime;
 class Log;
 class FrameClock;
+
+// A unique address for each tagged class. The tag is not const, so that no
+// linker option folds the tags of two classes into one.
+template <typename T>
+struct ComponentKind {
+  static inline char tag = 0;
+};
 
 class Component : public Object {
  public:
@@ -51,6 +67,13 @@ class Component : public Object {
   bool HasOperation(std::string_view name) const;
 
   virtual std::unique_ptr<Component> Clone() const = 0;
+
+  // Whether this component is of the tagged class whose tag is `kind`, or
+  // derives from it.
+  virtual bool IsKind(const void* kind) const {
+    (void)kind;
+    return false;
+  }
 
  protected:
   virtual void OnCreate() {}
@@ -94,13 +117,52 @@ class Component : public Object {
   std::vector<NamedOperation> operations_;
 };
 
+// Whether T has a kind tag of its own: its nearest ComponentOf or
+// ComponentBase names T itself.
+template <typename T>
+constexpr bool HasOwnKindTag() {
+  if constexpr (requires { typename T::TaggedKind; }) {
+    return std::is_same_v<typename T::TaggedKind, std::remove_cv_t<T>>;
+  } else {
+    return false;
+  }
+}
+
 template <typename Self, typename Base = Component>
 class ComponentOf : public Base {
  public:
   using Base::Base;
+  using TaggedKind = Self;
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Self>(static_cast<const Self&>(*this));
   }
+  bool IsKind(const void* kind) const override {
+    return kind == &ComponentKind<Self>::tag || Base::IsKind(kind);
+  }
 };
+
+// For a base class of components that code looks up by (the graphics, the
+// layout groups): gives it a kind tag without making it concrete.
+template <typename Self, typename Base = Component>
+class ComponentBase : public Base {
+ public:
+  using Base::Base;
+  using TaggedKind = Self;
+  bool IsKind(const void* kind) const override {
+    return kind == &ComponentKind<Self>::tag || Base::IsKind(kind);
+  }
+};
+
+// `component` as a T when it is one, else none, as dynamic_cast says.
+template <typename T>
+T* ComponentCast(Component* component) {
+  if constexpr (HasOwnKindTag<T>()) {
+    return component && component->IsKind(&ComponentKind<std::remove_cv_t<T>>::tag)
+               ? static_cast<T*>(component)
+               : nullptr;
+  } else {
+    return dynamic_cast<T*>(component);
+  }
+}
 
 }  // namespace wardlux

@@ -68,7 +68,7 @@ class SceneObject final : public Object {
   template <typename T>
   T* GetComponent() const {
     for (const auto& component : components_) {
-      if (auto* match = dynamic_cast<T*>(component.get())) return match;
+      if (T* match = ComponentCast<T>(component.get())) return match;
     }
     return nullptr;
   }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -144,14 +143,11 @@ void FrameRenderer::Draw(Runtime& runtime, Framebuffer& target) {
 void FrameRenderer::CollectScene(SceneObject& object) {
   if (!object.ActiveSelf())
     return;
-  // Both types are final, so comparing exact types finds them; that is far
-  // cheaper than a failing dynamic_cast on every component of every object.
   for (const auto& component : object.Components()) {
-    const std::type_info& type = typeid(*component);
-    if (type == typeid(Camera)) {
-      cameras_.push_back(static_cast<Camera*>(component.get()));
-    } else if (type == typeid(MeshRenderer)) {
-      meshes_.push_back(static_cast<MeshRenderer*>(component.get()));
+    if (Camera* camera = ComponentCast<Camera>(component.get())) {
+      cameras_.push_back(camera);
+    } else if (MeshRenderer* mesh = ComponentCast<MeshRenderer>(component.get())) {
+      meshes_.push_back(mesh);
     }
   }
   for (std::size_t i = 0; i < object.ChildCount(); ++i)
@@ -267,21 +263,19 @@ void FrameRenderer::DrawItem(Painter& painter, const UiDrawItem& item) {
       quad.corners[i] = Vector2{corners[i].x, corners[i].y} * renderScale_;
     }
   }
-  // The widget types are final: an exact type comparison tells them apart.
   Graphic* graphic = item.graphic;
-  const std::type_info& type = typeid(*graphic);
-  if (type == typeid(Text)) {
-    DrawTextWidget(painter, *static_cast<Text*>(graphic), *item.rect, quad);
+  if (Text* text = ComponentCast<Text>(graphic)) {
+    DrawTextWidget(painter, *text, *item.rect, quad);
     return;
   }
   if (!painter.IsVisible(quad)) {
     ++stats_.widgetsSkipped;
     return;
   }
-  if (type == typeid(Image)) {
-    DrawImage(painter, *static_cast<Image*>(graphic), *item.rect, quad);
-  } else if (type == typeid(RawImage)) {
-    DrawRawImage(painter, *static_cast<RawImage*>(graphic), quad);
+  if (Image* image = ComponentCast<Image>(graphic)) {
+    DrawImage(painter, *image, *item.rect, quad);
+  } else if (RawImage* raw = ComponentCast<RawImage>(graphic)) {
+    DrawRawImage(painter, *raw, quad);
   } else {
     return;
   }

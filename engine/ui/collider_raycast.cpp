@@ -14,7 +14,7 @@ void CastUnder(SceneObject& object, const Ray& ray, std::optional<RaycastHit>& n
   if (!object.ActiveSelf())
     return;
   for (const auto& component : object.Components()) {
-    auto* collider = dynamic_cast<BoxCollider*>(component.get());
+    auto* collider = ComponentCast<BoxCollider>(component.get());
     if (!collider)
       continue;
     std::optional<float> distance = collider->Intersect(ray);

@@ -16,7 +16,7 @@ class LayoutRect;
 // nearest ancestor that handles them) or pass through to what lies below.
 enum class PointerTarget { kReceives, kPassesThrough };
 
-class Graphic : public Component {
+class Graphic : public ComponentBase<Graphic> {
  public:
   Color GetColor() const { return color_; }
   void SetColor(Color color) { color_ = color; }

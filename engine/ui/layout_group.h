@@ -18,7 +18,7 @@
 
 namespace wardlux {
 
-class LayoutGroup : public Component {
+class LayoutGroup : public ComponentBase<LayoutGroup> {
  public:
   Padding GetPadding() const { return padding_; }
   void SetPadding(Padding padding);

@@ -104,7 +104,7 @@ void UiDrawList::Visit(SceneObject& object, Canvas& canvas, Camera* camera, int 
   }
   if (rect) {
     for (const auto& component : object.Components()) {
-      if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+      if (auto* graphic = ComponentCast<Graphic>(component.get())) {
         items_.push_back({graphic, rect, &canvas, camera, clip});
       }
     }
