@@ -223,6 +223,8 @@ void FrameRenderer::ReportMissingShader(Runtime& runtime, const std::string& nam
 }
 
 void FrameRenderer::DrawUi(Framebuffer& target) {
+  // Cameras are projected through as they stand after the frame's steps.
+  projectorCamera_ = nullptr;
   Painter& painter = painter_;
   painter.Retarget(target);
   const std::vector<UiClip>& clips = drawList_.Clips();
@@ -248,11 +250,15 @@ void FrameRenderer::DrawUi(Framebuffer& target) {
 }
 
 void FrameRenderer::DrawItem(Painter& painter, const UiDrawItem& item) {
-  const std::array<Vector3, 4> corners = item.rect->WorldCorners();
+  const std::array<Vector3, 4>& corners = item.corners;
+  if (item.camera && item.camera != projectorCamera_) {
+    projector_ = item.camera->Projector();
+    projectorCamera_ = item.camera;
+  }
   ScreenQuad quad;
   for (int i = 0; i < 4; ++i) {
     if (item.camera) {
-      const Vector3 screen = item.camera->WorldToScreenPoint(corners[i]);
+      const Vector3 screen = projector_.ToScreen(corners[i]);
       // Behind the camera there is nothing to show.
       if (!(screen.z > 0)) {
         ++stats_.widgetsSkipped;

@@ -43,6 +43,7 @@
 #include "engine/render/shader.h"
 #include "engine/render/shader_registry.h"
 #include "engine/render/text_layout.h"
+#include "engine/ui/screen_projector.h"
 #include "engine/ui/ui_draw_list.h"
 
 namespace wardlux {
@@ -102,6 +103,9 @@ class FrameRenderer {
   FrameStats stats_;
 
   UiDrawList drawList_;
+  // The projection of the camera the last item was drawn through.
+  const Camera* projectorCamera_ = nullptr;
+  ScreenProjector projector_;
   std::vector<Camera*> cameras_;
   std::vector<MeshRenderer*> meshes_;
   DepthBuffer depth_;

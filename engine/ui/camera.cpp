@@ -85,16 +85,20 @@ Matrix4x4 Camera::ProjectionMatrix() const {
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+  return Projector().ToScreen(world);
+}
+
+ScreenProjector Camera::Projector() const {
   Quaternion rotation = HasOwner() ? Owner().WorldRotation().Normalized() : Quaternion{};
-  Vector3 view = rotation.Inverse() * (world - Position());
-  float halfHeight = orthographicSize_;
-  if (projection_ == Projection::kPerspective) {
-    halfHeight = view.z * std::tan(fieldOfView_ * kDegreesToRadians * 0.5f);
-  }
-  float halfWidth = halfHeight * Aspect();
-  Vector2 size = PixelSize();
-  return {(view.x / halfWidth + 1) * 0.5f * size.x, (view.y / halfHeight + 1) * 0.5f * size.y,
-          view.z};
+  ScreenProjector projector;
+  projector.inverseRotation = rotation.Inverse();
+  projector.position = Position();
+  projector.perspective = projection_ == Projection::kPerspective;
+  projector.tanHalfFieldOfView = std::tan(fieldOfView_ * kDegreesToRadians * 0.5f);
+  projector.orthographicHalfHeight = orthographicSize_;
+  projector.aspect = Aspect();
+  projector.pixelSize = PixelSize();
+  return projector;
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {

@@ -16,6 +16,7 @@
 #include "engine/core/math/vector2.h"
 #include "engine/core/math/vector3.h"
 #include "engine/ui/ray.h"
+#include "engine/ui/screen_projector.h"
 
 namespace wardlux {
 
@@ -65,6 +66,8 @@ class Camera final : public ComponentOf<Camera> {
 
   // x and y in screen pixels, z the depth in front of the camera.
   Vector3 WorldToScreenPoint(Vector3 world) const;
+  // The same projection as it stands now, for many points.
+  ScreenProjector Projector() const;
   // The world point at screen (x, y) and depth z in front of the camera.
   Vector3 ScreenToWorldPoint(Vector3 screen) const;
   // From the near plane through the screen point, direction of unit length.

@@ -129,7 +129,10 @@ float LayoutRect::WorldRotationZ() const {
 
 std::array<Vector3, 4> LayoutRect::WorldCorners() const {
   EnsureLayout();
-  Matrix4x4 world = Owner().WorldMatrix();
+  return CornersIn(Owner().WorldMatrix());
+}
+
+std::array<Vector3, 4> LayoutRect::CornersIn(const Matrix4x4& world) const {
   wardlux::Rect r = ComputedRect();
   return {world.MultiplyPoint({r.x, r.y, 0}), world.MultiplyPoint({r.x, r.YMax(), 0}),
           world.MultiplyPoint({r.XMax(), r.YMax(), 0}), world.MultiplyPoint({r.XMax(), r.y, 0})};

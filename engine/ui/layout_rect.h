@@ -89,6 +89,11 @@ class LayoutRect final : public ComponentOf<LayoutRect> {
   float WorldRotationZ() const;
   // Lower-left, upper-left, upper-right, lower-right, in world space.
   std::array<Vector3, 4> WorldCorners() const;
+  // The same corners for `world`, the object's world matrix, as the last
+  // layout pass left the rectangle: for a walk over a tree just laid out
+  // that carries the world matrices down as it goes, rather than asking
+  // every object for the whole chain above it.
+  std::array<Vector3, 4> CornersIn(const Matrix4x4& world) const;
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
 

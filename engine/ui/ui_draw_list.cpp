@@ -17,10 +17,10 @@ namespace wardlux {
 
 namespace {
 
-Rect ScreenBounds(const LayoutRect& rect, const Camera* camera) {
+Rect ScreenBounds(const std::array<Vector3, 4>& corners, const Camera* camera) {
   Vector2 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
   Vector2 max{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
-  for (const Vector3& corner : rect.WorldCorners()) {
+  for (const Vector3& corner : corners) {
     Vector2 p = WorldToScreenPoint(camera, corner);
     min = {std::min(min.x, p.x), std::min(min.y, p.y)};
     max = {std::max(max.x, p.x), std::max(max.y, p.y)};
@@ -59,8 +59,14 @@ void UiDrawList::Build(Runtime& runtime) {
     }
     canvases_[j] = canvas;
   }
-  for (Canvas* canvas : canvases_)
-    Visit(canvas->Owner(), *canvas, canvas->EventCamera(), -1);
+  for (Canvas* canvas : canvases_) {
+    SceneObject& object = canvas->Owner();
+    // Brings the canvas's tree up to date, once for all its rectangles.
+    (void)object.GetComponent<LayoutRect>()->Size();
+    const SceneObject* parent = object.Parent();
+    const Matrix4x4 parentWorld = parent ? parent->WorldMatrix() : Matrix4x4::Identity();
+    Visit(object, *canvas, canvas->EventCamera(), -1, parent ? &parentWorld : nullptr);
+  }
 }
 
 void UiDrawList::CollectCanvases(SceneObject& object) {
@@ -91,12 +97,18 @@ bool UiDrawList::IsClipArea(const SceneObject& object, const LayoutRect& rect) {
   return false;
 }
 
-void UiDrawList::Visit(SceneObject& object, Canvas& canvas, Camera* camera, int clip) {
+void UiDrawList::Visit(SceneObject& object, Canvas& canvas, Camera* camera, int clip,
+                       const Matrix4x4* parentWorld) {
   if (!object.ActiveSelf())
     return;
+  // The products SceneObject::WorldMatrix() forms, in the same order.
+  const Matrix4x4 world = parentWorld ? *parentWorld * object.LocalMatrix() : object.LocalMatrix();
   LayoutRect* rect = object.GetComponent<LayoutRect>();
+  std::array<Vector3, 4> corners{};
+  if (rect)
+    corners = rect->CornersIn(world);
   if (rect && IsClipArea(object, *rect)) {
-    Rect area = ScreenBounds(*rect, camera);
+    Rect area = ScreenBounds(corners, camera);
     if (clip >= 0)
       area = Intersection(area, clips_[static_cast<std::size_t>(clip)].screenRect);
     clips_.push_back({rect, camera, clip, area});
@@ -105,12 +117,12 @@ void UiDrawList::Visit(SceneObject& object, Canvas& canvas, Camera* camera, int 
   if (rect) {
     for (const auto& component : object.Components()) {
       if (auto* graphic = ComponentCast<Graphic>(component.get())) {
-        items_.push_back({graphic, rect, &canvas, camera, clip});
+        items_.push_back({graphic, rect, &canvas, camera, clip, corners});
       }
     }
   }
   for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-    Visit(*object.Child(i), canvas, camera, clip);
+    Visit(*object.Child(i), canvas, camera, clip, &world);
   }
 }
 

@@ -12,15 +12,17 @@
 // that clips that area.
 //
 // For the renderer: Build() once per frame after the layout pass, then for
-// each item project item.rect->WorldCorners() with
-// WorldToScreenPoint(item.camera, corner) and clip to
-// Clips()[item.clip].screenRect when item.clip >= 0. The lists keep their
-// capacity, so a steady frame allocates nothing.
+// each item project item.corners with WorldToScreenPoint(item.camera,
+// corner) and clip to Clips()[item.clip].screenRect when item.clip >= 0.
+// The lists keep their capacity, so a steady frame allocates nothing.
 
+#include <array>
 #include <vector>
 
+#include "engine/core/math/matrix4x4.h"
 #include "engine/core/math/rect.h"
 #include "engine/core/math/vector2.h"
+#include "engine/core/math/vector3.h"
 
 namespace wardlux {
 
@@ -49,6 +51,9 @@ struct UiDrawItem {
   Camera* camera = nullptr;
   // The innermost clip area, or -1.
   int clip = -1;
+  // rect->WorldCorners() when the list was built: worked out on the way
+  // down the tree, one matrix product per object.
+  std::array<Vector3, 4> corners{};
 };
 
 class UiDrawList {
@@ -65,7 +70,10 @@ class UiDrawList {
 
  private:
   void CollectCanvases(SceneObject& object);
-  void Visit(SceneObject& object, Canvas& canvas, Camera* camera, int clip);
+  // `parentWorld` is the world matrix of the object's parent, none for an
+  // object at the root.
+  void Visit(SceneObject& object, Canvas& canvas, Camera* camera, int clip,
+             const Matrix4x4* parentWorld);
   static bool IsClipArea(const SceneObject& object, const LayoutRect& rect);
 
   std::vector<Canvas*> canvases_;
