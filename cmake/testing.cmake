@@ -5,6 +5,14 @@ function(wardlux_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} wardlux_test_support GTest::gtest GTest::gmock
                                         GTest::gtest_main wardlux_options)
+  target_compile_definitions(${name} PRIVATE _REENTRANT)
+  # With the precompiled header, GCC 12 loses track of which inlined code
+  # comes from the standard library and reports std::string's own copies as
+  # out of bounds (its known false positives there); the libraries under
+  # test keep these warnings.
+  target_compile_options(${name} PRIVATE -Wno-array-bounds -Wno-stringop-overflow
+                                         -Wno-stringop-overread)
+  target_precompile_headers(${name} REUSE_FROM wardlux_test_pch)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "WARDLUX_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
