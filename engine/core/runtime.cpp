@@ -118,6 +118,7 @@ void Runtime::ActivateScene(std::unique_ptr<Scene> scene) {
   openScenes_.clear();
   scene->runtime_ = this;
   openScenes_.push_back(std::move(scene));
+  NoteHierarchyChange();
   Scene& live = *openScenes_.back();
   GetLog().Info("Scene \"" + live.Name() + "\" opened");
   // Every creation step of the scene runs before any of its start steps.
@@ -128,6 +129,7 @@ void Runtime::ActivateScene(std::unique_ptr<Scene> scene) {
 
 void Runtime::CloseScene(Scene& scene) {
   for (std::size_t i = 0; i < scene.roots_.size(); ++i) EndSubtree(*scene.roots_[i]);
+  NoteHierarchyChange();
   scene.roots_.clear();
   scene.templates_.clear();
 }
@@ -223,6 +225,7 @@ SceneObject& Runtime::Instantiate(const SceneObject& original, SceneObject* pare
     Scene* scene = ActiveScene() ? ActiveScene() : &persistentScene_;
     copy->SetSceneRecursive(scene);
     scene->roots_.push_back(std::move(copy));
+    NoteHierarchyChange();
   }
   if (result.GetRuntime()) {
     CreateSubtree(result);
@@ -255,6 +258,7 @@ void Runtime::MarkSurvivesSceneChanges(SceneObject& object) {
   if (!owned) return;
   owned->SetSceneRecursive(&persistentScene_);
   persistentScene_.roots_.push_back(std::move(owned));
+  NoteHierarchyChange();
 }
 
 void Runtime::EndComponent(Component& component) {
@@ -289,7 +293,10 @@ void Runtime::ProcessDestroys() {
       auto& list = component->owner_->components_;
       auto found = std::find_if(list.begin(), list.end(),
                                 [component](const auto& c) { return c.get() == component; });
-      if (found != list.end()) list.erase(found);
+      if (found != list.end()) {
+        list.erase(found);
+        NoteHierarchyChange();
+      }
     }
     std::vector<Ref<SceneObject>> objects = std::move(objectsToDestroy_);
     objectsToDestroy_.clear();

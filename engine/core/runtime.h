@@ -63,6 +63,12 @@ class Runtime {
   DelayedCalls& Calls() { return delayedCalls_; }
   // Counts frames from 1; 0 before the first frame.
   std::uint64_t FrameIndex() const { return frameIndex_; }
+  // Goes up whenever objects of the live scenes are made, moved, shown,
+  // hidden or destroyed, or components are added or removed, so that what
+  // is worked out from the trees' shape (the UI's layout) can tell within a
+  // frame whether it must be worked out again.
+  std::uint64_t HierarchyVersion() const { return hierarchyVersion_; }
+  void NoteHierarchyChange() { ++hierarchyVersion_; }
 
   // Scenes.
   void SetSceneList(std::vector<SceneDefinition> scenes) { sceneList_ = std::move(scenes); }
@@ -140,6 +146,7 @@ class Runtime {
   TaskScheduler tasks_;
   DelayedCalls delayedCalls_;
   std::uint64_t frameIndex_ = 0;
+  std::uint64_t hierarchyVersion_ = 0;
   std::vector<SceneDefinition> sceneList_;
   std::vector<std::unique_ptr<Scene>> openScenes_;
   Scene persistentScene_{"DontDestroyOnLoad", -1};

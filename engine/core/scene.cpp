@@ -15,6 +15,7 @@ SceneObject& Scene::CreateRoot(std::string name) {
   SceneObject& result = *object;
   object->SetSceneRecursive(this);
   roots_.push_back(std::move(object));
+  result.NoteHierarchyChange();
   return result;
 }
 

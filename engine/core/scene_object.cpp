@@ -24,6 +24,7 @@ bool SceneObject::ActiveInHierarchy() const {
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  NoteHierarchyChange();
   if (!active) return;
   Runtime* runtime = GetRuntime();
   if (runtime && ActiveInHierarchy()) runtime->BecameActive(*this);
@@ -70,6 +71,7 @@ std::size_t SceneObject::SiblingIndex() const {
 }
 
 void SceneObject::SetSiblingIndex(std::size_t index) {
+  NoteHierarchyChange();
   if (parent_) {
     MoveWithin(parent_->children_, IndexIn(parent_->children_, this), index);
   } else if (scene_) {
@@ -111,6 +113,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
   auto found =
       std::find_if(list->begin(), list->end(), [this](const auto& o) { return o.get() == this; });
   if (found == list->end()) return nullptr;
+  NoteHierarchyChange();
   std::unique_ptr<SceneObject> owned = std::move(*found);
   list->erase(found);
   parent_ = nullptr;
@@ -122,6 +125,7 @@ void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child, std::size_t ind
   child->SetSceneRecursive(scene_);
   if (index > children_.size()) index = children_.size();
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+  NoteHierarchyChange();
 }
 
 void SceneObject::SetParent(SceneObject* newParent) {
@@ -136,6 +140,7 @@ void SceneObject::SetParent(SceneObject* newParent) {
   } else if (targetScene) {
     SetSceneRecursive(targetScene);
     targetScene->roots_.push_back(std::move(self));
+    NoteHierarchyChange();
   }
   Runtime* runtime = GetRuntime();
   if (runtime && ActiveInHierarchy()) runtime->BecameActive(*this);
@@ -144,6 +149,7 @@ void SceneObject::SetParent(SceneObject* newParent) {
 void SceneObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   components_.push_back(std::move(component));
+  NoteHierarchyChange();
   if (Runtime* runtime = GetRuntime()) runtime->ComponentAdded(*components_.back());
 }
 
@@ -179,6 +185,10 @@ void SceneObject::Rotate(Vector3 axis, float degrees, Space space) {
 }
 
 Runtime* SceneObject::GetRuntime() const { return scene_ ? scene_->runtime_ : nullptr; }
+
+void SceneObject::NoteHierarchyChange() const {
+  if (Runtime* runtime = GetRuntime()) runtime->NoteHierarchyChange();
+}
 
 std::string SceneObject::Path() const {
   std::string segment = name_;

@@ -109,6 +109,7 @@ class SceneObject final : public Object {
   friend class Runtime;
 
   void Attach(std::unique_ptr<Component> component);
+  void NoteHierarchyChange() const;
   void SetSceneRecursive(Scene* scene);
   std::unique_ptr<SceneObject> DetachFromParent();
   void AdoptChild(std::unique_ptr<SceneObject> child, std::size_t index);

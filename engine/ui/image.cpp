@@ -12,6 +12,16 @@ void Image::SetFillAmount(float amount) {
   fillAmount_ = amount < 0 ? 0 : (amount > 1 ? 1 : amount);
 }
 
+void Image::SetSprite(SpritePtr sprite) {
+  const bool had = sprite_ != nullptr;
+  const Vector2 before = NativeSize();
+  sprite_ = std::move(sprite);
+  if (had == (sprite_ != nullptr) && NativeSize() == before)
+    return;
+  if (LayoutRect* rect = HasOwner() ? GetLayoutRect() : nullptr)
+    rect->MarkLayoutDirty();
+}
+
 Vector2 Image::NativeSize() const {
   return sprite_ ? sprite_->GetRect().Size() : Vector2{};
 }

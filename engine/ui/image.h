@@ -32,7 +32,9 @@ enum class AspectMode { kStretch, kPreserve };
 class Image final : public ComponentOf<Image, Graphic> {
  public:
   const SpritePtr& GetSprite() const { return sprite_; }
-  void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
+  // A size fitter may size the rectangle to the picture, so a picture of
+  // another size marks the layout dirty.
+  void SetSprite(SpritePtr sprite);
 
   ImageType Type() const { return type_; }
   void SetType(ImageType type) { type_ = type; }

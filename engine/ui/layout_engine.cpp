@@ -34,17 +34,37 @@ void LayoutEngine::UpdateTreesUnder(SceneObject& object) {
   if (!object.ActiveSelf())
     return;
   if (LayoutRect* rect = object.GetComponent<LayoutRect>()) {
-    UpdateTree(*rect, IncludeInactive::kNo);
+    if (!StillLaidOut(*rect))
+      UpdateTree(*rect, IncludeInactive::kNo);
     return;
   }
   for (std::size_t i = 0; i < object.ChildCount(); ++i)
     UpdateTreesUnder(*object.Child(i));
 }
 
+bool LayoutEngine::StillLaidOut(LayoutRect& root) {
+  const Runtime* runtime = root.Owner().GetRuntime();
+  if (!runtime || root.treeDirty_ || root.computedRoot_ != &root ||
+      root.computedFrame_ != runtime->FrameIndex() ||
+      root.computedHierarchy_ != runtime->HierarchyVersion()) {
+    return false;
+  }
+  // A root canvas follows the screen and its camera, which no setter
+  // reports. Placing it again does what a whole pass would do to it, and
+  // what lies below depends only on its size.
+  if (root.Owner().GetComponent<Canvas>()) {
+    const Vector2 size = root.size_;
+    PlaceCanvasRoot(root);
+    return root.size_ == size;
+  }
+  return true;
+}
+
 void LayoutEngine::UpdateTree(LayoutRect& root, IncludeInactive include) {
   Runtime* runtime = root.HasOwner() ? root.Owner().GetRuntime() : nullptr;
   root.treeDirty_ = false;
   root.computedFrame_ = runtime ? runtime->FrameIndex() : 0;
+  root.computedHierarchy_ = runtime ? runtime->HierarchyVersion() : 0;
   Pass pass{&root, ++root.passCount_, include};
   LayoutNode(root, Rect{}, pass);
 }

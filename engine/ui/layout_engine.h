@@ -8,7 +8,11 @@
 //
 // The UI runs UpdateAll once per frame in the late phase, before drawing;
 // rectangles run UpdateTree on demand when they are read and may be out of
-// date.
+// date. UpdateAll passes over a tree that has been laid out earlier in the
+// same frame (a scroll view reads its content's size in its step) when
+// nothing has changed since: no setter marked it, no object of the live
+// scenes was made, moved, shown, hidden or destroyed, and a root canvas
+// keeps its size.
 
 #include <cstdint>
 
@@ -41,6 +45,7 @@ class LayoutEngine {
   };
 
   static void UpdateTreesUnder(SceneObject& object);
+  static bool StillLaidOut(LayoutRect& root);
   static void LayoutObject(SceneObject& object, const Rect& parentRect, const Pass& pass);
   static void LayoutNode(LayoutRect& rect, const Rect& parentRect, const Pass& pass);
   static void PlaceCanvasRoot(LayoutRect& rect);

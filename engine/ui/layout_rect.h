@@ -145,6 +145,8 @@ class LayoutRect final : public ComponentOf<LayoutRect> {
   bool treeDirty_ = true;
   std::uint64_t passCount_ = 0;
   std::uint64_t computedFrame_ = 0;
+  // The runtime's hierarchy version when the tree was last laid out.
+  std::uint64_t computedHierarchy_ = 0;
 };
 
 }  // namespace wardlux

@@ -1,0 +1,157 @@
+// The frame's layout passes: a tree that a step has read (and so laid out)
+// earlier in the frame is not laid out again by the late pass when nothing
+// has changed since, and every kind of change made after that read is still
+// in the layout the late pass leaves for drawing.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/core/scene.h"
+#include "engine/media/sprite.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/vertical_layout_group.h"
+#include "tests/engine/ui/ui_fixture.h"
+
+namespace wardlux::testing {
+namespace {
+
+// Counts the layout passes over its tree, each of which arranges it once.
+class PassCounter final : public ComponentOf<PassCounter, LayoutGroup> {
+ public:
+  int passes = 0;
+  void Arrange(LayoutRect&) override { ++passes; }
+  float PreferredSize(LayoutRect&, int) override { return 0; }
+};
+
+// Reads a size in its step, as a scroll view reads its content's, and then
+// does what the test asks once.
+class Reader final : public ComponentOf<Reader> {
+ public:
+  LayoutRect* watched = nullptr;
+  std::function<void()> afterRead;
+
+ protected:
+  void OnFrame() override {
+    if (watched)
+      (void)watched->Size();
+    if (afterRead) {
+      std::function<void()> once = std::move(afterRead);
+      afterRead = nullptr;
+      once();
+    }
+  }
+};
+
+class LayoutPassTest : public ::testing::Test {
+ protected:
+  LayoutPassTest() {
+    canvas = &ui.MakeCanvas();
+    content = &ui.MakeRect(canvas->Owner(), "Content", {400, 0});
+    content->SetPivot({0.5f, 1});
+    content->Owner().AddComponent<VerticalLayoutGroup>();
+    content->Owner().AddComponent<ContentSizeFitter>().SetVerticalFit(FitMode::kPreferredSize);
+    for (int i = 0; i < 3; ++i)
+      rows[i] = &ui.MakeRect(content->Owner(), "Row" + std::to_string(i), {400, 100});
+    counter = &ui.MakeRect(canvas->Owner(), "Counter", {1, 1}).Owner().AddComponent<PassCounter>();
+    reader = &ui.t.runtime->CreateObject("Reader").AddComponent<Reader>();
+    reader->watched = content;
+    ui.Frame();
+    ui.Frame();
+  }
+
+  // How far below the content's top edge `rect` begins, as the layout
+  // last left it.
+  float Offset(const LayoutRect& rect) const {
+    return content->WorldCorners()[1].y - rect.WorldCorners()[1].y;
+  }
+
+  // Runs one frame in which `change` is made after the step's read, and
+  // returns what `look` sees in a late hook after the UI's, where the
+  // renderer draws.
+  float SeenWhenDrawn(std::function<void()> change, std::function<float()> look) {
+    float seen = -1;
+    const int hook = ui.t.runtime->AddFrameHook(FramePhase::kLate, [&] { seen = look(); });
+    reader->afterRead = std::move(change);
+    ui.Frame();
+    ui.t.runtime->RemoveFrameHook(hook);
+    return seen;
+  }
+
+  UiFixture ui;
+  Canvas* canvas = nullptr;
+  LayoutRect* content = nullptr;
+  LayoutRect* rows[3] = {};
+  PassCounter* counter = nullptr;
+  Reader* reader = nullptr;
+};
+
+TEST_F(LayoutPassTest, ATreeReadInAStepIsLaidOutOnceAFrame) {
+  const int before = counter->passes;
+  for (int i = 0; i < 5; ++i)
+    ui.Frame();
+  EXPECT_EQ(counter->passes - before, 5);
+
+  // A setter after the read brings the late pass back.
+  const int then = counter->passes;
+  SeenWhenDrawn([&] { rows[0]->SetSizeDelta({400, 150}); }, [] { return 0.0f; });
+  EXPECT_EQ(counter->passes - then, 2);
+}
+
+TEST_F(LayoutPassTest, ChangesOfTheTreeAfterTheReadAreDrawnInTheSameFrame) {
+  EXPECT_FLOAT_EQ(Offset(*rows[1]), 100);
+  EXPECT_FLOAT_EQ(SeenWhenDrawn([&] { rows[0]->Owner().Hide(); }, [&] { return Offset(*rows[1]); }),
+                  0);
+  EXPECT_FLOAT_EQ(SeenWhenDrawn([&] { rows[0]->Owner().Show(); }, [&] { return Offset(*rows[1]); }),
+                  100);
+  EXPECT_FLOAT_EQ(SeenWhenDrawn([&] { rows[2]->Owner().SetAsFirstSibling(); },
+                                [&] { return Offset(*rows[1]); }),
+                  200);
+  EXPECT_FLOAT_EQ(SeenWhenDrawn([&] { rows[2]->Owner().SetParent(&canvas->Owner()); },
+                                [&] { return Offset(*rows[1]); }),
+                  100);
+  EXPECT_FLOAT_EQ(
+      SeenWhenDrawn([&] { ui.t.runtime->Instantiate(rows[0]->Owner(), &content->Owner()); },
+                    [&] { return content->Height(); }),
+      300);
+}
+
+TEST_F(LayoutPassTest, APictureOfAnotherSizeIsFittedInTheSameFrame) {
+  LayoutRect& icon = ui.MakeImage(canvas->Owner(), "Icon", {10, 10});
+  ContentSizeFitter& fitter = icon.Owner().AddComponent<ContentSizeFitter>();
+  fitter.SetHorizontalFit(FitMode::kPreferredSize);
+  fitter.SetVerticalFit(FitMode::kPreferredSize);
+  Image& image = *icon.Owner().GetComponent<Image>();
+  image.SetSprite(Sprite::WholeTexture(Texture::Create(40, 30).Value(), {0.5f, 0.5f}));
+  ui.Frame();
+  reader->watched = &icon;
+  ui.Frame();
+  EXPECT_FLOAT_EQ(icon.Width(), 40);
+  SpritePtr wider = Sprite::WholeTexture(Texture::Create(64, 30).Value(), {0.5f, 0.5f});
+  EXPECT_FLOAT_EQ(SeenWhenDrawn([&] { image.SetSprite(wider); }, [&] { return icon.Width(); }), 64);
+}
+
+TEST_F(LayoutPassTest, ACameraCanvasFollowsItsCameraInTheSameFrame) {
+  SceneObject& eye = ui.t.runtime->CreateObject("Camera");
+  eye.SetLocalPosition({0, 0, -10});
+  Camera& camera = eye.AddComponent<Camera>();
+  camera.SetProjection(Projection::kOrthographic);
+  canvas->SetRenderMode(CanvasRenderMode::kCamera);
+  canvas->SetWorldCamera(&camera);
+  canvas->SetPlaneDistance(5);
+  ui.Frame();
+  LayoutRect& root = *canvas->Owner().GetComponent<LayoutRect>();
+  EXPECT_FLOAT_EQ(root.WorldPosition().x, 0);
+  EXPECT_FLOAT_EQ(SeenWhenDrawn(
+                      [&] {
+                        eye.SetLocalPosition({3, 0, -10});
+                      },
+                      [&] { return root.WorldPosition().x; }),
+                  3);
+}
+
+}  // namespace
+}  // namespace wardlux::testing
