@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/catalog/host_name_rewrite.h"
@@ -154,12 +157,23 @@ TEST_P(SlowPrimaryTest, GivesWayToTheFallbackInTheFirstFrameThreeSecondsAfterSen
   for (std::size_t i = 0; i < sent; ++i)
     EXPECT_EQ(frames[i].inFlightAfterFrame, 1);
 
-  // The primary is still waiting on the server; the fallback came second.
+  // The primary is still waiting on the server. On a busy machine its
+  // connection may reach the server only after the fallback's, so wait for
+  // both to be logged (in real time; nothing is asserted on it).
   std::vector<LoggedRequest> feeds = RequestsFor(kFeedPath);
+  for (int i = 0; i < 2000 && feeds.size() < 2; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    feeds = RequestsFor(kFeedPath);
+  }
   ASSERT_EQ(feeds.size(), 2u);
-  EXPECT_EQ(feeds[0].host, ServedHost::kPrimary);
-  EXPECT_EQ(feeds[0].outcome, RequestOutcome::kPending);
-  EXPECT_EQ(feeds[1].host, ServedHost::kFallback);
+  auto primary = std::find_if(feeds.begin(), feeds.end(), [](const LoggedRequest& r) {
+    return r.host == ServedHost::kPrimary;
+  });
+  ASSERT_NE(primary, feeds.end());
+  EXPECT_EQ(primary->outcome, RequestOutcome::kPending);
+  EXPECT_EQ(std::count_if(feeds.begin(), feeds.end(),
+                          [](const LoggedRequest& r) { return r.host == ServedHost::kFallback; }),
+            1);
   EXPECT_EQ(catalog->CategoryItems(0)[0].IconUrl, ToFallback(entries[0].iconUrl));
 }
 
