@@ -168,7 +168,11 @@ void FrameRenderer::DrawCameras(Runtime& runtime, Framebuffer& target) {
       cameras_[j] = cameras_[j - 1];
     cameras_[j] = camera;
   }
-  depth_.Resize(target.Width(), target.Height());
+  // A frame without meshes (the app's own screens) needs no depth, and
+  // clearing a full-screen depth buffer costs as much as a clear of the
+  // frame.
+  if (!meshes_.empty())
+    depth_.Resize(target.Width(), target.Height());
   // The first camera's clear covers the whole frame unless it clears only
   // the depth.
   if (cameras_.front()->ClearMode() != CameraClear::kSolidColor) {
@@ -180,7 +184,8 @@ void FrameRenderer::DrawCameras(Runtime& runtime, Framebuffer& target) {
       const Color background = camera->BackgroundColor();
       target.Clear(Color32::FromColor({background.r, background.g, background.b, 1}));
     }
-    depth_.Clear();
+    if (!meshes_.empty())
+      depth_.Clear();
     for (const MeshRenderer* renderer : meshes_)
       DrawMesh(runtime, *renderer, *camera, target);
   }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/render/pixel_fill.h"
+
 namespace wardlux {
 
 Framebuffer::Framebuffer(int width, int height, Color32 fill) {
@@ -21,7 +23,7 @@ void Framebuffer::Resize(int width, int height) {
 
 void Framebuffer::Clear(Color32 color) {
   std::span<Color32> pixels = MutablePixels();
-  std::fill(pixels.begin(), pixels.end(), color);
+  FillPixels(pixels.data(), pixels.size(), color);
 }
 
 Color32 Framebuffer::GetPixel(int x, int y) const {

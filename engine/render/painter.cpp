@@ -19,6 +19,7 @@
 
 #include "engine/render/convex_spans.h"
 #include "engine/render/pixel_blend.h"
+#include "engine/render/pixel_fill.h"
 
 namespace wardlux {
 namespace {
@@ -186,7 +187,7 @@ inline std::uint64_t Tinted(const TintFactors& t, std::uint64_t c) {
 void FillSpan(Color32* dst, int count, std::uint64_t c) {
   const std::uint32_t alpha = lanes::Alpha(c);
   if (alpha == 255) {
-    std::fill(dst, dst + count, lanes::Pack(c));
+    FillPixels(dst, static_cast<std::size_t>(count), lanes::Pack(c));
     return;
   }
   if (c == 0)
@@ -457,7 +458,7 @@ void PaintPolygon(Framebuffer& target, const PixelRect& clip, const Vector2* scr
     ForEachConvexSpan(screen, count, clip, [&](int y, int x0, int x1) {
       Color32* row = target.ScreenRow(y);
       if (c.a == 255) {
-        std::fill(row + x0, row + x1, lanes::Pack(source));
+        FillPixels(row + x0, static_cast<std::size_t>(x1 - x0), lanes::Pack(source));
       } else {
         for (int x = x0; x < x1; ++x) {
           row[x] = lanes::Pack(source + lanes::Div255(lanes::Spread(row[x]) * inverse));
