@@ -152,9 +152,11 @@ int RunApp(const Options& options, const std::filesystem::path& assetRoot,
         }
         break;
       }
+      if (window)
+        host.Presenter().SetDrawScale(window->PictureScale());
       host.RunFrame();
       if (window)
-        window->Present(host.Presenter().CurrentFrame());
+        window->Present(host.Presenter().PresentedFrame());
       pacer.WaitForNextFrame();
     }
     host.Shutdown();

@@ -29,35 +29,54 @@ FramePresenter::~FramePresenter() {
   runtime_.RemoveFrameHook(hook_);
 }
 
+void FramePresenter::SetDrawScale(float scale) {
+  if (!(scale > 0) || scale > 1)
+    scale = 1;
+  if (scale == drawScale_)
+    return;
+  drawScale_ = scale;
+  renderer_.SetRenderScale(scale);
+  const FrameSize size = renderer_.TargetSize(ScreenSize(&runtime_));
+  framebuffer_.Resize(size.width, size.height);
+  framebuffer_.Clear(Color32{0, 0, 0, 255});
+  renderer_.SetRenderScale(1);
+}
+
 void FramePresenter::OnLateFrame() {
   toasts_.Update(runtime_.Clock().Now());
   if (schedule_ != RenderSchedule::kEveryFrame)
     return;
   // The UI's own late hook has just laid the frame out.
+  renderer_.SetRenderScale(drawScale_);
   renderer_.Draw(runtime_, framebuffer_);
-  DrawOverlays();
+  renderer_.SetRenderScale(1);
+  DrawOverlays(framebuffer_, drawScale_);
 }
 
 const Framebuffer& FramePresenter::CurrentFrame() {
-  if (schedule_ == RenderSchedule::kOnDemand)
-    RenderNow();
-  return framebuffer_;
+  if (schedule_ == RenderSchedule::kEveryFrame && drawScale_ == 1)
+    return framebuffer_;
+  RenderNow();
+  return drawScale_ == 1 ? framebuffer_ : fullFrame_;
 }
 
 void FramePresenter::RenderNow() {
-  renderer_.Render(runtime_, framebuffer_);
-  DrawOverlays();
+  Framebuffer& target = drawScale_ == 1 ? framebuffer_ : fullFrame_;
+  const Vector2 screen = ScreenSize(&runtime_);
+  if (target.Width() != static_cast<int>(screen.x) || target.Height() != static_cast<int>(screen.y))
+    target.Resize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+  renderer_.Render(runtime_, target);
+  DrawOverlays(target, 1);
 }
 
-void FramePresenter::DrawOverlays() {
-  painter_.Retarget(framebuffer_);
-  const Vector2 screen{static_cast<float>(framebuffer_.Width()),
-                       static_cast<float>(framebuffer_.Height())};
+void FramePresenter::DrawOverlays(Framebuffer& target, float scale) {
+  painter_.Retarget(target);
+  const Vector2 size{static_cast<float>(target.Width()), static_cast<float>(target.Height())};
   const DeviceProfile* profile = runtime_.Services().Find<DeviceProfile>();
-  const float safeBottom = profile ? profile->safeArea.y : 0.0f;
+  const float safeBottom = (profile ? profile->safeArea.y : 0.0f) * scale;
   const double now = runtime_.Clock().Now();
-  toasts_.Draw(painter_, fonts_, screen, safeBottom, now);
-  pulse_.Draw(painter_, screen, now);
+  toasts_.Draw(painter_, fonts_, size, safeBottom, now);
+  pulse_.Draw(painter_, size, now);
 }
 
 }  // namespace wardlux

@@ -4,10 +4,13 @@
 // screen's size, so that the window and screenshots show the same thing.
 //
 // The presenter's late frame hook moves the toasts along every frame. The
-// window draws every frame; a headless run draws only when a screenshot is
-// asked for, which gives the same picture, because between frames nothing
-// changes what a frame would draw. Install the presenter after the UI, so
-// that its hook runs after the layout pass.
+// window draws every frame, at the scale the window shows the picture (a
+// phone screen is usually shown at less than half its size, and drawing
+// the pixels nobody sees would cost most of the frame); a headless run
+// draws only when a screenshot is asked for, which gives the same picture,
+// because between frames nothing changes what a frame would draw.
+// Screenshots are always of the whole screen at its own size. Install the
+// presenter after the UI, so that its hook runs after the layout pass.
 
 #include "engine/render/font_set.h"
 #include "engine/render/frame_renderer.h"
@@ -32,14 +35,21 @@ class FramePresenter {
 
   RenderSchedule Schedule() const { return schedule_; }
   void SetSchedule(RenderSchedule schedule) { schedule_ = schedule; }
-  // The last frame drawn; with kOnDemand it is drawn now.
+  // Framebuffer pixels per screen pixel of the frames drawn every frame;
+  // 1 unless the window shows the picture smaller.
+  void SetDrawScale(float scale);
+  float DrawScale() const { return drawScale_; }
+  // The frame drawn last for the window, at the draw scale.
+  const Framebuffer& PresentedFrame() const { return framebuffer_; }
+  // The whole screen at its own size as it stands, for screenshots: the
+  // last frame drawn when that was drawn at full size, otherwise drawn now.
   const Framebuffer& CurrentFrame();
-  // Draws the scenes and the overlays as they stand.
+  // Draws the scenes and the overlays at full size as they stand.
   void RenderNow();
 
  private:
   void OnLateFrame();
-  void DrawOverlays();
+  void DrawOverlays(Framebuffer& target, float scale);
 
   Runtime& runtime_;
   FrameRenderer& renderer_;
@@ -47,7 +57,10 @@ class FramePresenter {
   ToastOverlay& toasts_;
   HapticPulse& pulse_;
   RenderSchedule schedule_;
+  float drawScale_ = 1.0f;
   Framebuffer framebuffer_;
+  // The full-size picture for screenshots while frames are drawn smaller.
+  Framebuffer fullFrame_;
   Painter painter_;
   int hook_ = 0;
 };

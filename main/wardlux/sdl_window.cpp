@@ -4,6 +4,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/device/input.h"
 
 namespace wardlux {
@@ -69,11 +72,8 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(PixelSize screen, const std::
   }
   // The framebuffer's bytes are R, G, B, A in memory, which SDL calls
   // RGBA32 whatever the machine's byte order.
-  window->texture_ = SDL_CreateTexture(window->renderer_, SDL_PIXELFORMAT_RGBA32,
-                                       SDL_TEXTUREACCESS_STREAMING, screen.width, screen.height);
-  if (!window->texture_)
+  if (!window->MakeTexture(screen))
     return Error{SdlError("cannot make the window's frame texture")};
-  SDL_SetTextureBlendMode(window->texture_, SDL_BLENDMODE_NONE);
   return window;
 }
 
@@ -162,10 +162,41 @@ WindowState SdlWindow::PumpEvents(Input& input) {
   return state;
 }
 
-void SdlWindow::Present(const Framebuffer& frame) {
-  if (frame.Width() == screen_.width && frame.Height() == screen_.height) {
-    SDL_UpdateTexture(texture_, nullptr, frame.Pixels().data(), frame.Pitch());
+bool SdlWindow::MakeTexture(PixelSize size) {
+  if (texture_)
+    SDL_DestroyTexture(texture_);
+  // The framebuffer's bytes are R, G, B, A in memory, which SDL calls
+  // RGBA32 whatever the machine's byte order.
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                               size.width, size.height);
+  if (!texture_) {
+    textureSize_ = {};
+    return false;
   }
+  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+  textureSize_ = size;
+  return true;
+}
+
+float SdlWindow::PictureScale() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const Viewport viewport = FitScreen(screen_, {width, height});
+  if (screen_.width <= 0 || viewport.width <= 0)
+    return 1;
+  const float scale = static_cast<float>(viewport.width) / static_cast<float>(screen_.width);
+  // In steps of 1/20, so a window dragged wider does not resize the frame
+  // on every pixel.
+  return std::clamp(std::ceil(scale * 20) / 20, 0.05f, 1.0f);
+}
+
+void SdlWindow::Present(const Framebuffer& frame) {
+  const PixelSize size{frame.Width(), frame.Height()};
+  if (size.width > 0 && size.height > 0 && !(size == textureSize_))
+    MakeTexture(size);
+  if (texture_ && size == textureSize_)
+    SDL_UpdateTexture(texture_, nullptr, frame.Pixels().data(), frame.Pitch());
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);

@@ -51,6 +51,9 @@ class SdlWindow final : public FrontEnd {
 
   WindowState PumpEvents(Input& input) override;
   void Present(const Framebuffer& frame) override;
+  // How large the window shows the screen, as a fraction of its size (at
+  // most 1): frames drawn at this scale lose nothing on the way.
+  float PictureScale() const;
 
   // The window's size in window coordinates (what mouse events use).
   PixelSize WindowSize() const;
@@ -70,7 +73,9 @@ class SdlWindow final : public FrontEnd {
   PixelSize screen_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  bool MakeTexture(PixelSize size);
   SDL_Texture* texture_ = nullptr;
+  PixelSize textureSize_;
   bool vsync_ = false;
   bool pressed_ = false;
   Vector2 lastPoint_;

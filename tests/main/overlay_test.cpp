@@ -111,6 +111,28 @@ TEST_F(OverlayTest, AToastIsADarkPillWithWhiteTextAtTheBottom) {
             before.GetPixel(kWidth / 2, bottom + 2));
 }
 
+TEST_F(OverlayTest, FramesForTheWindowAreDrawnAtItsScaleAndScreenshotsAtFullSize) {
+  presenter->SetSchedule(RenderSchedule::kEveryFrame);
+  presenter->SetDrawScale(0.5f);
+  toasts.Show("Copied");
+  t.Frames(2);
+  const Framebuffer& presented = presenter->PresentedFrame();
+  EXPECT_EQ(presented.Width(), kWidth / 2);
+  EXPECT_EQ(presented.Height(), kHeight / 2);
+  // The toast is drawn into the smaller frame too, at its place.
+  const int bottom = static_cast<int>(kHeight * 0.08f) / 2;
+  EXPECT_LT(presented.GetPixel(kWidth / 4, bottom + 2).r, 90);
+  const Framebuffer& full = presenter->CurrentFrame();
+  EXPECT_EQ(full.Width(), kWidth);
+  EXPECT_EQ(full.Height(), kHeight);
+  EXPECT_LT(full.GetPixel(kWidth / 2, static_cast<int>(kHeight * 0.08f) + 2).r, 90);
+  // A scale outside (0, 1] means full size.
+  presenter->SetDrawScale(3);
+  EXPECT_FLOAT_EQ(presenter->DrawScale(), 1);
+  t.Frames(1);
+  EXPECT_EQ(presenter->PresentedFrame().Width(), kWidth);
+}
+
 TEST_F(OverlayTest, AHapticImpactDrawsAFadingFrameAroundTheScreen) {
   pulse.Trigger(HapticKind::kHeavyImpact, t.clock.Now());
   presenter->RenderNow();
