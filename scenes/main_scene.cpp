@@ -82,7 +82,7 @@ ScrollList MakeScrollList(SceneObject& parent, std::string name) {
   list.scroll->SetViewport(viewport.GetComponent<LayoutRect>());
   list.scroll->SetAxes(ScrollAxes::kVertical);
   list.scroll->SetMovement(MovementType::kElastic);
-  list.scroll->SetScrollSensitivity(60);
+  list.scroll->SetScrollSensitivity(140);
   return list;
 }
 
