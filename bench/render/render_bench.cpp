@@ -2,8 +2,9 @@
 // 540 x 1200 pixels with 200 rows (icon, two text lines and a toggle's check
 // mark each) inside a scroll view, most of them outside the viewport; the
 // same frame without the layout pass; a frame while the list scrolls; and
-// the painter's primitives on their own (a full-screen picture, quads that
-// the clip rejects, a row of text, the editor's 3D model).
+// the painter's primitives on their own (a full-screen picture, the app's
+// gradient background and sliced cards with the painter's shortcuts on and
+// off, quads that the clip rejects, a row of text, the editor's 3D model).
 
 #include <benchmark/benchmark.h>
 
