@@ -23,8 +23,8 @@ constexpr long kMaxIdleConnections = 8;
 
 struct HttpClient::Curl {
   CURLM* multi = nullptr;
-  // TLS sessions and resolved names shared by every transfer, so that a
-  // new connection to a known host can resume its TLS session.
+  // TLS state and resolved names shared by every transfer, so that a new
+  // connection to a known host can skip most of its TLS handshake.
   CURLSH* share = nullptr;
   curl_slist* connectTo = nullptr;
   bool globalInit = false;

@@ -12,7 +12,7 @@
 namespace wardlux {
 namespace {
 
-struct RewardSpec {
+struct RewardRecipe {
   const char* id;
   int requiredViews;
   FabricPattern pattern;
@@ -23,7 +23,7 @@ struct RewardSpec {
   float scale;
 };
 
-constexpr std::array<RewardSpec, 12> kRewards = {{
+constexpr std::array<RewardRecipe, 12> kRewards = {{
     {"sunset_stripes",
      0,
      FabricPattern::kStripes,
@@ -150,26 +150,26 @@ Status AddSampleRewards(const SampleContentOptions& options, std::vector<Content
   std::string catalog = "[\n";
   std::string pictureList;
   for (size_t i = 0; i < kRewards.size(); ++i) {
-    const RewardSpec& spec = kRewards[i];
+    const RewardRecipe& recipe = kRewards[i];
     RewardStyle style;
-    style.fabric.pattern = spec.pattern;
-    style.fabric.base = spec.base;
-    style.fabric.accent = spec.accent;
-    style.fabric.scale = spec.scale;
+    style.fabric.pattern = recipe.pattern;
+    style.fabric.base = recipe.base;
+    style.fabric.accent = recipe.accent;
+    style.fabric.scale = recipe.scale;
     style.fabric.seed = static_cast<std::uint32_t>(i * 7919 + 17);
-    style.backdrop = spec.backdrop;
-    style.emblem = spec.emblem;
+    style.backdrop = recipe.backdrop;
+    style.emblem = recipe.emblem;
 
-    const std::string preview = std::string("apps/Wardlux/gfx/") + spec.id + ".png";
-    const std::string full = std::string("apps/Wardlux/gfx/") + spec.id + "_full.png";
+    const std::string preview = std::string("apps/Wardlux/gfx/") + recipe.id + ".png";
+    const std::string full = std::string("apps/Wardlux/gfx/") + recipe.id + "_full.png";
     if (Status status = AddPicture(files, preview, DrawRewardPreview(style)); !status) {
       return status;
     }
     if (Status status = AddPicture(files, full, DrawShirtTemplate(style)); !status) {
       return status;
     }
-    catalog += std::string("  {\"id\":\"") + spec.id + "\",\"previewUrl\":\"" + base + preview +
-               "\",\"requiredViews\":" + std::to_string(spec.requiredViews) + "}";
+    catalog += std::string("  {\"id\":\"") + recipe.id + "\",\"previewUrl\":\"" + base + preview +
+               "\",\"requiredViews\":" + std::to_string(recipe.requiredViews) + "}";
     catalog += i + 1 < kRewards.size() ? ",\n" : "\n";
     // The random picture shows every other preview and two full pictures.
     if (i % 2 == 0) {
