@@ -32,10 +32,7 @@ void SceneFixture::SetUp() {
   services.Provide<AudioOutput>(*audio);
   services.Provide<Haptics>(haptics);
   services.Provide<Clipboard>(clipboard);
-  HttpClientSettings settings;
-  settings.caFile = Server().CaFile().string();
-  settings.connectTo = ConnectTo();
-  http = std::make_unique<HttpClient>(settings);
+  http = std::make_unique<HttpClient>(ClientSettings());
   httpHook = InstallHttpClient(*t->runtime, *http);
   ui = InstallUi(*t->runtime);
 

@@ -19,4 +19,11 @@ void ContentServerFixture::RestartServer(const ContentServerOptions& options) {
   loopback_ = std::move(started).Value();
 }
 
+HttpClientSettings ContentServerFixture::ClientSettings() const {
+  HttpClientSettings settings;
+  settings.caFile = loopback_->Server().CaFile().string();
+  settings.connectTo = ConnectTo();
+  return settings;
+}
+
 }  // namespace wardlux::testing

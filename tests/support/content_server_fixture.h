@@ -8,7 +8,7 @@
 //   TEST_F(FeedLoaderTest, ...) {
 //     Server().SetRules({...});
 //     std::string url = Url(ServedHost::kPrimary, "/apps/Wardlux/feeds/shirts.json");
-//     // client trusts Server().CaFile() and maps ConnectTo()
+//     HttpClient client(ClientSettings());
 //   }
 
 #include <memory>
@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/net/http_client_settings.h"
 #include "tests/support/loopback_content_server.h"
 
 namespace wardlux::testing {
@@ -40,6 +41,9 @@ class ContentServerFixture : public ::testing::Test {
   std::string Url(ServedHost host, std::string_view path) const {
     return loopback_->Url(host, path);
   }
+  // Client settings that trust the server's CA and map both host names
+  // (and their "www." forms) to it.
+  HttpClientSettings ClientSettings() const;
 
  private:
   std::unique_ptr<LoopbackContentServer> loopback_;

@@ -60,10 +60,7 @@ void CatalogScreenTest::SetUp() {
     return;
   t = std::make_unique<TestRuntime>(kSlowFrameStep);
   audio = std::make_unique<SilentAudioOutput>(&t->clock);
-  HttpClientSettings settings;
-  settings.caFile = Server().CaFile().string();
-  settings.connectTo = ConnectTo();
-  client = std::make_unique<HttpClient>(settings);
+  client = std::make_unique<HttpClient>(ClientSettings());
 
   Runtime& runtime = *t->runtime;
   runtime.Services().Provide(profile);

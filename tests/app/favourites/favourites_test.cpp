@@ -30,10 +30,7 @@ void FavouritesTest::TearDown() {
 
 void FavouritesTest::Restart() {
   scene_.reset();
-  HttpClientSettings http;
-  http.caFile = Server().CaFile().string();
-  http.connectTo = ConnectTo();
-  scene_ = std::make_unique<FavouritesScene>(http, dataDir_.Path());
+  scene_ = std::make_unique<FavouritesScene>(ClientSettings(), dataDir_.Path());
 }
 
 std::string FavouritesTest::FileText() const {

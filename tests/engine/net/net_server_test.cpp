@@ -41,13 +41,6 @@ ContentServerOptions NetServerTest::ServerOptions() const {
   return options;
 }
 
-HttpClientSettings NetServerTest::ClientSettings() {
-  HttpClientSettings settings;
-  settings.caFile = Server().CaFile().string();
-  settings.connectTo = ConnectTo();
-  return settings;
-}
-
 HttpClientSettings NetServerTest::LimitedSettings() {
   HttpClientSettings settings = ClientSettings();
   settings.maxBodyBytes = kTestBodyLimit;

@@ -45,9 +45,7 @@ class NetServerTest : public ContentServerFixture {
 
   ContentServerOptions ServerOptions() const override;
 
-  // Trusts the server's CA and maps both host names (and their www. forms).
-  HttpClientSettings ClientSettings();
-  // The same with a body limit of kTestBodyLimit bytes.
+  // ClientSettings() with a body limit of kTestBodyLimit bytes.
   HttpClientSettings LimitedSettings();
   std::unique_ptr<HttpClient> MakeClient() {
     return std::make_unique<HttpClient>(ClientSettings());
