@@ -35,9 +35,7 @@ LayoutRect& AddRect(SceneObject& object, Vector2 size, Vector2 anchored = {}) {
 
 }  // namespace
 
-CatalogScreenTest::CatalogScreenTest()
-    : contentDir_(scratch_.Path() / "content"), dataDir_(scratch_.Path() / "data") {
-  std::filesystem::create_directories(contentDir_);
+CatalogScreenTest::CatalogScreenTest() : dataDir_(ScratchDir() / "data") {
   std::filesystem::create_directories(dataDir_);
   std::ofstream(dataDir_ / SaveToFav::kFileName) << R"({"savedGames":[]})";
   profile.platform = RuntimePlatform::kAndroid;
@@ -48,14 +46,8 @@ CatalogScreenTest::CatalogScreenTest()
 
 CatalogScreenTest::~CatalogScreenTest() = default;
 
-ContentServerOptions CatalogScreenTest::ServerOptions() const {
-  ContentServerOptions options;
-  options.contentDir = contentDir_;
-  return options;
-}
-
 void CatalogScreenTest::SetUp() {
-  ContentServerFixture::SetUp();
+  ContentFolderFixture::SetUp();
   if (HasFatalFailure())
     return;
   t = std::make_unique<TestRuntime>(kSlowFrameStep);
@@ -87,13 +79,7 @@ void CatalogScreenTest::TearDown() {
   t.reset();
   client.reset();
   audio.reset();
-  ContentServerFixture::TearDown();
-}
-
-void CatalogScreenTest::WriteFile(const std::string& requestPath, const std::string& bytes) const {
-  std::filesystem::path path = contentDir_ / requestPath.substr(1);
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
+  ContentFolderFixture::TearDown();
 }
 
 void CatalogScreenTest::WriteIcon(const std::string& requestPath, int width) const {

@@ -32,8 +32,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/ui_system.h"
 #include "platform/haptics/recording_haptics.h"
-#include "tests/support/content_server_fixture.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/content_folder_fixture.h"
 #include "tests/support/test_runtime.h"
 
 namespace wardlux::testing {
@@ -64,18 +63,16 @@ struct CatalogOptions {
   std::string fallbackHostName = kFallbackHost;
 };
 
-class CatalogScreenTest : public ContentServerFixture {
+class CatalogScreenTest : public ContentFolderFixture {
  protected:
   CatalogScreenTest();
   ~CatalogScreenTest() override;
 
-  ContentServerOptions ServerOptions() const override;
   void SetUp() override;
   void TearDown() override;
 
-  // Content. Paths are request paths ("/feeds/a.json").
-  void WriteFile(const std::string& requestPath, const std::string& bytes) const;
-  // A PNG `width` pixels wide and 3 high.
+  // Content, at request paths ("/feeds/a.json"). A PNG `width` pixels wide
+  // and 3 high.
   void WriteIcon(const std::string& requestPath, int width) const;
   // Entries named 1000000 + i whose icons <iconDir><i>.png on the primary
   // host are 1 + i pixels wide; writes the icons too.
@@ -134,8 +131,6 @@ class CatalogScreenTest : public ContentServerFixture {
   VibrationController* vibration = nullptr;
 
  private:
-  TempDir scratch_;
-  std::filesystem::path contentDir_;
   std::filesystem::path dataDir_;
   int httpHook_ = 0;
   int probeHook_ = 0;

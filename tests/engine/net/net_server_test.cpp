@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "engine/media/png_encoder.h"
@@ -25,7 +23,7 @@ std::string Filler(std::uint64_t size) {
 
 }  // namespace
 
-NetServerTest::NetServerTest() : contentDir_(scratch_.Path() / "content") {
+NetServerTest::NetServerTest() {
   WriteFile(kFeedPath, kFeedText);
   std::vector<std::uint8_t> png = EncodePng(*TestPicture()).Value();
   WriteFile(kPicturePath, std::string(png.begin(), png.end()));
@@ -35,29 +33,10 @@ NetServerTest::NetServerTest() : contentDir_(scratch_.Path() / "content") {
   WriteFile(kLongPath, Filler(20000));
 }
 
-ContentServerOptions NetServerTest::ServerOptions() const {
-  ContentServerOptions options;
-  options.contentDir = contentDir_;
-  return options;
-}
-
 HttpClientSettings NetServerTest::LimitedSettings() {
   HttpClientSettings settings = ClientSettings();
   settings.maxBodyBytes = kTestBodyLimit;
   return settings;
-}
-
-std::string NetServerTest::FileBytes(const std::string& requestPath) const {
-  std::ifstream file(contentDir_ / requestPath.substr(1), std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
-void NetServerTest::WriteFile(const std::string& requestPath, const std::string& bytes) const {
-  std::filesystem::path path = contentDir_ / requestPath.substr(1);
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
 }
 
 void NetServerTest::SetRule(const FaultRule& rule) {

@@ -1,7 +1,7 @@
 #pragma once
-// The content server on a small folder made for each test, and a client set
-// up to trust its CA and reach both host names through connect-to entries.
-// The folder holds a feed, a 3 x 2 PNG with known pixels, bytes that are no
+// The content folder fixture with what the network tests fetch, and clients
+// set up to trust the server's CA and reach both host names. The folder
+// holds a feed, a 3 x 2 PNG with known pixels, bytes that are no
 // picture, and bodies just at and just over the size limit the tests give
 // their clients.
 
@@ -12,8 +12,7 @@
 #include <string>
 
 #include "engine/net/http_client.h"
-#include "tests/support/content_server_fixture.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/content_folder_fixture.h"
 
 namespace wardlux {
 
@@ -39,11 +38,9 @@ inline constexpr const char* kOverLimitPath = "/bodies/over-limit.bin";
 // 20 000 bytes, long enough to stay in flight under a slow rule.
 inline constexpr const char* kLongPath = "/bodies/long.bin";
 
-class NetServerTest : public ContentServerFixture {
+class NetServerTest : public ContentFolderFixture {
  protected:
   NetServerTest();
-
-  ContentServerOptions ServerOptions() const override;
 
   // ClientSettings() with a body limit of kTestBodyLimit bytes.
   HttpClientSettings LimitedSettings();
@@ -51,14 +48,8 @@ class NetServerTest : public ContentServerFixture {
     return std::make_unique<HttpClient>(ClientSettings());
   }
 
-  std::string FileBytes(const std::string& requestPath) const;
-  void WriteFile(const std::string& requestPath, const std::string& bytes) const;
   // Sets one fault rule; the test fails when the server refuses it.
   void SetRule(const FaultRule& rule);
-
- private:
-  TempDir scratch_;
-  std::filesystem::path contentDir_;
 };
 
 // Polls once a frame (a millisecond apart, so the loop does not spin) until

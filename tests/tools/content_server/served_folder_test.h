@@ -1,14 +1,12 @@
 #pragma once
-// The content server fixture on a small folder made for each test, so the
-// server's tests know every byte they are served: a feed, an icon, a
+// The content folder fixture with what the server's tests are served: a feed, an icon, a
 // picture, a text list, a large body for the faults, a file outside the
 // folder and symbolic links pointing inside and outside.
 
 #include <filesystem>
 #include <string>
 
-#include "tests/support/content_server_fixture.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/content_folder_fixture.h"
 #include "tests/tools/content_server/curl_client.h"
 
 namespace wardlux::testing {
@@ -20,23 +18,12 @@ inline constexpr const char* kListPath = "/lists/random.txt";
 // 10 000 bytes, for the faults that cut or pace a body.
 inline constexpr const char* kLargePath = "/large.bin";
 
-class ServedFolderTest : public ContentServerFixture {
+class ServedFolderTest : public ContentFolderFixture {
  protected:
   ServedFolderTest();
 
-  ContentServerOptions ServerOptions() const override;
-
-  const std::filesystem::path& ContentDir() const { return contentDir_; }
-  // The bytes of a file under the content folder.
-  std::string FileBytes(const std::string& requestPath) const;
-  void WriteFile(const std::string& requestPath, const std::string& bytes) const;
-
   // A client that trusts the server's CA and maps both host names to it.
   std::unique_ptr<CurlClient> Client();
-
- private:
-  TempDir scratch_;
-  std::filesystem::path contentDir_;
 };
 
 }  // namespace wardlux::testing
