@@ -13,47 +13,29 @@
 #include <string>
 
 #include "engine/device/clipboard.h"
-#include "engine/device/device_profile.h"
-#include "engine/render/builtin_shaders.h"
-#include "engine/render/font_set.h"
-#include "engine/render/frame_renderer.h"
-#include "engine/render/shader_registry.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "engine/ui/ui_system.h"
 #include "main/wardlux/automation_script.h"
 #include "main/wardlux/frame_presenter.h"
 #include "main/wardlux/haptic_pulse.h"
 #include "main/wardlux/script_runner.h"
 #include "main/wardlux/toast_overlay.h"
 #include "tests/support/temp_dir.h"
-#include "tests/support/test_runtime.h"
+#include "tests/support/test_renderer.h"
+#include "tests/support/ui_runtime.h"
 
 namespace wardlux::testing {
 
-class RunnerFixture : public ::testing::Test {
+class RunnerFixture : public ::testing::Test, public UiRuntime, public TestRenderer {
  protected:
   static constexpr int kWidth = 240;
   static constexpr int kHeight = 480;
   static constexpr float kContentHeight = 600;
 
-  RunnerFixture() {
-    profile.screenWidth = kWidth;
-    profile.screenHeight = kHeight;
-    profile.safeArea = {0, 0, kWidth, kHeight};
-    t.runtime->Services().Provide(profile);
-    ui = InstallUi(*t.runtime);
-    auto loaded = FontSet::Load();
-    EXPECT_TRUE(loaded.Ok()) << (loaded.Ok() ? "" : loaded.ErrorMessage());
-    if (loaded.Ok())
-      fonts = std::move(loaded).Value();
-    RegisterBuiltinShaders(shaders);
-    renderer = std::make_unique<FrameRenderer>(shaders, *fonts);
+  RunnerFixture() : UiRuntime(kWidth, kHeight) {
     presenter = std::make_unique<FramePresenter>(*t.runtime, *renderer, *fonts, toasts, pulse,
                                                  RenderSchedule::kOnDemand);
     t.OpenSceneBuiltBy([](Scene&) {});
@@ -65,18 +47,8 @@ class RunnerFixture : public ::testing::Test {
     ui.reset();
   }
 
-  LayoutRect& MakeRect(SceneObject& parent, std::string name, Vector2 size, Vector2 anchored) {
-    SceneObject& object = parent.CreateChild(std::move(name));
-    LayoutRect& rect = object.AddComponent<LayoutRect>();
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(anchored);
-    return rect;
-  }
-
   void BuildScene() {
-    SceneObject& root = t.runtime->CreateObject("Canvas");
-    root.AddComponent<LayoutRect>();
-    root.AddComponent<Canvas>();
+    SceneObject& root = MakeCanvas().Owner();
     LayoutRect& background = MakeRect(root, "Background", {0, 0}, {});
     background.SetAnchors({0, 0}, {1, 1});
     Image& backdrop = background.Owner().AddComponent<Image>();
@@ -155,12 +127,6 @@ class RunnerFixture : public ::testing::Test {
     return ScriptProgress::kRunFrame;
   }
 
-  TestRuntime t;
-  DeviceProfile profile;
-  std::unique_ptr<UiSystem> ui;
-  std::unique_ptr<FontSet> fonts;
-  ShaderRegistry shaders;
-  std::unique_ptr<FrameRenderer> renderer;
   ToastOverlay toasts;
   HapticPulse pulse;
   std::unique_ptr<FramePresenter> presenter;

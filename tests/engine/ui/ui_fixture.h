@@ -3,48 +3,17 @@
 // to build widgets in, and a finger: press, move, release and tap on the
 // manual frame clock, one frame per step.
 
-#include <memory>
 #include <string>
 
-#include "engine/core/scene_object.h"
-#include "engine/device/device_profile.h"
-#include "engine/device/input.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/layout_rect.h"
-#include "engine/ui/ui_system.h"
-#include "tests/support/test_runtime.h"
+#include "tests/support/ui_runtime.h"
 
 namespace wardlux::testing {
 
-class UiFixture {
+class UiFixture : public UiRuntime {
  public:
-  explicit UiFixture(int width = 1000, int height = 2000) {
-    profile.screenWidth = width;
-    profile.screenHeight = height;
-    profile.safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
-    t.runtime->Services().Provide(profile);
-    ui = InstallUi(*t.runtime);
+  explicit UiFixture(int width = 1000, int height = 2000) : UiRuntime(width, height) {
     t.OpenSceneBuiltBy([](Scene&) {});
-  }
-
-  Runtime& GetRuntime() { return *t.runtime; }
-  Input& GetInput() { return ui->GetInput(); }
-
-  // A root canvas drawn in screen pixels.
-  Canvas& MakeCanvas(std::string name = "Canvas") {
-    SceneObject& object = t.runtime->CreateObject(std::move(name));
-    object.AddComponent<LayoutRect>();
-    return object.AddComponent<Canvas>();
-  }
-
-  // A rectangle pinned to its parent's centre.
-  LayoutRect& MakeRect(SceneObject& parent, std::string name, Vector2 size, Vector2 anchored = {}) {
-    SceneObject& object = parent.CreateChild(std::move(name));
-    LayoutRect& rect = object.AddComponent<LayoutRect>();
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(anchored);
-    return rect;
   }
 
   // A rectangle with an image that receives presses.
@@ -81,10 +50,6 @@ class UiFixture {
     }
     Release(to);
   }
-
-  TestRuntime t;
-  DeviceProfile profile;
-  std::unique_ptr<UiSystem> ui;
 };
 
 }  // namespace wardlux::testing

@@ -1,0 +1,34 @@
+#pragma once
+// The frame renderer as the program sets it up: the bundled fonts and the
+// built-in shaders. Fonts that do not load fail the test, and then there is
+// no renderer.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/render/builtin_shaders.h"
+#include "engine/render/font_set.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/shader_registry.h"
+
+namespace wardlux::testing {
+
+class TestRenderer {
+ public:
+  TestRenderer() {
+    RegisterBuiltinShaders(shaders);
+    auto loaded = FontSet::Load();
+    EXPECT_TRUE(loaded.Ok()) << (loaded.Ok() ? "" : loaded.ErrorMessage());
+    if (!loaded.Ok())
+      return;
+    fonts = std::move(loaded).Value();
+    renderer = std::make_unique<FrameRenderer>(shaders, *fonts);
+  }
+
+  std::unique_ptr<FontSet> fonts;
+  ShaderRegistry shaders;
+  std::unique_ptr<FrameRenderer> renderer;
+};
+
+}  // namespace wardlux::testing
