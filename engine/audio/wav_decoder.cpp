@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/little_endian.h"
+
 namespace wardlux {
 namespace {
 
@@ -25,15 +27,6 @@ constexpr std::array<std::uint8_t, 14> kGuidTail = {0x00, 0x00, 0x00, 0x00, 0x10
 constexpr std::size_t kChunkHeaderBytes = 8;
 constexpr std::size_t kPlainFormatBytes = 16;
 constexpr std::size_t kExtensibleFormatBytes = 40;
-
-std::uint16_t ReadLittleEndian16(const std::uint8_t* p) {
-  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-
-std::uint32_t ReadLittleEndian32(const std::uint8_t* p) {
-  return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) |
-         (std::uint32_t{p[3]} << 24);
-}
 
 bool IdIs(const std::uint8_t* p, std::string_view id) {
   return std::memcmp(p, id.data(), 4) == 0;

@@ -2,21 +2,13 @@
 
 #include <string_view>
 
+#include "engine/audio/little_endian.h"
+
 namespace wardlux {
 namespace {
 
 void PutId(std::vector<std::uint8_t>& out, std::string_view id) {
   out.insert(out.end(), id.begin(), id.end());
-}
-
-void Put16(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  out.push_back(static_cast<std::uint8_t>(value & 0xFF));
-  out.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
-}
-
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  Put16(out, value & 0xFFFF);
-  Put16(out, value >> 16);
 }
 
 }  // namespace
@@ -31,20 +23,20 @@ std::vector<std::uint8_t> EncodeWav(const AudioClip& clip) {
   std::vector<std::uint8_t> out;
   out.reserve(44 + dataBytes);
   PutId(out, "RIFF");
-  Put32(out, 4 + (8 + 16) + (8 + dataBytes));
+  AppendLittleEndian32(out, 4 + (8 + 16) + (8 + dataBytes));
   PutId(out, "WAVE");
   PutId(out, "fmt ");
-  Put32(out, 16);
-  Put16(out, 1);
-  Put16(out, channels);
-  Put32(out, sampleRate);
-  Put32(out, sampleRate * channels * kBytesPerSample);
-  Put16(out, channels * kBytesPerSample);
-  Put16(out, kBytesPerSample * 8);
+  AppendLittleEndian32(out, 16);
+  AppendLittleEndian16(out, 1);
+  AppendLittleEndian16(out, channels);
+  AppendLittleEndian32(out, sampleRate);
+  AppendLittleEndian32(out, sampleRate * channels * kBytesPerSample);
+  AppendLittleEndian16(out, channels * kBytesPerSample);
+  AppendLittleEndian16(out, kBytesPerSample * 8);
   PutId(out, "data");
-  Put32(out, dataBytes);
+  AppendLittleEndian32(out, dataBytes);
   for (std::int16_t sample : clip.Samples())
-    Put16(out, static_cast<std::uint16_t>(sample));
+    AppendLittleEndian16(out, static_cast<std::uint16_t>(sample));
   // 16-bit samples always make an even-sized chunk, so no pad byte is needed.
   return out;
 }

@@ -1,23 +1,13 @@
 #include "tests/engine/audio/wav_fixture.h"
 
+#include "engine/audio/little_endian.h"
+
 namespace wardlux::fixtures {
-namespace {
-
-void Put16(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  out.push_back(static_cast<std::uint8_t>(value & 0xFF));
-  out.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
-}
-
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  Put16(out, value & 0xFFFF);
-  Put16(out, value >> 16);
-}
-
-}  // namespace
 
 std::vector<std::uint8_t> ChunkBytes(const WavChunk& chunk) {
   std::vector<std::uint8_t> out(chunk.id.begin(), chunk.id.end());
-  Put32(out, chunk.claimedSize.value_or(static_cast<std::uint32_t>(chunk.body.size())));
+  AppendLittleEndian32(out,
+                       chunk.claimedSize.value_or(static_cast<std::uint32_t>(chunk.body.size())));
   out.insert(out.end(), chunk.body.begin(), chunk.body.end());
   if (chunk.body.size() % 2 == 1)
     out.push_back(0);
@@ -28,22 +18,22 @@ std::vector<std::uint8_t> FormatBody(std::uint16_t tag, int channels, std::uint3
                                      int bitsPerSample) {
   std::vector<std::uint8_t> out;
   auto frameBytes = static_cast<std::uint32_t>(channels * bitsPerSample / 8);
-  Put16(out, tag);
-  Put16(out, static_cast<std::uint32_t>(channels));
-  Put32(out, sampleRate);
-  Put32(out, sampleRate * frameBytes);
-  Put16(out, frameBytes);
-  Put16(out, static_cast<std::uint32_t>(bitsPerSample));
+  AppendLittleEndian16(out, tag);
+  AppendLittleEndian16(out, static_cast<std::uint32_t>(channels));
+  AppendLittleEndian32(out, sampleRate);
+  AppendLittleEndian32(out, sampleRate * frameBytes);
+  AppendLittleEndian16(out, frameBytes);
+  AppendLittleEndian16(out, static_cast<std::uint32_t>(bitsPerSample));
   return out;
 }
 
 std::vector<std::uint8_t> ExtensibleFormatBody(int channels, std::uint32_t sampleRate,
                                                int bitsPerSample, std::uint16_t subFormat) {
   std::vector<std::uint8_t> out = FormatBody(0xFFFE, channels, sampleRate, bitsPerSample);
-  Put16(out, 22);
-  Put16(out, static_cast<std::uint32_t>(bitsPerSample));
-  Put32(out, channels == 1 ? 0x4 : 0x3);
-  Put16(out, subFormat);
+  AppendLittleEndian16(out, 22);
+  AppendLittleEndian16(out, static_cast<std::uint32_t>(bitsPerSample));
+  AppendLittleEndian32(out, channels == 1 ? 0x4 : 0x3);
+  AppendLittleEndian16(out, subFormat);
   for (std::uint8_t byte :
        {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}) {
     out.push_back(byte);
@@ -59,7 +49,7 @@ std::vector<std::uint8_t> RiffFile(const std::vector<WavChunk>& chunks,
     body.insert(body.end(), bytes.begin(), bytes.end());
   }
   std::vector<std::uint8_t> out = {'R', 'I', 'F', 'F'};
-  Put32(out, claimedRiffSize.value_or(static_cast<std::uint32_t>(body.size())));
+  AppendLittleEndian32(out, claimedRiffSize.value_or(static_cast<std::uint32_t>(body.size())));
   out.insert(out.end(), body.begin(), body.end());
   return out;
 }
@@ -73,7 +63,7 @@ std::vector<std::uint8_t> PcmWav(int channels, std::uint32_t sampleRate, int bit
 std::vector<std::uint8_t> Int16Bytes(const std::vector<std::int16_t>& samples) {
   std::vector<std::uint8_t> out;
   for (std::int16_t sample : samples)
-    Put16(out, static_cast<std::uint16_t>(sample));
+    AppendLittleEndian16(out, static_cast<std::uint16_t>(sample));
   return out;
 }
 
