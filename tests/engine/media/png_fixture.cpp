@@ -1,77 +1,17 @@
-// libpng writing for test fixtures. As in the decoder, the function that calls
-// setjmp holds nothing with a destructor.
+// Fixture pictures packed for libpng, and chunk-level surgery on PNG files.
 
 #include "tests/engine/media/png_fixture.h"
 
 #include <libdeflate.h>
 #include <png.h>
 
-#include <csetjmp>
 #include <cstring>
 #include <stdexcept>
 
+#include "tests/support/libpng_writer.h"
+
 namespace wardlux::fixtures {
 namespace {
-
-struct WriteContext {
-  std::vector<std::uint8_t>* out;
-  const PngFixture* fixture;
-  png_bytep* rows;
-};
-
-void OnError(png_structp png, png_const_charp) {
-  png_longjmp(png, 1);
-}
-void OnWarning(png_structp, png_const_charp) {}
-
-void Append(png_structp png, png_bytep data, std::size_t size) {
-  auto* context = static_cast<WriteContext*>(png_get_io_ptr(png));
-  context->out->insert(context->out->end(), data, data + size);
-}
-void Flush(png_structp) {}
-
-bool RunWriter(WriteContext* context) {
-  const PngFixture& f = *context->fixture;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_set_write_fn(png, context, Append, Flush);
-  png_set_IHDR(png, info, f.width, f.height, f.bitDepth, f.colorType,
-               f.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  if (!f.palette.empty()) {
-    png_color colors[256];
-    int count = static_cast<int>(f.palette.size() / 3);
-    for (int i = 0; i < count; ++i) {
-      colors[i] = {f.palette[i * 3], f.palette[i * 3 + 1], f.palette[i * 3 + 2]};
-    }
-    png_set_PLTE(png, info, colors, count);
-  }
-  if (!f.paletteAlpha.empty()) {
-    png_set_tRNS(png, info, f.paletteAlpha.data(), static_cast<int>(f.paletteAlpha.size()),
-                 nullptr);
-  }
-  if (!f.transparentColor.empty()) {
-    png_color_16 color{};
-    if (f.transparentColor.size() == 1) {
-      color.gray = f.transparentColor[0];
-    } else {
-      color.red = f.transparentColor[0];
-      color.green = f.transparentColor[1];
-      color.blue = f.transparentColor[2];
-    }
-    png_set_tRNS(png, info, nullptr, 0, &color);
-  }
-  png_write_info(png, info);
-  // Samples are handed over in network byte order for 16-bit files.
-  png_write_image(png, context->rows);
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return true;
-}
 
 int Channels(int colorType) {
   switch (colorType) {
@@ -120,13 +60,20 @@ std::vector<std::uint8_t> WritePngWithLibpng(const PngFixture& fixture) {
       }
     }
   }
-  std::vector<png_bytep> rows(fixture.height);
+  testing::LibpngImage image;
+  image.width = fixture.width;
+  image.height = fixture.height;
+  image.colorType = fixture.colorType;
+  image.bitDepth = fixture.bitDepth;
+  image.interlaced = fixture.interlaced;
   for (int y = 0; y < fixture.height; ++y) {
-    rows[y] = packed.data() + y * rowBytes;
+    image.rows.push_back(packed.data() + y * rowBytes);
   }
-  std::vector<std::uint8_t> out;
-  WriteContext context{&out, &fixture, rows.data()};
-  if (!RunWriter(&context)) {
+  image.palette = fixture.palette;
+  image.paletteAlpha = fixture.paletteAlpha;
+  image.transparentColor = fixture.transparentColor;
+  std::vector<std::uint8_t> out = testing::WriteWithLibpng(image);
+  if (out.empty()) {
     throw std::runtime_error("libpng could not write the fixture");
   }
   return out;
