@@ -1,7 +1,7 @@
 #pragma once
 // Records the JSON mapper tests read and write: the shapes the app maps
-// (catalog feed, favourites file, reward catalog) and a few that reach every
-// supported field type, nesting, recursion and odd declaration places.
+// (in app_shape_records.h) and a few that reach every supported field type,
+// nesting, recursion and odd declaration places.
 
 #include <cstdint>
 #include <optional>
@@ -10,54 +10,9 @@
 
 #include "engine/core/result.h"
 #include "engine/json/json.h"
+#include "tests/engine/json/app_shape_records.h"
 
 namespace wardlux::json_test {
-
-// Stands in for a picture reference: a field the mapper must never touch.
-struct Sprite {
-  int handle = 7;
-  bool operator==(const Sprite&) const = default;
-};
-
-// A catalog entry: Icon is not mapped.
-struct Game {
-  std::string Name;
-  Sprite Icon;
-  std::string IconUrl;
-  WARDLUX_JSON(Game, Name, IconUrl)
-  bool operator==(const Game&) const = default;
-};
-
-template <typename T>
-struct Wrapper {
-  std::vector<T> data;
-  WARDLUX_JSON(Wrapper, data)
-};
-
-struct FavouriteGame {
-  std::string Name;
-  std::string IconUrl;
-  WARDLUX_JSON(FavouriteGame, Name, IconUrl)
-  bool operator==(const FavouriteGame&) const = default;
-};
-
-struct SaveData {
-  std::vector<FavouriteGame> savedGames;
-  WARDLUX_JSON(SaveData, savedGames)
-};
-
-struct ImageRewardData {
-  std::string id;
-  std::string previewUrl;
-  std::int32_t requiredViews = 0;
-  WARDLUX_JSON(ImageRewardData, id, previewUrl, requiredViews)
-  bool operator==(const ImageRewardData&) const = default;
-};
-
-struct ImageRewardList {
-  std::vector<ImageRewardData> items;
-  WARDLUX_JSON(ImageRewardList, items)
-};
 
 struct Numbers {
   std::int32_t i32 = 0;
