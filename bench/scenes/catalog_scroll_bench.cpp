@@ -16,7 +16,6 @@
 
 #include "app/catalog/load_items.h"
 #include "app/shell/main.h"
-#include "engine/audio/silent_audio_output.h"
 #include "engine/core/background_worker.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -24,19 +23,15 @@
 #include "engine/core/random.h"
 #include "engine/core/real_frame_clock.h"
 #include "engine/core/runtime.h"
-#include "engine/device/clipboard.h"
 #include "engine/device/device_profile.h"
 #include "engine/media/png_encoder.h"
 #include "engine/media/texture.h"
-#include "engine/net/http_client.h"
-#include "engine/net/http_client_service.h"
 #include "engine/render/builtin_shaders.h"
 #include "engine/render/font_set.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/ui/scroll_rect.h"
-#include "engine/ui/ui_system.h"
-#include "platform/haptics/recording_haptics.h"
 #include "scenes/wardlux_scenes.h"
+#include "tests/support/scene_services.h"
 #include "tools/content_server/content_server.h"
 #include "tools/content_server/content_server_endpoints.h"
 
@@ -74,16 +69,10 @@ struct App {
 
     runtime =
         std::make_unique<Runtime>(RuntimeServices{&clock, &log, &preferences, &random, &worker});
-    runtime->Services().Provide(profile);
-    runtime->Services().Provide<AudioOutput>(audio);
-    runtime->Services().Provide<Haptics>(haptics);
-    runtime->Services().Provide<Clipboard>(clipboard);
     HttpClientSettings http;
     http.caFile = server->CaFile().string();
     http.connectTo = ConnectToEntries(server->Endpoints());
-    client = std::make_unique<HttpClient>(http);
-    hook = InstallHttpClient(*runtime, *client);
-    ui = InstallUi(*runtime);
+    services = std::make_unique<testing::SceneServices>(*runtime, clock, profile, http);
     fonts = FontSet::Load().Value();
     RegisterBuiltinShaders(shaders);
     renderer = std::make_unique<FrameRenderer>(shaders, *fonts);
@@ -112,12 +101,11 @@ struct App {
     }
   }
   ~App() {
+    // Scenes end first, while everything they use is still there.
     runtime->Shutdown();
-    UninstallHttpClient(*runtime, hook);
     renderer.reset();
-    ui.reset();
+    services.reset();
     runtime.reset();
-    client.reset();
     server.reset();
     std::error_code ignored;
     std::filesystem::remove_all(base, ignored);
@@ -132,13 +120,8 @@ struct App {
   Random random{1};
   ThreadWorker worker;
   DeviceProfile profile;
-  SilentAudioOutput audio{&clock};
-  RecordingHaptics haptics;
-  MemoryClipboard clipboard;
   std::unique_ptr<Runtime> runtime;
-  std::unique_ptr<HttpClient> client;
-  int hook = 0;
-  std::unique_ptr<UiSystem> ui;
+  std::unique_ptr<testing::SceneServices> services;
   std::unique_ptr<FontSet> fonts;
   ShaderRegistry shaders;
   std::unique_ptr<FrameRenderer> renderer;

@@ -31,7 +31,7 @@ TEST_F(MainSceneTest, StartAndHomeSwitchThePanels) {
   Tap("Canvas/SafeArea/Intro/StartButton");
   EXPECT_FALSE(Find("Canvas/SafeArea/Intro")->ActiveInHierarchy());
   EXPECT_TRUE(Find("Canvas/SafeArea/GameApp")->ActiveInHierarchy());
-  EXPECT_EQ(audio->CountOneShots("mult"), 1u);
+  EXPECT_EQ(services->audio.CountOneShots("mult"), 1u);
   ASSERT_TRUE(RunUntil([&] {
     SceneObject* content = Find("Canvas/SafeArea/GameApp/Screens/Catalog/List0/Viewport/Content");
     return content && content->ChildCount() >= 10;

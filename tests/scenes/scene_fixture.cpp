@@ -21,39 +21,26 @@ void SceneFixture::SetUp() {
   context.dataDir = dataDir.Path();
   ASSERT_TRUE(
       ApplySettingsFile(context.assetRoot / "config" / "settings.json", context.settings).Ok());
+  DeviceProfile profile;
   profile.screenWidth = 540;
   profile.screenHeight = 1200;
   profile.safeArea = {0, 0, 540, 1140};
 
   t = std::make_unique<TestRuntime>();
-  audio = std::make_unique<SilentAudioOutput>(&t->clock);
-  ServiceRegistry& services = t->runtime->Services();
-  services.Provide<DeviceProfile>(profile);
-  services.Provide<AudioOutput>(*audio);
-  services.Provide<Haptics>(haptics);
-  services.Provide<Clipboard>(clipboard);
-  http = std::make_unique<HttpClient>(ClientSettings());
-  httpHook = InstallHttpClient(*t->runtime, *http);
-  ui = InstallUi(*t->runtime);
-
-  auto loaded = FontSet::Load();
-  ASSERT_TRUE(loaded.Ok()) << loaded.ErrorMessage();
-  fonts = std::move(loaded).Value();
-  RegisterBuiltinShaders(shaders);
-  renderer = std::make_unique<FrameRenderer>(shaders, *fonts);
+  services = std::make_unique<SceneServices>(*t->runtime, t->clock, profile, ClientSettings());
+  drawing = std::make_unique<TestRenderer>();
+  ASSERT_NE(drawing->renderer, nullptr);
   framebuffer = std::make_unique<Framebuffer>(profile.screenWidth, profile.screenHeight);
   t->runtime->SetSceneList(WardluxScenes(context));
 }
 
 void SceneFixture::TearDown() {
-  if (t) {
+  // Scenes end first, while everything they use is still there.
+  if (t)
     t->runtime->Shutdown();
-    UninstallHttpClient(*t->runtime, httpHook);
-  }
-  renderer.reset();
-  ui.reset();
+  drawing.reset();
+  services.reset();
   t.reset();
-  http.reset();
   ContentServerFixture::TearDown();
 }
 
@@ -73,7 +60,7 @@ bool SceneFixture::RunUntil(const std::function<bool()>& done, int maxFrames) {
 }
 
 void SceneFixture::Render() {
-  renderer->Render(*t->runtime, *framebuffer);
+  drawing->renderer->Render(*t->runtime, *framebuffer);
 }
 
 void SceneFixture::Keep(const std::string& name) {
@@ -94,9 +81,9 @@ void SceneFixture::Tap(const std::string& path) {
   auto corners = rect->WorldCorners();
   Vector3 centre = (corners[0] + corners[2]) * 0.5f;
   Vector2 screen = WorldToScreenPoint(camera, centre);
-  ui->GetInput().PointerDown(screen.x, screen.y);
+  services->ui->GetInput().PointerDown(screen.x, screen.y);
   t->runtime->RunFrame();
-  ui->GetInput().PointerUp(screen.x, screen.y);
+  services->ui->GetInput().PointerUp(screen.x, screen.y);
   t->runtime->RunFrame();
 }
 

@@ -9,22 +9,13 @@
 #include <memory>
 
 #include "app/shell/settings.h"
-#include "engine/audio/silent_audio_output.h"
-#include "engine/device/clipboard.h"
-#include "engine/device/device_profile.h"
-#include "engine/net/http_client.h"
-#include "engine/net/http_client_service.h"
-#include "engine/render/builtin_shaders.h"
-#include "engine/render/font_set.h"
-#include "engine/render/frame_renderer.h"
 #include "engine/render/framebuffer.h"
 #include "engine/render/framebuffer_png.h"
-#include "engine/render/shader_registry.h"
-#include "engine/ui/ui_system.h"
-#include "platform/haptics/recording_haptics.h"
 #include "scenes/wardlux_scenes.h"
 #include "tests/support/content_server_fixture.h"
+#include "tests/support/scene_services.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_renderer.h"
 #include "tests/support/test_runtime.h"
 
 namespace wardlux::testing {
@@ -47,18 +38,10 @@ class SceneFixture : public ContentServerFixture {
   void Tap(const std::string& path);
 
   TempDir dataDir;
-  DeviceProfile profile;
   SceneContext context;
   std::unique_ptr<TestRuntime> t;
-  std::unique_ptr<SilentAudioOutput> audio;
-  RecordingHaptics haptics;
-  MemoryClipboard clipboard;
-  std::unique_ptr<HttpClient> http;
-  int httpHook = 0;
-  std::unique_ptr<UiSystem> ui;
-  std::unique_ptr<FontSet> fonts;
-  ShaderRegistry shaders;
-  std::unique_ptr<FrameRenderer> renderer;
+  std::unique_ptr<SceneServices> services;
+  std::unique_ptr<TestRenderer> drawing;
   std::unique_ptr<Framebuffer> framebuffer;
 };
 

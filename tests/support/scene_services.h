@@ -1,0 +1,56 @@
+#pragma once
+// The services the app's scenes reach through the runtime, with stand-ins
+// that record what they are asked: the device profile, a silent audio
+// output on the runtime's clock, recording haptics, an in-memory clipboard,
+// an HTTP client with the given settings, and the UI. The scene tests and
+// the scene benchmark run the real scenes on these. The runtime must
+// outlive them; going, they end its scenes first, since those use them.
+
+#include <memory>
+
+#include "engine/audio/silent_audio_output.h"
+#include "engine/core/frame_clock.h"
+#include "engine/core/runtime.h"
+#include "engine/device/clipboard.h"
+#include "engine/device/device_profile.h"
+#include "engine/net/http_client.h"
+#include "engine/net/http_client_service.h"
+#include "engine/ui/ui_system.h"
+#include "platform/haptics/recording_haptics.h"
+
+namespace wardlux::testing {
+
+class SceneServices {
+ public:
+  SceneServices(Runtime& runtime, const FrameClock& clock, const DeviceProfile& screen,
+                const HttpClientSettings& httpSettings)
+      : profile(screen), audio(&clock), http(httpSettings), runtime_(runtime) {
+    ServiceRegistry& services = runtime.Services();
+    services.Provide<DeviceProfile>(profile);
+    services.Provide<AudioOutput>(audio);
+    services.Provide<Haptics>(haptics);
+    services.Provide<Clipboard>(clipboard);
+    httpHook_ = InstallHttpClient(runtime, http);
+    ui = InstallUi(runtime);
+  }
+  ~SceneServices() {
+    runtime_.Shutdown();
+    UninstallHttpClient(runtime_, httpHook_);
+    ui.reset();
+  }
+  SceneServices(const SceneServices&) = delete;
+  SceneServices& operator=(const SceneServices&) = delete;
+
+  DeviceProfile profile;
+  SilentAudioOutput audio;
+  RecordingHaptics haptics;
+  MemoryClipboard clipboard;
+  HttpClient http;
+  std::unique_ptr<UiSystem> ui;
+
+ private:
+  Runtime& runtime_;
+  int httpHook_ = 0;
+};
+
+}  // namespace wardlux::testing
