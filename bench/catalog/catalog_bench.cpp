@@ -27,8 +27,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <new>
 #include <string>
@@ -36,6 +34,7 @@
 #include <vector>
 
 #include "app/catalog/load_items.h"
+#include "bench/support/bench_content_server.h"
 #include "engine/core/background_worker.h"
 #include "engine/core/log.h"
 #include "engine/core/math/color32.h"
@@ -122,12 +121,6 @@ std::string IconPath(int i) {
 class BenchContent {
  public:
   BenchContent() {
-    char pattern[] = "/tmp/wardlux-catalog-bench-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) {
-      std::perror("mkdtemp");
-      std::abort();
-    }
-    root_ = pattern;
     auto texture = Texture::Create(96, 96, Color32{40, 120, 200, 255}).Value();
     for (int y = 0; y < 96; ++y) {
       for (int x = 0; x < 96; ++x) {
@@ -138,35 +131,15 @@ class BenchContent {
     }
     std::vector<std::uint8_t> png = EncodePng(*texture).Value();
     for (int i = 0; i < kLargeRows; ++i)
-      Write(IconPath(i), std::string(png.begin(), png.end()));
-    Write(kFeedPath, Feed(20));
-    Write(kLargeFeedPath, Feed(kLargeRows));
-
-    ContentServerOptions options;
-    options.contentDir = root_ / "content";
-    options.stateDir = root_ / "state";
-    options.admin = AdminEndpointMode::kDisabled;
-    options.keepAliveMaxRequests = 1 << 30;
-    auto started = ContentServer::Start(options);
-    if (!started) {
-      std::fprintf(stderr, "content server: %s\n", started.ErrorMessage().c_str());
-      std::abort();
-    }
-    server_ = std::move(started).Value();
-    settings_.caFile = server_->CaFile().string();
-    settings_.connectTo = ConnectToEntries(server_->Endpoints());
-  }
-  ~BenchContent() {
-    server_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
+      server_.Write(IconPath(i), std::string(png.begin(), png.end()));
+    server_.Write(kFeedPath, Feed(20));
+    server_.Write(kLargeFeedPath, Feed(kLargeRows));
+    server_.Start();
   }
 
-  ContentServer& Server() { return *server_; }
-  const HttpClientSettings& Settings() const { return settings_; }
-  std::string Url(const std::string& path) const {
-    return server_->Url(ServedHost::kPrimary, path);
-  }
+  ContentServer& Server() { return server_.Server(); }
+  const HttpClientSettings& Settings() const { return server_.Settings(); }
+  std::string Url(const std::string& path) const { return server_.Url(path); }
 
  private:
   std::string Feed(int count) const {
@@ -179,18 +152,11 @@ class BenchContent {
     }
     return text + "]";
   }
-  void Write(const std::string& path, const std::string& bytes) const {
-    std::filesystem::path file = root_ / "content" / path.substr(1);
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
-  }
 
   // The server is not running yet when the feeds are written; its URLs take
   // the primary host's real name and the default HTTPS port.
   std::string server_url_prefix_ = "https://content.wardlux.com";
-  std::filesystem::path root_;
-  std::unique_ptr<ContentServer> server_;
-  HttpClientSettings settings_;
+  bench::BenchContentServer server_;
 };
 
 BenchContent& Content() {

@@ -7,16 +7,11 @@
 // request, the frames a request would need at worst.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 
+#include "bench/support/bench_content_server.h"
 #include "engine/net/http_client.h"
-#include "tools/content_server/content_server.h"
 
 namespace wardlux {
 namespace {
@@ -38,46 +33,17 @@ std::string FeedText() {
 class BenchServer {
  public:
   explicit BenchServer(Transport transport) {
-    char pattern[] = "/tmp/wardlux-net-bench-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) {
-      std::perror("mkdtemp");
-      std::abort();
-    }
-    root_ = pattern;
-    std::filesystem::path feed = root_ / "content" / std::string(kFeedPath).substr(1);
-    std::filesystem::create_directories(feed.parent_path());
-    std::ofstream(feed, std::ios::binary) << FeedText();
-
-    ContentServerOptions options;
-    options.contentDir = root_ / "content";
-    options.stateDir = root_ / "state";
-    options.transport = transport;
-    options.admin = AdminEndpointMode::kDisabled;
-    options.keepAliveMaxRequests = 1 << 30;
-    auto started = ContentServer::Start(options);
-    if (!started) {
-      std::fprintf(stderr, "content server: %s\n", started.ErrorMessage().c_str());
-      std::abort();
-    }
-    server_ = std::move(started).Value();
-    settings_.caFile = server_->CaFile().string();
-    settings_.connectTo = ConnectToEntries(server_->Endpoints());
-    url_ = server_->Url(ServedHost::kPrimary, kFeedPath);
-  }
-  ~BenchServer() {
-    server_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
+    content_.Write(kFeedPath, FeedText());
+    content_.Start(transport);
+    url_ = content_.Url(kFeedPath);
   }
 
-  const HttpClientSettings& Settings() const { return settings_; }
+  const HttpClientSettings& Settings() const { return content_.Settings(); }
   const std::string& FeedUrl() const { return url_; }
-  void ClearLog() { server_->ClearLog(); }
+  void ClearLog() { content_.Server().ClearLog(); }
 
  private:
-  std::filesystem::path root_;
-  std::unique_ptr<ContentServer> server_;
-  HttpClientSettings settings_;
+  bench::BenchContentServer content_;
   std::string url_;
 };
 

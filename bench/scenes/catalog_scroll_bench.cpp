@@ -6,18 +6,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include "app/catalog/load_items.h"
 #include "app/shell/main.h"
+#include "bench/support/bench_content_server.h"
 #include "engine/core/background_worker.h"
-#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/preference_store.h"
 #include "engine/core/random.h"
@@ -32,8 +30,6 @@
 #include "engine/ui/scroll_rect.h"
 #include "scenes/wardlux_scenes.h"
 #include "tests/support/scene_services.h"
-#include "tools/content_server/content_server.h"
-#include "tools/content_server/content_server_endpoints.h"
 
 namespace wardlux {
 namespace {
@@ -41,10 +37,10 @@ namespace {
 constexpr int kEntries = 1000;
 const char* kListPath = "Canvas/SafeArea/GameApp/Screens/Catalog/List0";
 
-std::filesystem::path MakeContent(const std::filesystem::path& dir) {
-  std::filesystem::create_directories(dir / "icons");
+void WriteContent(bench::BenchContentServer& content) {
   auto icon = Texture::Create(96, 96, Color32{200, 120, 220, 255}).Value();
-  (void)WriteFileAtomically(dir / "icons" / "a.png", EncodePng(*icon).Value());
+  std::vector<std::uint8_t> png = EncodePng(*icon).Value();
+  content.Write("/icons/a.png", std::string(png.begin(), png.end()));
   std::string feed = "[";
   for (int i = 0; i < kEntries; ++i) {
     if (i)
@@ -53,26 +49,20 @@ std::filesystem::path MakeContent(const std::filesystem::path& dir) {
             "\",\"IconUrl\":\"https://content.wardlux.com/icons/a.png\"}";
   }
   feed += "]";
-  (void)WriteFileAtomically(dir / "big.json", feed);
-  return dir;
+  content.Write("/big.json", feed);
 }
 
 struct App {
   App() {
     const char* source = std::getenv("WARDLUX_SOURCE_DIR");
     std::filesystem::path root = source ? source : ".";
-    base = std::filesystem::temp_directory_path() / ("wardlux-bench-" + std::to_string(::getpid()));
-    ContentServerOptions options;
-    options.contentDir = MakeContent(base / "content");
-    options.stateDir = base / "state";
-    server = std::move(ContentServer::Start(options)).Value();
+    WriteContent(content);
+    content.Start();
 
     runtime =
         std::make_unique<Runtime>(RuntimeServices{&clock, &log, &preferences, &random, &worker});
-    HttpClientSettings http;
-    http.caFile = server->CaFile().string();
-    http.connectTo = ConnectToEntries(server->Endpoints());
-    services = std::make_unique<testing::SceneServices>(*runtime, clock, profile, http);
+    services =
+        std::make_unique<testing::SceneServices>(*runtime, clock, profile, content.Settings());
     fonts = FontSet::Load().Value();
     RegisterBuiltinShaders(shaders);
     renderer = std::make_unique<FrameRenderer>(shaders, *fonts);
@@ -80,7 +70,7 @@ struct App {
 
     SceneContext context;
     context.assetRoot = root;
-    context.dataDir = base / "data";
+    context.dataDir = content.Folder() / "data";
     std::filesystem::create_directories(context.dataDir);
     (void)ApplySettingsFile(root / "config" / "settings.json", context.settings);
     context.settings.categories = {{"Big", "https://content.wardlux.com/big.json"}};
@@ -106,14 +96,10 @@ struct App {
     renderer.reset();
     services.reset();
     runtime.reset();
-    server.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(base, ignored);
   }
   std::size_t Rows() const { return scroll->Content()->Owner().ChildCount(); }
 
-  std::filesystem::path base;
-  std::unique_ptr<ContentServer> server;
+  bench::BenchContentServer content;
   RealFrameClock clock;
   Log log;
   PreferenceStore preferences;
