@@ -24,54 +24,54 @@ inline EventJournal MakeEventJournal() {
   return std::make_shared<std::vector<std::string>>();
 }
 
-class PressProbe : public ComponentOf<PressProbe>,
-                   public PointerDownHandler,
-                   public PointerUpHandler,
-                   public PointerClickHandler {
+// What both probes keep: the journal they write to, their label and the
+// last event they heard.
+class EventProbe {
  public:
-  PressProbe(EventJournal journal, std::string label)
-      : journal_(std::move(journal)), label_(std::move(label)) {}
-
-  void OnPointerDown(const PointerEvent& event) override { Note("down", event); }
-  void OnPointerUp(const PointerEvent& event) override { Note("up", event); }
-  void OnPointerClick(const PointerEvent& event) override { Note("click", event); }
-
   PointerEvent last;
 
- private:
+ protected:
+  EventProbe(EventJournal journal, std::string label)
+      : journal_(std::move(journal)), label_(std::move(label)) {}
+
   void Note(const char* what, const PointerEvent& event) {
     journal_->push_back(label_ + "." + what);
     last = event;
   }
 
+ private:
   EventJournal journal_;
   std::string label_;
 };
 
+class PressProbe : public ComponentOf<PressProbe>,
+                   public EventProbe,
+                   public PointerDownHandler,
+                   public PointerUpHandler,
+                   public PointerClickHandler {
+ public:
+  PressProbe(EventJournal journal, std::string label)
+      : EventProbe(std::move(journal), std::move(label)) {}
+
+  void OnPointerDown(const PointerEvent& event) override { Note("down", event); }
+  void OnPointerUp(const PointerEvent& event) override { Note("up", event); }
+  void OnPointerClick(const PointerEvent& event) override { Note("click", event); }
+};
+
 class DragProbe : public ComponentOf<DragProbe>,
+                  public EventProbe,
                   public InitializePotentialDragHandler,
                   public BeginDragHandler,
                   public DragHandler,
                   public EndDragHandler {
  public:
   DragProbe(EventJournal journal, std::string label)
-      : journal_(std::move(journal)), label_(std::move(label)) {}
+      : EventProbe(std::move(journal), std::move(label)) {}
 
   void OnInitializePotentialDrag(const PointerEvent& event) override { Note("initDrag", event); }
   void OnBeginDrag(const PointerEvent& event) override { Note("beginDrag", event); }
   void OnDrag(const PointerEvent& event) override { Note("drag", event); }
   void OnEndDrag(const PointerEvent& event) override { Note("endDrag", event); }
-
-  PointerEvent last;
-
- private:
-  void Note(const char* what, const PointerEvent& event) {
-    journal_->push_back(label_ + "." + what);
-    last = event;
-  }
-
-  EventJournal journal_;
-  std::string label_;
 };
 
 }  // namespace wardlux::testing
