@@ -67,7 +67,7 @@ TextStyle ToTextStyle(const Text& text, int pixelSize) {
   style.pixelSize = pixelSize;
   style.lineSpacing = text.LineSpacing();
   // Both enumerations list the nine points in the same order.
-  style.anchor = static_cast<TextAnchor>(static_cast<int>(text.GetAlignment()));
+  style.anchor = text.GetAlignment();
   style.wrap = text.Wrap() == ::wardlux::TextWrap::kWrap ? LineWrap::kWord : LineWrap::kNone;
   switch (text.Overflow()) {
     case ::wardlux::TextOverflow::kOverflow:

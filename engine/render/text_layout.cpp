@@ -18,34 +18,15 @@ bool IsSpace(char32_t c) {
   return c == ' ' || c == 0x00A0;
 }
 
+// How far across the free width the block starts: 0 left .. 1 right.
 float HorizontalFactor(TextAnchor anchor) {
-  switch (anchor) {
-    case TextAnchor::kUpperCenter:
-    case TextAnchor::kMiddleCenter:
-    case TextAnchor::kLowerCenter:
-      return 0.5f;
-    case TextAnchor::kUpperRight:
-    case TextAnchor::kMiddleRight:
-    case TextAnchor::kLowerRight:
-      return 1.0f;
-    default:
-      return 0.0f;
-  }
+  return AlignmentFraction(anchor).x;
 }
 
+// How far down the free height the block starts: 0 top .. 1 bottom, since
+// lines run downwards.
 float VerticalFactor(TextAnchor anchor) {
-  switch (anchor) {
-    case TextAnchor::kMiddleLeft:
-    case TextAnchor::kMiddleCenter:
-    case TextAnchor::kMiddleRight:
-      return 0.5f;
-    case TextAnchor::kLowerLeft:
-    case TextAnchor::kLowerCenter:
-    case TextAnchor::kLowerRight:
-      return 1.0f;
-    default:
-      return 0.0f;
-  }
+  return 1.0f - AlignmentFraction(anchor).y;
 }
 
 }  // namespace

@@ -1,19 +1,13 @@
 #pragma once
 // How a text is laid out in its rectangle.
 
+#include "engine/ui/alignment.h"
+
 namespace wardlux {
 
-enum class TextAnchor {
-  kUpperLeft,
-  kUpperCenter,
-  kUpperRight,
-  kMiddleLeft,
-  kMiddleCenter,
-  kMiddleRight,
-  kLowerLeft,
-  kLowerCenter,
-  kLowerRight,
-};
+// The point of the rectangle the text's block sits at: the same nine points
+// a Text widget is aligned to, so the widget's alignment is its layout's.
+using TextAnchor = Alignment;
 
 // kWord breaks lines at spaces to fit the width, and inside a word only
 // when the word alone is wider than the rectangle.
