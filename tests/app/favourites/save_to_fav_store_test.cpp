@@ -3,8 +3,6 @@
 // and what happens when the file cannot be written or read.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +14,7 @@
 
 #include "app/favourites/favourite_row_actions.h"
 #include "tests/app/favourites/favourites_test.h"
+#include "tests/support/file_size_limit.h"
 
 namespace wardlux::testing {
 namespace {
@@ -184,20 +183,7 @@ std::filesystem::path TemporaryOf(const std::filesystem::path& file) {
 const WriteFault kWriteFaults[] = {
     {"FailsPartWay",
      [](const std::filesystem::path&, const std::function<void()>& save) {
-       // A file size limit stops the write part of the way, as a full disk
-       // would.
-       struct sigaction ignore {};
-       struct sigaction previous {};
-       ignore.sa_handler = SIG_IGN;
-       sigaction(SIGXFSZ, &ignore, &previous);
-       rlimit before{};
-       getrlimit(RLIMIT_FSIZE, &before);
-       rlimit small = before;
-       small.rlim_cur = 8;
-       setrlimit(RLIMIT_FSIZE, &small);
-       save();
-       setrlimit(RLIMIT_FSIZE, &before);
-       sigaction(SIGXFSZ, &previous, nullptr);
+       WithFileSizeLimit(8, save);
      },
      [](const std::filesystem::path& file) {
        return "cannot write " + TemporaryOf(file).string();

@@ -2,13 +2,12 @@
 // no temporary file behind.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 #include <string>
 
 #include "engine/core/files.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 
 namespace wardlux::testing {
@@ -28,20 +27,9 @@ TEST(Files, AWriteThatFailsHalfWayKeepsTheOldFile) {
   auto path = dir / "savedGames.json";
   ASSERT_TRUE(WriteFileAtomically(path, std::string_view("old list")).Ok());
 
-  // A file size limit makes the write fail part of the way through, as a
-  // full disk would.
-  struct sigaction ignore {};
-  struct sigaction previous {};
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGXFSZ, &ignore, &previous);
-  rlimit before{};
-  getrlimit(RLIMIT_FSIZE, &before);
-  rlimit small = before;
-  small.rlim_cur = 4;
-  setrlimit(RLIMIT_FSIZE, &small);
-  Status written = WriteFileAtomically(path, std::string(1000, 'x'));
-  setrlimit(RLIMIT_FSIZE, &before);
-  sigaction(SIGXFSZ, &previous, nullptr);
+  // The write stops part of the way through, as on a full disk.
+  Status written;
+  WithFileSizeLimit(4, [&] { written = WriteFileAtomically(path, std::string(1000, 'x')); });
 
   EXPECT_FALSE(written.Ok());
   EXPECT_NE(written.ErrorMessage().find("cannot write"), std::string::npos);
