@@ -5,68 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "engine/net/http_client.h"
 #include "tests/engine/net/net_server_test.h"
-
-namespace {
-
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-
-void* CountedAllocation(std::size_t size) {
-  if (counting.load(std::memory_order_relaxed))
-    allocations.fetch_add(1);
-  if (void* memory = std::malloc(size == 0 ? 1 : size))
-    return memory;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-// Every form that pairs with the plain deletes below is replaced, so that
-// each allocation is freed by the allocator that made it.
-void* operator new(std::size_t size) {
-  return CountedAllocation(size);
-}
-void* operator new[](std::size_t size) {
-  return CountedAllocation(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return CountedAllocation(size);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return CountedAllocation(size);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-void operator delete(void* memory, const std::nothrow_t&) noexcept {
-  std::free(memory);
-}
-void operator delete[](void* memory, const std::nothrow_t&) noexcept {
-  std::free(memory);
-}
-void operator delete(void* memory) noexcept {
-  std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-  std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-  std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-  std::free(memory);
-}
+#include "tests/support/allocation_counter.h"
 
 namespace wardlux::testing {
 namespace {
@@ -83,20 +24,16 @@ TEST_F(IdlePollAllocationTest, PollingWithNothingInFlightAllocatesNothing) {
   client->Poll();
   ASSERT_TRUE(refused->IsDone());
 
-  allocations = 0;
-  counting = true;
+  AllocationCounter counter;
   for (int i = 0; i < 1000; ++i)
     client->Poll();
-  counting = false;
-  EXPECT_EQ(allocations.load(), 0);
+  EXPECT_EQ(counter.Count(), 0u);
 }
 
 TEST_F(IdlePollAllocationTest, TheCounterSeesAllocations) {
-  allocations = 0;
-  counting = true;
+  AllocationCounter counter;
   auto client = MakeClient();
-  counting = false;
-  EXPECT_GT(allocations.load(), 0);
+  EXPECT_GT(counter.Count(), 0u);
 }
 
 }  // namespace

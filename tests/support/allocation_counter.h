@@ -1,7 +1,8 @@
 #pragma once
-// Counts the heap allocations made through operator new while a counter is
-// alive. The program that includes this replaces the global operator new,
-// so it lives in a test program of its own.
+// Counts the heap allocations made through operator new, on every thread,
+// while a counter is alive. A program that links the counter
+// (wardlux_allocation_counter) has its global operator new replaced, so the
+// tests that count live in programs of their own.
 
 #include <atomic>
 #include <cstddef>
