@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <numbers>
@@ -549,61 +550,60 @@ struct RadialShape {
   float fullSweep = 360;
 };
 
-RadialShape RadialShapeOf(const ImageFill& fill) {
-  const bool clockwise = fill.direction == SweepDirection::kClockwise;
+// Where a radial 90 or 180 fill pivots for one start: its centre, and the
+// inward direction (degrees) its sweep is centred on. The first entry of a
+// table is the shape's first start, which a start that does not fit the
+// shape counts as.
+struct RadialPivot {
+  FillStart start;
+  Vector2 centre;
+  float inwardDegrees;
+};
+
+// Radial 90 pivots on a corner; the inward direction is the diagonal.
+constexpr RadialPivot kCornerPivots[] = {
+    {FillStart::kBottomLeft, {0, 0}, 45},
+    {FillStart::kTopLeft, {0, 1}, 315},
+    {FillStart::kTopRight, {1, 1}, 225},
+    {FillStart::kBottomRight, {1, 0}, 135},
+};
+
+// Radial 180 pivots on the middle of a side.
+constexpr RadialPivot kSidePivots[] = {
+    {FillStart::kBottom, {0.5f, 0}, 90},
+    {FillStart::kTop, {0.5f, 1}, 270},
+    {FillStart::kLeft, {0, 0.5f}, 0},
+    {FillStart::kRight, {1, 0.5f}, 180},
+};
+
+template <std::size_t N>
+const RadialPivot& PivotFor(const RadialPivot (&pivots)[N], FillStart start) {
+  for (const RadialPivot& pivot : pivots) {
+    if (pivot.start == start)
+      return pivot;
+  }
+  return pivots[0];
+}
+
+// A sweep of `fullSweep` degrees centred on the pivot's inward direction.
+RadialShape PivotedShape(const RadialPivot& pivot, float fullSweep, SweepDirection direction) {
+  const float half = fullSweep / 2;
   RadialShape shape;
+  shape.centre = pivot.centre;
+  shape.fullSweep = fullSweep;
+  shape.startDegrees = direction == SweepDirection::kClockwise ? pivot.inwardDegrees + half
+                                                               : pivot.inwardDegrees - half;
+  return shape;
+}
+
+RadialShape RadialShapeOf(const ImageFill& fill) {
   switch (fill.shape) {
-    case FillShape::kRadial90: {
-      // The inward diagonal from the pivot corner; the sweep runs 45 degrees
-      // either side of it.
-      float inward = 45;
-      switch (fill.start) {
-        case FillStart::kTopLeft:
-          shape.centre = {0, 1};
-          inward = 315;
-          break;
-        case FillStart::kTopRight:
-          shape.centre = {1, 1};
-          inward = 225;
-          break;
-        case FillStart::kBottomRight:
-          shape.centre = {1, 0};
-          inward = 135;
-          break;
-        default:
-          shape.centre = {0, 0};
-          inward = 45;
-          break;
-      }
-      shape.fullSweep = 90;
-      shape.startDegrees = clockwise ? inward + 45 : inward - 45;
-      break;
-    }
-    case FillShape::kRadial180: {
-      float inward = 90;
-      switch (fill.start) {
-        case FillStart::kTop:
-          shape.centre = {0.5f, 1};
-          inward = 270;
-          break;
-        case FillStart::kLeft:
-          shape.centre = {0, 0.5f};
-          inward = 0;
-          break;
-        case FillStart::kRight:
-          shape.centre = {1, 0.5f};
-          inward = 180;
-          break;
-        default:
-          shape.centre = {0.5f, 0};
-          inward = 90;
-          break;
-      }
-      shape.fullSweep = 180;
-      shape.startDegrees = clockwise ? inward + 90 : inward - 90;
-      break;
-    }
+    case FillShape::kRadial90:
+      return PivotedShape(PivotFor(kCornerPivots, fill.start), 90, fill.direction);
+    case FillShape::kRadial180:
+      return PivotedShape(PivotFor(kSidePivots, fill.start), 180, fill.direction);
     default: {
+      RadialShape shape;
       shape.centre = {0.5f, 0.5f};
       switch (fill.start) {
         case FillStart::kRight:
@@ -620,10 +620,9 @@ RadialShape RadialShapeOf(const ImageFill& fill) {
           break;
       }
       shape.fullSweep = 360;
-      break;
+      return shape;
     }
   }
-  return shape;
 }
 
 Vector2 Direction(float degrees) {
