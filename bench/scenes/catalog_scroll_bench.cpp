@@ -98,6 +98,15 @@ struct App {
     runtime.reset();
   }
   std::size_t Rows() const { return scroll->Content()->Owner().ChildCount(); }
+  // Moves the list one step, back and forth between near its ends, and runs
+  // a frame.
+  void ScrollFrame() {
+    scrollPosition += scrollStep;
+    if (scrollPosition < 0.05f || scrollPosition > 0.95f)
+      scrollStep = -scrollStep;
+    scroll->SetVerticalNormalizedPosition(scrollPosition);
+    runtime->RunFrame();
+  }
 
   bench::BenchContentServer content;
   RealFrameClock clock;
@@ -114,6 +123,8 @@ struct App {
   std::unique_ptr<Framebuffer> frame;
   ScrollRect* scroll = nullptr;
   LoadItems* items = nullptr;
+  float scrollPosition = 0.9f;
+  float scrollStep = -0.01f;
 };
 
 // The argument is the render scale in percent.
@@ -127,14 +138,8 @@ void BM_FrameWhileScrollingThousandRows(benchmark::State& state) {
   const FrameSize size = app.renderer->TargetSize(
       {static_cast<float>(app.profile.screenWidth), static_cast<float>(app.profile.screenHeight)});
   app.frame->Resize(size.width, size.height);
-  float position = 0.9f;
-  float step = -0.01f;
   for (auto _ : state) {
-    position += step;
-    if (position < 0.05f || position > 0.95f)
-      step = -step;
-    app.scroll->SetVerticalNormalizedPosition(position);
-    app.runtime->RunFrame();
+    app.ScrollFrame();
     app.renderer->Draw(*app.runtime, *app.frame);
   }
   state.counters["rows"] = static_cast<double>(app.Rows());
@@ -149,15 +154,8 @@ BENCHMARK(BM_FrameWhileScrollingThousandRows)
 // The same frames without drawing: the runtime's steps and the layout.
 void BM_StepsWhileScrollingThousandRows(benchmark::State& state) {
   App app;
-  float position = 0.9f;
-  float step = -0.01f;
-  for (auto _ : state) {
-    position += step;
-    if (position < 0.05f || position > 0.95f)
-      step = -step;
-    app.scroll->SetVerticalNormalizedPosition(position);
-    app.runtime->RunFrame();
-  }
+  for (auto _ : state)
+    app.ScrollFrame();
 }
 BENCHMARK(BM_StepsWhileScrollingThousandRows)->Unit(benchmark::kMillisecond)->Iterations(300);
 
