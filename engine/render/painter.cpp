@@ -134,25 +134,7 @@ inline std::uint64_t SampleBilinear(const TexelSource& s, std::int64_t fu, std::
   y0 = std::clamp(y0, s.minY, s.maxY);
   const Color32* row0 = s.pixels + static_cast<std::ptrdiff_t>(y0) * s.stride;
   const Color32* row1 = s.pixels + static_cast<std::ptrdiff_t>(y1) * s.stride;
-  const Color32 t00 = row0[x0];
-  const Color32 t10 = row0[x1];
-  const Color32 t01 = row1[x0];
-  const Color32 t11 = row1[x1];
-  std::uint64_t c00 = lanes::Spread(t00);
-  std::uint64_t c10 = lanes::Spread(t10);
-  std::uint64_t c01 = lanes::Spread(t01);
-  std::uint64_t c11 = lanes::Spread(t11);
-  if ((t00.a & t10.a & t01.a & t11.a) != 255) {
-    // Interpolating premultiplied colours keeps transparent texels (often
-    // black) from darkening the edges of a picture.
-    c00 = lanes::Premultiply(c00);
-    c10 = lanes::Premultiply(c10);
-    c01 = lanes::Premultiply(c01);
-    c11 = lanes::Premultiply(c11);
-  }
-  const std::uint64_t bottom = ((c00 * (256 - wx) + c10 * wx + lanes::kHalf) >> 8) & lanes::kMask;
-  const std::uint64_t top = ((c01 * (256 - wx) + c11 * wx + lanes::kHalf) >> 8) & lanes::kMask;
-  return ((bottom * (256 - wy) + top * wy + lanes::kHalf) >> 8) & lanes::kMask;
+  return lanes::MixBilinear(row0[x0], row0[x1], row1[x0], row1[x1], wx, wy);
 }
 
 inline std::uint64_t ApplyTint(const TintFactors& t, std::uint64_t c) {

@@ -123,6 +123,27 @@ inline void BlendOver(Color32& dst, std::uint64_t src) {
   dst = Pack(src + Div255(Spread(dst) * (255 - alpha)));
 }
 
+// The bilinear mix of four texels (00 and 10 on one row, 01 and 11 on the
+// next) at weights wx, wy of 0..255 towards the second of each pair, as a
+// premultiplied colour. Interpolating premultiplied colours keeps
+// transparent texels (often black) from darkening their opaque neighbours.
+inline std::uint64_t MixBilinear(Color32 t00, Color32 t10, Color32 t01, Color32 t11,
+                                 std::uint32_t wx, std::uint32_t wy) {
+  std::uint64_t c00 = Spread(t00);
+  std::uint64_t c10 = Spread(t10);
+  std::uint64_t c01 = Spread(t01);
+  std::uint64_t c11 = Spread(t11);
+  if ((t00.a & t10.a & t01.a & t11.a) != 255) {
+    c00 = Premultiply(c00);
+    c10 = Premultiply(c10);
+    c01 = Premultiply(c01);
+    c11 = Premultiply(c11);
+  }
+  const std::uint64_t bottom = ((c00 * (256 - wx) + c10 * wx + kHalf) >> 8) & kMask;
+  const std::uint64_t top = ((c01 * (256 - wx) + c11 * wx + kHalf) >> 8) & kMask;
+  return ((bottom * (256 - wy) + top * wy + kHalf) >> 8) & kMask;
+}
+
 }  // namespace lanes
 
 }  // namespace wardlux

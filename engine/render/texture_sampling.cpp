@@ -65,27 +65,14 @@ Color SampleTexture(const Texture* texture, Vector2 uv, TextureFilter filter) {
   const int y1 = y0f < 0 && wrap == TextureWrap::kClamp ? 0 : Next(y0, height, wrap);
   const Color32* row0 = pixels + static_cast<std::size_t>(y0) * width;
   const Color32* row1 = pixels + static_cast<std::size_t>(y1) * width;
-  const Color32 t00 = row0[x0], t10 = row0[x1], t01 = row1[x0], t11 = row1[x1];
-  std::uint64_t c00 = lanes::Spread(t00), c10 = lanes::Spread(t10);
-  std::uint64_t c01 = lanes::Spread(t01), c11 = lanes::Spread(t11);
-  const bool opaque = (t00.a & t10.a & t01.a & t11.a) == 255;
-  if (!opaque) {
-    // Premultiplied interpolation, so transparent texels do not darken
-    // their opaque neighbours.
-    c00 = lanes::Premultiply(c00);
-    c10 = lanes::Premultiply(c10);
-    c01 = lanes::Premultiply(c01);
-    c11 = lanes::Premultiply(c11);
-  }
-  const std::uint64_t bottom = ((c00 * (256 - wx) + c10 * wx + lanes::kHalf) >> 8) & lanes::kMask;
-  const std::uint64_t top = ((c01 * (256 - wx) + c11 * wx + lanes::kHalf) >> 8) & lanes::kMask;
-  const std::uint64_t mixed = ((bottom * (256 - wy) + top * wy + lanes::kHalf) >> 8) & lanes::kMask;
+  const std::uint64_t mixed = lanes::MixBilinear(row0[x0], row0[x1], row1[x0], row1[x1], wx, wy);
   const float r = static_cast<float>(mixed & 0xFFFF);
   const float g = static_cast<float>((mixed >> 16) & 0xFFFF);
   const float b = static_cast<float>((mixed >> 32) & 0xFFFF);
   const float a = static_cast<float>(mixed >> 48);
   constexpr float kToUnit = 1.0f / 255.0f;
-  if (opaque || a >= 255)
+  // Four opaque texels mix to an alpha of exactly 255.
+  if (a >= 255)
     return {r * kToUnit, g * kToUnit, b * kToUnit, 1};
   if (a <= 0)
     return Color::Clear();
