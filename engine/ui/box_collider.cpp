@@ -8,14 +8,6 @@
 
 namespace wardlux {
 
-namespace {
-
-float AxisOf(const Vector3& v, int axis) {
-  return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
-}
-
-}  // namespace
-
 std::optional<float> BoxCollider::Intersect(const Ray& ray) const {
   if (!HasOwner())
     return std::nullopt;
@@ -31,10 +23,10 @@ std::optional<float> BoxCollider::Intersect(const Ray& ray) const {
   float enter = std::numeric_limits<float>::lowest();
   float exit = std::numeric_limits<float>::max();
   for (int axis = 0; axis < 3; ++axis) {
-    float o = AxisOf(origin, axis);
-    float d = AxisOf(direction, axis);
-    float lo = AxisOf(min, axis);
-    float hi = AxisOf(max, axis);
+    float o = origin[axis];
+    float d = direction[axis];
+    float lo = min[axis];
+    float hi = max[axis];
     if (std::fabs(d) < 1e-12f) {
       if (o < lo || o > hi)
         return std::nullopt;

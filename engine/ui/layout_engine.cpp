@@ -10,17 +10,6 @@
 
 namespace wardlux {
 
-namespace {
-
-float& At(Vector2& v, int axis) {
-  return axis == 0 ? v.x : v.y;
-}
-float At(const Vector2& v, int axis) {
-  return axis == 0 ? v.x : v.y;
-}
-
-}  // namespace
-
 void LayoutEngine::UpdateAll(Runtime& runtime) {
   for (const auto& scene : runtime.OpenScenes()) {
     for (const auto& root : scene->Roots())
@@ -99,8 +88,8 @@ void LayoutEngine::LayoutNode(LayoutRect& rect, const Rect& parentRect, const Pa
         if (!fitter->Fits(axis))
           continue;
         float preferred = PreferredSize(rect, axis);
-        At(rect.sizeDelta_, axis) = preferred - At(stretch, axis);
-        At(size, axis) = preferred;
+        rect.sizeDelta_[axis] = preferred - stretch[axis];
+        size[axis] = preferred;
         rect.size_ = size;
       }
     }
@@ -139,9 +128,9 @@ float LayoutEngine::PreferredSize(LayoutRect& rect, int axis) {
     return group->PreferredSize(rect, axis);
   }
   if (const Image* image = object.GetComponent<Image>(); image && image->GetSprite()) {
-    return At(image->NativeSize(), axis);
+    return image->NativeSize()[axis];
   }
-  return At(rect.size_, axis);
+  return rect.size_[axis];
 }
 
 void LayoutEngine::Drive(LayoutRect& group, LayoutRect& child, Vector2 size, Vector2 offset) {
@@ -157,7 +146,7 @@ float LayoutEngine::LayoutSize(LayoutRect& group, LayoutRect& child, int axis) {
   const ContentSizeFitter* fitter = child.Owner().GetComponent<ContentSizeFitter>();
   if (fitter && fitter->Fits(axis))
     return PreferredSize(child, axis);
-  return At(child.SizeFor(group.size_), axis);
+  return child.SizeFor(group.size_)[axis];
 }
 
 Vector2 LayoutEngine::CurrentSize(const LayoutRect& rect) {

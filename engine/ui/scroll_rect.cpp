@@ -13,13 +13,6 @@ namespace wardlux {
 
 namespace {
 
-float& At(Vector2& v, int axis) {
-  return axis == 0 ? v.x : v.y;
-}
-float At(const Vector2& v, int axis) {
-  return axis == 0 ? v.x : v.y;
-}
-
 // How far content pulled `overStretching` past an edge actually moves: the
 // further it is pulled, the less it follows, never beyond the view's size.
 float RubberDelta(float overStretching, float viewSize) {
@@ -84,10 +77,10 @@ void ScrollRect::UpdateBounds() const {
   Vector2 viewSize = viewBounds_.Size();
   Vector2 pivot = content->Pivot();
   for (int axis = 0; axis < 2; ++axis) {
-    float excess = At(viewSize, axis) - At(size, axis);
+    float excess = viewSize[axis] - size[axis];
     if (excess > 0) {
-      At(center, axis) -= excess * (At(pivot, axis) - 0.5f);
-      At(size, axis) = At(viewSize, axis);
+      center[axis] -= excess * (pivot[axis] - 0.5f);
+      size[axis] = viewSize[axis];
     }
   }
   contentBounds_ = {center - size * 0.5f, center + size * 0.5f};
@@ -146,10 +139,10 @@ void ScrollRect::SetNormalizedPosition(Vector2 position) {
 
 float ScrollRect::NormalizedOn(int axis) const {
   UpdateBounds();
-  float contentSize = At(contentBounds_.Size(), axis);
-  float viewSize = At(viewBounds_.Size(), axis);
-  float viewMin = At(viewBounds_.min, axis);
-  float contentMin = At(contentBounds_.min, axis);
+  float contentSize = contentBounds_.Size()[axis];
+  float viewSize = viewBounds_.Size()[axis];
+  float viewMin = viewBounds_.min[axis];
+  float contentMin = contentBounds_.min[axis];
   float hidden = contentSize - viewSize;
   if (hidden <= 1e-5f * std::max(1.0f, std::fabs(contentSize))) {
     return viewMin > contentMin ? 1.0f : 0.0f;
@@ -162,11 +155,11 @@ void ScrollRect::SetNormalizedOn(float value, int axis) {
   if (!content || std::isnan(value))
     return;
   UpdateBounds();
-  float hidden = At(contentBounds_.Size(), axis) - At(viewBounds_.Size(), axis);
-  float wantedMin = At(viewBounds_.min, axis) - value * hidden;
+  float hidden = contentBounds_.Size()[axis] - viewBounds_.Size()[axis];
+  float wantedMin = viewBounds_.min[axis] - value * hidden;
   Vector3 local = content->LocalPosition();
-  float current = axis == 0 ? local.x : local.y;
-  float target = current + wantedMin - At(contentBounds_.min, axis);
+  float current = local[axis];
+  float target = current + wantedMin - contentBounds_.min[axis];
   if (std::fabs(current - target) <= 0.01f)
     return;
   if (axis == 0) {
@@ -175,7 +168,7 @@ void ScrollRect::SetNormalizedOn(float value, int axis) {
     local.y = target;
   }
   content->SetLocalPosition(local);
-  At(velocity_, axis) = 0;
+  velocity_[axis] = 0;
   UpdateBounds();
 }
 
@@ -287,19 +280,18 @@ void ScrollRect::OnFrame() {
     if (!dragging_ && (offset != Vector2{} || velocity_ != Vector2{})) {
       Vector2 position = content->AnchoredPosition();
       for (int axis = 0; axis < 2; ++axis) {
-        float& speed = At(velocity_, axis);
-        if (movement_ == MovementType::kElastic && At(offset, axis) != 0) {
+        float& speed = velocity_[axis];
+        if (movement_ == MovementType::kElastic && offset[axis] != 0) {
           float smoothTime = scrolling_ ? elasticity_ * 3 : elasticity_;
-          float from = At(position, axis);
-          At(position, axis) =
-              SmoothDamp(from, from + At(offset, axis), speed, smoothTime, deltaTime);
+          float from = position[axis];
+          position[axis] = SmoothDamp(from, from + offset[axis], speed, smoothTime, deltaTime);
           if (std::fabs(speed) < 1)
             speed = 0;
         } else if (inertia_ == Inertia::kOn) {
           speed *= std::pow(decelerationRate_, deltaTime);
           if (std::fabs(speed) < 1)
             speed = 0;
-          At(position, axis) += speed * deltaTime;
+          position[axis] += speed * deltaTime;
         } else {
           speed = 0;
         }

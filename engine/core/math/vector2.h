@@ -28,6 +28,10 @@ struct Vector2 {
     return *this;
   }
   constexpr bool operator==(const Vector2&) const = default;
+  // The component along an axis, 0 for x and 1 for y, for code that does
+  // the same along either axis.
+  constexpr float& operator[](int axis) { return axis == 0 ? x : y; }
+  constexpr float operator[](int axis) const { return axis == 0 ? x : y; }
 
   // Component-wise product, for scaling a size by a scale.
   static constexpr Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }

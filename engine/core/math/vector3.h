@@ -35,6 +35,9 @@ struct Vector3 {
     return *this;
   }
   constexpr bool operator==(const Vector3&) const = default;
+  // The component along an axis: 0 for x, 1 for y, 2 for z.
+  constexpr float& operator[](int axis) { return axis == 0 ? x : (axis == 1 ? y : z); }
+  constexpr float operator[](int axis) const { return axis == 0 ? x : (axis == 1 ? y : z); }
 
   constexpr Vector2 XY() const { return {x, y}; }
   static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }

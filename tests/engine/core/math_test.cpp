@@ -1,7 +1,9 @@
-// Rotations and transforms: Euler angles in the z, x, y order, and world
+// Vector components by axis, rotations and transforms: Euler angles in the z, x, y order, and world
 // positions through parents.
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "engine/core/math/matrix4x4.h"
 #include "engine/core/math/quaternion.h"
@@ -14,6 +16,17 @@ void ExpectNear(Vector3 a, Vector3 b) {
   EXPECT_NEAR(a.x, b.x, 1e-3f);
   EXPECT_NEAR(a.y, b.y, 1e-3f);
   EXPECT_NEAR(a.z, b.z, 1e-3f);
+}
+
+TEST(Math, VectorsReadAndWriteTheirComponentsByAxis) {
+  Vector2 flat{1, 2};
+  flat[1] = 5;
+  EXPECT_EQ(flat, (Vector2{1, 5}));
+  EXPECT_EQ(std::as_const(flat)[0], 1);
+  Vector3 deep{1, 2, 3};
+  deep[2] = 7;
+  EXPECT_EQ(deep, (Vector3{1, 2, 7}));
+  EXPECT_EQ(std::as_const(deep)[1], 2);
 }
 
 TEST(Math, EulerAnglesRoundTrip) {
