@@ -1,5 +1,5 @@
-// Vector components by axis, rotations and transforms: Euler angles in the z, x, y order, and world
-// positions through parents.
+// Vector components by axis, rotations and transforms: Euler angles in the
+// z, x, y order, and world positions through parents.
 
 #include <gtest/gtest.h>
 
