@@ -18,13 +18,10 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/vertical_layout_group.h"
+#include "tests/app/services/wired_audio_manager.h"
 
 namespace wardlux::testing {
 namespace {
-
-AudioClipPtr Clip(const char* name) {
-  return AudioClip::FromSamples(name, 22050, 1, std::vector<std::int16_t>(2205, 100)).Value();
-}
 
 LayoutRect& AddRect(SceneObject& object, Vector2 size, Vector2 anchored = {}) {
   LayoutRect& rect = object.AddComponent<LayoutRect>();
@@ -169,16 +166,7 @@ void CatalogScreenTest::OpenCatalog(const CatalogOptions& options) {
     favourite.AddComponent<Image>();
     favourite.AddComponent<Toggle>().SetIsOnWithoutNotify(false);
 
-    SceneObject& sounds = scene.CreateRoot("Audio");
-    AudioSource& music = sounds.CreateChild("Music").AddComponent<AudioSource>();
-    AudioSource& effects = sounds.CreateChild("Effects").AddComponent<AudioSource>();
-    audioManager = &sounds.AddComponent<AudioManager>();
-    audioManager->musicSource = &music;
-    audioManager->sfxSource = &effects;
-    audioManager->clickSound = Clip("click");
-    audioManager->MultSound = Clip("mult");
-    audioManager->shutterSound = Clip("shutter");
-    audioManager->backgroundMusic = Clip("music");
+    audioManager = &AddWiredAudioManager(scene);
 
     // An empty favourites file, so the store starts without its first-launch
     // warning; it has no list of its own here.

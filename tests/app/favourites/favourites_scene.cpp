@@ -4,20 +4,11 @@
 #include <thread>
 #include <utility>
 
-#include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_source.h"
 #include "engine/net/http_client_service.h"
 #include "engine/ui/text.h"
+#include "tests/app/services/wired_audio_manager.h"
 
 namespace wardlux::testing {
-
-namespace {
-
-AudioClipPtr Clip(const char* name) {
-  return AudioClip::FromSamples(name, 22050, 1, std::vector<std::int16_t>(2205, 100)).Value();
-}
-
-}  // namespace
 
 FavouritesScene::FavouritesScene(const HttpClientSettings& http, std::filesystem::path directory)
     : dataDirectory(std::move(directory)),
@@ -46,16 +37,7 @@ FavouritesScene::~FavouritesScene() {
 void FavouritesScene::Open(WithAudio withAudio) {
   t.OpenSceneBuiltBy([this, withAudio](Scene& scene) {
     if (withAudio == WithAudio::kYes) {
-      SceneObject& audioObject = scene.CreateRoot("Audio");
-      AudioSource& music = audioObject.CreateChild("Music").AddComponent<AudioSource>();
-      AudioSource& effects = audioObject.CreateChild("Effects").AddComponent<AudioSource>();
-      audio = &audioObject.AddComponent<AudioManager>();
-      audio->musicSource = &music;
-      audio->sfxSource = &effects;
-      audio->clickSound = Clip("click");
-      audio->MultSound = Clip("mult");
-      audio->shutterSound = Clip("shutter");
-      audio->backgroundMusic = Clip("music");
+      audio = &AddWiredAudioManager(scene);
     }
 
     SceneObject& cameraObject = scene.CreateRoot("Main Camera");

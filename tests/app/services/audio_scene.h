@@ -8,13 +8,10 @@
 #include "engine/audio/silent_audio_output.h"
 #include "engine/device/device_profile.h"
 #include "platform/haptics/recording_haptics.h"
+#include "tests/app/services/wired_audio_manager.h"
 #include "tests/support/test_runtime.h"
 
 namespace wardlux::testing {
-
-inline AudioClipPtr TestClip(const char* name) {
-  return AudioClip::FromSamples(name, 22050, 1, std::vector<std::int16_t>(2205, 100)).Value();
-}
 
 struct AudioScene {
   explicit AudioScene(RuntimePlatform platform = RuntimePlatform::kAndroid) : output(&t.clock) {
@@ -27,17 +24,8 @@ struct AudioScene {
   // Opens the scene; call after setting up the preferences.
   void Open() {
     t.OpenSceneBuiltBy([this](Scene& scene) {
-      SceneObject& root = scene.CreateRoot("Audio");
-      AudioSource& music = root.CreateChild("Music").AddComponent<AudioSource>();
-      music.loop = true;
-      AudioSource& sfx = root.CreateChild("Effects").AddComponent<AudioSource>();
-      manager = &root.AddComponent<AudioManager>();
-      manager->musicSource = &music;
-      manager->sfxSource = &sfx;
-      manager->clickSound = TestClip("click");
-      manager->MultSound = TestClip("mult");
-      manager->shutterSound = TestClip("shutter");
-      manager->backgroundMusic = TestClip("music");
+      manager = &AddWiredAudioManager(scene);
+      manager->musicSource->loop = true;
       SceneObject& switches = scene.CreateRoot("Switches");
       manager->musicOnButton = &switches.CreateChild("MusicOn");
       manager->musicOffButton = &switches.CreateChild("MusicOff");
