@@ -21,12 +21,11 @@ namespace wardlux {
 namespace {
 
 using testing::ColorNear;
+using testing::kBlack;
+using testing::kBlue;
+using testing::kGreen;
+using testing::kRed;
 using testing::RenderFixture;
-
-constexpr Color32 kBlack{0, 0, 0, 255};
-constexpr Color32 kRed{255, 0, 0, 255};
-constexpr Color32 kGreen{0, 255, 0, 255};
-constexpr Color32 kBlue{0, 0, 255, 255};
 
 TEST(FrameRendererTest, ImagesLandAtTheirRectanglesInScreenPixels) {
   RenderFixture f(40, 30);

@@ -16,8 +16,8 @@ namespace wardlux {
 namespace {
 
 using testing::ColorNear;
+using testing::kBlack;
 
-constexpr Color32 kBlack{0, 0, 0, 255};
 constexpr float kFieldOfView = 60;
 constexpr float kNear = 0.3f;
 constexpr float kFar = 100;

@@ -13,14 +13,13 @@ namespace wardlux {
 namespace {
 
 using testing::ColorNear;
+using testing::kBlack;
+using testing::kBlue;
+using testing::kGreen;
+using testing::kRed;
+using testing::kWhite;
 using testing::Palette;
 using testing::PixelsMatch;
-
-constexpr Color32 kBlack{0, 0, 0, 255};
-constexpr Color32 kWhite{255, 255, 255, 255};
-constexpr Color32 kRed{255, 0, 0, 255};
-constexpr Color32 kGreen{0, 255, 0, 255};
-constexpr Color32 kBlue{0, 0, 255, 255};
 
 const Palette kPalette = {{'.', kBlack}, {'R', kRed},   {'G', kGreen},
                           {'B', kBlue},  {'W', kWhite}, {'Y', {255, 255, 0, 255}}};

@@ -16,6 +16,13 @@
 
 namespace wardlux::testing {
 
+// The opaque colours the render tests draw with.
+inline constexpr Color32 kBlack{0, 0, 0, 255};
+inline constexpr Color32 kWhite{255, 255, 255, 255};
+inline constexpr Color32 kRed{255, 0, 0, 255};
+inline constexpr Color32 kGreen{0, 255, 0, 255};
+inline constexpr Color32 kBlue{0, 0, 255, 255};
+
 using Palette = std::map<char, Color32>;
 
 inline ::testing::AssertionResult PixelsMatch(const Framebuffer& framebuffer,

@@ -24,10 +24,9 @@ namespace wardlux {
 namespace {
 
 using testing::ColorNear;
+using testing::kBlack;
+using testing::kRed;
 using testing::RenderFixture;
-
-constexpr Color32 kBlack{0, 0, 0, 255};
-constexpr Color32 kRed{255, 0, 0, 255};
 
 // The mean of each 2 x 2 block.
 Framebuffer HalveBy2x2(const Framebuffer& full) {

@@ -12,11 +12,12 @@
 #include "engine/render/text_drawing.h"
 #include "engine/render/text_layout.h"
 #include "engine/render/utf8.h"
+#include "tests/engine/render/pixel_map.h"
 
 namespace wardlux {
 namespace {
 
-constexpr Color32 kBlack{0, 0, 0, 255};
+using testing::kBlack;
 
 // The rows and columns that hold any ink, in screen coordinates.
 struct InkBounds {
