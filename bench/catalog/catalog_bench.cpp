@@ -34,7 +34,6 @@
 #include <vector>
 
 #include "app/catalog/load_items.h"
-#include "bench/support/bench_content_server.h"
 #include "engine/core/background_worker.h"
 #include "engine/core/log.h"
 #include "engine/core/math/color32.h"
@@ -42,8 +41,8 @@
 #include "engine/core/random.h"
 #include "engine/core/real_frame_clock.h"
 #include "engine/core/runtime.h"
-#include "engine/device/clipboard.h"
 #include "engine/device/device_profile.h"
+#include "engine/device/memory_clipboard.h"
 #include "engine/media/png_encoder.h"
 #include "engine/media/texture.h"
 #include "engine/net/http_client.h"
@@ -56,6 +55,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/vertical_layout_group.h"
+#include "tests/support/bench_content_server.h"
 #include "tools/content_server/content_server.h"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include <string>
 
-#include "bench/support/bench_content_server.h"
 #include "engine/net/http_client.h"
+#include "tests/support/bench_content_server.h"
 
 namespace wardlux {
 namespace {

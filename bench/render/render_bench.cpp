@@ -26,7 +26,7 @@
 #include "engine/render/painter.h"
 #include "engine/render/text_drawing.h"
 #include "engine/ui/ui_system.h"
-#include "tests/engine/render/list_screen.h"
+#include "tests/support/list_screen.h"
 
 namespace wardlux {
 namespace {

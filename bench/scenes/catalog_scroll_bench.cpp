@@ -14,7 +14,6 @@
 
 #include "app/catalog/load_items.h"
 #include "app/shell/main.h"
-#include "bench/support/bench_content_server.h"
 #include "engine/core/background_worker.h"
 #include "engine/core/log.h"
 #include "engine/core/preference_store.h"
@@ -29,6 +28,7 @@
 #include "engine/render/frame_renderer.h"
 #include "engine/ui/scroll_rect.h"
 #include "scenes/wardlux_scenes.h"
+#include "tests/support/bench_content_server.h"
 #include "tests/support/scene_services.h"
 
 namespace wardlux {

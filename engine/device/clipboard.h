@@ -14,18 +14,4 @@ class Clipboard {
   virtual std::string GetText() const = 0;
 };
 
-class MemoryClipboard final : public Clipboard {
- public:
-  void SetText(std::string_view text) override {
-    text_ = text;
-    ++writes_;
-  }
-  std::string GetText() const override { return text_; }
-  int Writes() const { return writes_; }
-
- private:
-  std::string text_;
-  int writes_ = 0;
-};
-
 }  // namespace wardlux

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "fuzz/json/round_trip_check.h"
-#include "tests/engine/json/app_shape_records.h"
+#include "tests/support/app_shape_records.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   using wardlux::json_test::ImageRewardList;

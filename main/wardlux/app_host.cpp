@@ -1,16 +1,22 @@
+// Configuring and starting the app's parts, in the order they need each
+// other.
+
 #include "main/wardlux/app_host.h"
 
 #include <cstdlib>
 
-#include "engine/audio/sdl_audio_output.h"
 #include "engine/audio/silent_audio_output.h"
 #include "engine/core/manual_frame_clock.h"
 #include "engine/core/real_frame_clock.h"
 #include "engine/device/data_directory.h"
 #include "engine/device/device_profile_loader.h"
+#include "engine/device/memory_clipboard.h"
+#include "engine/device/recording_url_opener.h"
 #include "engine/net/http_client_service.h"
 #include "engine/render/builtin_shaders.h"
+#include "platform/desktop/sdl_audio_output.h"
 #include "platform/haptics/haptics.h"
+#include "platform/toasts/toasts.h"
 #include "scenes/wardlux_scenes.h"
 
 namespace wardlux {
@@ -37,14 +43,21 @@ AppHost::~AppHost() {
   presenter_.reset();
   ui_.reset();
   runtime_.reset();
-  if (http_)
-    http_.reset();
+  http_.reset();
 }
 
-Status AppHost::Start(AppHostConfig config) {
-  const Options& options = config.options;
-  assetRoot_ = config.assetRoot;
+Status AppHost::Configure(const Options& options, const std::filesystem::path& assetRoot) {
+  options_ = options;
+  assetRoot_ = assetRoot;
+  if (Status opened = OpenDataDirectory(options); !opened)
+    return opened;
+  if (Status read = ReadSettings(options); !read)
+    return read;
+  return ReadDeviceProfile(options);
+}
 
+// The data directory first: the log file lives in it.
+Status AppHost::OpenDataDirectory(const Options& options) {
   auto dataDir =
       ResolveDataDirectory({options.dataDir, Environment("XDG_DATA_HOME"), Environment("HOME")});
   if (!dataDir.Ok())
@@ -61,7 +74,10 @@ Status AppHost::Start(AppHostConfig config) {
   } else {
     log_.Warning("The log is not written to a file: " + fileSink.ErrorMessage());
   }
+  return Status::Success();
+}
 
+Status AppHost::ReadSettings(const Options& options) {
   Status bundled = ApplySettingsFile(assetRoot_ / "config" / "settings.json", settings_);
   if (!bundled.Ok())
     return bundled;
@@ -73,15 +89,32 @@ Status AppHost::Start(AppHostConfig config) {
   Status valid = ValidateSettings(settings_);
   if (!valid.Ok())
     return Error{"the settings are not usable: " + valid.ErrorMessage()};
+  return Status::Success();
+}
 
+Status AppHost::ReadDeviceProfile(const Options& options) {
   profile_ = DefaultDeviceProfile(Locale());
-  if (!options.devicePath.empty()) {
-    auto profile = LoadDeviceProfile(options.devicePath, profile_);
-    if (!profile.Ok())
-      return profile.GetError();
-    profile_ = *profile;
-  }
+  if (options.devicePath.empty())
+    return Status::Success();
+  auto profile = LoadDeviceProfile(options.devicePath, profile_);
+  if (!profile.Ok())
+    return profile.GetError();
+  profile_ = *profile;
+  return Status::Success();
+}
 
+Status AppHost::Start(AppHostConfig config) {
+  StartServices(config);
+  ProvideServices();
+  if (Status drawing = StartRendering(config.render); !drawing)
+    return drawing;
+  runtime_->SetSceneList(WardluxScenes(SceneContext{assetRoot_, dataDir_, settings_}));
+  log_.Info("Wardlux starts; data directory " + dataDir_.string());
+  runtime_->OpenScene(0);
+  return Status::Success();
+}
+
+void AppHost::StartServices(AppHostConfig& config) {
   preferences_ = std::make_unique<PreferenceStore>(dataDir_ / "preferences.txt", &log_);
   preferences_->Load();
 
@@ -90,8 +123,8 @@ Status AppHost::Start(AppHostConfig config) {
   } else {
     clock_ = std::make_unique<RealFrameClock>();
   }
-  if (options.seed)
-    random_.Seed(*options.seed);
+  if (options_.seed)
+    random_.Seed(*options_.seed);
   if (config.worker == WorkerKind::kFrameStep) {
     worker_ = std::make_unique<FrameStepWorker>();
   } else {
@@ -122,6 +155,9 @@ Status AppHost::Start(AppHostConfig config) {
 
   runtime_ = std::make_unique<Runtime>(
       RuntimeServices{clock_.get(), &log_, preferences_.get(), &random_, worker_.get()});
+}
+
+void AppHost::ProvideServices() {
   ServiceRegistry& services = runtime_->Services();
   services.Provide<DeviceProfile>(profile_);
   services.Provide<AudioOutput>(*audio_);
@@ -131,10 +167,13 @@ Status AppHost::Start(AppHostConfig config) {
   services.Provide<UrlOpener>(*urlOpener_);
   httpHook_ = InstallHttpClient(*runtime_, *http_);
   services.Provide<Toasts>(toasts_);
+}
 
+Status AppHost::StartRendering(RenderSchedule schedule) {
   // The UI's layout hook must come before the presenter's drawing hook.
   ui_ = InstallUi(*runtime_);
   RegisterBuiltinShaders(shaders_);
+  ServiceRegistry& services = runtime_->Services();
   services.Provide<ShaderRegistry>(shaders_);
   auto fonts = FontSet::Load();
   if (!fonts.Ok())
@@ -142,12 +181,8 @@ Status AppHost::Start(AppHostConfig config) {
   fonts_ = std::move(*fonts);
   services.Provide<FontSet>(*fonts_);
   renderer_ = std::make_unique<FrameRenderer>(shaders_, *fonts_);
-  presenter_ = std::make_unique<FramePresenter>(*runtime_, *renderer_, *fonts_, toasts_, pulse_,
-                                                config.render);
-
-  runtime_->SetSceneList(WardluxScenes(SceneContext{assetRoot_, dataDir_, settings_}));
-  log_.Info("Wardlux starts; data directory " + dataDir_.string());
-  runtime_->OpenScene(0);
+  presenter_ =
+      std::make_unique<FramePresenter>(*runtime_, *renderer_, *fonts_, toasts_, pulse_, schedule);
   return Status::Success();
 }
 

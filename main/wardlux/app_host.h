@@ -1,11 +1,13 @@
 #pragma once
 // Everything the running app is made of, created in order and owned for the
-// life of the program: the data directory, the log, settings, the device
-// profile, the preference store, the frame clock, audio, haptics, the
-// clipboard, the HTTP client, the runtime with the UI and the app's scenes,
-// and what draws the frames (shaders, fonts, the frame renderer, toasts and
-// the haptic pulse). The window and the headless runner both drive an
-// AppHost frame by frame.
+// life of the program. Configure reads what the run is: the data directory
+// and the log in it, the settings and the device profile. Start then makes
+// the services (preferences, frame clock, random source, background worker,
+// audio, haptics, calendar, clipboard, URL opener, HTTP client, toasts),
+// the runtime with the UI, what draws the frames (shaders, fonts, the frame
+// renderer and the presenter with the toasts and the haptic pulse), and
+// opens the launch scene. The frame loop then drives it frame by frame,
+// whatever front end shows the frames.
 
 #include <filesystem>
 #include <functional>
@@ -31,10 +33,10 @@
 #include "engine/render/shader_registry.h"
 #include "engine/ui/ui_system.h"
 #include "main/wardlux/frame_presenter.h"
-#include "main/wardlux/haptic_pulse.h"
 #include "main/wardlux/options.h"
-#include "main/wardlux/toast_overlay.h"
+#include "platform/haptics/haptic_pulse.h"
 #include "platform/haptics/recording_haptics.h"
+#include "platform/toasts/toast_overlay.h"
 
 namespace wardlux {
 
@@ -45,14 +47,14 @@ enum class AudioKind { kDevice, kSilent };
 enum class WorkerKind { kThread, kFrameStep };
 
 struct AppHostConfig {
-  Options options;
-  std::filesystem::path assetRoot;
   ClockKind clock = ClockKind::kReal;
   AudioKind audio = AudioKind::kSilent;
   WorkerKind worker = WorkerKind::kThread;
-  // A window draws every frame; a headless run only for screenshots.
+  // A front end that shows frames has one drawn every frame; otherwise
+  // frames are drawn only for screenshots.
   RenderSchedule render = RenderSchedule::kOnDemand;
-  // The desktop clipboard and URL opener, when a window provides them.
+  // The desktop's clipboard and URL opener when the front end provides
+  // them; the in-memory and recording stand-ins otherwise.
   std::unique_ptr<Clipboard> clipboard;
   std::unique_ptr<UrlOpener> urlOpener;
 };
@@ -64,9 +66,10 @@ class AppHost {
   AppHost(const AppHost&) = delete;
   AppHost& operator=(const AppHost&) = delete;
 
-  // Sets everything up and opens the launch scene. Errors are for the user:
-  // a bad option, profile or settings file, or a data directory that cannot
-  // be made.
+  // Errors are for the user: a data directory that cannot be made, or a
+  // bad settings file or device profile.
+  Status Configure(const Options& options, const std::filesystem::path& assetRoot);
+  // After Configure. Fails only when the interface fonts cannot be loaded.
   Status Start(AppHostConfig config);
   void RunFrame() { runtime_->RunFrame(); }
   // A clean exit: scenes close and the preferences are saved.
@@ -91,12 +94,20 @@ class AppHost {
   void OnHaptic(std::function<void(HapticKind)> observer) { hapticObserver_ = std::move(observer); }
 
  private:
+  Status OpenDataDirectory(const Options& options);
+  Status ReadSettings(const Options& options);
+  Status ReadDeviceProfile(const Options& options);
+  void StartServices(AppHostConfig& config);
+  void ProvideServices();
+  Status StartRendering(RenderSchedule schedule);
+
   Log log_;
   std::shared_ptr<StderrLogSink> stderrSink_;
   std::shared_ptr<FileLogSink> fileSink_;
   std::shared_ptr<CaptureLogSink> capture_ = std::make_shared<CaptureLogSink>();
   std::filesystem::path dataDir_;
   std::filesystem::path assetRoot_;
+  Options options_;
   Settings settings_;
   DeviceProfile profile_;
   std::unique_ptr<PreferenceStore> preferences_;

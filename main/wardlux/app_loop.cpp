@@ -1,52 +1,97 @@
-// Choosing the front end and running the frame loop.
+// Starting the app on its front end and running the frame loop.
 
 #include "main/wardlux/app_loop.h"
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/automation/script_runner.h"
 #include "engine/core/runtime.h"
 #include "main/wardlux/app_host.h"
 #include "main/wardlux/frame_pacer.h"
-#include "main/wardlux/script_runner.h"
-#include "main/wardlux/sdl_clipboard.h"
-#include "main/wardlux/sdl_url_opener.h"
-#include "main/wardlux/sdl_window.h"
+#include "main/wardlux/front_end_choice.h"
+#include "platform/haptics/haptic_dump.h"
+#include "platform/toasts/toast_dump.h"
 
 namespace wardlux {
 
 namespace {
 
-constexpr const char* kWindowTitle = "Wardlux";
-
-bool IsSet(const char* name) {
-  const char* value = std::getenv(name);
-  return value && *value;
+AppHostConfig HostConfig(const Options& options, bool scripted, ChosenFrontEnd& chosen) {
+  AppHostConfig config;
+  config.clock = options.fast ? ClockKind::kFixedStep : ClockKind::kReal;
+  if (options.fast || scripted)
+    config.worker = WorkerKind::kFrameStep;
+  config.audio = chosen.audio;
+  config.render =
+      chosen.frontEnd->ShowsFrames() ? RenderSchedule::kEveryFrame : RenderSchedule::kOnDemand;
+  config.clipboard = std::move(chosen.clipboard);
+  config.urlOpener = std::move(chosen.urlOpener);
+  return config;
 }
 
-// SDL's video, or none (and the reason on standard error) when the run is
-// to be headless.
-std::unique_ptr<SdlVideo> StartVideo(const Options& options) {
-  if (options.headless)
-    return nullptr;
-  // An explicit driver (such as "offscreen" or "dummy") needs no display.
-  if (!IsSet("SDL_VIDEODRIVER") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
-    std::fputs(
-        "wardlux: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); running headless\n",
-        stderr);
-    return nullptr;
+ScriptTarget RunnerTarget(const Options& options, AppHost& host, const FrontEnd& frontEnd) {
+  ScriptTarget target;
+  target.runtime = &host.GetRuntime();
+  target.input = &host.GetInput();
+  FramePresenter& presenter = host.Presenter();
+  target.currentFrame = [&presenter]() -> const Framebuffer& { return presenter.CurrentFrame(); };
+  target.dump.clipboard = &host.GetClipboard();
+  target.dump.log = &host.Capture();
+  target.dump.toasts = [&host] { return ToastDump(host.GetToasts()); };
+  target.dump.haptics = [&host] { return HapticDump(host.Pulse()); };
+  target.dump.frontEnd = std::string(frontEnd.Name());
+  target.outputDir = options.outputDir.empty() ? std::filesystem::current_path()
+                                               : std::filesystem::path(options.outputDir);
+  if (options.fast) {
+    const auto start = std::chrono::steady_clock::now();
+    target.realSeconds = [start] {
+      return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
   }
-  auto video = SdlVideo::Start();
-  if (!video) {
-    std::fprintf(stderr, "wardlux: cannot open a window (%s); running headless\n",
-                 video.ErrorMessage().c_str());
-    return nullptr;
+  return target;
+}
+
+// Frames until the front end closes, the script ends or fails, a limit is
+// reached or a stop is asked for; the exit status.
+int RunFrames(const Options& options, AppHost& host, FrontEnd& frontEnd,
+              std::optional<ScriptRunner>& runner, const std::function<bool()>& stopRequested) {
+  Runtime& runtime = host.GetRuntime();
+  FramePacer pacer(options.fast ? Pacing::kUnpaced : Pacing::kRealTime);
+  for (;;) {
+    if (stopRequested()) {
+      host.GetLog().Info("Stopping on a signal");
+      return kExitOk;
+    }
+    if (frontEnd.PumpEvents(host.GetInput()) == WindowState::kClosed)
+      return kExitOk;
+    if (runner) {
+      const ScriptProgress progress = runner->Advance();
+      if (progress == ScriptProgress::kFailed) {
+        std::fprintf(stderr, "%s\n", runner->Failure().c_str());
+        return kExitUsage;
+      }
+      if (progress != ScriptProgress::kRunFrame)
+        return kExitOk;
+    }
+    const bool framesUp =
+        options.frames && runtime.FrameIndex() >= static_cast<std::uint64_t>(*options.frames);
+    const bool secondsUp = options.seconds && runtime.Clock().Now() >= *options.seconds;
+    if (framesUp || secondsUp) {
+      if (runner) {
+        std::fprintf(stderr, "wardlux: stopped by %s with the script at line %d\n",
+                     framesUp ? "--frames" : "--seconds", runner->CurrentLine());
+      }
+      return kExitOk;
+    }
+    host.Presenter().SetDrawScale(frontEnd.PictureScale());
+    host.RunFrame();
+    frontEnd.Present(host.Presenter().PresentedFrame());
+    pacer.WaitForNextFrame();
   }
-  return std::move(*video);
 }
 
 }  // namespace
@@ -63,104 +108,25 @@ int RunApp(const Options& options, const std::filesystem::path& assetRoot,
     script = std::move(*loaded);
   }
 
-  std::unique_ptr<SdlVideo> video = StartVideo(options);
-  int status = kExitOk;
-  {
-    AppHost host;
-    AppHostConfig config;
-    config.options = options;
-    config.assetRoot = assetRoot;
-    config.clock = options.fast ? ClockKind::kFixedStep : ClockKind::kReal;
-    if (options.fast || script)
-      config.worker = WorkerKind::kFrameStep;
-    if (video) {
-      config.audio = AudioKind::kDevice;
-      config.render = RenderSchedule::kEveryFrame;
-      config.clipboard = std::make_unique<SdlClipboard>();
-      // Off-screen drivers run unattended (tests, automation): no browser
-      // should pop up there, so URLs are only recorded.
-      if (video->ShowsOnDesktop())
-        config.urlOpener = std::make_unique<SdlUrlOpener>(host.GetLog());
-    }
-    if (Status started = host.Start(std::move(config)); !started) {
-      std::fprintf(stderr, "wardlux: %s\n", started.ErrorMessage().c_str());
-      return kExitStartFailed;
-    }
-
-    std::unique_ptr<SdlWindow> window;
-    if (video) {
-      const DeviceProfile& profile = host.Profile();
-      auto opened = SdlWindow::Open({profile.screenWidth, profile.screenHeight}, kWindowTitle);
-      if (opened) {
-        window = std::move(*opened);
-        host.GetLog().Info("Window open (video " + video->DriverName() + ", renderer " +
-                           window->RendererName() + ")");
-      } else {
-        std::fprintf(stderr, "wardlux: %s; running headless\n", opened.ErrorMessage().c_str());
-        host.Presenter().SetSchedule(RenderSchedule::kOnDemand);
-      }
-    }
-
-    std::optional<ScriptRunner> runner;
-    if (script) {
-      ScriptTarget target;
-      target.runtime = &host.GetRuntime();
-      target.input = &host.GetInput();
-      target.presenter = &host.Presenter();
-      target.dump.clipboard = &host.GetClipboard();
-      target.dump.log = &host.Capture();
-      target.dump.toasts = &host.GetToasts();
-      target.dump.haptics = &host.Pulse();
-      target.dump.frontEnd = window ? "window" : "headless";
-      target.outputDir = options.outputDir.empty() ? std::filesystem::current_path()
-                                                   : std::filesystem::path(options.outputDir);
-      if (options.fast) {
-        const auto start = std::chrono::steady_clock::now();
-        target.realSeconds = [start] {
-          return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        };
-      }
-      runner.emplace(std::move(*script), std::move(target));
-    }
-
-    Runtime& runtime = host.GetRuntime();
-    FramePacer pacer(options.fast ? Pacing::kUnpaced : Pacing::kRealTime);
-    for (;;) {
-      if (stopRequested()) {
-        host.GetLog().Info("Stopping on a signal");
-        break;
-      }
-      if (window && window->PumpEvents(host.GetInput()) == WindowState::kClosed)
-        break;
-      if (runner) {
-        const ScriptProgress progress = runner->Advance();
-        if (progress == ScriptProgress::kFailed) {
-          std::fprintf(stderr, "%s\n", runner->Failure().c_str());
-          status = kExitUsage;
-          break;
-        }
-        if (progress != ScriptProgress::kRunFrame)
-          break;
-      }
-      const bool framesUp =
-          options.frames && runtime.FrameIndex() >= static_cast<std::uint64_t>(*options.frames);
-      const bool secondsUp = options.seconds && runtime.Clock().Now() >= *options.seconds;
-      if (framesUp || secondsUp) {
-        if (runner) {
-          std::fprintf(stderr, "wardlux: stopped by %s with the script at line %d\n",
-                       framesUp ? "--frames" : "--seconds", runner->CurrentLine());
-        }
-        break;
-      }
-      if (window)
-        host.Presenter().SetDrawScale(window->PictureScale());
-      host.RunFrame();
-      if (window)
-        window->Present(host.Presenter().PresentedFrame());
-      pacer.WaitForNextFrame();
-    }
-    host.Shutdown();
+  // Declared before the host, so that SDL's video outlives what the host
+  // holds of the desktop.
+  ChosenFrontEnd chosen;
+  AppHost host;
+  if (Status configured = host.Configure(options, assetRoot); !configured) {
+    std::fprintf(stderr, "wardlux: %s\n", configured.ErrorMessage().c_str());
+    return kExitStartFailed;
   }
+  chosen = ChooseFrontEnd(options, host.Profile(), host.GetLog());
+  if (Status started = host.Start(HostConfig(options, script.has_value(), chosen)); !started) {
+    std::fprintf(stderr, "wardlux: %s\n", started.ErrorMessage().c_str());
+    return kExitStartFailed;
+  }
+
+  std::optional<ScriptRunner> runner;
+  if (script)
+    runner.emplace(std::move(*script), RunnerTarget(options, host, *chosen.frontEnd));
+  const int status = RunFrames(options, host, *chosen.frontEnd, runner, stopRequested);
+  host.Shutdown();
   return status;
 }
 

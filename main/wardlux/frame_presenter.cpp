@@ -6,8 +6,8 @@
 #include "engine/core/runtime.h"
 #include "engine/device/device_profile.h"
 #include "engine/ui/screen_size.h"
-#include "main/wardlux/haptic_pulse.h"
-#include "main/wardlux/toast_overlay.h"
+#include "platform/haptics/haptic_pulse.h"
+#include "platform/toasts/toast_overlay.h"
 
 namespace wardlux {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "main/wardlux/scene_dump.h"
+#include "engine/automation/scene_dump.h"
 #include "tests/support/temp_dir.h"
 
 namespace wardlux::testing {

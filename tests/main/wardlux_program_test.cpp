@@ -10,9 +10,9 @@
 #include <string>
 #include <thread>
 
+#include "engine/automation/scene_dump.h"
 #include "engine/core/files.h"
 #include "engine/json/json.h"
-#include "main/wardlux/scene_dump.h"
 #include "scenes/wardlux_scenes.h"
 #include "tests/main/program_fixture.h"
 

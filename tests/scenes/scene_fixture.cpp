@@ -5,9 +5,6 @@
 #include <thread>
 
 #include "engine/core/files.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/layout_rect.h"
-#include "engine/ui/rect_conversions.h"
 
 namespace wardlux::testing {
 
@@ -28,6 +25,7 @@ void SceneFixture::SetUp() {
 
   t = std::make_unique<TestRuntime>();
   services = std::make_unique<SceneServices>(*t->runtime, t->clock, profile, ClientSettings());
+  driver = std::make_unique<SceneDriver>(*t->runtime, services->ui->GetInput());
   drawing = std::make_unique<TestRenderer>();
   ASSERT_NE(drawing->renderer, nullptr);
   framebuffer = std::make_unique<Framebuffer>(profile.screenWidth, profile.screenHeight);
@@ -39,6 +37,7 @@ void SceneFixture::TearDown() {
   if (t)
     t->runtime->Shutdown();
   drawing.reset();
+  driver.reset();
   services.reset();
   t.reset();
   ContentServerFixture::TearDown();
@@ -72,19 +71,8 @@ void SceneFixture::Keep(const std::string& name) {
 }
 
 void SceneFixture::Tap(const std::string& path) {
-  SceneObject* object = Find(path);
-  ASSERT_NE(object, nullptr) << path;
-  LayoutRect* rect = object->GetComponent<LayoutRect>();
-  ASSERT_NE(rect, nullptr) << path;
-  Canvas* canvas = Canvas::FindRoot(*object);
-  const Camera* camera = canvas ? canvas->EventCamera() : nullptr;
-  auto corners = rect->WorldCorners();
-  Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-  Vector2 screen = WorldToScreenPoint(camera, centre);
-  services->ui->GetInput().PointerDown(screen.x, screen.y);
-  t->runtime->RunFrame();
-  services->ui->GetInput().PointerUp(screen.x, screen.y);
-  t->runtime->RunFrame();
+  Status tapped = driver->Tap(path);
+  ASSERT_TRUE(tapped.Ok()) << tapped.ErrorMessage();
 }
 
 }  // namespace wardlux::testing

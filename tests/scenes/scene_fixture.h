@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/shell/settings.h"
+#include "engine/automation/scene_driver.h"
 #include "engine/render/framebuffer.h"
 #include "engine/render/framebuffer_png.h"
 #include "scenes/wardlux_scenes.h"
@@ -33,7 +34,7 @@ class SceneFixture : public ContentServerFixture {
   void Render();
   // Writes the last frame where WARDLUX_SCREENSHOT_DIR says, if it is set.
   void Keep(const std::string& name);
-  SceneObject* Find(const std::string& path) { return t->runtime->FindObject(path); }
+  SceneObject* Find(const std::string& path) { return driver->Find(path); }
   // Taps the centre of an object's rectangle: down, a frame, up, a frame.
   void Tap(const std::string& path);
 
@@ -41,6 +42,7 @@ class SceneFixture : public ContentServerFixture {
   SceneContext context;
   std::unique_ptr<TestRuntime> t;
   std::unique_ptr<SceneServices> services;
+  std::unique_ptr<SceneDriver> driver;
   std::unique_ptr<TestRenderer> drawing;
   std::unique_ptr<Framebuffer> framebuffer;
 };

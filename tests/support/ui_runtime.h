@@ -1,12 +1,14 @@
 #pragma once
 // A test runtime with a screen and the UI: the device profile of a
 // `width` x `height` screen whose safe area is all of it, the UI installed,
-// and the builders the widget tests make their canvases and rectangles
-// with. The fixture opens the scene it builds in when it is ready for one.
+// the scene driver on its input, and the builders the widget tests make
+// their canvases and rectangles with. The fixture opens the scene it builds
+// in when it is ready for one.
 
 #include <memory>
 #include <string>
 
+#include "engine/automation/scene_driver.h"
 #include "engine/core/scene_object.h"
 #include "engine/device/device_profile.h"
 #include "engine/device/input.h"
@@ -25,6 +27,7 @@ class UiRuntime {
     profile.safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
     t.runtime->Services().Provide(profile);
     ui = InstallUi(*t.runtime);
+    driver = std::make_unique<SceneDriver>(*t.runtime, ui->GetInput());
   }
 
   Runtime& GetRuntime() { return *t.runtime; }
@@ -49,6 +52,7 @@ class UiRuntime {
   TestRuntime t;
   DeviceProfile profile;
   std::unique_ptr<UiSystem> ui;
+  std::unique_ptr<SceneDriver> driver;
 };
 
 }  // namespace wardlux::testing

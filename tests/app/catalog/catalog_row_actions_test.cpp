@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/automation/scene_driver.h"
 #include "engine/ui/toggle.h"
 #include "tests/app/catalog/catalog_screen_test.h"
 
@@ -18,11 +19,6 @@ namespace wardlux::testing {
 namespace {
 
 constexpr const char* kFeedPath = "/apps/Wardlux/feeds/shirts.json";
-
-Vector2 CentreOf(const SceneObject& object) {
-  std::array<Vector3, 4> corners = object.GetComponent<LayoutRect>()->WorldCorners();
-  return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-}
 
 std::size_t Occurrences(const std::string& text, const std::string& part) {
   std::size_t count = 0;
@@ -48,14 +44,12 @@ class RowActionsTest : public CatalogScreenTest {
     haptics.Clear();
   }
 
-  void Tap(Vector2 point) {
-    ui->GetInput().PointerDown(point.x, point.y);
-    Frame();
-    ui->GetInput().PointerUp(point.x, point.y);
-    Frame();
+  void Tap(const SceneObject& object) {
+    SceneDriver driver(*t->runtime, ui->GetInput());
+    driver.TapAt(*driver.CentreOf(object));
   }
-  void TapRow(std::size_t index) { Tap(CentreOf(*Rows(0).at(index))); }
-  void TapToggle(std::size_t index) { Tap(CentreOf(*Rows(0).at(index)->Child(2))); }
+  void TapRow(std::size_t index) { Tap(*Rows(0).at(index)); }
+  void TapToggle(std::size_t index) { Tap(*Rows(0).at(index)->Child(2)); }
   Toggle& ToggleOf(std::size_t index) {
     return *Rows(0).at(index)->Child(2)->GetComponent<Toggle>();
   }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/audio/mixer_audio_output.h"
-#include "tests/engine/audio/clip_fixture.h"
+#include "tests/support/clip_fixture.h"
 
 namespace wardlux {
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/audio/mixer_audio_output.h"
 #include "engine/audio/silent_audio_output.h"
-#include "tests/engine/audio/clip_fixture.h"
+#include "tests/support/clip_fixture.h"
 #include "tests/support/test_runtime.h"
 
 namespace wardlux::testing {

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "tests/engine/audio/clip_fixture.h"
+#include "tests/support/clip_fixture.h"
 
 namespace wardlux {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "engine/core/result.h"
 #include "engine/json/json.h"
-#include "tests/engine/json/app_shape_records.h"
+#include "tests/support/app_shape_records.h"
 
 namespace wardlux::json_test {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A runtime with a device profile and the UI installed, an open empty scene
-// to build widgets in, and a finger: press, move, release and tap on the
-// manual frame clock, one frame per step.
+// to build widgets in, and the scene driver's finger: press, move, release
+// and tap on the manual frame clock, one frame per step.
 
 #include <string>
 
@@ -24,32 +24,14 @@ class UiFixture : public UiRuntime {
     return rect;
   }
 
-  void Frame() { t.Frames(1); }
-  void Press(Vector2 p) {
-    GetInput().PointerDown(p.x, p.y);
-    Frame();
-  }
-  void Move(Vector2 p) {
-    GetInput().PointerMove(p.x, p.y);
-    Frame();
-  }
-  void Release(Vector2 p) {
-    GetInput().PointerUp(p.x, p.y);
-    Frame();
-  }
-  void Tap(Vector2 p) {
-    Press(p);
-    Release(p);
-  }
+  // The finger, through the scene driver: a frame per step.
+  void Frame() { driver->Frames(1); }
+  void Press(Vector2 p) { driver->Press(p); }
+  void Move(Vector2 p) { driver->Move(p); }
+  void Release(Vector2 p) { driver->Release(p); }
+  void Tap(Vector2 p) { driver->TapAt(p); }
   // Presses at `from`, moves to `to` in `steps` frames and releases there.
-  void Drag(Vector2 from, Vector2 to, int steps = 5) {
-    Press(from);
-    for (int i = 1; i <= steps; ++i) {
-      float f = static_cast<float>(i) / static_cast<float>(steps);
-      Move(from + (to - from) * f);
-    }
-    Release(to);
-  }
+  void Drag(Vector2 from, Vector2 to, int steps = 5) { driver->DragInSteps(from, to, steps); }
 };
 
 }  // namespace wardlux::testing

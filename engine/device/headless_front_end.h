@@ -1,0 +1,28 @@
+#pragma once
+// The front end of a run without a window: it shows nothing, brings no
+// input of its own (an automation script pushes input instead) and never
+// closes, so the run ends by a script, a frame or time limit, or a signal.
+// It counts the frames it was handed, for tests of the loop.
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/device/front_end.h"
+
+namespace wardlux {
+
+class HeadlessFrontEnd final : public FrontEnd {
+ public:
+  std::string_view Name() const override { return "headless"; }
+  bool ShowsFrames() const override { return false; }
+  float PictureScale() const override { return 1.0f; }
+  WindowState PumpEvents(Input&) override { return WindowState::kOpen; }
+  void Present(const Framebuffer&) override { ++presented_; }
+
+  std::uint64_t FramesPresented() const { return presented_; }
+
+ private:
+  std::uint64_t presented_ = 0;
+};
+
+}  // namespace wardlux

@@ -1,0 +1,191 @@
+// The SDL2 window, its renderer and the translation of its input events.
+
+#include "platform/desktop/sdl_window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/device/input.h"
+#include "engine/render/framebuffer.h"
+
+namespace wardlux {
+
+namespace {
+
+// The colour around the phone's picture when the window's shape differs.
+constexpr Uint8 kBorderGrey = 24;
+
+std::string SdlError(std::string_view what) {
+  return std::string(what) + ": " + SDL_GetError();
+}
+
+}  // namespace
+
+Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(PixelSize screen, const std::string& title) {
+  std::unique_ptr<SdlWindow> window(new SdlWindow());
+  window->screen_ = screen;
+  SDL_Rect usable{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+    usable = {0, 0, 0, 0};
+  const PixelSize size = WindowSizeFor(screen, {usable.w, usable.h});
+  window->window_ =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                       size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window->window_)
+    return Error{SdlError("cannot open a window")};
+
+  // Smooth scaling: the frame is drawn at the phone's size and shown smaller.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  window->renderer_ =
+      SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!window->renderer_) {
+    window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!window->renderer_)
+    return Error{SdlError("cannot draw into the window")};
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(window->renderer_, &info) == 0) {
+    window->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    window->rendererName_ = info.name ? info.name : "";
+  }
+  // The framebuffer's bytes are R, G, B, A in memory, which SDL calls
+  // RGBA32 whatever the machine's byte order.
+  if (!window->MakeTexture(screen))
+    return Error{SdlError("cannot make the window's frame texture")};
+  return window;
+}
+
+SdlWindow::~SdlWindow() {
+  if (texture_)
+    SDL_DestroyTexture(texture_);
+  if (renderer_)
+    SDL_DestroyRenderer(renderer_);
+  if (window_)
+    SDL_DestroyWindow(window_);
+}
+
+PixelSize SdlWindow::WindowSize() const {
+  PixelSize size;
+  SDL_GetWindowSize(window_, &size.width, &size.height);
+  return size;
+}
+
+std::string SdlWindow::Title() const {
+  const char* title = SDL_GetWindowTitle(window_);
+  return title ? title : "";
+}
+
+Vector2 SdlWindow::ToScreen(int windowX, int windowY) const {
+  // The centre of the pixel the mouse is on.
+  return WindowToScreenPoint(
+      {static_cast<float>(windowX) + 0.5f, static_cast<float>(windowY) + 0.5f}, screen_,
+      WindowSize());
+}
+
+WindowState SdlWindow::Handle(const SDL_Event& event, Input& input) {
+  switch (event.type) {
+    case SDL_QUIT:
+      return WindowState::kClosed;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE)
+        return WindowState::kClosed;
+      // A press must not stay held when the window loses the mouse for good.
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && pressed_) {
+        pressed_ = false;
+        input.PointerUp(lastPoint_.x, lastPoint_.y);
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) {
+        lastPoint_ = ToScreen(event.button.x, event.button.y);
+        pressed_ = true;
+        input.PointerDown(lastPoint_.x, lastPoint_.y);
+      }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) {
+        lastPoint_ = ToScreen(event.button.x, event.button.y);
+        pressed_ = false;
+        input.PointerUp(lastPoint_.x, lastPoint_.y);
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      // Moves without a press keep the pointer's position current, which is
+      // where the wheel scrolls.
+      lastPoint_ = ToScreen(event.motion.x, event.motion.y);
+      input.PointerMove(lastPoint_.x, lastPoint_.y);
+      break;
+    case SDL_MOUSEWHEEL: {
+      lastPoint_ = ToScreen(event.wheel.mouseX, event.wheel.mouseY);
+      input.PointerMove(lastPoint_.x, lastPoint_.y);
+      float notches = event.wheel.preciseY;
+      if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
+        notches = -notches;
+      input.Wheel(notches);
+      break;
+    }
+    default:
+      break;
+  }
+  return WindowState::kOpen;
+}
+
+WindowState SdlWindow::PumpEvents(Input& input) {
+  SDL_Event event;
+  WindowState state = WindowState::kOpen;
+  while (SDL_PollEvent(&event)) {
+    if (Handle(event, input) == WindowState::kClosed)
+      state = WindowState::kClosed;
+  }
+  return state;
+}
+
+bool SdlWindow::MakeTexture(PixelSize size) {
+  if (texture_)
+    SDL_DestroyTexture(texture_);
+  // The framebuffer's bytes are R, G, B, A in memory, which SDL calls
+  // RGBA32 whatever the machine's byte order.
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                               size.width, size.height);
+  if (!texture_) {
+    textureSize_ = {};
+    return false;
+  }
+  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+  textureSize_ = size;
+  return true;
+}
+
+float SdlWindow::PictureScale() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const Viewport viewport = FitScreen(screen_, {width, height});
+  if (screen_.width <= 0 || viewport.width <= 0)
+    return 1;
+  const float scale = static_cast<float>(viewport.width) / static_cast<float>(screen_.width);
+  // In steps of 1/20, so a window dragged wider does not resize the frame
+  // on every pixel.
+  return std::clamp(std::ceil(scale * 20) / 20, 0.05f, 1.0f);
+}
+
+void SdlWindow::Present(const Framebuffer& frame) {
+  const PixelSize size{frame.Width(), frame.Height()};
+  if (size.width > 0 && size.height > 0 && !(size == textureSize_))
+    MakeTexture(size);
+  if (texture_ && size == textureSize_)
+    SDL_UpdateTexture(texture_, nullptr, frame.Pixels().data(), frame.Pitch());
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const Viewport viewport = FitScreen(screen_, {width, height});
+  const SDL_Rect target{viewport.x, viewport.y, viewport.width, viewport.height};
+  SDL_SetRenderDrawColor(renderer_, kBorderGrey, kBorderGrey, kBorderGrey, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  SDL_RenderPresent(renderer_);
+}
+
+}  // namespace wardlux

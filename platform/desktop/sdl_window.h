@@ -1,0 +1,68 @@
+#pragma once
+// The desktop window: an SDL2 window shaped like the phone's screen and
+// scaled to fit the desktop, showing each frame (drawn at the screen's own
+// size) scaled into it with its aspect kept. The left mouse button is the
+// finger, in the screen's pixels; the wheel scrolls. Frames are paced by the
+// display's vertical sync where the renderer offers it.
+//
+// SDL's video subsystem must be started (SdlVideo, sdl_video.h) before a
+// window opens, and stays up while the window, the SDL clipboard or the URL
+// opener are in use.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/result.h"
+#include "engine/device/front_end.h"
+#include "platform/desktop/window_geometry.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace wardlux {
+
+class SdlWindow final : public FrontEnd {
+ public:
+  static Result<std::unique_ptr<SdlWindow>> Open(PixelSize screen, const std::string& title);
+  ~SdlWindow() override;
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  std::string_view Name() const override { return "window"; }
+  bool ShowsFrames() const override { return true; }
+  // The picture's share of the screen's size as the window shows it now.
+  float PictureScale() const override;
+  WindowState PumpEvents(Input& input) override;
+  void Present(const Framebuffer& frame) override;
+
+  // The window's size in window coordinates (what mouse events use).
+  PixelSize WindowSize() const;
+  std::string Title() const;
+  // Whether presenting waits for the display's vertical sync.
+  bool PacedByVsync() const { return vsync_; }
+  const std::string& RendererName() const { return rendererName_; }
+
+  // Passes one SDL event to `input`; kClosed for the events that end the
+  // program. Public so that tests can feed synthetic events.
+  WindowState Handle(const SDL_Event& event, Input& input);
+
+ private:
+  SdlWindow() = default;
+  Vector2 ToScreen(int windowX, int windowY) const;
+
+  PixelSize screen_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool MakeTexture(PixelSize size);
+  SDL_Texture* texture_ = nullptr;
+  PixelSize textureSize_;
+  bool vsync_ = false;
+  bool pressed_ = false;
+  Vector2 lastPoint_;
+  std::string rendererName_;
+};
+
+}  // namespace wardlux

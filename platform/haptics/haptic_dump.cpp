@@ -1,0 +1,16 @@
+// Haptic records in the dump's format.
+
+#include "platform/haptics/haptic_dump.h"
+
+#include "platform/haptics/haptic_pulse.h"
+
+namespace wardlux {
+
+std::vector<DumpHaptic> HapticDump(const HapticPulse& pulse) {
+  std::vector<DumpHaptic> listed;
+  for (const HapticRecord& impact : pulse.Records())
+    listed.push_back({impact.kind == HapticKind::kHeavyImpact ? "heavy" : "medium", impact.at});
+  return listed;
+}
+
+}  // namespace wardlux

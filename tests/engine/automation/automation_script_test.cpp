@@ -1,0 +1,179 @@
+// Reading automation scripts: every step's forms, words and comments, and
+// errors that name the line.
+
+#include "engine/automation/automation_script.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace wardlux {
+namespace {
+
+ScriptStep OnlyStep(const std::string& line) {
+  auto script = ParseScript(line, "s");
+  EXPECT_TRUE(script.Ok()) << line << ": " << (script.Ok() ? "" : script.ErrorMessage());
+  if (!script.Ok() || script->steps.size() != 1) {
+    ADD_FAILURE() << line << " did not give one step";
+    return {};
+  }
+  return script->steps[0];
+}
+
+TEST(AutomationScript, ReadsEveryStep) {
+  struct Case {
+    std::string line;
+    StepKind kind;
+    std::string target;
+    long frames;
+    double seconds;
+    Vector2 vector;
+    UntilState state;
+  };
+  const std::vector<Case> cases = {
+      {"frames 12", StepKind::kFrames, "", 12, 0, {}, UntilState::kActive},
+      {"frames 0", StepKind::kFrames, "", 0, 0, {}, UntilState::kActive},
+      {"wait 1.5", StepKind::kWait, "", 0, 1.5, {}, UntilState::kActive},
+      {"until A/B[2]", StepKind::kUntil, "A/B[2]", 0, kDefaultTimeout, {}, UntilState::kActive},
+      {"until A active", StepKind::kUntil, "A", 0, kDefaultTimeout, {}, UntilState::kActive},
+      {"until A gone", StepKind::kUntil, "A", 0, kDefaultTimeout, {}, UntilState::kGone},
+      {"until A timeout 3", StepKind::kUntil, "A", 0, 3, {}, UntilState::kActive},
+      {"until A gone timeout 0.5", StepKind::kUntil, "A", 0, 0.5, {}, UntilState::kGone},
+      {"until-scene Main",
+       StepKind::kUntilScene,
+       "Main",
+       0,
+       kDefaultTimeout,
+       {},
+       UntilState::kActive},
+      {"until-scene Main timeout 2", StepKind::kUntilScene, "Main", 0, 2, {}, UntilState::kActive},
+      {"tap Canvas/Start", StepKind::kTap, "Canvas/Start", 0, 0, {}, UntilState::kActive},
+      {"tap-at 10 20.5", StepKind::kTapAt, "", 0, 0, {10, 20.5f}, UntilState::kActive},
+      {"drag Box 30 -40",
+       StepKind::kDrag,
+       "Box",
+       0,
+       kDefaultDragSeconds,
+       {30, -40},
+       UntilState::kActive},
+      {"drag Box 30 -40 1", StepKind::kDrag, "Box", 0, 1, {30, -40}, UntilState::kActive},
+      {"scroll List 500",
+       StepKind::kScroll,
+       "List",
+       0,
+       kDefaultDragSeconds,
+       {0, 500},
+       UntilState::kActive},
+      {"scroll List -200 0.5", StepKind::kScroll, "List", 0, 0.5, {0, -200}, UntilState::kActive},
+      {"screenshot shots/one.PNG",
+       StepKind::kScreenshot,
+       "shots/one.PNG",
+       0,
+       0,
+       {},
+       UntilState::kActive},
+      {"dump state.json", StepKind::kDump, "state.json", 0, 0, {}, UntilState::kActive},
+      {"quit", StepKind::kQuit, "", 0, 0, {}, UntilState::kActive},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ScriptStep step = OnlyStep(c.line);
+    EXPECT_EQ(step.kind, c.kind);
+    EXPECT_EQ(step.target, c.target);
+    EXPECT_EQ(step.frames, c.frames);
+    EXPECT_DOUBLE_EQ(step.seconds, c.seconds);
+    EXPECT_EQ(step.vector, c.vector);
+    EXPECT_EQ(step.state, c.state);
+    EXPECT_EQ(step.line, 1);
+  }
+}
+
+TEST(AutomationScript, SkipsBlankLinesAndCommentsAndKeepsLineNumbers) {
+  auto script = ParseScript(
+      "# a scenario\n"
+      "\n"
+      "   frames 2   # then wait\r\n"
+      "\t\n"
+      "tap \"Canvas/Scroll View/Row[1]\" # quoted, with a blank\n"
+      "tap \"say \\\"hi\\\" \\\\ there\"\n"
+      "quit",
+      "s");
+  ASSERT_TRUE(script.Ok()) << script.ErrorMessage();
+  ASSERT_EQ(script->steps.size(), 4u);
+  EXPECT_EQ(script->steps[0].line, 3);
+  EXPECT_EQ(script->steps[0].frames, 2);
+  EXPECT_EQ(script->steps[1].line, 5);
+  EXPECT_EQ(script->steps[1].target, "Canvas/Scroll View/Row[1]");
+  EXPECT_EQ(script->steps[2].target, "say \"hi\" \\ there");
+  EXPECT_EQ(script->steps[3].line, 7);
+  EXPECT_EQ(script->steps[3].kind, StepKind::kQuit);
+}
+
+TEST(AutomationScript, AnEmptyScriptHasNoSteps) {
+  for (const char* text : {"", "\n\n", "# only a comment\n"}) {
+    auto script = ParseScript(text, "s");
+    ASSERT_TRUE(script.Ok()) << script.ErrorMessage();
+    EXPECT_TRUE(script->steps.empty());
+  }
+}
+
+TEST(AutomationScript, ErrorsNameTheScriptAndLine) {
+  struct Case {
+    std::string text;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"frames 1\njump 3", "script s:2: unknown step \"jump\""},
+      {"frames", "script s:1: frames wants a number of frames: frames N"},
+      {"frames -1", "script s:1: frames wants a whole number of frames, not \"-1\""},
+      {"frames 1.5", "script s:1: frames wants a whole number of frames, not \"1.5\""},
+      {"wait soon", "script s:1: wait wants a number of seconds, not \"soon\""},
+      {"wait -1", "script s:1: wait wants a number of seconds, not \"-1\""},
+      {"wait inf", "script s:1: wait wants a number of seconds, not \"inf\""},
+      {"until", "script s:1: until wants an object: until PATH [active|gone] [timeout SECONDS]"},
+      {"until A visible",
+       "script s:1: unexpected \"visible\"; until wants an object: until PATH [active|gone] "
+       "[timeout SECONDS]"},
+      {"until A timeout",
+       "script s:1: until wants an object: until PATH [active|gone] "
+       "[timeout SECONDS]"},
+      {"until A timeout x", "script s:1: timeout wants a number of seconds, not \"x\""},
+      {"until-scene Main gone",
+       "script s:1: unexpected \"gone\"; until-scene wants a scene name: until-scene NAME "
+       "[timeout SECONDS]"},
+      {"tap", "script s:1: tap wants one object: tap PATH"},
+      {"tap A B", "script s:1: tap wants one object: tap PATH"},
+      {"tap \"\"", "script s:1: tap needs a name that is not empty"},
+      {"tap-at 1", "script s:1: tap-at wants a screen point: tap-at X Y"},
+      {"tap-at 1 y", "script s:1: tap-at wants two numbers, not \"1 y\""},
+      {"drag A 1", "script s:1: drag wants an object and a distance: drag PATH DX DY [SECONDS]"},
+      {"drag A 1 2 -3", "script s:1: drag wants a number of seconds, not \"-3\""},
+      {"scroll A",
+       "script s:1: scroll wants a scroll view and a distance: scroll PATH DY "
+       "[SECONDS]"},
+      {"scroll A down", "script s:1: scroll wants a number of pixels, not \"down\""},
+      {"screenshot shot.jpg", "script s:1: screenshot writes PNG files; name it FILE.png"},
+      {"dump", "script s:1: dump wants one file: dump FILE.json"},
+      {"quit now", "script s:1: quit wants nothing after it"},
+      {"\n\ntap \"A", "script s:3: a quoted word has no closing quote"},
+      {"tap \"A\"B", "script s:1: a quoted word must be followed by a blank"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto script = ParseScript(c.text, "s");
+    ASSERT_FALSE(script.Ok());
+    EXPECT_EQ(script.ErrorMessage(), c.message);
+  }
+}
+
+TEST(AutomationScript, AMissingFileIsAnErrorNamingIt) {
+  auto script = LoadScript("/nonexistent/wardlux/steps.script");
+  ASSERT_FALSE(script.Ok());
+  EXPECT_NE(script.ErrorMessage().find("script /nonexistent/wardlux/steps.script: "),
+            std::string::npos)
+      << script.ErrorMessage();
+}
+
+}  // namespace
+}  // namespace wardlux

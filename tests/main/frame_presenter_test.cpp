@@ -1,0 +1,132 @@
+// The frame presenter: the scenes' picture with the toasts and the haptic
+// pulse drawn over it, for the window at its scale and for screenshots at
+// full size.
+
+#include "main/wardlux/frame_presenter.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/ui/image.h"
+#include "platform/haptics/haptic_pulse.h"
+#include "platform/toasts/toast_overlay.h"
+#include "tests/support/test_renderer.h"
+#include "tests/support/ui_runtime.h"
+
+namespace wardlux::testing {
+namespace {
+
+// A 240 x 480 screen filled with a red background, and the presenter with
+// its toasts and pulse, drawing on demand.
+class FramePresenterTest : public ::testing::Test, public UiRuntime, public TestRenderer {
+ protected:
+  static constexpr int kWidth = 240;
+  static constexpr int kHeight = 480;
+
+  FramePresenterTest() : UiRuntime(kWidth, kHeight) {
+    presenter = std::make_unique<FramePresenter>(*t.runtime, *renderer, *fonts, toasts, pulse,
+                                                 RenderSchedule::kOnDemand);
+    t.OpenSceneBuiltBy([](Scene&) {});
+    SceneObject& root = MakeCanvas().Owner();
+    LayoutRect& background = MakeRect(root, "Background", {0, 0}, {});
+    background.SetAnchors({0, 0}, {1, 1});
+    background.Owner().AddComponent<Image>().SetColor({1, 0, 0, 1});
+  }
+
+  ~FramePresenterTest() override {
+    presenter.reset();
+    ui.reset();
+  }
+
+  ToastOverlay toasts;
+  HapticPulse pulse;
+  std::unique_ptr<FramePresenter> presenter;
+};
+
+TEST_F(FramePresenterTest, AToastIsADarkPillWithWhiteTextAtTheBottom) {
+  t.Frames(1);
+  presenter->RenderNow();
+  const Framebuffer before = presenter->CurrentFrame();
+  toasts.Show("Failed to save the image");
+  t.Frames(1);
+  presenter->RenderNow();
+  const Framebuffer& frame = presenter->CurrentFrame();
+  // The pill is centred, its bottom 8% of the height above the bottom edge,
+  // and only it changes the frame.
+  const int bottom = static_cast<int>(kHeight * 0.08f);
+  int dark = 0;
+  int white = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const Color32 c = frame.GetPixel(x, y);
+      const bool inPill = y >= bottom && y < bottom + 40 && x >= 10 && x < kWidth - 10;
+      if (!inPill) {
+        ASSERT_EQ(c, before.GetPixel(x, y)) << x << ", " << y;
+        continue;
+      }
+      if (c.r < 90 && c.g < 90 && c.b < 90)
+        ++dark;
+      if (c.r > 200 && c.g > 200 && c.b > 200)
+        ++white;
+    }
+  }
+  EXPECT_GT(dark, 2000);
+  EXPECT_GT(white, 30);
+  EXPECT_LT(frame.GetPixel(kWidth / 2, bottom + 2).r, 90);
+
+  // Once its time is up the frame is as before.
+  t.Frames(120);
+  presenter->RenderNow();
+  EXPECT_EQ(presenter->CurrentFrame().GetPixel(kWidth / 2, bottom + 2),
+            before.GetPixel(kWidth / 2, bottom + 2));
+}
+
+TEST_F(FramePresenterTest, FramesForTheWindowAreDrawnAtItsScaleAndScreenshotsAtFullSize) {
+  presenter->SetSchedule(RenderSchedule::kEveryFrame);
+  presenter->SetDrawScale(0.5f);
+  toasts.Show("Copied");
+  t.Frames(2);
+  const Framebuffer& presented = presenter->PresentedFrame();
+  EXPECT_EQ(presented.Width(), kWidth / 2);
+  EXPECT_EQ(presented.Height(), kHeight / 2);
+  // The toast is drawn into the smaller frame too, at its place.
+  const int bottom = static_cast<int>(kHeight * 0.08f) / 2;
+  EXPECT_LT(presented.GetPixel(kWidth / 4, bottom + 2).r, 90);
+  const Framebuffer& full = presenter->CurrentFrame();
+  EXPECT_EQ(full.Width(), kWidth);
+  EXPECT_EQ(full.Height(), kHeight);
+  EXPECT_LT(full.GetPixel(kWidth / 2, static_cast<int>(kHeight * 0.08f) + 2).r, 90);
+  // A scale outside (0, 1] means full size.
+  presenter->SetDrawScale(3);
+  EXPECT_FLOAT_EQ(presenter->DrawScale(), 1);
+  t.Frames(1);
+  EXPECT_EQ(presenter->PresentedFrame().Width(), kWidth);
+}
+
+TEST_F(FramePresenterTest, AHapticImpactDrawsAFadingFrameAroundTheScreen) {
+  pulse.Trigger(HapticKind::kHeavyImpact, t.clock.Now());
+  presenter->RenderNow();
+  const Framebuffer& frame = presenter->CurrentFrame();
+  const Color32 edge = frame.GetPixel(0, kHeight / 2);
+  EXPECT_GT(edge.g, 200);
+  EXPECT_GT(frame.GetPixel(kWidth / 2, kHeight - 1).g, 200);
+  EXPECT_GT(frame.GetPixel(kWidth - 1, kHeight / 2).g, 200);
+  EXPECT_GT(frame.GetPixel(kWidth / 2, 0).g, 200);
+  // The middle of the background is untouched.
+  EXPECT_EQ(frame.GetPixel(8, kHeight / 2), (Color32{255, 0, 0, 255}));
+
+  // Half way through it is fainter, and after 150 ms it is gone.
+  t.RunFor(0.075);
+  presenter->RenderNow();
+  const Color32 faded = presenter->CurrentFrame().GetPixel(0, kHeight / 2);
+  EXPECT_LT(faded.g, edge.g);
+  EXPECT_GT(faded.g, 40);
+  t.RunFor(0.08);
+  presenter->RenderNow();
+  EXPECT_EQ(presenter->CurrentFrame().GetPixel(0, kHeight / 2), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(pulse.Strength(t.clock.Now()), 0);
+}
+
+}  // namespace
+}  // namespace wardlux::testing

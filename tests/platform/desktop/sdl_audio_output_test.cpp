@@ -1,0 +1,55 @@
+// The SDL backend on SDL's "dummy" driver: the device opens without audio
+// hardware, its callback pulls the mix on SDL's thread while the main
+// thread keeps calling in, and closing it is clean. Where even the dummy
+// driver cannot open, the test is skipped with SDL's reason.
+
+#include "platform/desktop/sdl_audio_output.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "tests/support/clip_fixture.h"
+
+namespace wardlux {
+namespace {
+
+using fixtures::ConstantClip;
+
+TEST(SdlAudioOutput, TheDummyDevicePullsTheMixWhileTheMainThreadCallsIn) {
+  SdlAudioOutput::Options options;
+  options.driver = "dummy";
+  options.bufferFrames = 256;
+  Result<std::unique_ptr<SdlAudioOutput>> opened = SdlAudioOutput::Open(options);
+  if (!opened)
+    GTEST_SKIP() << opened.ErrorMessage();
+  SdlAudioOutput& output = **opened;
+  EXPECT_EQ(output.DriverName(), "dummy");
+  EXPECT_GE(output.Format().sampleRate, 8000);
+  EXPECT_GE(output.Format().channels, 1);
+
+  int music = 0;
+  int effects = 0;
+  AudioSourceKey musicKey{&music, "Music"};
+  AudioSourceKey effectsKey{&effects, "Effects"};
+  output.Play(musicKey, ConstantClip("music", 22050, 22050, 4000), 1.0f, AudioLoop::kRepeat);
+
+  // This waits for SDL's thread, not for a timed rule: the dummy driver
+  // pulls a buffer about every 6 ms. The main thread keeps calling in the
+  // meantime, as the app does between frames.
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  std::uint64_t start = output.FramesRendered();
+  int calls = 0;
+  while (output.FramesRendered() < start + 4096 && std::chrono::steady_clock::now() < deadline) {
+    output.PlayOneShot(effectsKey, ConstantClip("tick", 22050, 200, 2000), 1.0f);
+    output.SetVolume(effectsKey, (calls++ % 2) ? 1.0f : 0.0f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_GE(output.FramesRendered(), start + 4096);
+  output.Release(effectsKey);
+  output.Release(musicKey);
+}
+
+}  // namespace
+}  // namespace wardlux

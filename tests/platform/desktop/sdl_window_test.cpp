@@ -1,0 +1,137 @@
+// The window front end under SDL's "dummy" video driver, which needs no
+// display: its size, and mouse and wheel events arriving as the phone's
+// pointer in screen pixels from the bottom.
+
+#include "platform/desktop/sdl_window.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "engine/device/input.h"
+#include "engine/render/framebuffer.h"
+#include "platform/desktop/sdl_clipboard.h"
+#include "platform/desktop/sdl_video.h"
+
+namespace wardlux {
+namespace {
+
+class SdlWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto started = SdlVideo::Start();
+    ASSERT_TRUE(started.Ok()) << started.ErrorMessage();
+    video = std::move(*started);
+    auto opened = SdlWindow::Open({1080, 2400}, "Wardlux");
+    ASSERT_TRUE(opened.Ok()) << opened.ErrorMessage();
+    window = std::move(*opened);
+    width = window->WindowSize().width;
+    height = window->WindowSize().height;
+  }
+  void TearDown() override {
+    window.reset();
+    video.reset();
+  }
+
+  SDL_Event Button(Uint32 type, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+  }
+
+  std::unique_ptr<SdlVideo> video;
+  std::unique_ptr<SdlWindow> window;
+  int width = 0;
+  int height = 0;
+  Input input;
+};
+
+TEST_F(SdlWindowTest, TheWindowHasThePhonesShapeAndATitle) {
+  EXPECT_EQ(video->DriverName(), "dummy");
+  EXPECT_FALSE(video->ShowsOnDesktop());
+  ASSERT_GT(width, 0);
+  EXPECT_NEAR(static_cast<double>(height) / width, 2400.0 / 1080.0, 0.01);
+  EXPECT_EQ(window->Title(), "Wardlux");
+  Framebuffer frame(1080, 2400, {10, 20, 30, 255});
+  window->Present(frame);
+}
+
+TEST_F(SdlWindowTest, TheLeftButtonIsTheFingerInScreenPixels) {
+  const float scale = 1080.0f / static_cast<float>(width);
+  window->Handle(Button(SDL_MOUSEBUTTONDOWN, width / 2, height / 4), input);
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = width / 2;
+  motion.motion.y = height / 2;
+  window->Handle(motion, input);
+  window->Handle(Button(SDL_MOUSEBUTTONUP, width / 2, height / 2), input);
+  input.Latch();
+  ASSERT_EQ(input.PointerSamples().size(), 3u);
+  EXPECT_EQ(input.PointerSamples()[0].action, PointerAction::kDown);
+  const Vector2 down = input.PointerSamples()[0].position;
+  EXPECT_NEAR(down.x, 540, scale);
+  EXPECT_NEAR(down.y, 1800, scale * 2);
+  EXPECT_EQ(input.PointerSamples()[2].action, PointerAction::kUp);
+  EXPECT_NEAR(input.PointerSamples()[2].position.y, 1200, scale * 2);
+  EXPECT_TRUE(input.PointerWentDown());
+  EXPECT_TRUE(input.PointerWentUp());
+
+  // Other buttons are not the finger.
+  SDL_Event right = Button(SDL_MOUSEBUTTONDOWN, 5, 5);
+  right.button.button = SDL_BUTTON_RIGHT;
+  window->Handle(right, input);
+  input.Latch();
+  EXPECT_FALSE(input.PointerWentDown());
+}
+
+TEST_F(SdlWindowTest, TheWheelScrollsWherePointed) {
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.preciseY = 2;
+  wheel.wheel.y = 2;
+  wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  wheel.wheel.mouseX = 0;
+  wheel.wheel.mouseY = height - 1;
+  window->Handle(wheel, input);
+  wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+  wheel.wheel.preciseY = 0.5f;
+  window->Handle(wheel, input);
+  input.Latch();
+  EXPECT_FLOAT_EQ(input.WheelDelta(), 1.5f);
+  EXPECT_LT(input.PointerPosition().y, 1080.0f / static_cast<float>(width) * 2);
+}
+
+TEST_F(SdlWindowTest, LosingFocusLetsGoOfAPressAndClosingEnds) {
+  window->Handle(Button(SDL_MOUSEBUTTONDOWN, 10, 10), input);
+  SDL_Event focus{};
+  focus.type = SDL_WINDOWEVENT;
+  focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  EXPECT_EQ(window->Handle(focus, input), WindowState::kOpen);
+  input.Latch();
+  EXPECT_FALSE(input.PointerHeld());
+  EXPECT_TRUE(input.PointerWentUp());
+
+  SDL_Event close{};
+  close.type = SDL_WINDOWEVENT;
+  close.window.event = SDL_WINDOWEVENT_CLOSE;
+  EXPECT_EQ(window->Handle(close, input), WindowState::kClosed);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  EXPECT_EQ(window->Handle(quit, input), WindowState::kClosed);
+}
+
+TEST_F(SdlWindowTest, TheClipboardGoesThroughSdl) {
+  SdlClipboard clipboard;
+  clipboard.SetText("5198636461");
+  EXPECT_EQ(clipboard.GetText(), "5198636461");
+  char* direct = SDL_GetClipboardText();
+  EXPECT_STREQ(direct, "5198636461");
+  SDL_free(direct);
+}
+
+}  // namespace
+}  // namespace wardlux

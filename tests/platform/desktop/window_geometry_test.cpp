@@ -1,0 +1,54 @@
+// The window's size on the desktop and the mapping of window points to the
+// phone's screen pixels.
+
+#include "platform/desktop/window_geometry.h"
+
+#include <gtest/gtest.h>
+
+namespace wardlux {
+namespace {
+
+TEST(WindowGeometry, TheWindowKeepsTheScreensShapeAndFitsTheDesktop) {
+  struct Case {
+    PixelSize screen;
+    PixelSize desktop;
+    PixelSize window;
+  };
+  const Case cases[] = {
+      // A 1080 x 2400 phone on a 1080p desktop: 90% of the height.
+      {{1080, 2400}, {1920, 1050}, {425, 945}},
+      // A wide desktop does not make it wider than its shape.
+      {{1080, 2400}, {3840, 2000}, {810, 1800}},
+      // Never larger than the phone itself.
+      {{360, 640}, {3840, 2100}, {360, 640}},
+      // A narrow desktop limits the width.
+      {{1080, 2400}, {300, 4000}, {270, 600}},
+      // Without a desktop size the phone's own size is used.
+      {{1080, 2400}, {0, 0}, {1080, 2400}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WindowSizeFor(c.screen, c.desktop), c.window);
+  }
+}
+
+TEST(WindowGeometry, ThePictureIsCentredWithItsAspectKept) {
+  EXPECT_EQ(FitScreen({1080, 2400}, {540, 1200}), (Viewport{0, 0, 540, 1200}));
+  // A window too wide: bars left and right.
+  EXPECT_EQ(FitScreen({1080, 2400}, {740, 1200}), (Viewport{100, 0, 540, 1200}));
+  // Too tall: bars above and below.
+  EXPECT_EQ(FitScreen({1080, 2400}, {540, 1400}), (Viewport{0, 100, 540, 1200}));
+}
+
+TEST(WindowGeometry, WindowPointsMapToScreenPixelsFromTheBottom) {
+  const PixelSize screen{1080, 2400};
+  // Half size: every window pixel is two screen pixels.
+  EXPECT_EQ(WindowToScreenPoint({0, 0}, screen, {540, 1200}), (Vector2{0, 2400}));
+  EXPECT_EQ(WindowToScreenPoint({270, 600}, screen, {540, 1200}), (Vector2{540, 1200}));
+  EXPECT_EQ(WindowToScreenPoint({540, 1200}, screen, {540, 1200}), (Vector2{1080, 0}));
+  // The bars are outside the screen.
+  EXPECT_EQ(WindowToScreenPoint({100, 0}, screen, {740, 1200}), (Vector2{0, 2400}));
+  EXPECT_LT(WindowToScreenPoint({50, 600}, screen, {740, 1200}).x, 0);
+}
+
+}  // namespace
+}  // namespace wardlux
