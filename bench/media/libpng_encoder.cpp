@@ -22,7 +22,8 @@ std::vector<std::uint8_t> EncodePngWithLibpng(const Texture& texture, int level,
     image.rows.push_back(pixels + (height - 1 - row) * rowBytes);
   }
   image.compressionLevel = level;
-  image.filters = filters == LibpngFilters::kAdaptive ? PNG_ALL_FILTERS : PNG_FILTER_UP;
+  if (filters == LibpngFilters::kUpOnly)
+    image.filters = PNG_FILTER_UP;
   return testing::WriteWithLibpng(image);
 }
 

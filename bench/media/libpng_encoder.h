@@ -11,8 +11,9 @@
 namespace wardlux::bench {
 
 enum class LibpngFilters {
-  // libpng's default: it tries every filter on every row and keeps the best.
-  kAdaptive,
+  // libpng's own choice: for RGBA it tries every filter on every row and
+  // keeps the one whose output looks smallest.
+  kDefault,
   // The Up filter on every row, as our encoder does.
   kUpOnly,
 };

@@ -1,10 +1,11 @@
 // A small PNG writer: one IHDR, one IDAT, one IEND. Every row uses the Up
-// filter and libdeflate compresses at level 1. On a bake-sized picture that
-// takes a fifth or less of the time of libpng at its default level with
-// per-row filter choice, for a file within about ten per cent of its size,
-// and unlike libpng at level 1 its time hardly depends on how grainy the
-// picture is. It only ever sees pixels of our own, so none of the PNG
-// format's options are needed.
+// filter and libdeflate compresses at level 1. On bake-sized pictures
+// libpng at level 1 with the same filter is about a millisecond faster on
+// flat-colour templates but writes files 1.4 to 1.9 times the size, and on
+// photo-like or grainy ones takes about twice as long; at its default level
+// it takes 3.4 to 17 times as long for files at most 5 per cent smaller. It
+// only ever sees pixels of our own, so none of the PNG format's options are
+// needed.
 
 #include "engine/media/png_encoder.h"
 
