@@ -21,10 +21,10 @@
 #include "engine/device/device_profile.h"
 #include "engine/render/builtin_shaders.h"
 #include "engine/render/font_set.h"
-#include "engine/render/frame_renderer.h"
 #include "engine/render/mesh_rasterizer.h"
 #include "engine/render/painter.h"
 #include "engine/render/text_drawing.h"
+#include "engine/ui/scene_renderer.h"
 #include "engine/ui/ui_system.h"
 #include "tests/support/list_screen.h"
 
@@ -51,7 +51,7 @@ class ListScreenFrame {
     runtime_->OpenScene(0);
     fonts_ = std::move(FontSet::Load()).Value();
     RegisterBuiltinShaders(shaders_);
-    renderer_ = std::make_unique<FrameRenderer>(shaders_, *fonts_);
+    renderer_ = std::make_unique<SceneRenderer>(shaders_, *fonts_);
     screen_ = testing::BuildListScreen(*runtime_, shaders_, {kWidth, kHeight}, kRows, withModel);
     for (int i = 0; i < 3; ++i)
       runtime_->RunFrame();
@@ -75,7 +75,7 @@ class ListScreenFrame {
   std::unique_ptr<UiSystem> ui_;
   std::unique_ptr<FontSet> fonts_;
   ShaderRegistry shaders_;
-  std::unique_ptr<FrameRenderer> renderer_;
+  std::unique_ptr<SceneRenderer> renderer_;
   testing::ListScreen screen_;
   Framebuffer framebuffer_;
 };

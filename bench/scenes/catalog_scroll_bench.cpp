@@ -25,7 +25,7 @@
 #include "engine/media/texture.h"
 #include "engine/render/builtin_shaders.h"
 #include "engine/render/font_set.h"
-#include "engine/render/frame_renderer.h"
+#include "engine/ui/scene_renderer.h"
 #include "engine/ui/scroll_rect.h"
 #include "scenes/wardlux_scenes.h"
 #include "tests/support/bench_content_server.h"
@@ -65,7 +65,7 @@ struct App {
         std::make_unique<testing::SceneServices>(*runtime, clock, profile, content.Settings());
     fonts = FontSet::Load().Value();
     RegisterBuiltinShaders(shaders);
-    renderer = std::make_unique<FrameRenderer>(shaders, *fonts);
+    renderer = std::make_unique<SceneRenderer>(shaders, *fonts);
     frame = std::make_unique<Framebuffer>(profile.screenWidth, profile.screenHeight);
 
     SceneContext context;
@@ -119,7 +119,7 @@ struct App {
   std::unique_ptr<testing::SceneServices> services;
   std::unique_ptr<FontSet> fonts;
   ShaderRegistry shaders;
-  std::unique_ptr<FrameRenderer> renderer;
+  std::unique_ptr<SceneRenderer> renderer;
   std::unique_ptr<Framebuffer> frame;
   ScrollRect* scroll = nullptr;
   LoadItems* items = nullptr;

@@ -1,12 +1,12 @@
 #pragma once
 // How a text is laid out in its rectangle.
 
-#include "engine/ui/alignment.h"
+#include "engine/core/math/alignment.h"
 
 namespace wardlux {
 
-// The point of the rectangle the text's block sits at: the same nine points
-// a Text widget is aligned to, so the widget's alignment is its layout's.
+// The point of the rectangle the text's block sits at: one of the nine
+// points of an alignment.
 using TextAnchor = Alignment;
 
 // kWord breaks lines at spaces to fit the width, and inside a word only

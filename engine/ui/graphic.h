@@ -1,16 +1,20 @@
 #pragma once
 // The common part of everything the UI draws (images, raw images, text): a
 // colour, whether presses land on it, and a tint that buttons and toggles
-// set to show their pressed or disabled state. The renderer draws a graphic
-// in DisplayColor() over its object's layout rectangle; a graphic on an
-// object without a LayoutRect is not drawn and receives nothing.
+// set to show their pressed or disabled state. Each kind of graphic says
+// what it shows as plain items of the frame's draw list, in DisplayColor()
+// over its object's layout rectangle, so the renderer never needs to know
+// the kinds; a graphic on an object without a LayoutRect is not drawn and
+// receives nothing.
 
 #include "engine/core/component.h"
 #include "engine/core/math/color.h"
 
 namespace wardlux {
 
+class DrawList;
 class LayoutRect;
+struct GraphicPlacement;
 
 // Whether presses on a graphic stop at it (and go to its object or the
 // nearest ancestor that handles them) or pass through to what lies below.
@@ -29,6 +33,9 @@ class Graphic : public ComponentBase<Graphic> {
   Color DisplayColor() const { return color_ * stateTint_; }
 
   LayoutRect* GetLayoutRect() const;
+
+  // Adds what the graphic shows where it is placed.
+  virtual void AddDrawItems(const GraphicPlacement& placement, DrawList& list) const = 0;
 
  private:
   Color color_ = Color::White();

@@ -10,7 +10,8 @@
 //   - filled: only the part given by fillAmount (0 empty .. 1 full), grown
 //     horizontally, vertically or as a sweep around the centre.
 //
-// Only state lives here; the renderer paints it.
+// The image describes itself to the frame's draw list; the renderer paints
+// that.
 
 #include "engine/core/math/vector2.h"
 #include "engine/core/math/vector4.h"
@@ -31,6 +32,8 @@ enum class AspectMode { kStretch, kPreserve };
 
 class Image final : public ComponentOf<Image, Graphic> {
  public:
+  void AddDrawItems(const GraphicPlacement& placement, DrawList& list) const override;
+
   const SpritePtr& GetSprite() const { return sprite_; }
   // A size fitter may size the rectangle to the picture, so a picture of
   // another size marks the layout dirty.

@@ -11,8 +11,8 @@
 #include <cstddef>
 
 #include "engine/core/component.h"
+#include "engine/core/math/alignment.h"
 #include "engine/core/scene_object.h"
-#include "engine/ui/alignment.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/padding.h"
 

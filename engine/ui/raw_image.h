@@ -14,6 +14,8 @@ namespace wardlux {
 
 class RawImage final : public ComponentOf<RawImage, Graphic> {
  public:
+  void AddDrawItems(const GraphicPlacement& placement, DrawList& list) const override;
+
   const TexturePtr& GetTexture() const { return texture_; }
   void SetTexture(TexturePtr texture) { texture_ = std::move(texture); }
   Rect UvRect() const { return uvRect_; }

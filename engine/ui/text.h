@@ -3,12 +3,13 @@
 // style, colour and alignment in the rectangle, and what happens to lines
 // that do not fit: wrapped at the rectangle's width or not, and text beyond
 // the rectangle's height left to overflow, clipped, or cut with an ellipsis.
-// The renderer shapes and paints it.
+// It goes to the frame's draw list as a glyph run, which the renderer lays
+// out and paints.
 
 #include <string>
 #include <utility>
 
-#include "engine/ui/alignment.h"
+#include "engine/core/math/alignment.h"
 #include "engine/ui/graphic.h"
 
 namespace wardlux {
@@ -19,6 +20,8 @@ enum class TextOverflow { kOverflow, kClip, kEllipsis };
 
 class Text final : public ComponentOf<Text, Graphic> {
  public:
+  void AddDrawItems(const GraphicPlacement& placement, DrawList& list) const override;
+
   const std::string& GetText() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }
   int FontSize() const { return fontSize_; }

@@ -11,9 +11,11 @@
 // viewport). An item is clipped by its innermost clip area and everything
 // that clips that area.
 //
-// For the renderer: Build() once per frame after the layout pass, then for
-// each item project item.corners with WorldToScreenPoint(item.camera,
-// corner) and clip to Clips()[item.clip].screenRect when item.clip >= 0.
+// The draw list builder and the event system Build() it once per frame
+// after the layout pass; each item's corners are in world space, to be
+// projected through item.camera, and clipped to Clips()[item.clip] when
+// item.clip >= 0.
+//
 // The lists keep their capacity, so a steady frame allocates nothing.
 
 #include <array>

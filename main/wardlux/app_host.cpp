@@ -180,7 +180,7 @@ Status AppHost::StartRendering(RenderSchedule schedule) {
     return Error{"cannot load the interface fonts: " + fonts.ErrorMessage()};
   fonts_ = std::move(*fonts);
   services.Provide<FontSet>(*fonts_);
-  renderer_ = std::make_unique<FrameRenderer>(shaders_, *fonts_);
+  renderer_ = std::make_unique<SceneRenderer>(shaders_, *fonts_);
   presenter_ =
       std::make_unique<FramePresenter>(*runtime_, *renderer_, *fonts_, toasts_, pulse_, schedule);
   return Status::Success();

@@ -29,8 +29,8 @@
 #include "engine/device/url_opener.h"
 #include "engine/net/http_client.h"
 #include "engine/render/font_set.h"
-#include "engine/render/frame_renderer.h"
 #include "engine/render/shader_registry.h"
+#include "engine/ui/scene_renderer.h"
 #include "engine/ui/ui_system.h"
 #include "main/wardlux/frame_presenter.h"
 #include "main/wardlux/options.h"
@@ -134,7 +134,7 @@ class AppHost {
   std::unique_ptr<UiSystem> ui_;
   ShaderRegistry shaders_;
   std::unique_ptr<FontSet> fonts_;
-  std::unique_ptr<FrameRenderer> renderer_;
+  std::unique_ptr<SceneRenderer> renderer_;
   std::unique_ptr<FramePresenter> presenter_;
   bool shutDown_ = false;
 };

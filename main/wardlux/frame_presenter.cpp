@@ -11,7 +11,7 @@
 
 namespace wardlux {
 
-FramePresenter::FramePresenter(Runtime& runtime, FrameRenderer& renderer, FontSet& fonts,
+FramePresenter::FramePresenter(Runtime& runtime, SceneRenderer& renderer, FontSet& fonts,
                                ToastOverlay& toasts, HapticPulse& pulse, RenderSchedule schedule)
     : runtime_(runtime),
       renderer_(renderer),

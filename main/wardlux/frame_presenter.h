@@ -1,5 +1,5 @@
 #pragma once
-// Draws the app's frames: the FrameRenderer's picture of the scenes, then
+// Draws the app's frames: the SceneRenderer's picture of the scenes, then
 // the toasts and the haptic pulse over it, all into one framebuffer of the
 // screen's size, so that the window and screenshots show the same thing.
 //
@@ -13,9 +13,9 @@
 // presenter after the UI, so that its hook runs after the layout pass.
 
 #include "engine/render/font_set.h"
-#include "engine/render/frame_renderer.h"
 #include "engine/render/framebuffer.h"
 #include "engine/render/painter.h"
+#include "engine/ui/scene_renderer.h"
 
 namespace wardlux {
 
@@ -27,7 +27,7 @@ enum class RenderSchedule { kEveryFrame, kOnDemand };
 
 class FramePresenter {
  public:
-  FramePresenter(Runtime& runtime, FrameRenderer& renderer, FontSet& fonts, ToastOverlay& toasts,
+  FramePresenter(Runtime& runtime, SceneRenderer& renderer, FontSet& fonts, ToastOverlay& toasts,
                  HapticPulse& pulse, RenderSchedule schedule);
   ~FramePresenter();
   FramePresenter(const FramePresenter&) = delete;
@@ -52,7 +52,7 @@ class FramePresenter {
   void DrawOverlays(Framebuffer& target, float scale);
 
   Runtime& runtime_;
-  FrameRenderer& renderer_;
+  SceneRenderer& renderer_;
   FontSet& fonts_;
   ToastOverlay& toasts_;
   HapticPulse& pulse_;

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "engine/core/math/alignment.h"
 #include "engine/core/scene_object.h"
 #include "engine/media/sprite.h"
-#include "engine/ui/alignment.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The frame renderer as the program sets it up: the bundled fonts and the
+// The scene renderer as the program sets it up: the bundled fonts and the
 // built-in shaders. Fonts that do not load fail the test, and then there is
 // no renderer.
 
@@ -9,8 +9,8 @@
 
 #include "engine/render/builtin_shaders.h"
 #include "engine/render/font_set.h"
-#include "engine/render/frame_renderer.h"
 #include "engine/render/shader_registry.h"
+#include "engine/ui/scene_renderer.h"
 
 namespace wardlux::testing {
 
@@ -23,12 +23,12 @@ class TestRenderer {
     if (!loaded.Ok())
       return;
     fonts = std::move(loaded).Value();
-    renderer = std::make_unique<FrameRenderer>(shaders, *fonts);
+    renderer = std::make_unique<SceneRenderer>(shaders, *fonts);
   }
 
   std::unique_ptr<FontSet> fonts;
   ShaderRegistry shaders;
-  std::unique_ptr<FrameRenderer> renderer;
+  std::unique_ptr<SceneRenderer> renderer;
 };
 
 }  // namespace wardlux::testing

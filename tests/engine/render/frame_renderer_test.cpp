@@ -1,340 +1,210 @@
-// Whole frames: canvases with their widgets, scroll views' clipping,
-// cameras with 3D meshes, and frames saved as PNG.
+// The frame renderer on draw lists made by hand, with no scene and no
+// widget: views clearing and drawing meshes, pictures in list order inside
+// their clips, glyph runs, the render scale, and what the statistics count.
 
 #include "engine/render/frame_renderer.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/core/files.h"
-#include "engine/media/png_decoder.h"
-#include "engine/render/framebuffer_png.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/ui/camera.h"
-#include "engine/ui/raw_image.h"
-#include "engine/ui/scroll_rect.h"
-#include "engine/ui/text.h"
-#include "tests/engine/render/pixel_map.h"
-#include "tests/engine/render/render_fixture.h"
-#include "tests/support/temp_dir.h"
+#include <memory>
+#include <string>
 
-namespace wardlux {
+#include "engine/core/log.h"
+#include "engine/core/log_sinks.h"
+#include "engine/render/builtin_shaders.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/font_set.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/shader_registry.h"
+#include "tests/support/pixel_map.h"
+
+namespace wardlux::testing {
 namespace {
 
-using testing::ColorNear;
-using testing::kBlack;
-using testing::kBlue;
-using testing::kGreen;
-using testing::kRed;
-using testing::RenderFixture;
-
-TEST(FrameRendererTest, ImagesLandAtTheirRectanglesInScreenPixels) {
-  RenderFixture f(40, 30);
-  Canvas& canvas = f.MakeCanvas();
-  // The canvas's centre is the screen's: (20, 15).
-  f.MakeImage(canvas.Owner(), "Box", {10, 6}, {-5, 3}, {1, 0, 0, 1});
-  f.Render();
-  // x from 20 - 5 - 5 = 10 to 20; y from 15 + 3 - 3 = 15 to 21.
-  for (int y = 0; y < 30; ++y) {
-    for (int x = 0; x < 40; ++x) {
-      const bool inside = x >= 10 && x < 20 && y >= 15 && y < 21;
-      ASSERT_EQ(f.framebuffer.GetPixel(x, y), inside ? kRed : kBlack) << x << "," << y;
-    }
+class FrameRendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterBuiltinShaders(shaders);
+    auto loaded = FontSet::Load();
+    ASSERT_TRUE(loaded.Ok()) << loaded.ErrorMessage();
+    fonts = std::move(loaded).Value();
+    renderer = std::make_unique<FrameRenderer>(shaders, *fonts);
   }
-  EXPECT_EQ(f.renderer->LastFrame().widgetsDrawn, 1u);
-}
 
-TEST(FrameRendererTest, ScrollViewClipsItsContentToTheViewport) {
-  RenderFixture f(60, 60);
-  Canvas& canvas = f.MakeCanvas();
-  LayoutRect& view = f.MakeRect(canvas.Owner(), "ScrollView", {30, 20});
-  ScrollRect& scroll = view.Owner().AddComponent<ScrollRect>();
-  LayoutRect& viewport = f.MakeRect(view.Owner(), "Viewport", {30, 20});
-  Image& content = f.MakeImage(viewport.Owner(), "Content", {50, 50}, {}, {1, 0, 0, 1});
-  scroll.SetViewport(&viewport);
-  scroll.SetContent(content.GetLayoutRect());
-  // Outside the scroll view, a sibling is not clipped.
-  f.MakeImage(canvas.Owner(), "Badge", {4, 4}, {-26, -26}, {0, 0, 1, 1});
-  f.Render();
-  // The viewport covers x 15..45 and y 20..40; the content reaches 5..55
-  // both ways but shows only inside the viewport.
-  EXPECT_EQ(f.framebuffer.GetPixel(30, 30), kRed);
-  EXPECT_EQ(f.framebuffer.GetPixel(15, 20), kRed);
-  EXPECT_EQ(f.framebuffer.GetPixel(44, 39), kRed);
-  EXPECT_EQ(f.framebuffer.GetPixel(14, 30), kBlack);
-  EXPECT_EQ(f.framebuffer.GetPixel(45, 30), kBlack);
-  EXPECT_EQ(f.framebuffer.GetPixel(30, 19), kBlack);
-  EXPECT_EQ(f.framebuffer.GetPixel(30, 40), kBlack);
-  EXPECT_EQ(f.framebuffer.GetPixel(4, 4), kBlue);
-}
-
-TEST(FrameRendererTest, CanvasesDrawBySortingOrderAndInactiveObjectsNot) {
-  RenderFixture f(20, 20);
-  Canvas& top = f.MakeCanvas("Top");
-  Canvas& bottom = f.MakeCanvas("Bottom");
-  top.SetSortingOrder(5);
-  f.MakeImage(top.Owner(), "Green", {10, 10}, {}, {0, 1, 0, 1});
-  f.MakeImage(bottom.Owner(), "Red", {20, 20}, {}, {1, 0, 0, 1});
-  Image& hidden = f.MakeImage(top.Owner(), "Hidden", {20, 20}, {}, {0, 0, 1, 1});
-  hidden.Owner().Hide();
-  f.Render();
-  EXPECT_EQ(f.framebuffer.GetPixel(10, 10), kGreen);
-  EXPECT_EQ(f.framebuffer.GetPixel(1, 1), kRed);
-}
-
-TEST(FrameRendererTest, FilledImageShowsItsAmountAndSpritesTheirRect) {
-  RenderFixture f(20, 10);
-  Canvas& canvas = f.MakeCanvas();
-  Image& bar = f.MakeImage(canvas.Owner(), "Bar", {20, 10}, {}, {1, 1, 1, 1});
-  // A sprite of the right half of a red | green texture.
-  TexturePtr texture = Texture::FromPixels(2, 1, {kRed, kGreen}).Value();
-  bar.SetSprite(Sprite::Create(texture, {1, 0, 1, 1}, {0.5f, 0.5f}).Value());
-  bar.SetType(ImageType::kFilled);
-  bar.SetFillMethod(FillMethod::kHorizontal);
-  bar.SetFillOrigin(FillOrigin::kLeft);
-  bar.SetFillAmount(0.45f / 0.9f);
-  f.Render();
-  EXPECT_EQ(f.framebuffer.GetPixel(0, 5), kGreen);
-  EXPECT_EQ(f.framebuffer.GetPixel(9, 5), kGreen);
-  EXPECT_EQ(f.framebuffer.GetPixel(10, 5), kBlack);
-}
-
-TEST(FrameRendererTest, TurnedAndScaledRectanglesTurnTheirPictures) {
-  RenderFixture f(40, 40);
-  Canvas& canvas = f.MakeCanvas();
-  Image& image = f.MakeImage(canvas.Owner(), "Turned", {10, 4}, {}, {1, 0, 0, 1});
-  LayoutRect& rect = *image.GetLayoutRect();
-  rect.SetLocalRotationZ(90);
-  rect.SetLocalScale({2, 2, 1});
-  f.Render();
-  // 10 x 4 turned a quarter and doubled: 8 wide and 20 tall about (20, 20).
-  EXPECT_EQ(f.framebuffer.GetPixel(20, 29), kRed);
-  EXPECT_EQ(f.framebuffer.GetPixel(20, 31), kBlack);
-  EXPECT_EQ(f.framebuffer.GetPixel(16, 20), kRed);
-  EXPECT_EQ(f.framebuffer.GetPixel(14, 20), kBlack);
-}
-
-TEST(FrameRendererTest, TextDrawsInItsRectangleAndFollowsTheCanvasScale) {
-  RenderFixture f(200, 60);
-  Canvas& canvas = f.MakeCanvas();
-  LayoutRect& rect = f.MakeRect(canvas.Owner(), "Label", {180, 40});
-  Text& text = rect.Owner().AddComponent<Text>();
-  text.SetText("Привет, Wardlux");
-  text.SetFontSize(16);
-  text.SetAlignment(Alignment::kMiddleCenter);
-  f.Render();
-  int minX = 1000, maxX = -1, ink = 0;
-  for (int y = 0; y < 60; ++y) {
-    for (int x = 0; x < 200; ++x) {
-      if (f.framebuffer.GetPixel(x, y).r > 128) {
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        ++ink;
-      }
-    }
+  static DrawQuad Solid(Rect rect, Color color) {
+    DrawQuad quad;
+    quad.quad = ScreenQuad::FromRect(rect);
+    quad.tint = color;
+    return quad;
   }
-  ASSERT_GT(ink, 50);
-  EXPECT_NEAR((minX + maxX) / 2.0, 100, 3);
-  const int narrowWidth = maxX - minX;
 
-  // At a scale factor of 2 the same text is drawn twice as large.
-  canvas.SetScaleFactor(2);
-  rect.SetSizeDelta({90, 20});
-  text.SetFontSize(8);
-  f.Render();
-  minX = 1000;
-  maxX = -1;
-  for (int y = 0; y < 60; ++y) {
-    for (int x = 0; x < 200; ++x) {
-      if (f.framebuffer.GetPixel(x, y).r > 128) {
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-      }
+  static int CountPixels(const Framebuffer& frame, Color32 color) {
+    int count = 0;
+    for (int y = 0; y < frame.Height(); ++y) {
+      for (int x = 0; x < frame.Width(); ++x)
+        count += frame.GetPixel(x, y) == color;
     }
+    return count;
   }
-  EXPECT_NEAR(maxX - minX, narrowWidth, 4);
+
+  ShaderRegistry shaders;
+  std::unique_ptr<FontSet> fonts;
+  std::unique_ptr<FrameRenderer> renderer;
+  DrawList list;
+};
+
+TEST_F(FrameRendererTest, PicturesDrawInListOrderInsideTheirClips) {
+  Framebuffer frame(8, 4);
+  list.AddQuad(Solid({0, 0, 6, 4}, {1, 0, 0, 1}), -1);
+  list.AddQuad(Solid({2, 0, 6, 4}, {0, 1, 0, 1}), -1);
+  const int clip = list.AddClip({0, 0, 4, 2});
+  list.AddQuad(Solid({0, 0, 8, 4}, {0, 0, 1, 1}), clip);
+  renderer->Draw(list, frame);
+  EXPECT_TRUE(PixelsMatch(frame,
+                          {
+                              "RRGGGGGG",
+                              "RRGGGGGG",
+                              "BBBBGGGG",
+                              "BBBBGGGG",
+                          },
+                          {{'R', kRed}, {'G', kGreen}, {'B', kBlue}}));
+  EXPECT_EQ(renderer->LastFrame().widgetsDrawn, 3u);
+  EXPECT_EQ(renderer->LastFrame().widgetsSkipped, 0u);
 }
 
-TEST(FrameRendererTest, SlicedRawAndAspectKeepingImages) {
-  RenderFixture f(40, 20);
-  Canvas& canvas = f.MakeCanvas();
-  // A sliced frame: a 3 x 3 picture whose one-texel border is red around
-  // a green centre, drawn 12 x 8 with the border kept one pixel wide.
-  std::vector<Color32> frame(9, kRed);
-  frame[4] = kGreen;
-  Image& sliced = f.MakeImage(canvas.Owner(), "Frame", {12, 8}, {-12, 0}, {1, 1, 1, 1});
-  sliced.SetSprite(Sprite::WholeTexture(Texture::FromPixels(3, 3, frame).Value(), {0.5f, 0.5f}));
-  sliced.SetType(ImageType::kSliced);
-  sliced.SetBorder({1, 1, 1, 1});
-  // A raw image showing the right half of a red | blue texture.
-  LayoutRect& rawRect = f.MakeRect(canvas.Owner(), "Raw", {4, 4}, {4, 0});
-  RawImage& raw = rawRect.Owner().AddComponent<RawImage>();
-  raw.SetTexture(Texture::FromPixels(2, 1, {kRed, kBlue}).Value());
-  raw.SetUvRect({0.5f, 0, 0.5f, 1});
-  // A square picture in a wide rectangle keeps its aspect, centred.
-  Image& square = f.MakeImage(canvas.Owner(), "Square", {12, 4}, {14, 0}, {1, 1, 1, 1});
-  square.SetSprite(Sprite::WholeTexture(Texture::Create(2, 2, kGreen).Value(), {0.5f, 0.5f}));
-  square.SetAspectMode(AspectMode::kPreserve);
-  f.Render();
-
-  // The frame spans x 2..14, y 6..14: border pixels red, inside green
-  // (its one texel stretched, so bilinear reads near the border mix in a
-  // little red).
-  EXPECT_EQ(f.framebuffer.GetPixel(2, 6), kRed);
-  EXPECT_EQ(f.framebuffer.GetPixel(13, 13), kRed);
-  EXPECT_EQ(f.framebuffer.GetPixel(8, 6), kRed);
-  EXPECT_TRUE(ColorNear(f.framebuffer.GetPixel(8, 10), kGreen, 40));
-  EXPECT_EQ(f.framebuffer.GetPixel(1, 10), kBlack);
-  // The raw image spans x 22..26.
-  EXPECT_EQ(f.framebuffer.GetPixel(23, 10), kBlue);
-  // The square is 4 x 4 in the middle of x 28..40: x 32..36.
-  EXPECT_EQ(f.framebuffer.GetPixel(33, 10), kGreen);
-  EXPECT_EQ(f.framebuffer.GetPixel(30, 10), kBlack);
-  EXPECT_EQ(f.framebuffer.GetPixel(37, 10), kBlack);
+TEST_F(FrameRendererTest, ItemsOutsideTheirClipOrLeftOutAreCountedAsSkipped) {
+  Framebuffer frame(8, 4);
+  const int empty = list.AddClip({2, 2, 0, 0});
+  list.AddQuad(Solid({0, 0, 8, 4}, {1, 0, 0, 1}), empty);
+  const int corner = list.AddClip({0, 0, 2, 2});
+  list.AddQuad(Solid({5, 2, 2, 2}, {0, 1, 0, 1}), corner);
+  list.CountSkipped();
+  renderer->Draw(list, frame);
+  EXPECT_EQ(CountPixels(frame, kBlack), 32);
+  EXPECT_EQ(renderer->LastFrame().widgetsDrawn, 0u);
+  EXPECT_EQ(renderer->LastFrame().widgetsSkipped, 3u);
 }
 
-TEST(FrameRendererTest, TextOverflowModesOfTheWidget) {
-  RenderFixture f(120, 40);
-  Canvas& canvas = f.MakeCanvas();
-  LayoutRect& rect = f.MakeRect(canvas.Owner(), "Name", {60, 20});
-  Text& text = rect.Owner().AddComponent<Text>();
-  text.SetText("A catalog entry with a long name");
-  text.SetFontSize(14);
-  text.SetWrap(TextWrap::kNoWrap);
-  auto inkColumns = [&]() {
-    int minX = 1000, maxX = -1;
-    for (int y = 0; y < 40; ++y) {
-      for (int x = 0; x < 120; ++x) {
-        if (f.framebuffer.GetPixel(x, y).r > 100) {
-          minX = std::min(minX, x);
-          maxX = std::max(maxX, x);
-        }
-      }
-    }
-    return std::pair{minX, maxX};
-  };
-  // The rectangle spans x 30..90. Overflowing text runs past it; clipped
-  // text stops at its edge; an ellipsis ends inside it.
-  f.Render();
-  EXPECT_GT(inkColumns().second, 100);
-  text.SetOverflow(TextOverflow::kClip);
-  f.Render();
-  EXPECT_LE(inkColumns().second, 89);
-  EXPECT_GE(inkColumns().second, 85);
-  text.SetOverflow(TextOverflow::kEllipsis);
-  f.Render();
-  EXPECT_LE(inkColumns().second, 89);
-  EXPECT_GE(inkColumns().first, 30);
-}
+struct ClearCase {
+  const char* name;
+  bool withView;
+  ViewClear clear;
+  Color32 expected;
+};
 
-TEST(FrameRendererTest, CameraDrawsMeshesAndACameraCanvasOverlaysThem) {
-  RenderFixture f(64, 64);
-  Runtime& runtime = f.GetRuntime();
-  SceneObject& eye = runtime.CreateObject("Camera");
-  eye.SetLocalPosition({0, 0, -5});
-  Camera& camera = eye.AddComponent<Camera>();
-  camera.SetBackgroundColor({0, 0, 1, 1});
-  camera.SetRole(CameraRole::kMain);
+class FrameClearTest : public FrameRendererTest, public ::testing::WithParamInterface<ClearCase> {};
 
-  SceneObject& torso = runtime.CreateObject("Torso");
-  MeshRenderer& renderer = torso.AddComponent<MeshRenderer>();
-  renderer.SetMesh(Mesh::Box());
-  MaterialPtr red = f.shaders.CreateMaterial(kUnlitColorShader);
-  red->SetColor("_Color", {1, 0, 0, 1});
-  renderer.SetMaterial(red);
-
-  Canvas& canvas = f.MakeCanvas();
-  canvas.SetRenderMode(CanvasRenderMode::kCamera);
-  canvas.SetWorldCamera(&camera);
-  canvas.SetPlaneDistance(2);
-  // A small green square at the lower-left of the screen, through the
-  // camera.
-  f.MakeImage(canvas.Owner(), "Corner", {8, 8}, {-28, -28}, {0, 1, 0, 1});
-  f.Render();
-  EXPECT_EQ(f.framebuffer.GetPixel(32, 32), kRed);
-  EXPECT_EQ(f.framebuffer.GetPixel(60, 60), kBlue);
-  EXPECT_TRUE(ColorNear(f.framebuffer.GetPixel(4, 4), kGreen, 0));
-  EXPECT_EQ(f.renderer->LastFrame().cameras, 1u);
-  EXPECT_EQ(f.renderer->LastFrame().meshes, 1u);
-
-  // A new material replaces the old one from the next frame on.
-  MaterialPtr green = std::make_shared<Material>(*red);
-  green->SetColor("_Color", {0, 1, 0, 1});
-  renderer.SetMaterial(green);
-  f.Render();
-  EXPECT_EQ(f.framebuffer.GetPixel(32, 32), kGreen);
-
-  // The box turns with its object.
-  torso.SetLocalRotation(Quaternion::AngleAxis(45, {0, 1, 0}));
-  f.Render();
-  int wide = 0;
-  for (int x = 0; x < 64; ++x)
-    wide += f.framebuffer.GetPixel(x, 32) == kGreen;
-  EXPECT_GT(wide, 15);
-}
-
-TEST(FrameRendererTest, MaterialWithAnUnknownShaderShowsInMagentaAndIsLoggedOnce) {
-  RenderFixture f(16, 16);
-  Runtime& runtime = f.GetRuntime();
-  SceneObject& eye = runtime.CreateObject("Camera");
-  eye.SetLocalPosition({0, 0, -3});
-  eye.AddComponent<Camera>();
-  SceneObject& part = runtime.CreateObject("Part");
-  MeshRenderer& renderer = part.AddComponent<MeshRenderer>();
-  renderer.SetMesh(Mesh::Box());
-  renderer.SetMaterial(std::make_shared<Material>("Custom/NotRegistered"));
-  f.Render();
-  f.Render();
-  EXPECT_EQ(f.framebuffer.GetPixel(8, 8), (Color32{255, 0, 255, 255}));
-  int reports = 0;
-  for (const LogEntry& line : f.t.capture->Entries()) {
-    reports += line.text.find("Custom/NotRegistered") != std::string::npos;
+TEST_P(FrameClearTest, TheFrameStartsFromTheFirstViewsClearOrTheClearColour) {
+  const ClearCase& c = GetParam();
+  Framebuffer frame(4, 4, kWhite);
+  renderer->SetClearColor({0, 0, 1, 1});
+  if (c.withView) {
+    DrawView view;
+    view.pixelSize = {4, 4};
+    view.clear = c.clear;
+    view.background = {0, 1, 0, 1};
+    list.AddView(view);
   }
-  EXPECT_EQ(reports, 1);
+  renderer->Draw(list, frame);
+  EXPECT_EQ(CountPixels(frame, c.expected), 16);
+  EXPECT_EQ(renderer->LastFrame().cameras, c.withView ? 1u : 0u);
 }
 
-TEST(FrameRendererTest, FrameSavesAsAPngOfTheSamePixels) {
-  RenderFixture f(12, 8);
-  Canvas& canvas = f.MakeCanvas();
-  f.MakeImage(canvas.Owner(), "TopLeft", {6, 4}, {-3, 2}, {1, 0, 0, 1});
-  f.MakeImage(canvas.Owner(), "Veil", {12, 8}, {}, {1, 1, 1, 0.25f});
-  f.Render();
-  testing::TempDir dir;
-  ASSERT_TRUE(SaveFramebufferPng(f.framebuffer, dir / "frame.png").Ok());
-  auto bytes = ReadBinaryFile(dir / "frame.png");
-  ASSERT_TRUE(bytes.Ok());
-  auto decoded = DecodePng(*bytes, {});
-  ASSERT_TRUE(decoded.Ok()) << decoded.ErrorMessage();
-  const Texture& picture = **decoded;
-  ASSERT_EQ(picture.Width(), 12);
-  ASSERT_EQ(picture.Height(), 8);
-  for (int y = 0; y < 8; ++y) {
-    for (int x = 0; x < 12; ++x) {
-      ASSERT_EQ(picture.GetPixel(x, y), f.framebuffer.GetPixel(x, y)) << x << "," << y;
-    }
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FrameClearTest,
+    ::testing::Values(ClearCase{"NoView", false, ViewClear::kSolidColor, kBlue},
+                      ClearCase{"SolidColour", true, ViewClear::kSolidColor, kGreen},
+                      ClearCase{"DepthOnly", true, ViewClear::kDepthOnly, kBlue}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FrameRendererTest, MeshesDrawThroughEveryViewAndAMissingShaderIsReportedOnce) {
+  Framebuffer frame(16, 16);
+  DrawView view;
+  view.viewProjection = Matrix4x4::Identity();
+  view.pixelSize = {16, 16};
+  view.background = {0, 0, 0, 1};
+  list.AddView(view);
+  // An identity view and projection: a box pushed half a unit away covers
+  // the middle of the screen.
+  MeshPtr box = Mesh::Box();
+  auto material = std::make_shared<Material>("Custom/NotRegistered");
+  // Without a camera's projection the faces' winding says nothing of
+  // which side is seen.
+  material->SetCulling(CullMode::kOff);
+  list.AddMesh({box.get(), material.get(),
+                Matrix4x4::TRS({0, 0, 0.6f}, Quaternion::Identity(), {1, 1, 0.2f})});
+  Log log;
+  auto capture = std::make_shared<CaptureLogSink>();
+  log.AddSink(capture);
+  renderer->Draw(list, frame, &log);
+  renderer->Draw(list, frame, &log);
+  EXPECT_EQ(frame.GetPixel(8, 8), (Color32{255, 0, 255, 255}));
+  EXPECT_EQ(frame.GetPixel(0, 0), kBlack);
+  EXPECT_EQ(renderer->LastFrame().meshes, 1u);
+  EXPECT_GT(renderer->LastFrame().triangles, 0u);
+  EXPECT_EQ(
+      capture->CountStartingWith(LogLevel::kError, "No shader named \"Custom/NotRegistered\""), 1u);
+}
+
+TEST_F(FrameRendererTest, AGlyphRunIsSetInItsBoxAndCutThereWhenAsked) {
+  Framebuffer frame(64, 24);
+  GlyphRun run;
+  run.quad = ScreenQuad::FromRect({0, 0, 64, 24});
+  run.localSize = {64, 24};
+  run.text = "WWWWWWWWWW";
+  run.fontSize = 16;
+  run.wrap = LineWrap::kNone;
+  run.anchor = Alignment::kMiddleLeft;
+  list.AddGlyphRun(run, -1);
+  renderer->Draw(list, frame);
+  const int overflowing = 64 * 24 - CountPixels(frame, kBlack);
+  EXPECT_GT(overflowing, 40);
+  EXPECT_EQ(renderer->LastFrame().widgetsDrawn, 1u);
+
+  // Cut at a box half as wide, nothing lands right of it.
+  list.Clear();
+  frame.Clear(kBlack);
+  run.quad = ScreenQuad::FromRect({0, 0, 32, 24});
+  run.localSize = {32, 24};
+  run.boxClip = BoxClip::kToBox;
+  list.AddGlyphRun(run, -1);
+  renderer->Draw(list, frame);
+  int right = 0;
+  for (int y = 0; y < 24; ++y) {
+    for (int x = 32; x < 64; ++x)
+      right += frame.GetPixel(x, y) != kBlack;
   }
-  EXPECT_TRUE(ColorNear(picture.GetPixel(1, 6), {255, 64, 64, 255}));
+  EXPECT_EQ(right, 0);
+  EXPECT_GT(64 * 24 - CountPixels(frame, kBlack), 20);
 
-  EXPECT_FALSE(SaveFramebufferPng(f.framebuffer, dir / "missing" / "sub" / "frame.png").Ok());
-  EXPECT_FALSE(SaveFramebufferPng(Framebuffer(), dir / "empty.png").Ok());
+  // An empty text is skipped.
+  list.Clear();
+  run.text = "";
+  list.AddGlyphRun(run, -1);
+  renderer->Draw(list, frame);
+  EXPECT_EQ(renderer->LastFrame().widgetsDrawn, 0u);
+  EXPECT_EQ(renderer->LastFrame().widgetsSkipped, 1u);
 }
 
-TEST(FramebufferTest, StorageIsTopRowFirstAndReadsOutsideAreEmpty) {
-  Framebuffer fb(3, 2, kBlack);
-  fb.SetPixel(0, 1, kRed);  // top-left on screen
-  fb.SetPixel(2, 0, kBlue);
-  EXPECT_EQ(fb.Row(0)[0], kRed);
-  EXPECT_EQ(fb.Row(1)[2], kBlue);
-  EXPECT_EQ(fb.Pixels()[0], kRed);
-  EXPECT_EQ(fb.GetPixel(3, 0), Color32{});
-  fb.SetPixel(-1, 0, kRed);
-  EXPECT_EQ(fb.Pitch(), 12);
-
-  // Premultiplied translucent pixels come out straight in a texture.
-  fb.SetPixel(1, 0, {64, 0, 0, 128});
-  TexturePtr texture = FramebufferToTexture(fb).Value();
-  EXPECT_TRUE(ColorNear(texture->GetPixel(1, 0), {128, 0, 0, 128}));
-  EXPECT_EQ(texture->GetPixel(0, 1), kRed);
+TEST_F(FrameRendererTest, AtARenderScaleItemsAndClipsShrinkWithTheFrame) {
+  renderer->SetRenderScale(0.5f);
+  const FrameSize size = renderer->TargetSize({8, 8});
+  ASSERT_EQ(size.width, 4);
+  ASSERT_EQ(size.height, 4);
+  Framebuffer frame(size.width, size.height);
+  const int clip = list.AddClip({0, 0, 4, 8});
+  list.AddQuad(Solid({0, 0, 8, 4}, {1, 0, 0, 1}), clip);
+  renderer->Draw(list, frame);
+  EXPECT_TRUE(PixelsMatch(frame,
+                          {
+                              "....",
+                              "....",
+                              "RR..",
+                              "RR..",
+                          },
+                          {{'R', kRed}, {'.', kBlack}}));
 }
 
 }  // namespace
-}  // namespace wardlux
+}  // namespace wardlux::testing

@@ -10,7 +10,7 @@
 
 #include "engine/render/builtin_shaders.h"
 #include "engine/render/shader_registry.h"
-#include "tests/engine/render/pixel_map.h"
+#include "tests/support/pixel_map.h"
 
 namespace wardlux {
 namespace {

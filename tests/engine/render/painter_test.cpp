@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "tests/engine/render/pixel_map.h"
+#include "tests/support/pixel_map.h"
 
 namespace wardlux {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/render/text_drawing.h"
 #include "engine/render/text_layout.h"
 #include "engine/render/utf8.h"
-#include "tests/engine/render/pixel_map.h"
+#include "tests/support/pixel_map.h"
 
 namespace wardlux {
 namespace {

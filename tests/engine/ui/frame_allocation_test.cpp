@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/ui_draw_list.h"
-#include "tests/engine/render/render_fixture.h"
+#include "tests/engine/ui/render_fixture.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/support/list_screen.h"
 

@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "engine/render/frame_renderer.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/text_drawing.h"
 #include "engine/render/text_layout.h"
 #include "engine/ui/camera.h"
+#include "engine/ui/mesh_renderer.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
-#include "tests/engine/render/pixel_map.h"
-#include "tests/engine/render/render_fixture.h"
+#include "tests/engine/ui/render_fixture.h"
+#include "tests/support/pixel_map.h"
 
 namespace wardlux {
 namespace {

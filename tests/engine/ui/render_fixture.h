@@ -1,6 +1,6 @@
 #pragma once
 // A runtime with a device profile of a small screen, the UI installed, an
-// open empty scene, the fonts, the built-in shaders and a frame renderer
+// open empty scene, the fonts, the built-in shaders and a scene renderer
 // drawing into a framebuffer of the screen's size.
 
 #include <string>

@@ -1,0 +1,123 @@
+// The scenes' cameras, meshes and graphics as the frame's draw list.
+
+#include "engine/ui/draw_list_builder.h"
+
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/graphic_placement.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/mesh_renderer.h"
+
+namespace wardlux {
+
+DrawListBuilder::DrawListBuilder() {
+  cameras_.reserve(4);
+  meshes_.reserve(16);
+}
+
+void DrawListBuilder::Build(Runtime& runtime, DrawList& list) {
+  list.Clear();
+  cameras_.clear();
+  meshes_.clear();
+  for (const auto& scene : runtime.OpenScenes()) {
+    for (const auto& root : scene->Roots())
+      CollectScene(*root);
+  }
+  for (const auto& root : runtime.PersistentScene().Roots())
+    CollectScene(*root);
+  AddViews(list);
+  uiList_.Build(runtime);
+  AddGraphics(list);
+}
+
+void DrawListBuilder::CollectScene(SceneObject& object) {
+  if (!object.ActiveSelf())
+    return;
+  for (const auto& component : object.Components()) {
+    if (Camera* camera = ComponentCast<Camera>(component.get())) {
+      cameras_.push_back(camera);
+    } else if (MeshRenderer* mesh = ComponentCast<MeshRenderer>(component.get())) {
+      meshes_.push_back(mesh);
+    }
+  }
+  for (std::size_t i = 0; i < object.ChildCount(); ++i)
+    CollectScene(*object.Child(i));
+}
+
+void DrawListBuilder::AddViews(DrawList& list) {
+  // An insertion sort: stable like std::stable_sort, but without the
+  // temporary buffer that one allocates, and a frame has few cameras.
+  for (std::size_t i = 1; i < cameras_.size(); ++i) {
+    Camera* camera = cameras_[i];
+    std::size_t j = i;
+    for (; j > 0 && cameras_[j - 1]->Depth() > camera->Depth(); --j)
+      cameras_[j] = cameras_[j - 1];
+    cameras_[j] = camera;
+  }
+  for (const Camera* camera : cameras_) {
+    DrawView view;
+    view.viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
+    view.pixelSize = camera->PixelSize();
+    view.clear = camera->ClearMode() == CameraClear::kSolidColor ? ViewClear::kSolidColor
+                                                                 : ViewClear::kDepthOnly;
+    view.background = camera->BackgroundColor();
+    list.AddView(view);
+  }
+  for (const MeshRenderer* renderer : meshes_) {
+    const Mesh* mesh = renderer->GetMesh().get();
+    const Material* material = renderer->GetMaterial().get();
+    if (mesh && material)
+      list.AddMesh({mesh, material, renderer->Owner().WorldMatrix()});
+  }
+}
+
+void DrawListBuilder::AddGraphics(DrawList& list) {
+  for (const UiClip& clip : uiList_.Clips())
+    list.AddClip(clip.screenRect);
+  const std::vector<UiClip>& clips = uiList_.Clips();
+  // Cameras are projected through as they stand after the frame's steps.
+  projectorCamera_ = nullptr;
+  for (const UiDrawItem& item : uiList_.Items()) {
+    // A graphic inside a clip that shows nothing costs no more than this.
+    if (item.clip >= 0) {
+      const Rect& area = clips[static_cast<std::size_t>(item.clip)].screenRect;
+      if (!(area.width > 0) || !(area.height > 0)) {
+        list.CountSkipped();
+        continue;
+      }
+    }
+    if (item.camera && item.camera != projectorCamera_) {
+      projector_ = item.camera->Projector();
+      projectorCamera_ = item.camera;
+    }
+    GraphicPlacement placement;
+    bool behind = false;
+    for (int i = 0; i < 4; ++i) {
+      if (item.camera) {
+        const Vector3 screen = projector_.ToScreen(item.corners[i]);
+        // Behind the camera there is nothing to show.
+        if (!(screen.z > 0)) {
+          behind = true;
+          break;
+        }
+        placement.quad.corners[i] = {screen.x, screen.y};
+      } else {
+        placement.quad.corners[i] = {item.corners[i].x, item.corners[i].y};
+      }
+    }
+    if (behind) {
+      list.CountSkipped();
+      continue;
+    }
+    placement.localSize = item.rect->Size();
+    placement.pivot = item.rect->Pivot();
+    placement.clip = item.clip;
+    item.graphic->AddDrawItems(placement, list);
+  }
+}
+
+}  // namespace wardlux

@@ -1,0 +1,48 @@
+#pragma once
+// Turns the open scenes into the frame's draw list: every active camera,
+// lowest depth first, as a view; every active mesh renderer's mesh and
+// material; then every graphic of the UI's draw order (root canvases by
+// sorting order, then tree order), its rectangle's corners projected to the
+// screen (directly for a canvas in screen pixels, through its camera
+// otherwise), inside the clip areas of scroll views and masks above it.
+// Each graphic adds its own items, so a new kind of widget needs nothing
+// here or in the renderer.
+//
+// The builder keeps its scratch lists between frames, so a steady frame
+// allocates nothing.
+
+#include <vector>
+
+#include "engine/ui/screen_projector.h"
+#include "engine/ui/ui_draw_list.h"
+
+namespace wardlux {
+
+class Camera;
+class DrawList;
+class MeshRenderer;
+class Runtime;
+class SceneObject;
+
+class DrawListBuilder {
+ public:
+  DrawListBuilder();
+
+  // Clears `list` and fills it with the scenes as they stand; the layout
+  // should be up to date.
+  void Build(Runtime& runtime, DrawList& list);
+
+ private:
+  void CollectScene(SceneObject& object);
+  void AddViews(DrawList& list);
+  void AddGraphics(DrawList& list);
+
+  std::vector<Camera*> cameras_;
+  std::vector<MeshRenderer*> meshes_;
+  UiDrawList uiList_;
+  // The projection of the camera the last graphic was placed through.
+  const Camera* projectorCamera_ = nullptr;
+  ScreenProjector projector_;
+};
+
+}  // namespace wardlux
