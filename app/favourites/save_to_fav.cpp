@@ -6,14 +6,11 @@
 #include <utility>
 
 #include "app/favourites/favourite_row_actions.h"
-#include "app/favourites/save_data.h"
 #include "app/services/audio_manager.h"
-#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/device/calendar.h"
 #include "engine/device/clipboard.h"
-#include "engine/json/json.h"
 #include "engine/media/sprite.h"
 #include "engine/net/http_client.h"
 #include "engine/ui/button.h"
@@ -48,55 +45,33 @@ void SaveToFav::MatchRowsToList() {
   rows_.resize(favItems.size());
 }
 
+FavouritesFile& SaveToFav::File() {
+  if (!file_)
+    file_.emplace(FilePath(), GetLog(), GetRuntime().Services().Find<Calendar>());
+  return *file_;
+}
+
 Task SaveToFav::LoadSavedItems() {
-  std::filesystem::path path = FilePath();
-  if (!FileExists(path)) {
-    GetLog().Warning("JSON file does not exist: " + path.string());
-    co_return;
+  FavouritesFile& file = File();
+  FavouritesFile::Contents contents = file.Load();
+  switch (contents.state) {
+    case FavouritesFile::State::kMissing:
+      GetLog().Warning("JSON file does not exist: " + file.Path().string());
+      co_return;
+    case FavouritesFile::State::kUnreadable:
+      // The list starts empty, but the file is not lost: the next save keeps
+      // it aside before writing a new one.
+      co_return;
+    case FavouritesFile::State::kRead:
+      break;
   }
-  Result<std::string> text = ReadTextFile(path);
-  if (!text.Ok()) {
-    unreadableFile_ = text.ErrorMessage();
-    co_return;
-  }
-  Result<SaveData> saved = FromJson<SaveData>(*text);
-  if (!saved.Ok()) {
-    // The list starts empty, but the file is not lost: the next save keeps
-    // it aside before writing a new one.
-    unreadableFile_ = saved.ErrorMessage();
-    co_return;
-  }
-  favItems = std::move(saved->savedGames);
+  favItems = std::move(contents.favourites);
   rows_.assign(favItems.size(), nullptr);
   StartTask(LoadPage(currentPage));
 }
 
 Status SaveToFav::SaveList() {
-  std::filesystem::path path = FilePath();
-  if (unreadableFile_ && !FileExists(path))
-    unreadableFile_.reset();
-  if (unreadableFile_) {
-    // The date tells kept files apart and says when each was found; a
-    // runtime without a calendar still keeps the file, under a plain name
-    // (a taken name gets ".1", ".2"... added).
-    std::string suffix = "unreadable";
-    if (const Calendar* calendar = GetRuntime().Services().Find<Calendar>())
-      suffix += "-" + calendar->UtcDateTimeText();
-    Result<std::filesystem::path> kept = MoveAside(path, suffix);
-    if (!kept.Ok()) {
-      return Error{
-          "the unreadable favourites file is not replaced, as it could not be kept "
-          "aside: " +
-          kept.ErrorMessage()};
-    }
-    GetLog().Error("The favourites file " + path.string() + " could not be read (" +
-                   *unreadableFile_ + "); it is kept as " + kept->string() +
-                   " and a new one is written");
-    unreadableFile_.reset();
-  }
-  SaveData data;
-  data.savedGames = favItems;
-  return WriteFileAtomically(path, ToJson(data));
+  return File().Save(favItems);
 }
 
 void SaveToFav::SaveItemToMyList(const std::string& name, const std::string& iconUrl) {
