@@ -1,20 +1,19 @@
 #include "app/catalog/load_items.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "app/catalog/catalog_row_actions.h"
 #include "app/catalog/host_name_rewrite.h"
 #include "app/catalog/json_array_helper.h"
 #include "app/services/audio_manager.h"
+#include "app/shell/list_near_end.h"
 #include "engine/core/frame_clock.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/device/clipboard.h"
 #include "engine/net/http_client.h"
 #include "engine/ui/button.h"
-#include "engine/ui/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -156,19 +155,7 @@ void LoadItems::OnScroll(int categoryIndex) {
 }
 
 bool LoadItems::IsNearEnd(const LayoutRect& contentPanel) const {
-  Camera* camera = Camera::Main(GetRuntime());
-  if (!camera)
-    return false;
-  // The container's height is in its own units and everything else in
-  // world units; the screen has always combined them as they come.
-  const float panelY = contentPanel.WorldPosition().y;
-  const float panelHeight = contentPanel.Height();
-  const float bottom = panelY + panelHeight * -0.5f;
-  const float screenBottom = camera->ScreenToWorldPoint(Vector3{0, 0, camera->NearClipPlane()}).y;
-  const float limit = screenBottom + scrollThreshold;
-  if (std::isnan(bottom) || std::isnan(limit))
-    return false;
-  return bottom <= limit;
+  return IsListNearEnd(GetRuntime(), contentPanel, scrollThreshold);
 }
 
 void LoadItems::CopyToClipboard(const std::string& name) {

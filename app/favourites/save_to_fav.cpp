@@ -1,12 +1,12 @@
 #include "app/favourites/save_to_fav.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <utility>
 
 #include "app/favourites/favourite_row_actions.h"
 #include "app/services/audio_manager.h"
+#include "app/shell/list_near_end.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/device/calendar.h"
@@ -14,7 +14,6 @@
 #include "engine/media/sprite.h"
 #include "engine/net/http_client.h"
 #include "engine/ui/button.h"
-#include "engine/ui/camera.h"
 #include "engine/ui/text.h"
 
 namespace wardlux {
@@ -193,15 +192,7 @@ void SaveToFav::OnScroll() {
 bool SaveToFav::IsNearEnd() const {
   if (!savedItemsContentPanel)
     return false;
-  Camera* camera = Camera::Main(GetRuntime());
-  if (!camera)
-    return false;
-  const LayoutRect& panel = *savedItemsContentPanel;
-  float bottom = panel.WorldPosition().y + panel.Height() * -0.5f;
-  float screenBottom = camera->ScreenToWorldPoint(Vector3{0, 0, camera->NearClipPlane()}).y;
-  if (std::isnan(bottom) || std::isnan(screenBottom))
-    return false;
-  return bottom <= screenBottom + scrollThreshold;
+  return IsListNearEnd(GetRuntime(), *savedItemsContentPanel, scrollThreshold);
 }
 
 void SaveToFav::CopyToClipboard(const std::string& name) {
