@@ -7,6 +7,7 @@
 #include "app/catalog/host_name_rewrite.h"
 #include "app/catalog/json_array_helper.h"
 #include "app/services/audio_manager.h"
+#include "app/shell/child_widget.h"
 #include "app/shell/list_near_end.h"
 #include "engine/core/frame_clock.h"
 #include "engine/core/log.h"
@@ -117,26 +118,26 @@ void LoadItems::CreateRow(int categoryIndex, const std::shared_ptr<GameList>& it
   if (!buttonTemplate || !panel)
     return;
   SceneObject& row = GetRuntime().Instantiate(*buttonTemplate, &panel->Owner());
+  Image* image = ChildWidget<Image>(row, 0);
+  Text* text = ChildWidget<Text>(row, 1);
+  Toggle* toggle = ChildWidget<Toggle>(row, 2);
+  Button* button = row.GetComponent<Button>();
+  rowTemplateCheck_.Check(GetLog(), *buttonTemplate,
+                          {{"image at child 0", image != nullptr},
+                           {"text at child 1", text != nullptr},
+                           {"toggle at child 2", toggle != nullptr},
+                           {"button on the row itself", button != nullptr}});
 
-  if (SceneObject* icon = row.Child(0)) {
-    if (Image* image = icon->GetComponent<Image>())
-      image->SetSprite(item.Icon);
-  }
-  if (SceneObject* label = row.Child(1)) {
-    if (Text* text = label->GetComponent<Text>())
-      text->SetText(item.Name);
-  }
-
+  if (image)
+    image->SetSprite(item.Icon);
+  if (text)
+    text->SetText(item.Name);
   auto actions = std::make_shared<CatalogRowActions>(items, itemIndex, Ref<LoadItems>(this));
-  if (SceneObject* favourite = row.Child(2)) {
-    if (Toggle* toggle = favourite->GetComponent<Toggle>()) {
-      toggle->OnValueChanged().AddListener(
-          [actions](bool isOn) { actions->OnFavoriteToggled(isOn); });
-    }
-  }
-  if (Button* button = row.GetComponent<Button>()) {
+  if (toggle)
+    toggle->OnValueChanged().AddListener(
+        [actions](bool isOn) { actions->OnFavoriteToggled(isOn); });
+  if (button)
     button->OnClick().AddListener([actions] { actions->OnItemClicked(); });
-  }
 }
 
 void LoadItems::OnScroll(int categoryIndex) {

@@ -6,6 +6,7 @@
 
 #include "app/favourites/favourite_row_actions.h"
 #include "app/services/audio_manager.h"
+#include "app/shell/child_widget.h"
 #include "app/shell/list_near_end.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -17,16 +18,6 @@
 #include "engine/ui/text.h"
 
 namespace wardlux {
-
-namespace {
-
-template <typename T>
-T* ChildComponent(const SceneObject& row, std::size_t index) {
-  SceneObject* child = row.Child(index);
-  return child ? child->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
 
 void SaveToFav::OnCreate() {
   instance = this;
@@ -120,16 +111,24 @@ SaveToFav::BuiltRow SaveToFav::CreateRow(const Game& favourite) {
   if (!savedItemPrefab || !savedItemsContentPanel)
     return {};
   SceneObject& row = GetRuntime().Instantiate(*savedItemPrefab, &savedItemsContentPanel->Owner());
-  BuiltRow built{&row, ChildComponent<Image>(row, 0)};
-  if (Text* text = ChildComponent<Text>(row, 1))
+  Image* image = ChildWidget<Image>(row, 0);
+  Text* text = ChildWidget<Text>(row, 1);
+  Button* remove = ChildWidget<Button>(row, 2);
+  Button* open = row.GetComponent<Button>();
+  rowTemplateCheck_.Check(GetLog(), *savedItemPrefab,
+                          {{"image at child 0", image != nullptr},
+                           {"text at child 1", text != nullptr},
+                           {"delete button at child 2", remove != nullptr},
+                           {"button on the row itself", open != nullptr}});
+
+  BuiltRow built{&row, image};
+  if (text)
     text->SetText(favourite.Name);
   auto actions = std::make_shared<FavouriteRowActions>(favourite, Ref<SaveToFav>(this));
-  if (Button* remove = ChildComponent<Button>(row, 2)) {
+  if (remove)
     remove->OnClick().AddListener([actions] { actions->Delete(); });
-  }
-  if (Button* open = row.GetComponent<Button>()) {
+  if (open)
     open->OnClick().AddListener([actions] { actions->Open(); });
-  }
   return built;
 }
 

@@ -24,6 +24,7 @@
 
 #include "app/favourites/favourite_game.h"
 #include "app/favourites/favourites_file.h"
+#include "app/shell/row_template_check.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/result.h"
@@ -108,6 +109,8 @@ class SaveToFav : public ComponentOf<SaveToFav> {
   // panel's children: adds at the top and pages built later move those.
   std::vector<Ref<SceneObject>> rows_;
   std::optional<FavouritesFile> file_;
+  // A template of the wrong shape is named in the log once, not per row.
+  RowTemplateCheck rowTemplateCheck_;
 };
 
 }  // namespace wardlux
