@@ -1,20 +1,20 @@
 #include "app/catalog/load_items.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "app/catalog/catalog_row_actions.h"
 #include "app/catalog/host_name_rewrite.h"
 #include "app/catalog/json_array_helper.h"
 #include "app/services/audio_manager.h"
+#include "app/shell/child_widget.h"
+#include "app/shell/list_near_end.h"
 #include "engine/core/frame_clock.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/device/clipboard.h"
 #include "engine/net/http_client.h"
 #include "engine/ui/button.h"
-#include "engine/ui/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -118,26 +118,26 @@ void LoadItems::CreateRow(int categoryIndex, const std::shared_ptr<GameList>& it
   if (!buttonTemplate || !panel)
     return;
   SceneObject& row = GetRuntime().Instantiate(*buttonTemplate, &panel->Owner());
+  Image* image = ChildWidget<Image>(row, 0);
+  Text* text = ChildWidget<Text>(row, 1);
+  Toggle* toggle = ChildWidget<Toggle>(row, 2);
+  Button* button = row.GetComponent<Button>();
+  rowTemplateCheck_.Check(GetLog(), *buttonTemplate,
+                          {{"image at child 0", image != nullptr},
+                           {"text at child 1", text != nullptr},
+                           {"toggle at child 2", toggle != nullptr},
+                           {"button on the row itself", button != nullptr}});
 
-  if (SceneObject* icon = row.Child(0)) {
-    if (Image* image = icon->GetComponent<Image>())
-      image->SetSprite(item.Icon);
-  }
-  if (SceneObject* label = row.Child(1)) {
-    if (Text* text = label->GetComponent<Text>())
-      text->SetText(item.Name);
-  }
-
+  if (image)
+    image->SetSprite(item.Icon);
+  if (text)
+    text->SetText(item.Name);
   auto actions = std::make_shared<CatalogRowActions>(items, itemIndex, Ref<LoadItems>(this));
-  if (SceneObject* favourite = row.Child(2)) {
-    if (Toggle* toggle = favourite->GetComponent<Toggle>()) {
-      toggle->OnValueChanged().AddListener(
-          [actions](bool isOn) { actions->OnFavoriteToggled(isOn); });
-    }
-  }
-  if (Button* button = row.GetComponent<Button>()) {
+  if (toggle)
+    toggle->OnValueChanged().AddListener(
+        [actions](bool isOn) { actions->OnFavoriteToggled(isOn); });
+  if (button)
     button->OnClick().AddListener([actions] { actions->OnItemClicked(); });
-  }
 }
 
 void LoadItems::OnScroll(int categoryIndex) {
@@ -156,19 +156,7 @@ void LoadItems::OnScroll(int categoryIndex) {
 }
 
 bool LoadItems::IsNearEnd(const LayoutRect& contentPanel) const {
-  Camera* camera = Camera::Main(GetRuntime());
-  if (!camera)
-    return false;
-  // The container's height is in its own units and everything else in
-  // world units; the screen has always combined them as they come.
-  const float panelY = contentPanel.WorldPosition().y;
-  const float panelHeight = contentPanel.Height();
-  const float bottom = panelY + panelHeight * -0.5f;
-  const float screenBottom = camera->ScreenToWorldPoint(Vector3{0, 0, camera->NearClipPlane()}).y;
-  const float limit = screenBottom + scrollThreshold;
-  if (std::isnan(bottom) || std::isnan(limit))
-    return false;
-  return bottom <= limit;
+  return IsListNearEnd(GetRuntime(), contentPanel, scrollThreshold);
 }
 
 void LoadItems::CopyToClipboard(const std::string& name) {

@@ -22,6 +22,7 @@
 #include "app/catalog/category_content_panel.h"
 #include "app/catalog/game.h"
 #include "app/services/vibration_controller.h"
+#include "app/shell/row_template_check.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
@@ -92,6 +93,8 @@ class LoadItems : public ComponentOf<LoadItems> {
   std::vector<std::int32_t> currentPages;
   bool isLoadingPage = false;
   float scrollThreshold = 0.11f;
+  // A template of the wrong shape is named in the log once, not per row.
+  RowTemplateCheck rowTemplateCheck_;
 };
 
 }  // namespace wardlux

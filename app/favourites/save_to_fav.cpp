@@ -1,36 +1,23 @@
 #include "app/favourites/save_to_fav.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <utility>
 
 #include "app/favourites/favourite_row_actions.h"
-#include "app/favourites/save_data.h"
 #include "app/services/audio_manager.h"
-#include "engine/core/files.h"
+#include "app/shell/child_widget.h"
+#include "app/shell/list_near_end.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/device/calendar.h"
 #include "engine/device/clipboard.h"
-#include "engine/json/json.h"
 #include "engine/media/sprite.h"
 #include "engine/net/http_client.h"
 #include "engine/ui/button.h"
-#include "engine/ui/camera.h"
 #include "engine/ui/text.h"
 
 namespace wardlux {
-
-namespace {
-
-template <typename T>
-T* ChildComponent(const SceneObject& row, std::size_t index) {
-  SceneObject* child = row.Child(index);
-  return child ? child->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
 
 void SaveToFav::OnCreate() {
   instance = this;
@@ -48,55 +35,33 @@ void SaveToFav::MatchRowsToList() {
   rows_.resize(favItems.size());
 }
 
+FavouritesFile& SaveToFav::File() {
+  if (!file_)
+    file_.emplace(FilePath(), GetLog(), GetRuntime().Services().Find<Calendar>());
+  return *file_;
+}
+
 Task SaveToFav::LoadSavedItems() {
-  std::filesystem::path path = FilePath();
-  if (!FileExists(path)) {
-    GetLog().Warning("JSON file does not exist: " + path.string());
-    co_return;
+  FavouritesFile& file = File();
+  FavouritesFile::Contents contents = file.Load();
+  switch (contents.state) {
+    case FavouritesFile::State::kMissing:
+      GetLog().Warning("JSON file does not exist: " + file.Path().string());
+      co_return;
+    case FavouritesFile::State::kUnreadable:
+      // The list starts empty, but the file is not lost: the next save keeps
+      // it aside before writing a new one.
+      co_return;
+    case FavouritesFile::State::kRead:
+      break;
   }
-  Result<std::string> text = ReadTextFile(path);
-  if (!text.Ok()) {
-    unreadableFile_ = text.ErrorMessage();
-    co_return;
-  }
-  Result<SaveData> saved = FromJson<SaveData>(*text);
-  if (!saved.Ok()) {
-    // The list starts empty, but the file is not lost: the next save keeps
-    // it aside before writing a new one.
-    unreadableFile_ = saved.ErrorMessage();
-    co_return;
-  }
-  favItems = std::move(saved->savedGames);
+  favItems = std::move(contents.favourites);
   rows_.assign(favItems.size(), nullptr);
   StartTask(LoadPage(currentPage));
 }
 
 Status SaveToFav::SaveList() {
-  std::filesystem::path path = FilePath();
-  if (unreadableFile_ && !FileExists(path))
-    unreadableFile_.reset();
-  if (unreadableFile_) {
-    // The date tells kept files apart and says when each was found; a
-    // runtime without a calendar still keeps the file, under a plain name
-    // (a taken name gets ".1", ".2"... added).
-    std::string suffix = "unreadable";
-    if (const Calendar* calendar = GetRuntime().Services().Find<Calendar>())
-      suffix += "-" + calendar->UtcDateTimeText();
-    Result<std::filesystem::path> kept = MoveAside(path, suffix);
-    if (!kept.Ok()) {
-      return Error{
-          "the unreadable favourites file is not replaced, as it could not be kept "
-          "aside: " +
-          kept.ErrorMessage()};
-    }
-    GetLog().Error("The favourites file " + path.string() + " could not be read (" +
-                   *unreadableFile_ + "); it is kept as " + kept->string() +
-                   " and a new one is written");
-    unreadableFile_.reset();
-  }
-  SaveData data;
-  data.savedGames = favItems;
-  return WriteFileAtomically(path, ToJson(data));
+  return File().Save(favItems);
 }
 
 void SaveToFav::SaveItemToMyList(const std::string& name, const std::string& iconUrl) {
@@ -146,16 +111,24 @@ SaveToFav::BuiltRow SaveToFav::CreateRow(const Game& favourite) {
   if (!savedItemPrefab || !savedItemsContentPanel)
     return {};
   SceneObject& row = GetRuntime().Instantiate(*savedItemPrefab, &savedItemsContentPanel->Owner());
-  BuiltRow built{&row, ChildComponent<Image>(row, 0)};
-  if (Text* text = ChildComponent<Text>(row, 1))
+  Image* image = ChildWidget<Image>(row, 0);
+  Text* text = ChildWidget<Text>(row, 1);
+  Button* remove = ChildWidget<Button>(row, 2);
+  Button* open = row.GetComponent<Button>();
+  rowTemplateCheck_.Check(GetLog(), *savedItemPrefab,
+                          {{"image at child 0", image != nullptr},
+                           {"text at child 1", text != nullptr},
+                           {"delete button at child 2", remove != nullptr},
+                           {"button on the row itself", open != nullptr}});
+
+  BuiltRow built{&row, image};
+  if (text)
     text->SetText(favourite.Name);
   auto actions = std::make_shared<FavouriteRowActions>(favourite, Ref<SaveToFav>(this));
-  if (Button* remove = ChildComponent<Button>(row, 2)) {
+  if (remove)
     remove->OnClick().AddListener([actions] { actions->Delete(); });
-  }
-  if (Button* open = row.GetComponent<Button>()) {
+  if (open)
     open->OnClick().AddListener([actions] { actions->Open(); });
-  }
   return built;
 }
 
@@ -218,15 +191,7 @@ void SaveToFav::OnScroll() {
 bool SaveToFav::IsNearEnd() const {
   if (!savedItemsContentPanel)
     return false;
-  Camera* camera = Camera::Main(GetRuntime());
-  if (!camera)
-    return false;
-  const LayoutRect& panel = *savedItemsContentPanel;
-  float bottom = panel.WorldPosition().y + panel.Height() * -0.5f;
-  float screenBottom = camera->ScreenToWorldPoint(Vector3{0, 0, camera->NearClipPlane()}).y;
-  if (std::isnan(bottom) || std::isnan(screenBottom))
-    return false;
-  return bottom <= screenBottom + scrollThreshold;
+  return IsListNearEnd(GetRuntime(), *savedItemsContentPanel, scrollThreshold);
 }
 
 void SaveToFav::CopyToClipboard(const std::string& name) {

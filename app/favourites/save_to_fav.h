@@ -23,6 +23,8 @@
 #include <vector>
 
 #include "app/favourites/favourite_game.h"
+#include "app/favourites/favourites_file.h"
+#include "app/shell/row_template_check.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/result.h"
@@ -92,6 +94,8 @@ class SaveToFav : public ComponentOf<SaveToFav> {
   bool IsNearEnd() const;
   void CopyToClipboard(const std::string& name);
 
+  // The file at FilePath(), made on first use.
+  FavouritesFile& File();
   Status SaveList();
   // Copies the template under the content panel as its last child and wires
   // its widgets for `favourite`; none when either is not configured.
@@ -104,9 +108,9 @@ class SaveToFav : public ComponentOf<SaveToFav> {
   // Rows are found through their entry, never by their place among the
   // panel's children: adds at the top and pages built later move those.
   std::vector<Ref<SceneObject>> rows_;
-  // Set when the file was there but could not be read; it is kept aside
-  // before the next save would replace it.
-  std::optional<std::string> unreadableFile_;
+  std::optional<FavouritesFile> file_;
+  // A template of the wrong shape is named in the log once, not per row.
+  RowTemplateCheck rowTemplateCheck_;
 };
 
 }  // namespace wardlux

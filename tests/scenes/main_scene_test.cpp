@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/favourites/save_to_fav.h"
 #include "app/shell/main.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -58,6 +59,23 @@ TEST_F(MainSceneTest, TheSwitchesTurnTheirFacesOver) {
   EXPECT_EQ(t->preferences.GetInt("SFXEnabled"), 0);
   EXPECT_TRUE(Find(sound + "SoundOff")->ActiveInHierarchy());
   Keep("switches-off");
+}
+
+TEST_F(MainSceneTest, TheRowTemplatesHaveTheShapeTheirScreensExpect) {
+  Open(1);
+  t->Frames(2);
+  Tap("Canvas/SafeArea/Intro/StartButton");
+  ASSERT_TRUE(RunUntil([&] {
+    SceneObject* content = Find("Canvas/SafeArea/GameApp/Screens/Catalog/List0/Viewport/Content");
+    return content && content->ChildCount() >= 1;
+  }));
+  SaveToFav::instance->SaveItemToMyList("123", "https://content.wardlux.com/missing.png");
+  SceneObject* favourites =
+      Find("Canvas/SafeArea/GameApp/Screens/Favourites/List/Viewport/Content");
+  ASSERT_NE(favourites, nullptr);
+  ASSERT_EQ(favourites->ChildCount(), 1u);
+  EXPECT_EQ(favourites->Child(0)->Child(1)->GetComponent<Text>()->GetText(), "123");
+  EXPECT_EQ(t->capture->CountStartingWith(LogLevel::kError, "The row template"), 0u);
 }
 
 }  // namespace

@@ -15,6 +15,13 @@ FavouritesScene::FavouritesScene(const HttpClientSettings& http, std::filesystem
       client(std::make_unique<HttpClient>(http)),
       output(&t.clock),
       templatePicture(Texture::Create(2, 2, Color32{9, 9, 9, 255}).Value()) {
+  buildRowTemplate = [this](SceneObject& row) {
+    row.AddComponent<Button>();
+    Image& picture = row.CreateChild("Picture").AddComponent<Image>();
+    picture.SetSprite(Sprite::WholeTexture(templatePicture, {0.5f, 0.5f}));
+    row.CreateChild("Id").AddComponent<Text>().SetText("template");
+    row.CreateChild("Delete").AddComponent<Button>();
+  };
   profile.platform = RuntimePlatform::kAndroid;
   profile.screenWidth = 1000;
   profile.screenHeight = 2000;
@@ -52,11 +59,7 @@ void FavouritesScene::Open(WithAudio withAudio) {
     panel->SetSizeDelta({6, 10});
 
     rowTemplate = &scene.CreateTemplate("SavedItem");
-    rowTemplate->AddComponent<Button>();
-    Image& picture = rowTemplate->CreateChild("Picture").AddComponent<Image>();
-    picture.SetSprite(Sprite::WholeTexture(templatePicture, {0.5f, 0.5f}));
-    rowTemplate->CreateChild("Id").AddComponent<Text>().SetText("template");
-    rowTemplate->CreateChild("Delete").AddComponent<Button>();
+    buildRowTemplate(*rowTemplate);
 
     SceneObject& storeObject = scene.CreateRoot("SaveToFav");
     store = &storeObject.AddComponent<SaveToFav>();

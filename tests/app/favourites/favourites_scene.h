@@ -68,6 +68,11 @@ class FavouritesScene {
   // Whether the row shows a downloaded picture rather than the template's.
   bool ShowsDownloadedPicture(const SceneObject& row) const;
 
+  // Gives the row template (an empty object named "SavedItem") its
+  // widgets when the scene opens; by default the shape described above. A
+  // test may set another shape before Open.
+  std::function<void(SceneObject& row)> buildRowTemplate;
+
   std::filesystem::path dataDirectory;
   DeviceProfile profile;
   RecordingHaptics haptics;

@@ -1,0 +1,353 @@
+// The favourites file on its own: what reading each kind of content gives,
+// the exact bytes a save writes, a failed write leaving the old file as it
+// was, and an unreadable file kept aside once, under its dated name, with
+// its one error line.
+
+#include "app/favourites/favourites_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/core/log_sinks.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/temp_dir.h"
+
+namespace wardlux::testing {
+namespace {
+
+using State = FavouritesFile::State;
+using Favourites = std::vector<FavouriteGame>;
+
+constexpr const char* kKeptName = "savedGames.json.unreadable-20261229-231005";
+
+class FavouritesFileTest : public ::testing::Test {
+ protected:
+  FavouritesFileTest() : capture_(std::make_shared<CaptureLogSink>()) { log_.AddSink(capture_); }
+
+  std::filesystem::path FilePath() const { return dir_.Path() / "savedGames.json"; }
+  FavouritesFile MakeFile(const Calendar* calendar) { return {FilePath(), log_, calendar}; }
+  FavouritesFile MakeFile() { return MakeFile(&calendar_); }
+
+  static std::string Bytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  void WriteBytes(const std::filesystem::path& path, const std::string& bytes) const {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  std::vector<std::string> FolderNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.Path()))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  TempDir dir_;
+  Log log_;
+  std::shared_ptr<CaptureLogSink> capture_;
+  FixedCalendar calendar_;
+};
+
+// What is at the path, and what reading it gives.
+struct LoadCase {
+  const char* name;
+  // The file's bytes; none for no file, kFolder for a folder in its place.
+  const char* bytes;
+  State state;
+  Favourites favourites;
+};
+
+constexpr const char* kFolder = "<folder>";
+
+void PrintTo(const LoadCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class FavouritesFileLoad : public FavouritesFileTest,
+                           public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(FavouritesFileLoad, TellsTheListFromAMissingOrUnreadableFile) {
+  const LoadCase& c = GetParam();
+  if (c.bytes == kFolder) {
+    std::filesystem::create_directory(FilePath());
+  } else if (c.bytes) {
+    WriteBytes(FilePath(), c.bytes);
+  }
+  FavouritesFile file = MakeFile();
+  FavouritesFile::Contents contents = file.Load();
+  EXPECT_EQ(contents.state, c.state);
+  EXPECT_EQ(contents.favourites, c.favourites);
+  // Only an unreadable file has a reason, and it always has one.
+  EXPECT_EQ(contents.reason.empty(), c.state != State::kUnreadable) << contents.reason;
+  // Reading never writes, moves or logs.
+  if (c.bytes && c.bytes != kFolder) {
+    EXPECT_EQ(Bytes(FilePath()), c.bytes);
+  }
+  EXPECT_TRUE(capture_->Entries().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, FavouritesFileLoad,
+    ::testing::Values(
+        LoadCase{"NoFile", nullptr, State::kMissing, {}},
+        LoadCase{"AFolderInItsPlace", kFolder, State::kMissing, {}},
+        LoadCase{"AnEmptyList", R"({"savedGames":[]})", State::kRead, {}},
+        LoadCase{"TwoFavouritesInOrder",
+                 R"({"savedGames":[{"Name":"B","IconUrl":"https://x/b.png"},)"
+                 R"({"Name":"A","IconUrl":"https://x/a.png"}]})",
+                 State::kRead,
+                 {{"B", "https://x/b.png"}, {"A", "https://x/a.png"}}},
+        LoadCase{"ExtraMembersAndSpacing",
+                 "{ \"v\": 3,\n \"savedGames\": [ {\"Icon\": {}, \"IconUrl\": \"u\", "
+                 "\"Name\": \"A\", \"n\": [1, null]} ] }\n",
+                 State::kRead,
+                 {{"A", "u"}}},
+        LoadCase{"Escapes",
+                 R"({"savedGames":[{"Name":"\u00dc \"q\"\t\\","IconUrl":"u"}]})",
+                 State::kRead,
+                 {{"\xC3\x9C \"q\"\t\\", "u"}}},
+        LoadCase{"Empty", "", State::kUnreadable, {}},
+        LoadCase{"NotJson", "not json at all", State::kUnreadable, {}},
+        LoadCase{
+            "CutShort", R"({"savedGames":[{"Name":"A","IconUrl":"u"})", State::kUnreadable, {}},
+        LoadCase{"ListNotAnArray", R"({"savedGames":5})", State::kUnreadable, {}},
+        LoadCase{"ABareArray", R"([{"Name":"A","IconUrl":"u"}])", State::kUnreadable, {}},
+        LoadCase{"ANameThatIsANumber",
+                 R"({"savedGames":[{"Name":7,"IconUrl":"u"}]})",
+                 State::kUnreadable,
+                 {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A list and the exact bytes that stand for it.
+struct SaveCase {
+  const char* name;
+  Favourites favourites;
+  const char* bytes;
+};
+
+void PrintTo(const SaveCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class FavouritesFileSave : public FavouritesFileTest,
+                           public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(FavouritesFileSave, WritesTheCompactFormAndReadsItBack) {
+  const SaveCase& c = GetParam();
+  // A longer old file: nothing of it may be left after the new bytes.
+  WriteBytes(FilePath(), std::string(R"({"savedGames":[)") + std::string(400, ' ') + "]}");
+  FavouritesFile file = MakeFile();
+  ASSERT_EQ(file.Load().state, State::kRead);
+  Status saved = file.Save(c.favourites);
+  ASSERT_TRUE(saved.Ok()) << saved.ErrorMessage();
+  EXPECT_EQ(Bytes(FilePath()), c.bytes);
+  EXPECT_EQ(FolderNames(), (std::vector<std::string>{"savedGames.json"}));
+  EXPECT_TRUE(capture_->Entries().empty());
+
+  FavouritesFile::Contents back = MakeFile().Load();
+  EXPECT_EQ(back.state, State::kRead);
+  EXPECT_EQ(back.favourites, c.favourites);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, FavouritesFileSave,
+    ::testing::Values(
+        SaveCase{"Empty", {}, R"({"savedGames":[]})"},
+        SaveCase{"NewestFirst",
+                 {{"B", "https://x/b.png"}, {"A", "https://x/a.png"}},
+                 R"({"savedGames":[{"Name":"B","IconUrl":"https://x/b.png"},)"
+                 R"({"Name":"A","IconUrl":"https://x/a.png"}]})"},
+        SaveCase{"DuplicatesKept",
+                 {{"A", "1"}, {"A", "2"}},
+                 R"({"savedGames":[{"Name":"A","IconUrl":"1"},{"Name":"A","IconUrl":"2"}]})"},
+        SaveCase{
+            "JsonEscapesAndRawUtf8",
+            {{"\xC3\x9C \"q\"\tb\\s", "u"}},
+            "{\"savedGames\":[{\"Name\":\"\xC3\x9C \\\"q\\\"\\tb\\\\s\",\"IconUrl\":\"u\"}]}"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FavouritesFileTest, AMissingFileIsMadeByTheFirstSave) {
+  FavouritesFile file = MakeFile();
+  ASSERT_EQ(file.Load().state, State::kMissing);
+  ASSERT_TRUE(file.Save({{"A", "u"}}).Ok());
+  EXPECT_EQ(Bytes(FilePath()), R"({"savedGames":[{"Name":"A","IconUrl":"u"}]})");
+  EXPECT_EQ(FolderNames(), (std::vector<std::string>{"savedGames.json"}));
+  EXPECT_TRUE(capture_->Entries().empty());
+}
+
+// Ways for a write to fail, and the start of the error it gives.
+struct WriteFault {
+  const char* name;
+  std::function<void(const std::filesystem::path& file, const std::function<void()>& save)> around;
+  std::function<std::string(const std::filesystem::path& temporary)> message;
+};
+
+void PrintTo(const WriteFault& fault, std::ostream* out) {
+  *out << fault.name;
+}
+
+const WriteFault kWriteFaults[] = {
+    {"FailsPartWay",
+     [](const std::filesystem::path&, const std::function<void()>& save) {
+       WithFileSizeLimit(8, save);
+     },
+     [](const std::filesystem::path& temporary) { return "cannot write " + temporary.string(); }},
+    {"TemporaryFileCannotBeMade",
+     [](const std::filesystem::path& file, const std::function<void()>& save) {
+       std::filesystem::path temporary = file;
+       temporary += ".tmp";
+       std::filesystem::create_directory(temporary);
+       save();
+       std::filesystem::remove(temporary);
+     },
+     [](const std::filesystem::path& temporary) { return "cannot create " + temporary.string(); }},
+};
+
+class FavouritesFileWriteFault : public FavouritesFileTest,
+                                 public ::testing::WithParamInterface<WriteFault> {};
+
+TEST_P(FavouritesFileWriteFault, LeavesTheOldFileByteForByte) {
+  const WriteFault& fault = GetParam();
+  const std::string old = R"({"savedGames":[{"Name":"A","IconUrl":"u"}]})";
+  WriteBytes(FilePath(), old);
+  FavouritesFile file = MakeFile();
+  ASSERT_EQ(file.Load().state, State::kRead);
+  Status saved = Status::Success();
+  fault.around(FilePath(), [&] { saved = file.Save({{"B", "v"}, {"A", "u"}}); });
+
+  ASSERT_FALSE(saved.Ok());
+  std::filesystem::path temporary = FilePath();
+  temporary += ".tmp";
+  EXPECT_TRUE(saved.ErrorMessage().starts_with(fault.message(temporary))) << saved.ErrorMessage();
+  EXPECT_EQ(Bytes(FilePath()), old);
+  EXPECT_EQ(FolderNames(), (std::vector<std::string>{"savedGames.json"}));
+  // The caller says what a failed save means; the file logs nothing.
+  EXPECT_TRUE(capture_->Entries().empty());
+
+  // The next save that can write does.
+  ASSERT_TRUE(file.Save({{"C", "w"}}).Ok());
+  EXPECT_EQ(Bytes(FilePath()), R"({"savedGames":[{"Name":"C","IconUrl":"w"}]})");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FavouritesFileWriteFault, ::testing::ValuesIn(kWriteFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FavouritesFileTest, AnUnreadableFileIsKeptAsideOnceBeforeTheFirstSave) {
+  WriteBytes(FilePath(), "not json");
+  FavouritesFile file = MakeFile();
+  FavouritesFile::Contents contents = file.Load();
+  ASSERT_EQ(contents.state, State::kUnreadable);
+
+  ASSERT_TRUE(file.Save({{"A", "u"}}).Ok());
+  const std::filesystem::path kept = dir_.Path() / kKeptName;
+  EXPECT_EQ(Bytes(kept), "not json");
+  EXPECT_EQ(Bytes(FilePath()), R"({"savedGames":[{"Name":"A","IconUrl":"u"}]})");
+  ASSERT_EQ(capture_->Entries().size(), 1u);
+  EXPECT_EQ(capture_->Count(LogLevel::kError, "The favourites file " + FilePath().string() +
+                                                  " could not be read (" + contents.reason +
+                                                  "); it is kept as " + kept.string() +
+                                                  " and a new one is written"),
+            1u)
+      << capture_->Entries()[0].text;
+
+  // Later saves replace the new file and keep nothing more.
+  ASSERT_TRUE(file.Save({{"B", "v"}}).Ok());
+  EXPECT_EQ(Bytes(FilePath()), R"({"savedGames":[{"Name":"B","IconUrl":"v"}]})");
+  EXPECT_EQ(Bytes(kept), "not json");
+  EXPECT_EQ(capture_->Entries().size(), 1u);
+  EXPECT_EQ(FolderNames(), (std::vector<std::string>{"savedGames.json", kKeptName}));
+}
+
+TEST_F(FavouritesFileTest, KeptNamesCarryTheCalendarsTextOrAreMadeFree) {
+  struct Case {
+    const char* name;
+    bool withCalendar;
+    std::vector<std::string> alreadyThere;
+    std::string keptAs;
+  };
+  const Case cases[] = {
+      {"Dated", true, {}, kKeptName},
+      {"DatedNameTaken", true, {kKeptName}, std::string(kKeptName) + ".1"},
+      {"DatedNameTakenTwice",
+       true,
+       {kKeptName, std::string(kKeptName) + ".1"},
+       std::string(kKeptName) + ".2"},
+      {"NoCalendar", false, {}, "savedGames.json.unreadable"},
+      {"NoCalendarNameTaken",
+       false,
+       {"savedGames.json.unreadable"},
+       "savedGames.json.unreadable.1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.Path()))
+      std::filesystem::remove(entry.path());
+    capture_->Clear();
+    for (const std::string& taken : c.alreadyThere)
+      WriteBytes(dir_.Path() / taken, "older");
+    WriteBytes(FilePath(), "{");
+
+    FavouritesFile file = MakeFile(c.withCalendar ? &calendar_ : nullptr);
+    ASSERT_EQ(file.Load().state, State::kUnreadable);
+    ASSERT_TRUE(file.Save({}).Ok());
+    EXPECT_EQ(Bytes(dir_.Path() / c.keptAs), "{");
+    for (const std::string& taken : c.alreadyThere)
+      EXPECT_EQ(Bytes(dir_.Path() / taken), "older") << taken;
+    EXPECT_EQ(capture_->CountAt(LogLevel::kError), 1u);
+    EXPECT_EQ(
+        capture_->CountStartingWith(LogLevel::kError, "The favourites file " + FilePath().string()),
+        1u);
+    EXPECT_TRUE(capture_->Entries()[0].text.ends_with(
+        "; it is kept as " + (dir_.Path() / c.keptAs).string() + " and a new one is written"))
+        << capture_->Entries()[0].text;
+  }
+}
+
+TEST_F(FavouritesFileTest, AFileGoneBeforeTheSaveLeavesNothingToKeep) {
+  WriteBytes(FilePath(), "not json");
+  FavouritesFile file = MakeFile();
+  ASSERT_EQ(file.Load().state, State::kUnreadable);
+  std::filesystem::remove(FilePath());
+  ASSERT_TRUE(file.Save({{"A", "u"}}).Ok());
+  EXPECT_EQ(FolderNames(), (std::vector<std::string>{"savedGames.json"}));
+  EXPECT_TRUE(capture_->Entries().empty());
+}
+
+TEST_F(FavouritesFileTest, WhenTheFileCannotBeKeptAsideNothingReplacesIt) {
+  WriteBytes(FilePath(), "not json");
+  // A name longer than a file name may be makes the move fail.
+  calendar_.Set(std::string(300, '9'));
+  FavouritesFile file = MakeFile();
+  ASSERT_EQ(file.Load().state, State::kUnreadable);
+  Status saved = file.Save({{"A", "u"}});
+  ASSERT_FALSE(saved.Ok());
+  EXPECT_TRUE(saved.ErrorMessage().starts_with(
+      "the unreadable favourites file is not replaced, as it could not be kept aside: cannot "
+      "move " +
+      FilePath().string() + " to "))
+      << saved.ErrorMessage();
+  EXPECT_EQ(Bytes(FilePath()), "not json");
+  EXPECT_EQ(FolderNames(), (std::vector<std::string>{"savedGames.json"}));
+  EXPECT_TRUE(capture_->Entries().empty());
+
+  // The file is still waiting to be kept: the next save that can keep it
+  // does, and only then writes.
+  calendar_.Set("20270101-000000");
+  ASSERT_TRUE(file.Save({{"A", "u"}}).Ok());
+  EXPECT_EQ(Bytes(dir_.Path() / "savedGames.json.unreadable-20270101-000000"), "not json");
+  EXPECT_EQ(Bytes(FilePath()), R"({"savedGames":[{"Name":"A","IconUrl":"u"}]})");
+  EXPECT_EQ(capture_->CountAt(LogLevel::kError), 1u);
+}
+
+}  // namespace
+}  // namespace wardlux::testing
