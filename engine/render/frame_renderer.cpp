@@ -370,7 +370,7 @@ void FrameRenderer::DrawTextWidget(Painter& painter, const Text& text, const Lay
     ++stats_.widgetsSkipped;
     return;
   }
-  Font& font = fonts_->Get(text.Bold() ? FontWeight::kBold : FontWeight::kRegular);
+  FontChain& font = fonts_->Get(text.Bold() ? FontWeight::kBold : FontWeight::kRegular);
   textLayout_.Layout(font, content, ToTextStyle(text, pixelSize),
                      {size.x * scaleX, size.y * scaleY});
   const TextPlacement placement{quad.corners[0], axisX / scaleX, axisY / scaleY};
