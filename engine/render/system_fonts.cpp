@@ -103,7 +103,9 @@ Result<std::vector<FontFile>> FindWeight(FcConfig* config, const FontRequest& re
                                          FontWeight weight) {
   PatternPtr pattern = RequestPattern(config, request.family, weight);
   FcResult result = FcResultNoMatch;
-  FontSetPtr sorted(FcFontSort(config, pattern.get(), FcTrue, nullptr, &result));
+  // Untrimmed: fontconfig's own trimming counts the family's other styles
+  // as coverage, and those are passed over here.
+  FontSetPtr sorted(FcFontSort(config, pattern.get(), FcFalse, nullptr, &result));
   // The configuration always offers something; it is the family's own face
   // only if its name says so.
   if (!sorted || sorted->nfont == 0 || !IsOfFamily(sorted->fonts[0], request.family)) {

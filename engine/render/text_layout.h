@@ -1,9 +1,10 @@
 #pragma once
 // Lays a UTF-8 text out in a rectangle: glyphs from a font chain, kerning
-// between glyphs of one face, line breaks (explicit and word wrap), alignment, line spacing and
-// what to do with text that does not fit. Positions are in pixels of the layout with the origin at
-// the rectangle's lower-left corner, y up, and each glyph is placed by its pen position on its
-// line's baseline.
+// between glyphs of one face, line breaks (explicit and word wrap),
+// alignment, line spacing and what to do with text that does not fit.
+// Positions are in pixels of the layout with the origin at the rectangle's
+// lower-left corner, y up, and each glyph is placed by its pen position on
+// its line's baseline.
 //
 // A TextLayout keeps its buffers between calls, so laying out the same
 // texts frame after frame allocates nothing once they have grown.
