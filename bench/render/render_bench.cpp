@@ -4,7 +4,8 @@
 // same frame without the layout pass; a frame while the list scrolls; and
 // the painter's primitives on their own (a full-screen picture, the app's
 // gradient background and sliced cards with the painter's shortcuts on and
-// off, quads that the clip rejects, a row of text, the editor's 3D model).
+// off, quads that the clip rejects, a row of text, a row whose glyphs come
+// from two faces and from none, the editor's 3D model).
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +28,7 @@
 #include "engine/ui/scene_renderer.h"
 #include "engine/ui/ui_system.h"
 #include "tests/support/list_screen.h"
+#include "tests/support/test_fonts.h"
 
 namespace wardlux {
 namespace {
@@ -254,6 +256,30 @@ void BM_TextRow(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TextRow);
+
+// A row of text through a chain of two faces: Latin and Cyrillic from
+// DejaVu Sans Mono, the grinning faces from DejaVu Sans behind it, the
+// ideographs from neither (the first face's box).
+void BM_TextRowWithFallbacks(benchmark::State& state) {
+  Framebuffer framebuffer(kWidth, 120, {255, 255, 255, 255});
+  Painter painter(framebuffer);
+  std::unique_ptr<FontSet> fonts =
+      std::move(FontSet::LoadFiles(
+                    {{testing::kDejaVuSansMono, testing::kDejaVuSans}, {testing::kDejaVuSansBold}}))
+          .Value();
+  TextLayout layout;
+  TextStyle style;
+  style.pixelSize = 28;
+  style.wrap = LineWrap::kNone;
+  style.overflow = LineOverflow::kEllipsis;
+  for (auto _ : state) {
+    layout.Layout(fonts->Regular(), "Outfit \U0001F600\U0001F601 \u4E2D\u6587 · Нажмите", style,
+                  {300, 60});
+    DrawText(painter, layout, {{120, 30}}, {0.1f, 0.1f, 0.1f, 1});
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_TextRowWithFallbacks);
 
 void BM_AvatarBox(benchmark::State& state) {
   Framebuffer framebuffer(kWidth, kHeight, {0, 0, 0, 255});

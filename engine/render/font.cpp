@@ -20,14 +20,15 @@ std::string FreeTypeError(const std::string& what, FT_Error error) {
 
 }  // namespace
 
-Result<std::unique_ptr<Font>> Font::Load(const std::filesystem::path& path) {
+Result<std::unique_ptr<Font>> Font::Load(const std::filesystem::path& path, long faceIndex) {
   std::unique_ptr<Font> font(new Font());
   font->path_ = path;
+  font->faceIndex_ = faceIndex;
   if (FT_Error error = FT_Init_FreeType(&font->library_)) {
     font->library_ = nullptr;
     return Error{FreeTypeError("cannot start FreeType", error)};
   }
-  if (FT_Error error = FT_New_Face(font->library_, path.c_str(), 0, &font->face_)) {
+  if (FT_Error error = FT_New_Face(font->library_, path.c_str(), faceIndex, &font->face_)) {
     font->face_ = nullptr;
     return Error{FreeTypeError("cannot open the font file '" + path.string() + "'", error)};
   }
@@ -38,6 +39,7 @@ Result<std::unique_ptr<Font>> Font::Load(const std::filesystem::path& path) {
     return Error{"the font file '" + path.string() + "' has no Unicode character map"};
   }
   font->familyName_ = font->face_->family_name ? font->face_->family_name : "";
+  font->styleName_ = font->face_->style_name ? font->face_->style_name : "";
   font->hasKerning_ = FT_HAS_KERNING(font->face_);
   font->unitsPerEm_ = font->face_->units_per_EM > 0 ? font->face_->units_per_EM : 2048.0f;
   return font;

@@ -29,13 +29,17 @@ class Font {
   static constexpr int kMinPixelSize = 1;
   static constexpr int kMaxPixelSize = 256;
 
-  static Result<std::unique_ptr<Font>> Load(const std::filesystem::path& path);
+  // `faceIndex` picks a face inside a collection file (see FontFile).
+  static Result<std::unique_ptr<Font>> Load(const std::filesystem::path& path, long faceIndex = 0);
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
 
   const std::string& FamilyName() const { return familyName_; }
+  // "Book", "Bold" and the like, as the face names itself.
+  const std::string& StyleName() const { return styleName_; }
   const std::filesystem::path& Path() const { return path_; }
+  long FaceIndex() const { return faceIndex_; }
 
   const Glyph& GetGlyph(int pixelSize, char32_t codepoint);
   const FontMetrics& Metrics(int pixelSize);
@@ -65,7 +69,9 @@ class Font {
   FT_LibraryRec_* library_ = nullptr;
   FT_FaceRec_* face_ = nullptr;
   std::filesystem::path path_;
+  long faceIndex_ = 0;
   std::string familyName_;
+  std::string styleName_;
   bool hasKerning_ = false;
   float unitsPerEm_ = 2048;
   int selectedSize_ = 0;

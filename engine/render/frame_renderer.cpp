@@ -205,7 +205,7 @@ void FrameRenderer::DrawGlyphRun(const GlyphRun& run) {
   style.anchor = run.anchor;
   style.wrap = run.wrap;
   style.overflow = run.overflow;
-  Font& font = fonts_->Get(run.weight);
+  FontChain& font = fonts_->Get(run.weight);
   textLayout_.Layout(font, run.text, style, {size.x * scaleX, size.y * scaleY});
   const TextPlacement placement{quad.corners[0], axisX / scaleX, axisY / scaleY};
   const bool clipToBox = run.boxClip == BoxClip::kToBox;

@@ -24,9 +24,9 @@ void DrawText(Painter& painter, const TextLayout& layout, const TextPlacement& p
     for (const TextLine& line : layout.Lines()) {
       const int baseline = static_cast<int>(std::floor(placement.origin.y + line.baseline + 0.5f));
       // A line wholly above or below the clip is skipped without looking at
-      // its glyphs.
-      const FontMetrics& m = layout.Metrics();
-      if (baseline - m.descent - 1 >= clip.y1 || baseline + m.ascent + 1 < clip.y0)
+      // its glyphs; the reach of the tallest glyph from any face decides.
+      if (baseline - layout.InkDescent() - 1 >= clip.y1 ||
+          baseline + layout.InkAscent() + 1 < clip.y0)
         continue;
       for (std::size_t i = line.first; i < line.first + line.count; ++i) {
         const PlacedGlyph& placed = layout.Glyphs()[i];

@@ -89,7 +89,7 @@ void TextLayout::BreakLines(float maxWidth, LineWrap wrap) {
   ranges_.push_back({begin, items_.size()});
 }
 
-void TextLayout::PlaceLine(const Range& range, float maxWidth, bool forceEllipsis, Font& font,
+void TextLayout::PlaceLine(const Range& range, float maxWidth, bool forceEllipsis, FontChain& fonts,
                            const TextStyle& style, float boxWidth, float baseline) {
   std::size_t end = range.end;
   float width = RangeWidth(range.begin, end);
@@ -97,9 +97,13 @@ void TextLayout::PlaceLine(const Range& range, float maxWidth, bool forceEllipsi
   int ellipsisMarks = 0;
   const bool tooWide = std::isfinite(maxWidth) && width > maxWidth + kFitTolerance;
   if (style.overflow == LineOverflow::kEllipsis && (forceEllipsis || tooWide)) {
-    // A face without the ellipsis character gets three full stops.
-    ellipsisMarks = font.HasGlyph(kEllipsis) ? 1 : 3;
-    ellipsis = &font.GetGlyph(pixelSize_, ellipsisMarks == 1 ? kEllipsis : U'.');
+    // Faces without the ellipsis character give three full stops.
+    ellipsis = fonts.GetGlyph(pixelSize_, kEllipsis).glyph;
+    ellipsisMarks = 1;
+    if (ellipsis->index == 0) {
+      ellipsis = fonts.GetGlyph(pixelSize_, U'.').glyph;
+      ellipsisMarks = 3;
+    }
     const float markWidth = static_cast<float>(ellipsisMarks) * ellipsis->advance;
     while (end > range.begin &&
            (IsSpace(items_[end - 1].codepoint) ||
@@ -122,12 +126,12 @@ void TextLayout::PlaceLine(const Range& range, float maxWidth, bool forceEllipsi
     if (i > range.begin)
       pen += item.kerning;
     if (item.glyph->width > 0)
-      glyphs_.push_back({item.glyph, pen, baseline});
+      Place(*item.glyph, pen, baseline);
     pen += item.glyph->advance;
   }
   if (ellipsis) {
     for (int k = 0; k < ellipsisMarks; ++k) {
-      glyphs_.push_back({ellipsis, pen, baseline});
+      Place(*ellipsis, pen, baseline);
       pen += ellipsis->advance;
     }
   }
@@ -135,33 +139,41 @@ void TextLayout::PlaceLine(const Range& range, float maxWidth, bool forceEllipsi
   lines_.push_back(line);
 }
 
-void TextLayout::Layout(Font& font, std::string_view text, const TextStyle& style,
+void TextLayout::Place(const Glyph& glyph, float pen, float baseline) {
+  glyphs_.push_back({&glyph, pen, baseline});
+  inkAscent_ = std::max(inkAscent_, static_cast<float>(glyph.top));
+  inkDescent_ = std::max(inkDescent_, static_cast<float>(glyph.height - glyph.top));
+}
+
+void TextLayout::Layout(FontChain& fonts, std::string_view text, const TextStyle& style,
                         Vector2 boxSize) {
   items_.clear();
   glyphs_.clear();
   lines_.clear();
   wasCut_ = false;
   pixelSize_ = std::clamp(style.pixelSize, Font::kMinPixelSize, Font::kMaxPixelSize);
-  metrics_ = font.Metrics(pixelSize_);
+  metrics_ = fonts.Metrics(pixelSize_);
+  inkAscent_ = metrics_.ascent;
+  inkDescent_ = metrics_.descent;
 
-  const Glyph* previous = nullptr;
+  ChainGlyph previous;
   for (std::size_t position = 0; position < text.size();) {
     char32_t c = DecodeUtf8(text, position);
     if (c == '\r')
       continue;
     if (c == '\n') {
       items_.push_back({nullptr, c, 0});
-      previous = nullptr;
+      previous = {};
       continue;
     }
     if (c == '\t')
       c = ' ';
     if (c < 0x20 || c == 0x7F)
       continue;
-    const Glyph& glyph = font.GetGlyph(pixelSize_, c);
-    const float kerning = previous ? font.Kerning(pixelSize_, *previous, glyph) : 0;
-    items_.push_back({&glyph, c, kerning});
-    previous = &glyph;
+    const ChainGlyph glyph = fonts.GetGlyph(pixelSize_, c);
+    const float kerning = previous.glyph ? fonts.Kerning(pixelSize_, previous, glyph) : 0;
+    items_.push_back({glyph.glyph, c, kerning});
+    previous = glyph;
   }
 
   BreakLines(boxSize.x, style.wrap);
@@ -189,19 +201,19 @@ void TextLayout::Layout(Font& font, std::string_view text, const TextStyle& styl
     const bool lastShown = i + 1 == shown && shown < ranges_.size();
     const float baseline = top - metrics_.ascent - lineStep * static_cast<float>(i);
     PlaceLine(ranges_[i], style.overflow == LineOverflow::kEllipsis ? boxSize.x : INFINITY,
-              lastShown, font, style, boxSize.x, baseline);
+              lastShown, fonts, style, boxSize.x, baseline);
     widest = std::max(widest, lines_.back().width);
   }
   contentSize_ = {widest, blockHeight};
 }
 
-Vector2 MeasureText(Font& font, std::string_view text, const TextStyle& style, float maxWidth,
+Vector2 MeasureText(FontChain& fonts, std::string_view text, const TextStyle& style, float maxWidth,
                     TextLayout& scratch) {
   TextStyle measuring = style;
   measuring.overflow = LineOverflow::kOverflow;
   if (!std::isfinite(maxWidth))
     measuring.wrap = LineWrap::kNone;
-  scratch.Layout(font, text, measuring, {maxWidth, INFINITY});
+  scratch.Layout(fonts, text, measuring, {maxWidth, INFINITY});
   return scratch.ContentSize();
 }
 

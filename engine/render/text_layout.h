@@ -1,9 +1,10 @@
 #pragma once
-// Lays a UTF-8 text out in a rectangle: glyphs from the font, kerning, line
-// breaks (explicit and word wrap), alignment, line spacing and what to do
-// with text that does not fit. Positions are in pixels of the layout with
-// the origin at the rectangle's lower-left corner, y up, and each glyph is
-// placed by its pen position on its line's baseline.
+// Lays a UTF-8 text out in a rectangle: glyphs from a font chain, kerning
+// between glyphs of one face, line breaks (explicit and word wrap),
+// alignment, line spacing and what to do with text that does not fit.
+// Positions are in pixels of the layout with the origin at the rectangle's
+// lower-left corner, y up, and each glyph is placed by its pen position on
+// its line's baseline.
 //
 // A TextLayout keeps its buffers between calls, so laying out the same
 // texts frame after frame allocates nothing once they have grown.
@@ -15,7 +16,7 @@
 #include <vector>
 
 #include "engine/core/math/vector2.h"
-#include "engine/render/font.h"
+#include "engine/render/font_chain.h"
 #include "engine/render/placed_glyph.h"
 #include "engine/render/text_line.h"
 #include "engine/render/text_style.h"
@@ -25,7 +26,7 @@ namespace wardlux {
 class TextLayout {
  public:
   // An infinite width never wraps; an infinite height never truncates.
-  void Layout(Font& font, std::string_view text, const TextStyle& style, Vector2 boxSize);
+  void Layout(FontChain& fonts, std::string_view text, const TextStyle& style, Vector2 boxSize);
 
   std::span<const PlacedGlyph> Glyphs() const { return glyphs_; }
   std::span<const TextLine> Lines() const { return lines_; }
@@ -35,13 +36,20 @@ class TextLayout {
   // Whether lines were dropped or cut to fit.
   bool WasCut() const { return wasCut_; }
   int PixelSize() const { return pixelSize_; }
+  // The first face's measures, by which lines are spaced.
   const FontMetrics& Metrics() const { return metrics_; }
+  // How far the placed glyphs' pixels reach above and below their
+  // baselines, at least the ascent and descent: a fallback face's glyph
+  // may stand taller than the first face's.
+  float InkAscent() const { return inkAscent_; }
+  float InkDescent() const { return inkDescent_; }
 
  private:
   struct Item {
     const Glyph* glyph = nullptr;
     char32_t codepoint = 0;
-    // Kerning against the item before, applied when both share a line.
+    // Kerning against the item before, applied when both share a line (zero
+    // when they come from different faces).
     float kerning = 0;
   };
   struct Range {
@@ -51,8 +59,9 @@ class TextLayout {
 
   void BreakLines(float maxWidth, LineWrap wrap);
   float RangeWidth(std::size_t begin, std::size_t end) const;
-  void PlaceLine(const Range& range, float maxWidth, bool forceEllipsis, Font& font,
+  void PlaceLine(const Range& range, float maxWidth, bool forceEllipsis, FontChain& fonts,
                  const TextStyle& style, float boxWidth, float baseline);
+  void Place(const Glyph& glyph, float pen, float baseline);
 
   std::vector<Item> items_;
   std::vector<Range> ranges_;
@@ -60,13 +69,15 @@ class TextLayout {
   std::vector<TextLine> lines_;
   Vector2 contentSize_;
   FontMetrics metrics_;
+  float inkAscent_ = 0;
+  float inkDescent_ = 0;
   int pixelSize_ = 0;
   bool wasCut_ = false;
 };
 
 // The preferred size of a text for layout: with an infinite `maxWidth` the
 // width of its widest line, else wrapped at `maxWidth`.
-Vector2 MeasureText(Font& font, std::string_view text, const TextStyle& style, float maxWidth,
+Vector2 MeasureText(FontChain& fonts, std::string_view text, const TextStyle& style, float maxWidth,
                     TextLayout& scratch);
 
 }  // namespace wardlux

@@ -107,7 +107,7 @@ void ToastOverlay::Draw(Painter& painter, FontSet& fonts, Vector2 screenSize, fl
   const float paddingX = std::round(width * kPaddingX);
   const float paddingY = std::round(width * kPaddingY);
   const float maxTextWidth = std::max(1.0f, width * kMaxWidth - 2 * paddingX);
-  Font& font = fonts.Regular();
+  FontChain& font = fonts.Regular();
   const Vector2 measured = MeasureText(font, text, style, maxTextWidth, layout_);
   // A pixel of slack keeps the second layout from wrapping a line that the
   // measurement fitted exactly.

@@ -1,7 +1,7 @@
 #pragma once
-// The scene renderer as the program sets it up: the bundled fonts and the
-// built-in shaders. Fonts that do not load fail the test, and then there is
-// no renderer.
+// The scene renderer as the program sets it up: its default font, pinned to
+// DejaVu Sans's own files, and the built-in shaders. Fonts that do not load
+// fail the test, and then there is no renderer.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "engine/render/font_set.h"
 #include "engine/render/shader_registry.h"
 #include "engine/ui/scene_renderer.h"
+#include "tests/support/test_fonts.h"
 
 namespace wardlux::testing {
 
@@ -18,7 +19,7 @@ class TestRenderer {
  public:
   TestRenderer() {
     RegisterBuiltinShaders(shaders);
-    auto loaded = FontSet::Load();
+    auto loaded = FontSet::LoadFiles(DejaVuSansFiles());
     EXPECT_TRUE(loaded.Ok()) << (loaded.Ok() ? "" : loaded.ErrorMessage());
     if (!loaded.Ok())
       return;

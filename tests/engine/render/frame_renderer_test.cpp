@@ -18,6 +18,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/shader_registry.h"
 #include "tests/support/pixel_map.h"
+#include "tests/support/test_fonts.h"
 
 namespace wardlux::testing {
 namespace {
@@ -26,7 +27,7 @@ class FrameRendererTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterBuiltinShaders(shaders);
-    auto loaded = FontSet::Load();
+    auto loaded = FontSet::LoadFiles(DejaVuSansFiles());
     ASSERT_TRUE(loaded.Ok()) << loaded.ErrorMessage();
     fonts = std::move(loaded).Value();
     renderer = std::make_unique<FrameRenderer>(shaders, *fonts);

@@ -13,6 +13,7 @@
 #include "engine/render/text_layout.h"
 #include "engine/render/utf8.h"
 #include "tests/support/pixel_map.h"
+#include "tests/support/test_fonts.h"
 
 namespace wardlux {
 namespace {
@@ -48,7 +49,7 @@ InkBounds Ink(const Framebuffer& fb) {
 class TextTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    auto loaded = FontSet::Load();
+    auto loaded = FontSet::LoadFiles(testing::DejaVuSansFiles());
     ASSERT_TRUE(loaded.Ok()) << loaded.ErrorMessage();
     fonts_ = std::move(loaded).Value().release();
   }
@@ -57,7 +58,7 @@ class TextTest : public ::testing::Test {
     fonts_ = nullptr;
   }
 
-  Font& Regular() { return fonts_->Regular(); }
+  FontChain& Regular() { return fonts_->Regular(); }
 
   // Lays `text` out in a box the size of a fresh framebuffer and draws it
   // in white at the framebuffer's origin.
@@ -155,15 +156,15 @@ TEST_F(TextTest, LongWordBreaksInsideAndLineSpacingScales) {
 }
 
 TEST_F(TextTest, EllipsisEndsATooWideLine) {
-  const Glyph& mark = Regular().GetGlyph(16, 0x2026);
-  ASSERT_NE(mark.index, 0u);
+  const Glyph* mark = Regular().GetGlyph(16, 0x2026).glyph;
+  ASSERT_NE(mark->index, 0u);
   Draw("A rather long catalog entry name",
        Style(16, TextAnchor::kUpperLeft, LineWrap::kNone, LineOverflow::kEllipsis), 100, 30);
   ASSERT_EQ(layout_.Lines().size(), 1u);
   EXPECT_TRUE(layout_.WasCut());
   EXPECT_LE(layout_.ContentSize().x, 100.01f);
   ASSERT_FALSE(layout_.Glyphs().empty());
-  EXPECT_EQ(layout_.Glyphs().back().glyph, &mark);
+  EXPECT_EQ(layout_.Glyphs().back().glyph, mark);
 
   // The same text without the ellipsis runs past the box.
   Draw("A rather long catalog entry name", Style(16), 100, 30);
@@ -179,13 +180,13 @@ TEST_F(TextTest, EllipsisEndsTheLastLineThatFits) {
   Draw("one two three four five six seven eight", style, 80, height);
   ASSERT_EQ(layout_.Lines().size(), 2u);
   EXPECT_TRUE(layout_.WasCut());
-  EXPECT_EQ(layout_.Glyphs().back().glyph, &Regular().GetGlyph(16, 0x2026));
+  EXPECT_EQ(layout_.Glyphs().back().glyph, Regular().GetGlyph(16, 0x2026).glyph);
 
   // Truncation drops the lines without the mark.
   style.overflow = LineOverflow::kTruncate;
   Draw("one two three four five six seven eight", style, 80, height);
   EXPECT_EQ(layout_.Lines().size(), 2u);
-  EXPECT_NE(layout_.Glyphs().back().glyph, &Regular().GetGlyph(16, 0x2026));
+  EXPECT_NE(layout_.Glyphs().back().glyph, Regular().GetGlyph(16, 0x2026).glyph);
 }
 
 TEST_F(TextTest, CyrillicDrawsInk) {
@@ -208,17 +209,17 @@ TEST_F(TextTest, MissingGlyphsAndBadBytesDoNotStopTheText) {
   // own glyph or its box) and C.
   EXPECT_GE(layout_.Glyphs().size(), 5u);
   EXPECT_EQ(layout_.Glyphs()[1].glyph->index, 0u);
-  EXPECT_EQ(layout_.Glyphs().front().glyph, &Regular().GetGlyph(16, U'A'));
-  EXPECT_EQ(layout_.Glyphs().back().glyph, &Regular().GetGlyph(16, U'C'));
+  EXPECT_EQ(layout_.Glyphs().front().glyph, Regular().GetGlyph(16, U'A').glyph);
+  EXPECT_EQ(layout_.Glyphs().back().glyph, Regular().GetGlyph(16, U'C').glyph);
 }
 
 TEST_F(TextTest, KerningTightensPairsWhenTheFontHasIt) {
-  const Glyph& a = Regular().GetGlyph(40, U'A');
-  const Glyph& v = Regular().GetGlyph(40, U'V');
+  const ChainGlyph a = Regular().GetGlyph(40, U'A');
+  const ChainGlyph v = Regular().GetGlyph(40, U'V');
   const float kerning = Regular().Kerning(40, a, v);
   TextLayout measure;
   const float pair = MeasureText(Regular(), "AV", Style(40), INFINITY, measure).x;
-  EXPECT_FLOAT_EQ(pair, a.advance + v.advance + kerning);
+  EXPECT_FLOAT_EQ(pair, a.glyph->advance + v.glyph->advance + kerning);
   EXPECT_LE(kerning, 0);
 }
 
@@ -276,9 +277,11 @@ TEST(FontTest, MissingFileIsAnError) {
   auto font = Font::Load("/nonexistent/NoSuchFont.ttf");
   ASSERT_FALSE(font.Ok());
   EXPECT_NE(font.ErrorMessage().find("/nonexistent/NoSuchFont.ttf"), std::string::npos);
-  FontPaths paths;
-  paths.bold = "/nonexistent/Bold.ttf";
-  EXPECT_FALSE(FontSet::Load(paths).Ok());
+  FontPaths paths = testing::DejaVuSansFiles();
+  paths.bold = {FontFile("/nonexistent/Bold.ttf")};
+  auto set = FontSet::LoadFiles(paths);
+  ASSERT_FALSE(set.Ok());
+  EXPECT_NE(set.ErrorMessage().find("/nonexistent/Bold.ttf"), std::string::npos);
 }
 
 }  // namespace

@@ -3,14 +3,21 @@
 // again makes no heap allocation of the renderer's own. This program
 // replaces the global operator new to count them. The UI's draw list, which
 // the renderer builds every frame, is counted on its own and its share
-// taken off, so that what is judged here is the renderer.
+// taken off, so that what is judged here is the renderer. Text whose glyphs
+// come from several faces of a font chain, and from none, is judged on its
+// own as well.
 
 #include <gtest/gtest.h>
 
+#include "engine/render/font_set.h"
+#include "engine/render/painter.h"
+#include "engine/render/text_drawing.h"
+#include "engine/render/text_layout.h"
 #include "engine/ui/ui_draw_list.h"
 #include "tests/engine/ui/render_fixture.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/support/list_screen.h"
+#include "tests/support/test_fonts.h"
 
 namespace wardlux {
 namespace {
@@ -64,6 +71,32 @@ TEST(FrameAllocationTest, SteadyFramesDrawWithoutAllocating) {
   AllocationCounter layout;
   f.Render();
   RecordProperty("layout_and_draw_allocations", static_cast<int>(layout.Count()));
+}
+
+TEST(FrameAllocationTest, SteadyTextFromSeveralFacesLaysOutAndDrawsWithoutAllocating) {
+  // Latin and Cyrillic from DejaVu Sans Mono, the grinning face from DejaVu
+  // Sans, the ideograph from neither, cut with an ellipsis.
+  auto fonts = FontSet::LoadFiles(
+      {{testing::kDejaVuSansMono, testing::kDejaVuSans}, {testing::kDejaVuSansBold}});
+  ASSERT_TRUE(fonts.Ok()) << fonts.ErrorMessage();
+  FontChain& chain = (*fonts)->Regular();
+  const std::string text = "Outfit \U0001F600 \u4E2D Нажмите, чтобы скопировать";
+  TextStyle style;
+  style.pixelSize = 20;
+  style.overflow = LineOverflow::kEllipsis;
+  Framebuffer framebuffer(200, 40);
+  Painter painter(framebuffer);
+  TextLayout layout;
+  for (int i = 0; i < 2; ++i) {
+    layout.Layout(chain, text, style, {200, 40});
+    DrawText(painter, layout, {}, Color::White());
+  }
+  ASSERT_TRUE(layout.WasCut());
+
+  AllocationCounter counter;
+  layout.Layout(chain, text, style, {200, 40});
+  DrawText(painter, layout, {}, Color::White());
+  EXPECT_EQ(counter.Count(), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// Which fonts to look for through the system's font configuration: a family
+// whose regular and bold faces the text is drawn in, how many of the
+// configuration's fallback faces may fill in the code points it lacks, and
+// families to try last when they are installed (an emoji font, say).
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace wardlux {
+
+struct FontRequest {
+  std::string family = "DejaVu Sans";
+  // Each fallback is another face to open and to ask about every code
+  // point the ones before it lack, so there are only a few.
+  std::size_t maxFallbacks = 5;
+  // Outline faces only: the renderer draws coverage, not colour bitmaps.
+  std::vector<std::string> extraFamilies = {"Symbola"};
+};
+
+}  // namespace wardlux

@@ -1,0 +1,23 @@
+#pragma once
+// The font files that tests pin, so that what they lay out and draw does
+// not depend on the fonts the desktop has: DejaVu Sans and the other faces
+// of fonts-dejavu-core, which the setup installs.
+
+#include <filesystem>
+
+#include "engine/render/font_paths.h"
+
+namespace wardlux::testing {
+
+inline const std::filesystem::path kDejaVuFolder = "/usr/share/fonts/truetype/dejavu";
+inline const std::filesystem::path kDejaVuSans = kDejaVuFolder / "DejaVuSans.ttf";
+inline const std::filesystem::path kDejaVuSansBold = kDejaVuFolder / "DejaVuSans-Bold.ttf";
+inline const std::filesystem::path kDejaVuSansMono = kDejaVuFolder / "DejaVuSansMono.ttf";
+inline const std::filesystem::path kDejaVuSerif = kDejaVuFolder / "DejaVuSerif.ttf";
+
+// DejaVu Sans alone in each weight, as the app draws with by default.
+inline FontPaths DejaVuSansFiles() {
+  return FontPaths{{kDejaVuSans}, {kDejaVuSansBold}};
+}
+
+}  // namespace wardlux::testing
