@@ -19,7 +19,9 @@ Runtime& Component::GetRuntime() const {
   return *runtime;
 }
 
-bool Component::IsLive() const { return owner_ && owner_->GetRuntime(); }
+bool Component::IsLive() const {
+  return owner_ && owner_->GetRuntime();
+}
 
 bool Component::CallOperation(std::string_view name) {
   for (const auto& operation : operations_) {
@@ -33,19 +35,26 @@ bool Component::CallOperation(std::string_view name) {
 
 bool Component::HasOperation(std::string_view name) const {
   for (const auto& operation : operations_) {
-    if (operation.name == name) return true;
+    if (operation.name == name)
+      return true;
   }
   return false;
 }
 
-TaskHandle Component::StartTask(Task task) { return GetRuntime().StartTask(std::move(task), this); }
+TaskHandle Component::StartTask(Task task) {
+  return GetRuntime().StartTask(std::move(task), this);
+}
 
 void Component::CallLater(std::string_view name, double seconds) {
   GetRuntime().ScheduleCall(*this, std::string(name), seconds);
 }
 
-Log& Component::GetLog() const { return GetRuntime().GetLog(); }
+Log& Component::GetLog() const {
+  return GetRuntime().GetLog();
+}
 
-const FrameClock& Component::Clock() const { return GetRuntime().Clock(); }
+const FrameClock& Component::Clock() const {
+  return GetRuntime().Clock();
+}
 
 }  // namespace wardlux

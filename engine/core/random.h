@@ -16,7 +16,8 @@ class Random {
   // An integer from `min` up to, but not including, `maxExclusive`; `min`
   // when the range is empty.
   int Range(int min, int maxExclusive) {
-    if (maxExclusive <= min) return min;
+    if (maxExclusive <= min)
+      return min;
     std::uniform_int_distribution<int> distribution(min, maxExclusive - 1);
     return distribution(engine_);
   }

@@ -15,17 +15,20 @@ Runtime::Runtime(RuntimeServices services) : services_(services), tasks_(*servic
 
 Runtime::~Runtime() {
   if (!shutDown_) {
-    for (auto& scene : openScenes_) CloseScene(*scene);
+    for (auto& scene : openScenes_)
+      CloseScene(*scene);
     openScenes_.clear();
     CloseScene(persistentScene_);
     tasks_.StopAll();
   }
-  for (auto& load : loads_) load->abandoned_ = true;
+  for (auto& load : loads_)
+    load->abandoned_ = true;
 }
 
 int Runtime::SceneIndexOf(std::string_view name) const {
   for (std::size_t i = 0; i < sceneList_.size(); ++i) {
-    if (sceneList_[i].name == name) return static_cast<int>(i);
+    if (sceneList_[i].name == name)
+      return static_cast<int>(i);
   }
   return -1;
 }
@@ -36,14 +39,17 @@ std::unique_ptr<Scene> Runtime::BuildNow(int index) {
     return nullptr;
   }
   const SceneDefinition& definition = sceneList_[static_cast<std::size_t>(index)];
-  for (const auto& preload : definition.preload) preload();
+  for (const auto& preload : definition.preload)
+    preload();
   auto scene = std::make_unique<Scene>(definition.name, index);
-  if (definition.build) definition.build(*scene);
+  if (definition.build)
+    definition.build(*scene);
   return scene;
 }
 
 void Runtime::OpenScene(int index) {
-  if (std::unique_ptr<Scene> scene = BuildNow(index)) ActivateScene(std::move(scene));
+  if (std::unique_ptr<Scene> scene = BuildNow(index))
+    ActivateScene(std::move(scene));
 }
 
 std::shared_ptr<SceneLoadOperation> Runtime::LoadSceneAsync(int index) {
@@ -54,8 +60,8 @@ std::shared_ptr<SceneLoadOperation> Runtime::LoadSceneAsync(int index) {
     return never;
   }
   const SceneDefinition& definition = sceneList_[static_cast<std::size_t>(index)];
-  auto operation = std::make_shared<SceneLoadOperation>(
-      index, static_cast<int>(definition.preload.size()) + 1);
+  auto operation =
+      std::make_shared<SceneLoadOperation>(index, static_cast<int>(definition.preload.size()) + 1);
   for (const auto& preload : definition.preload) {
     services_.worker->Post([operation, preload] {
       preload();
@@ -64,7 +70,8 @@ std::shared_ptr<SceneLoadOperation> Runtime::LoadSceneAsync(int index) {
   }
   services_.worker->Post([operation, name = definition.name, build = definition.build, index] {
     auto scene = std::make_unique<Scene>(name, index);
-    if (build) build(*scene);
+    if (build)
+      build(*scene);
     {
       std::lock_guard lock(operation->stagedMutex_);
       operation->staged_ = std::move(scene);
@@ -86,7 +93,8 @@ void Runtime::LoadScene(std::string_view name) {
 
 SceneObject* Runtime::FindObject(std::string_view path) const {
   for (const auto& scene : openScenes_) {
-    if (SceneObject* found = scene->Find(path)) return found;
+    if (SceneObject* found = scene->Find(path))
+      return found;
   }
   return persistentScene_.Find(path);
 }
@@ -95,12 +103,14 @@ void Runtime::ActivatePendingScene() {
   if (pendingSceneByName_ >= 0) {
     int index = pendingSceneByName_;
     pendingSceneByName_ = -1;
-    if (std::unique_ptr<Scene> scene = BuildNow(index)) ActivateScene(std::move(scene));
+    if (std::unique_ptr<Scene> scene = BuildNow(index))
+      ActivateScene(std::move(scene));
     return;
   }
   for (auto it = loads_.begin(); it != loads_.end(); ++it) {
     SceneLoadOperation& load = **it;
-    if (!load.allowActivation_ || load.completedItems_.load() < load.workItems_) continue;
+    if (!load.allowActivation_ || load.completedItems_.load() < load.workItems_)
+      continue;
     std::unique_ptr<Scene> scene;
     {
       std::lock_guard lock(load.stagedMutex_);
@@ -108,13 +118,15 @@ void Runtime::ActivatePendingScene() {
     }
     load.done_ = true;
     loads_.erase(it);
-    if (scene) ActivateScene(std::move(scene));
+    if (scene)
+      ActivateScene(std::move(scene));
     return;
   }
 }
 
 void Runtime::ActivateScene(std::unique_ptr<Scene> scene) {
-  for (auto& open : openScenes_) CloseScene(*open);
+  for (auto& open : openScenes_)
+    CloseScene(*open);
   openScenes_.clear();
   scene->runtime_ = this;
   openScenes_.push_back(std::move(scene));
@@ -122,13 +134,16 @@ void Runtime::ActivateScene(std::unique_ptr<Scene> scene) {
   Scene& live = *openScenes_.back();
   GetLog().Info("Scene \"" + live.Name() + "\" opened");
   // Every creation step of the scene runs before any of its start steps.
-  for (std::size_t i = 0; i < live.roots_.size(); ++i) CreateSubtree(*live.roots_[i]);
-  for (std::size_t i = 0; i < live.roots_.size(); ++i) QueueStarts(*live.roots_[i]);
+  for (std::size_t i = 0; i < live.roots_.size(); ++i)
+    CreateSubtree(*live.roots_[i]);
+  for (std::size_t i = 0; i < live.roots_.size(); ++i)
+    QueueStarts(*live.roots_[i]);
   RunPendingStarts();
 }
 
 void Runtime::CloseScene(Scene& scene) {
-  for (std::size_t i = 0; i < scene.roots_.size(); ++i) EndSubtree(*scene.roots_[i]);
+  for (std::size_t i = 0; i < scene.roots_.size(); ++i)
+    EndSubtree(*scene.roots_[i]);
   NoteHierarchyChange();
   scene.roots_.clear();
   scene.templates_.clear();
@@ -137,15 +152,18 @@ void Runtime::CloseScene(Scene& scene) {
 void Runtime::CreateSubtree(SceneObject& object) {
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
     Component& component = *object.components_[i];
-    if (component.created_) continue;
+    if (component.created_)
+      continue;
     component.created_ = true;
     component.OnCreate();
   }
-  for (std::size_t i = 0; i < object.children_.size(); ++i) CreateSubtree(*object.children_[i]);
+  for (std::size_t i = 0; i < object.children_.size(); ++i)
+    CreateSubtree(*object.children_[i]);
 }
 
 void Runtime::QueueStarts(SceneObject& object) {
-  if (!object.activeSelf_) return;
+  if (!object.activeSelf_)
+    return;
   for (const auto& component : object.components_) {
     if (component->created_ && !component->started_ && !component->startQueued_ &&
         !component->ended_) {
@@ -153,17 +171,21 @@ void Runtime::QueueStarts(SceneObject& object) {
       pendingStarts_.emplace_back(component.get());
     }
   }
-  for (std::size_t i = 0; i < object.children_.size(); ++i) QueueStarts(*object.children_[i]);
+  for (std::size_t i = 0; i < object.children_.size(); ++i)
+    QueueStarts(*object.children_[i]);
 }
 
 void Runtime::RunPendingStarts() {
   // Starts queued by a start step run in the same pass.
   for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
     Component* component = pendingStarts_[i].Get();
-    if (!component) continue;
+    if (!component)
+      continue;
     component->startQueued_ = false;
-    if (component->started_ || component->ended_) continue;
-    if (!component->owner_->ActiveInHierarchy()) continue;
+    if (component->started_ || component->ended_)
+      continue;
+    if (!component->owner_->ActiveInHierarchy())
+      continue;
     component->started_ = true;
     component->OnStart();
   }
@@ -179,7 +201,9 @@ void Runtime::ComponentAdded(Component& component) {
   }
 }
 
-void Runtime::BecameActive(SceneObject& object) { QueueStarts(object); }
+void Runtime::BecameActive(SceneObject& object) {
+  QueueStarts(object);
+}
 
 void Runtime::ScheduleCall(Component& component, std::string name, double seconds) {
   delayedCalls_.Schedule(component, std::move(name), Clock().Now() + seconds);
@@ -189,8 +213,7 @@ TaskHandle Runtime::StartTask(Task task, const Component* owner) {
   return tasks_.Start(std::move(task), owner, Clock().Now(), frameIndex_);
 }
 
-std::unique_ptr<SceneObject> Runtime::CopyTree(const SceneObject& original,
-                                               RefRemapper& remapper) {
+std::unique_ptr<SceneObject> Runtime::CopyTree(const SceneObject& original, RefRemapper& remapper) {
   auto copy = std::make_unique<SceneObject>(original.name_);
   copy->activeSelf_ = original.activeSelf_;
   copy->localPosition_ = original.localPosition_;
@@ -229,33 +252,40 @@ SceneObject& Runtime::Instantiate(const SceneObject& original, SceneObject* pare
   }
   if (result.GetRuntime()) {
     CreateSubtree(result);
-    if (result.ActiveInHierarchy()) QueueStarts(result);
+    if (result.ActiveInHierarchy())
+      QueueStarts(result);
   }
   return result;
 }
 
 SceneObject& Runtime::CreateObject(std::string name, SceneObject* parent) {
-  if (parent) return parent->CreateChild(std::move(name));
+  if (parent)
+    return parent->CreateChild(std::move(name));
   Scene* scene = ActiveScene() ? ActiveScene() : &persistentScene_;
   return scene->CreateRoot(std::move(name));
 }
 
 void Runtime::Destroy(SceneObject& object) {
-  if (object.destroyQueued_) return;
+  if (object.destroyQueued_)
+    return;
   object.destroyQueued_ = true;
   objectsToDestroy_.emplace_back(&object);
 }
 
-void Runtime::Destroy(Component& component) { componentsToDestroy_.emplace_back(&component); }
+void Runtime::Destroy(Component& component) {
+  componentsToDestroy_.emplace_back(&component);
+}
 
 void Runtime::MarkSurvivesSceneChanges(SceneObject& object) {
-  if (object.scene_ == &persistentScene_ && !object.parent_) return;
+  if (object.scene_ == &persistentScene_ && !object.parent_)
+    return;
   if (object.parent_) {
     GetLog().Warning("Only root objects survive scene changes; \"" + object.Name() +
                      "\" is moved to the root");
   }
   std::unique_ptr<SceneObject> owned = object.DetachFromParent();
-  if (!owned) return;
+  if (!owned)
+    return;
   owned->SetSceneRecursive(&persistentScene_);
   persistentScene_.roots_.push_back(std::move(owned));
   NoteHierarchyChange();
@@ -272,8 +302,10 @@ void Runtime::EndComponent(Component& component) {
 }
 
 void Runtime::EndSubtree(SceneObject& object) {
-  for (std::size_t i = 0; i < object.components_.size(); ++i) EndComponent(*object.components_[i]);
-  for (std::size_t i = 0; i < object.children_.size(); ++i) EndSubtree(*object.children_[i]);
+  for (std::size_t i = 0; i < object.components_.size(); ++i)
+    EndComponent(*object.components_[i]);
+  for (std::size_t i = 0; i < object.children_.size(); ++i)
+    EndSubtree(*object.children_[i]);
   object.EndLife();
 }
 
@@ -288,7 +320,8 @@ void Runtime::ProcessDestroys() {
     componentsToDestroy_.clear();
     for (const auto& ref : components) {
       Component* component = ref.Get();
-      if (!component) continue;
+      if (!component)
+        continue;
       EndComponent(*component);
       auto& list = component->owner_->components_;
       auto found = std::find_if(list.begin(), list.end(),
@@ -302,7 +335,8 @@ void Runtime::ProcessDestroys() {
     objectsToDestroy_.clear();
     for (const auto& ref : objects) {
       SceneObject* object = ref.Get();
-      if (!object) continue;
+      if (!object)
+        continue;
       EndSubtree(*object);
       RemoveFromOwner(*object);
     }
@@ -316,22 +350,28 @@ void Runtime::EndOfFrame() {
 }
 
 void Runtime::UpdateObject(SceneObject& object) {
-  if (!object.activeSelf_) return;
+  if (!object.activeSelf_)
+    return;
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
     Component* component = object.components_[i].get();
-    if (component->started_ && !component->ended_) component->OnFrame();
+    if (component->started_ && !component->ended_)
+      component->OnFrame();
   }
-  for (std::size_t i = 0; i < object.children_.size(); ++i) UpdateObject(*object.children_[i]);
+  for (std::size_t i = 0; i < object.children_.size(); ++i)
+    UpdateObject(*object.children_[i]);
 }
 
 void Runtime::RunHooks(FramePhase phase) {
   std::vector<int> ids;
   for (const auto& hook : hooks_) {
-    if (hook.phase == phase) ids.push_back(hook.id);
+    if (hook.phase == phase)
+      ids.push_back(hook.id);
   }
   for (int id : ids) {
-    auto found = std::find_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; });
-    if (found == hooks_.end()) continue;
+    auto found =
+        std::find_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; });
+    if (found == hooks_.end())
+      continue;
     std::function<void()> run = found->run;
     run();
   }
@@ -346,7 +386,8 @@ void Runtime::RunFrame() {
   RunHooks(FramePhase::kEvents);
   for (std::size_t s = 0; s < openScenes_.size(); ++s) {
     Scene& scene = *openScenes_[s];
-    for (std::size_t i = 0; i < scene.roots_.size(); ++i) UpdateObject(*scene.roots_[i]);
+    for (std::size_t i = 0; i < scene.roots_.size(); ++i)
+      UpdateObject(*scene.roots_[i]);
   }
   for (std::size_t i = 0; i < persistentScene_.roots_.size(); ++i) {
     UpdateObject(*persistentScene_.roots_[i]);
@@ -368,9 +409,11 @@ void Runtime::RemoveFrameHook(int id) {
 }
 
 void Runtime::Shutdown() {
-  if (shutDown_) return;
+  if (shutDown_)
+    return;
   shutDown_ = true;
-  for (auto& scene : openScenes_) CloseScene(*scene);
+  for (auto& scene : openScenes_)
+    CloseScene(*scene);
   openScenes_.clear();
   CloseScene(persistentScene_);
   tasks_.StopAll();

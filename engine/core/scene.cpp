@@ -6,7 +6,8 @@ namespace wardlux {
 
 Scene::~Scene() {
   // Children go before parents so no object outlives the one it hangs on.
-  while (!roots_.empty()) roots_.pop_back();
+  while (!roots_.empty())
+    roots_.pop_back();
   templates_.clear();
 }
 
@@ -36,7 +37,8 @@ SceneObject* FindByPathSegment(const std::vector<std::unique_ptr<SceneObject>>& 
   std::size_t wanted = 0;
   if (!segment.empty() && segment.back() == ']') {
     std::size_t open = segment.rfind('[');
-    if (open == std::string_view::npos) return nullptr;
+    if (open == std::string_view::npos)
+      return nullptr;
     std::string_view digits = segment.substr(open + 1, segment.size() - open - 2);
     auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), wanted);
     if (error != std::errc() || end != digits.data() + digits.size() || digits.empty()) {
@@ -46,8 +48,10 @@ SceneObject* FindByPathSegment(const std::vector<std::unique_ptr<SceneObject>>& 
   }
   std::size_t seen = 0;
   for (const auto& candidate : candidates) {
-    if (candidate->Name() != name) continue;
-    if (seen++ == wanted) return candidate.get();
+    if (candidate->Name() != name)
+      continue;
+    if (seen++ == wanted)
+      return candidate.get();
   }
   return nullptr;
 }
@@ -59,9 +63,11 @@ SceneObject* Scene::Find(std::string_view path) const {
     std::size_t slash = path.find('/');
     std::string_view segment = path.substr(0, slash);
     current = FindByPathSegment(*candidates, segment);
-    if (!current) return nullptr;
+    if (!current)
+      return nullptr;
     candidates = &current->children_;
-    if (slash == std::string_view::npos) break;
+    if (slash == std::string_view::npos)
+      break;
     path.remove_prefix(slash + 1);
   }
   return current;

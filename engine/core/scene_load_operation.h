@@ -19,7 +19,8 @@ class SceneLoadOperation {
 
   int SceneIndex() const { return sceneIndex_; }
   float Progress() const {
-    if (done_) return 1.0f;
+    if (done_)
+      return 1.0f;
     return 0.9f * static_cast<float>(completedItems_.load()) / static_cast<float>(workItems_);
   }
   bool IsDone() const { return done_; }

@@ -10,24 +10,29 @@ namespace wardlux {
 SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
 
 SceneObject::~SceneObject() {
-  while (!children_.empty()) children_.pop_back();
+  while (!children_.empty())
+    children_.pop_back();
   components_.clear();
 }
 
 bool SceneObject::ActiveInHierarchy() const {
   for (const SceneObject* object = this; object; object = object->parent_) {
-    if (!object->activeSelf_) return false;
+    if (!object->activeSelf_)
+      return false;
   }
   return true;
 }
 
 void SceneObject::SetActive(bool active) {
-  if (activeSelf_ == active) return;
+  if (activeSelf_ == active)
+    return;
   activeSelf_ = active;
   NoteHierarchyChange();
-  if (!active) return;
+  if (!active)
+    return;
   Runtime* runtime = GetRuntime();
-  if (runtime && ActiveInHierarchy()) runtime->BecameActive(*this);
+  if (runtime && ActiveInHierarchy())
+    runtime->BecameActive(*this);
 }
 
 SceneObject* SceneObject::Child(std::size_t index) const {
@@ -36,7 +41,8 @@ SceneObject* SceneObject::Child(std::size_t index) const {
 
 SceneObject* SceneObject::FindChild(std::string_view name) const {
   for (const auto& child : children_) {
-    if (child->name_ == name) return child.get();
+    if (child->name_ == name)
+      return child.get();
   }
   return nullptr;
 }
@@ -46,15 +52,18 @@ namespace {
 template <typename List>
 std::size_t IndexIn(const List& list, const SceneObject* object) {
   for (std::size_t i = 0; i < list.size(); ++i) {
-    if (list[i].get() == object) return i;
+    if (list[i].get() == object)
+      return i;
   }
   return 0;
 }
 
 template <typename List>
 void MoveWithin(List& list, std::size_t from, std::size_t to) {
-  if (from >= list.size()) return;
-  if (to >= list.size()) to = list.size() - 1;
+  if (from >= list.size())
+    return;
+  if (to >= list.size())
+    to = list.size() - 1;
   if (from < to) {
     std::rotate(list.begin() + from, list.begin() + from + 1, list.begin() + to + 1);
   } else if (from > to) {
@@ -65,8 +74,10 @@ void MoveWithin(List& list, std::size_t from, std::size_t to) {
 }  // namespace
 
 std::size_t SceneObject::SiblingIndex() const {
-  if (parent_) return IndexIn(parent_->children_, this);
-  if (scene_) return IndexIn(scene_->roots_, this);
+  if (parent_)
+    return IndexIn(parent_->children_, this);
+  if (scene_)
+    return IndexIn(scene_->roots_, this);
   return 0;
 }
 
@@ -96,7 +107,8 @@ SceneObject& SceneObject::CreateChild(std::string name) {
 
 void SceneObject::SetSceneRecursive(Scene* scene) {
   scene_ = scene;
-  for (const auto& child : children_) child->SetSceneRecursive(scene);
+  for (const auto& child : children_)
+    child->SetSceneRecursive(scene);
 }
 
 std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
@@ -105,14 +117,17 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
     list = &parent_->children_;
   } else if (scene_) {
     list = &scene_->roots_;
-    auto inRoots = std::find_if(list->begin(), list->end(),
-                                [this](const auto& o) { return o.get() == this; });
-    if (inRoots == list->end()) list = &scene_->templates_;
+    auto inRoots =
+        std::find_if(list->begin(), list->end(), [this](const auto& o) { return o.get() == this; });
+    if (inRoots == list->end())
+      list = &scene_->templates_;
   }
-  if (!list) return nullptr;
+  if (!list)
+    return nullptr;
   auto found =
       std::find_if(list->begin(), list->end(), [this](const auto& o) { return o.get() == this; });
-  if (found == list->end()) return nullptr;
+  if (found == list->end())
+    return nullptr;
   NoteHierarchyChange();
   std::unique_ptr<SceneObject> owned = std::move(*found);
   list->erase(found);
@@ -123,18 +138,21 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
 void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child, std::size_t index) {
   child->parent_ = this;
   child->SetSceneRecursive(scene_);
-  if (index > children_.size()) index = children_.size();
+  if (index > children_.size())
+    index = children_.size();
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
   NoteHierarchyChange();
 }
 
 void SceneObject::SetParent(SceneObject* newParent) {
   for (SceneObject* up = newParent; up; up = up->parent_) {
-    if (up == this) return;  // would make a cycle
+    if (up == this)
+      return;  // would make a cycle
   }
   Scene* targetScene = newParent ? newParent->scene_ : scene_;
   std::unique_ptr<SceneObject> self = DetachFromParent();
-  if (!self) return;
+  if (!self)
+    return;
   if (newParent) {
     newParent->AdoptChild(std::move(self), newParent->children_.size());
   } else if (targetScene) {
@@ -143,14 +161,16 @@ void SceneObject::SetParent(SceneObject* newParent) {
     NoteHierarchyChange();
   }
   Runtime* runtime = GetRuntime();
-  if (runtime && ActiveInHierarchy()) runtime->BecameActive(*this);
+  if (runtime && ActiveInHierarchy())
+    runtime->BecameActive(*this);
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   components_.push_back(std::move(component));
   NoteHierarchyChange();
-  if (Runtime* runtime = GetRuntime()) runtime->ComponentAdded(*components_.back());
+  if (Runtime* runtime = GetRuntime())
+    runtime->ComponentAdded(*components_.back());
 }
 
 Matrix4x4 SceneObject::LocalMatrix() const {
@@ -161,7 +181,9 @@ Matrix4x4 SceneObject::WorldMatrix() const {
   return parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
 }
 
-Vector3 SceneObject::WorldPosition() const { return WorldMatrix().MultiplyPoint({0, 0, 0}); }
+Vector3 SceneObject::WorldPosition() const {
+  return WorldMatrix().MultiplyPoint({0, 0, 0});
+}
 
 void SceneObject::SetWorldPosition(Vector3 position) {
   localPosition_ = parent_ ? parent_->WorldMatrix().Inverse().MultiplyPoint(position) : position;
@@ -184,10 +206,13 @@ void SceneObject::Rotate(Vector3 axis, float degrees, Space space) {
   }
 }
 
-Runtime* SceneObject::GetRuntime() const { return scene_ ? scene_->runtime_ : nullptr; }
+Runtime* SceneObject::GetRuntime() const {
+  return scene_ ? scene_->runtime_ : nullptr;
+}
 
 void SceneObject::NoteHierarchyChange() const {
-  if (Runtime* runtime = GetRuntime()) runtime->NoteHierarchyChange();
+  if (Runtime* runtime = GetRuntime())
+    runtime->NoteHierarchyChange();
 }
 
 std::string SceneObject::Path() const {
@@ -201,10 +226,13 @@ std::string SceneObject::Path() const {
   if (siblings) {
     std::size_t sameNameBefore = 0;
     for (const auto& sibling : *siblings) {
-      if (sibling.get() == this) break;
-      if (sibling->name_ == name_) ++sameNameBefore;
+      if (sibling.get() == this)
+        break;
+      if (sibling->name_ == name_)
+        ++sameNameBefore;
     }
-    if (sameNameBefore > 0) segment += "[" + std::to_string(sameNameBefore) + "]";
+    if (sameNameBefore > 0)
+      segment += "[" + std::to_string(sameNameBefore) + "]";
   }
   return parent_ ? parent_->Path() + "/" + segment : segment;
 }

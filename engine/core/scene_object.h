@@ -68,7 +68,8 @@ class SceneObject final : public Object {
   template <typename T>
   T* GetComponent() const {
     for (const auto& component : components_) {
-      if (T* match = ComponentCast<T>(component.get())) return match;
+      if (T* match = ComponentCast<T>(component.get()))
+        return match;
     }
     return nullptr;
   }
@@ -77,7 +78,8 @@ class SceneObject final : public Object {
   template <typename T>
   T* GetComponentInParent() const {
     for (const SceneObject* object = this; object; object = object->parent_) {
-      if (T* match = object->GetComponent<T>()) return match;
+      if (T* match = object->GetComponent<T>())
+        return match;
     }
     return nullptr;
   }
@@ -128,11 +130,15 @@ class SceneObject final : public Object {
 
 template <typename T>
 T* SceneObject::GetComponentInChildren(IncludeInactive include) const {
-  if (include == IncludeInactive::kNo && !ActiveInHierarchy()) return nullptr;
-  if (T* match = GetComponent<T>()) return match;
+  if (include == IncludeInactive::kNo && !ActiveInHierarchy())
+    return nullptr;
+  if (T* match = GetComponent<T>())
+    return match;
   for (const auto& child : children_) {
-    if (include == IncludeInactive::kNo && !child->ActiveSelf()) continue;
-    if (T* match = child->GetComponentInChildren<T>(include)) return match;
+    if (include == IncludeInactive::kNo && !child->ActiveSelf())
+      continue;
+    if (T* match = child->GetComponentInChildren<T>(include))
+      return match;
   }
   return nullptr;
 }

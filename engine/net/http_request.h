@@ -52,7 +52,8 @@ class HttpRequest {
   // byte-order mark is not part of it (the bytes keep it).
   std::string_view BodyText() const {
     std::string_view text = body_;
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    if (text.starts_with("\xEF\xBB\xBF"))
+      text.remove_prefix(3);
     return text;
   }
   std::span<const std::uint8_t> BodyBytes() const {

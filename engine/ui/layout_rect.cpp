@@ -92,7 +92,8 @@ Vector3 LayoutRect::LocalPosition() const {
 void LayoutRect::SetLocalPosition(Vector3 position) {
   // Placed first, so that the first placement does not move the object back
   // to its anchoredPosition afterwards.
-  if (!placed_) EnsureLayout();
+  if (!placed_)
+    EnsureLayout();
   Owner().SetLocalPosition(position);
 }
 

@@ -11,9 +11,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   auto clip = wardlux::DecodeWav(std::span<const std::uint8_t>(data, size), "fuzz");
-  if (!clip.Ok()) return 0;
+  if (!clip.Ok())
+    return 0;
   std::vector<std::uint8_t> again = wardlux::EncodeWav(**clip);
   auto back = wardlux::DecodeWav(again, "fuzz");
-  if (!back.Ok() || (*back)->Samples().size() != (*clip)->Samples().size()) __builtin_trap();
+  if (!back.Ok() || (*back)->Samples().size() != (*clip)->Samples().size())
+    __builtin_trap();
   return 0;
 }

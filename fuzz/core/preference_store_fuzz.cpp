@@ -16,7 +16,8 @@ namespace {
 bool Same(const wardlux::PreferenceStore::Value& a, const wardlux::PreferenceStore::Value& b) {
   const float* fa = std::get_if<float>(&a);
   const float* fb = std::get_if<float>(&b);
-  if (fa && fb && std::isnan(*fa) && std::isnan(*fb)) return true;
+  if (fa && fb && std::isnan(*fa) && std::isnan(*fb))
+    return true;
   return a == b;
 }
 
@@ -25,11 +26,14 @@ bool Same(const wardlux::PreferenceStore::Value& a, const wardlux::PreferenceSto
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
   auto values = wardlux::PreferenceStore::Parse(text);
-  if (!values.Ok()) return 0;
+  if (!values.Ok())
+    return 0;
   auto again = wardlux::PreferenceStore::Parse(wardlux::PreferenceStore::Serialize(*values));
-  if (!again.Ok() || again->size() != values->size()) __builtin_trap();
+  if (!again.Ok() || again->size() != values->size())
+    __builtin_trap();
   for (auto a = again->begin(), b = values->begin(); a != again->end(); ++a, ++b) {
-    if (a->first != b->first || !Same(a->second, b->second)) __builtin_trap();
+    if (a->first != b->first || !Same(a->second, b->second))
+      __builtin_trap();
   }
   return 0;
 }

@@ -23,7 +23,8 @@ class RecordingHaptics final : public Haptics {
   const std::vector<HapticKind>& Calls() const { return calls_; }
   int Count(HapticKind kind) const {
     int n = 0;
-    for (HapticKind call : calls_) n += call == kind ? 1 : 0;
+    for (HapticKind call : calls_)
+      n += call == kind ? 1 : 0;
     return n;
   }
   void Clear() { calls_.clear(); }
@@ -31,7 +32,8 @@ class RecordingHaptics final : public Haptics {
  private:
   void Record(HapticKind kind) {
     calls_.push_back(kind);
-    if (observer_) observer_(kind);
+    if (observer_)
+      observer_(kind);
   }
   std::vector<HapticKind> calls_;
   std::function<void(HapticKind)> observer_;

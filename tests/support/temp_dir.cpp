@@ -8,7 +8,8 @@ namespace wardlux::testing {
 
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "wardlux-test-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+  if (!::mkdtemp(pattern.data()))
+    throw std::runtime_error("cannot create a temporary folder");
   path_ = pattern;
 }
 

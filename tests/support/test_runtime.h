@@ -23,8 +23,8 @@ class TestRuntime {
   explicit TestRuntime(double frameStep = 1.0 / 60.0)
       : clock(frameStep), capture(std::make_shared<CaptureLogSink>()), random(12345) {
     log.AddSink(capture);
-    runtime = std::make_unique<Runtime>(
-        RuntimeServices{&clock, &log, &preferences, &random, &worker});
+    runtime =
+        std::make_unique<Runtime>(RuntimeServices{&clock, &log, &preferences, &random, &worker});
   }
 
   // Opens a one-scene list whose scene is built by `build`.
@@ -35,17 +35,20 @@ class TestRuntime {
   }
 
   void Frames(int count) {
-    for (int i = 0; i < count; ++i) runtime->RunFrame();
+    for (int i = 0; i < count; ++i)
+      runtime->RunFrame();
   }
   // Runs frames until at least `seconds` have passed on the frame clock.
   void RunFor(double seconds) {
     double end = clock.Now() + seconds;
-    while (clock.Now() + 1e-9 < end) runtime->RunFrame();
+    while (clock.Now() + 1e-9 < end)
+      runtime->RunFrame();
   }
   // Runs frames until `done` holds, at most `maxFrames`; returns whether it held.
   bool RunUntil(const std::function<bool()>& done, int maxFrames = 100000) {
     for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
+      if (done())
+        return true;
       runtime->RunFrame();
     }
     return done();

@@ -22,9 +22,9 @@ TEST(DeviceProfile, TheDefaultIsAnAndroidPhoneWithTheLocaleLanguage) {
 
 TEST(DeviceProfile, LanguageNamesFromLocales) {
   const std::pair<const char*, const char*> cases[] = {
-      {"en_US.UTF-8", "English"}, {"ru_RU", "Russian"}, {"de", "German"}, {"C", "English"},
-      {"C.UTF-8", "English"},     {"", "English"},      {"xx_YY", "Unknown"},
-      {"uk_UA.UTF-8", "Ukrainian"}, {"sr_RS@latin", "SerboCroatian"},
+      {"en_US.UTF-8", "English"}, {"ru_RU", "Russian"},         {"de", "German"},
+      {"C", "English"},           {"C.UTF-8", "English"},       {"", "English"},
+      {"xx_YY", "Unknown"},       {"uk_UA.UTF-8", "Ukrainian"}, {"sr_RS@latin", "SerboCroatian"},
   };
   for (const auto& [locale, language] : cases) {
     EXPECT_EQ(LanguageFromLocale(locale), language) << locale;
