@@ -1,42 +1,73 @@
 #pragma once
-// One httplib server bound to a loopback port and running its accept loop
-// on a thread of its own, plus the two things httplib does not offer
-// directly: a listen backlog deeper than its built-in five, and a Stop that
-// cannot miss the accept loop (httplib's stop() is a no-op until the loop
-// has begun, which would leave Stop() joining a thread that never ends).
+// One listening port and the connections it has accepted. An accept thread
+// takes connections from a listen queue of its own depth and gives each a
+// thread of its own, up to a limit (beyond it, new connections wait in the
+// queue until one ends). The listener owns every socket it serves and
+// nothing else, so stopping it touches no other socket of the process.
 
 #include <atomic>
+#include <list>
 #include <memory>
 #include <thread>
 
-#include "engine/core/result.h"
+#include <openssl/ssl.h>
 
-namespace httplib {
-class Server;
-}
+#include "engine/core/result.h"
+#include "tools/content_server/connection_settings.h"
+#include "tools/content_server/http_handler.h"
+#include "tools/content_server/stop_signal.h"
+#include "tools/content_server/tcp_acceptor.h"
+#include "tools/content_server/wake_pipe.h"
 
 namespace wardlux {
 
+struct ListenerSettings {
+  // 0 picks a free port.
+  int port = 0;
+  int backlog = 128;
+  int maxConnections = 128;
+  ConnectionSettings connection;
+  // Null for plain HTTP; otherwise outlives the listener.
+  SSL_CTX* tls = nullptr;
+};
+
 class Listener {
  public:
-  // `server` is fully configured (handlers, TLS); `port` 0 picks a free one.
-  static Result<std::unique_ptr<Listener>> Start(std::unique_ptr<httplib::Server> server, int port);
+  static Result<std::unique_ptr<Listener>> Start(const ListenerSettings& settings,
+                                                 HttpHandler handler);
   ~Listener();
   Listener(const Listener&) = delete;
   Listener& operator=(const Listener&) = delete;
 
-  int Port() const { return port_; }
-  // Closes the listening socket, shuts down the connections it accepted and
-  // waits for the accept loop and the worker threads.
+  int Port() const { return acceptor_.Port(); }
+
+  // Closes the listening socket and every connection, whatever each is
+  // doing (idle in keep-alive, in a handshake, sleeping through a delay,
+  // writing a slow body), and joins all threads. Calling it again is
+  // harmless.
   void Stop();
 
  private:
-  Listener(std::unique_ptr<httplib::Server> server, int port);
+  struct ConnectionThread {
+    std::thread thread;
+    std::atomic<bool> finished{false};
+  };
 
-  std::unique_ptr<httplib::Server> server_;
-  int port_ = 0;
-  std::atomic<bool> finished_{false};
-  std::thread thread_;
+  Listener(const ListenerSettings& settings, HttpHandler handler, TcpAcceptor acceptor);
+
+  void AcceptLoop();
+  void StartConnection(AcceptedSocket accepted);
+  // Joins the threads of connections that have ended.
+  void Reap();
+
+  ListenerSettings settings_;
+  HttpHandler handler_;
+  TcpAcceptor acceptor_;
+  StopSignal stop_;
+  WakePipe connectionEnded_;
+  // Touched by the accept thread only, and by Stop() once it has joined it.
+  std::list<ConnectionThread> connections_;
+  std::thread acceptThread_;
 };
 
 }  // namespace wardlux
