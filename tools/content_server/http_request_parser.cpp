@@ -115,8 +115,11 @@ HttpRequestParser::State HttpRequestParser::Parse() {
     return State::kFailed;
   }
   if (phase_ == Phase::kHead) {
-    while (scanned_ == 0 && buffer_.size() >= 2 && buffer_[0] == '\r' && buffer_[1] == '\n') {
+    // A request line never starts with CR, so a leading CRLF is always one
+    // of these empty lines, however the bytes arrived.
+    while (buffer_.size() >= 2 && buffer_[0] == '\r' && buffer_[1] == '\n') {
       buffer_.erase(0, 2);
+      scanned_ = 0;
       if (++emptyLines_ > kMaxEmptyLines) {
         return Fail(400, "empty lines instead of a request line");
       }

@@ -54,6 +54,7 @@ void Listener::Stop() {
   if (acceptThread_.joinable()) {
     acceptThread_.join();
   }
+  acceptor_.Close();
   for (ConnectionThread& connection : connections_) {
     if (connection.thread.joinable()) {
       connection.thread.join();

@@ -39,6 +39,7 @@ class Listener {
   Listener(const Listener&) = delete;
   Listener& operator=(const Listener&) = delete;
 
+  // Still the port it listened on after Stop().
   int Port() const { return acceptor_.Port(); }
 
   // Closes the listening socket and every connection, whatever each is

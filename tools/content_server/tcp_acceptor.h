@@ -25,6 +25,9 @@ class TcpAcceptor {
   // Never blocks. kFailed means the system refused for now (out of
   // descriptors, say) and the caller should wait a little before retrying.
   Outcome Accept(std::optional<AcceptedSocket>& accepted);
+  // Stops listening: connection attempts are refused from now on, and
+  // those still waiting in the queue are reset.
+  void Close() { socket_.Reset(); }
 
  private:
   TcpAcceptor(OwnedFd socket, int port) : socket_(std::move(socket)), port_(port) {}
