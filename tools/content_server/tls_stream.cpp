@@ -34,6 +34,8 @@ StreamStatus TlsStream::AwaitRetry(int result, Deadline deadline) {
   } else if (error == SSL_ERROR_ZERO_RETURN) {
     return StreamStatus::kClosed;
   } else {
+    // OpenSSL forbids a shutdown after a fatal error.
+    broken_ = true;
     return StreamStatus::kFailed;
   }
   switch (WaitForSocket(socket_.Get(), events, stop_, deadline)) {
@@ -98,7 +100,7 @@ StreamStatus TlsStream::WriteAll(std::string_view bytes, Deadline deadline) {
 }
 
 void TlsStream::Close() {
-  if (ssl_ && open_) {
+  if (ssl_ && open_ && !broken_) {
     // One attempt at close_notify; waiting for the client's would let it
     // hold this thread.
     ERR_clear_error();

@@ -32,6 +32,7 @@ class TlsStream : public ByteStream {
   SslHandle ssl_;
   const StopSignal& stop_;
   bool open_ = false;
+  bool broken_ = false;
 };
 
 }  // namespace wardlux
