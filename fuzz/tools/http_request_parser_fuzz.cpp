@@ -37,7 +37,7 @@ Run Parse(const std::vector<std::string_view>& pieces) {
   for (std::string_view piece : pieces) {
     parser.Feed(piece);
     while ((run.last = parser.Parse()) == HttpRequestParser::State::kComplete) {
-      wardlux::HttpRequest request = parser.TakeRequest();
+      wardlux::HttpServerRequest request = parser.TakeRequest();
       if (request.path.empty() || request.path.front() != '/' ||
           request.body.size() > Limits().maxBodyBytes ||
           request.headers.size() > Limits().maxHeaderCount) {

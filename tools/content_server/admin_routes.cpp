@@ -97,7 +97,7 @@ void AnswerAdminRequest(HttpExchange& exchange, ContentServer& server) {
     Answer(exchange, 403, Error{"loopback only"});
     return;
   }
-  const HttpRequest& request = exchange.Request();
+  const HttpServerRequest& request = exchange.Request();
   // HEAD is answered as GET without the body.
   const std::string method = request.method == "HEAD" ? "GET" : request.method;
   std::string allowed;

@@ -113,7 +113,7 @@ ContentHandler::ContentHandler(ServedHost host, std::filesystem::path contentRoo
     : host_(host), contentRoot_(std::move(contentRoot)), rules_(rules), log_(log), start_(start) {}
 
 void ContentHandler::Handle(HttpExchange& exchange) const {
-  const HttpRequest& request = exchange.Request();
+  const HttpServerRequest& request = exchange.Request();
   const Clock::time_point arrival = Clock::now();
   std::optional<FaultRuleSet::Match> match = rules_.Take(host_, request.path);
   const FaultRule* rule = match ? &match->rule : nullptr;
@@ -147,7 +147,7 @@ void ContentHandler::Handle(HttpExchange& exchange) const {
 
 void ContentHandler::ServeFile(HttpExchange& exchange, const FaultRule* rule,
                                std::uint64_t sequence) const {
-  const HttpRequest& request = exchange.Request();
+  const HttpServerRequest& request = exchange.Request();
   if (!IsReadMethod(request.method)) {
     log_.Settle(sequence, 405, RequestOutcome::kServed);
     exchange.AddHeader("Allow", "GET, HEAD");

@@ -73,7 +73,7 @@ void HttpConnection::Serve() {
       stream_->Close();
       return;
     }
-    const HttpRequest request = parser.TakeRequest();
+    const HttpServerRequest request = parser.TakeRequest();
     ++answered;
     const bool reusable = request.keepAlive && answered < settings_.maxRequests && !stop_.Raised();
     HttpExchange exchange(request, peer_, *stream_, stop_,

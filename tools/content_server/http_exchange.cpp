@@ -19,7 +19,7 @@ bool HasNoBody(int status) {
 
 }  // namespace
 
-HttpExchange::HttpExchange(const HttpRequest& request, const ConnectionPeer& peer,
+HttpExchange::HttpExchange(const HttpServerRequest& request, const ConnectionPeer& peer,
                            ByteStream& stream, const StopSignal& stop, Reuse reuse,
                            std::chrono::seconds keepAlive)
     : request_(request),

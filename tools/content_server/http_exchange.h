@@ -20,7 +20,7 @@
 
 #include "tools/content_server/byte_stream.h"
 #include "tools/content_server/connection_peer.h"
-#include "tools/content_server/http_request.h"
+#include "tools/content_server/http_server_request.h"
 #include "tools/content_server/stop_signal.h"
 
 namespace wardlux {
@@ -36,12 +36,12 @@ class HttpExchange {
   // What the connection does once the handler has returned.
   enum class Ending { kKeepAlive, kClose, kDrop };
 
-  HttpExchange(const HttpRequest& request, const ConnectionPeer& peer, ByteStream& stream,
+  HttpExchange(const HttpServerRequest& request, const ConnectionPeer& peer, ByteStream& stream,
                const StopSignal& stop, Reuse reuse, std::chrono::seconds keepAlive);
   HttpExchange(const HttpExchange&) = delete;
   HttpExchange& operator=(const HttpExchange&) = delete;
 
-  const HttpRequest& Request() const { return request_; }
+  const HttpServerRequest& Request() const { return request_; }
   const ConnectionPeer& Peer() const { return peer_; }
 
   // Sent with the response's headers; call before answering.
@@ -81,7 +81,7 @@ class HttpExchange {
   bool Write(std::string_view bytes);
   bool ClosesAfter() const;
 
-  const HttpRequest& request_;
+  const HttpServerRequest& request_;
   const ConnectionPeer& peer_;
   ByteStream& stream_;
   const StopSignal& stop_;

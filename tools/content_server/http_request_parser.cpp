@@ -84,7 +84,7 @@ std::string LowerCase(std::string_view text) {
   return lower;
 }
 
-int CountHeaders(const HttpRequest& request, std::string_view name) {
+int CountHeaders(const HttpServerRequest& request, std::string_view name) {
   int count = 0;
   for (const auto& header : request.headers) {
     count += header.first == name ? 1 : 0;
@@ -300,14 +300,14 @@ HttpRequestParser::State HttpRequestParser::CheckHeaders() {
   return State::kNeedMore;
 }
 
-HttpRequest HttpRequestParser::TakeRequest() {
-  HttpRequest request = std::move(request_);
+HttpServerRequest HttpRequestParser::TakeRequest() {
+  HttpServerRequest request = std::move(request_);
   ResetForNextRequest();
   return request;
 }
 
 void HttpRequestParser::ResetForNextRequest() {
-  request_ = HttpRequest();
+  request_ = HttpServerRequest();
   phase_ = Phase::kHead;
   scanned_ = 0;
   emptyLines_ = 0;

@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "tools/content_server/http_parse_limits.h"
-#include "tools/content_server/http_request.h"
+#include "tools/content_server/http_server_request.h"
 
 namespace wardlux {
 
@@ -31,7 +31,7 @@ class HttpRequestParser {
   // (and the bytes after it stay for the next one); kFailed: ErrorStatus()
   // says how to answer, and the parser stays failed.
   State Parse();
-  HttpRequest TakeRequest();
+  HttpServerRequest TakeRequest();
 
   // 400, 413, 414, 417, 431, 501 or 505.
   int ErrorStatus() const { return errorStatus_; }
@@ -60,7 +60,7 @@ class HttpRequestParser {
   // there after more bytes come.
   size_t scanned_ = 0;
   int emptyLines_ = 0;
-  HttpRequest request_;
+  HttpServerRequest request_;
   size_t bodyLength_ = 0;
   bool expectsContinue_ = false;
   bool continueTaken_ = false;

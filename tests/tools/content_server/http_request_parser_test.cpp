@@ -28,7 +28,7 @@ HttpParseLimits SmallLimits() {
 struct Outcome {
   State state = State::kNeedMore;
   int errorStatus = 0;
-  std::optional<HttpRequest> request;
+  std::optional<HttpServerRequest> request;
 };
 
 Outcome ParseAtOnce(const std::string& bytes) {
@@ -114,7 +114,7 @@ TEST(HttpRequestParserTest, ReadsWellFormedRequests) {
       SCOPED_TRACE(std::string(c.name) + (parse == &ParseAtOnce ? " (at once)" : " (bytewise)"));
       Outcome outcome = parse(c.bytes);
       ASSERT_EQ(outcome.state, State::kComplete) << outcome.errorStatus;
-      const HttpRequest& request = *outcome.request;
+      const HttpServerRequest& request = *outcome.request;
       EXPECT_EQ(request.method, c.method);
       EXPECT_EQ(request.path, c.path);
       EXPECT_EQ(request.query, c.query);
@@ -224,7 +224,7 @@ TEST(HttpRequestParserTest, ReadsPipelinedRequestsOneAfterAnother) {
               "HEAD /third HTTP/1.1\r\nHost: h\r\nConnection: close\r\n\r\n" + "GET /fou");
   std::vector<std::string> seen;
   while (parser.Parse() == State::kComplete) {
-    HttpRequest request = parser.TakeRequest();
+    HttpServerRequest request = parser.TakeRequest();
     seen.push_back(request.method + " " + request.path + " " + request.body +
                    (request.keepAlive ? "" : " close"));
   }

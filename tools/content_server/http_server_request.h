@@ -8,7 +8,7 @@
 
 namespace wardlux {
 
-struct HttpRequest {
+struct HttpServerRequest {
   std::string method;
   // The request target exactly as sent.
   std::string target;
