@@ -1,6 +1,7 @@
-// The accept loop sleeps in poll() on three things: the stop signal, the
-// notice that a connection ended (to join its thread) and, while there is
-// room for another connection, the listening socket.
+// The accept loop sleeps in poll() on the stop signal, the notice that room
+// was made and, while there is room for another connection, the listening
+// socket. Connection threads sleep on a condition variable between
+// connections.
 
 #include "tools/content_server/listener.h"
 
@@ -37,7 +38,7 @@ Result<std::unique_ptr<Listener>> Listener::Start(const ListenerSettings& settin
   }
   std::unique_ptr<Listener> listener(
       new Listener(settings, std::move(handler), std::move(acceptor).Value()));
-  if (!listener->stop_.Valid() || !listener->connectionEnded_.Valid()) {
+  if (!listener->stop_.Valid() || !listener->roomMade_.Valid()) {
     return Error{"cannot make the wake-up pipes of the listener on port " +
                  std::to_string(listener->Port())};
   }
@@ -51,24 +52,33 @@ Result<std::unique_ptr<Listener>> Listener::Start(const ListenerSettings& settin
 
 void Listener::Stop() {
   stop_.Raise();
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  handedOver_.notify_all();
   if (acceptThread_.joinable()) {
     acceptThread_.join();
   }
   acceptor_.Close();
-  for (ConnectionThread& connection : connections_) {
-    if (connection.thread.joinable()) {
-      connection.thread.join();
-    }
+  for (std::thread& thread : connectionThreads_) {
+    thread.join();
   }
-  connections_.clear();
+  connectionThreads_.clear();
+  std::lock_guard lock(mutex_);
+  // Accepted but never served: they close here, unanswered.
+  waiting_.clear();
 }
 
 void Listener::AcceptLoop() {
   for (;;) {
-    Reap();
-    const bool room = connections_.size() < static_cast<size_t>(settings_.maxConnections);
+    bool room;
+    {
+      std::lock_guard lock(mutex_);
+      room = openConnections_ < settings_.maxConnections;
+    }
     pollfd watched[3] = {{stop_.Fd(), POLLIN, 0},
-                         {connectionEnded_.ReadFd(), POLLIN, 0},
+                         {roomMade_.ReadFd(), POLLIN, 0},
                          {room ? acceptor_.Fd() : -1, POLLIN, 0}};
     if (::poll(watched, 3, -1) < 0 && errno != EINTR) {
       return;
@@ -77,16 +87,22 @@ void Listener::AcceptLoop() {
       return;
     }
     if (watched[1].revents != 0) {
-      connectionEnded_.Drain();
+      roomMade_.Drain();
     }
     if (watched[2].revents == 0) {
       continue;
     }
-    while (connections_.size() < static_cast<size_t>(settings_.maxConnections)) {
+    for (;;) {
+      {
+        std::lock_guard lock(mutex_);
+        if (openConnections_ >= settings_.maxConnections) {
+          break;
+        }
+      }
       std::optional<AcceptedSocket> accepted;
       TcpAcceptor::Outcome outcome = acceptor_.Accept(accepted);
       if (outcome == TcpAcceptor::Outcome::kAccepted) {
-        StartConnection(std::move(*accepted));
+        HandOver(std::move(*accepted));
         continue;
       }
       if (outcome == TcpAcceptor::Outcome::kFailed &&
@@ -98,38 +114,59 @@ void Listener::AcceptLoop() {
   }
 }
 
-void Listener::StartConnection(AcceptedSocket accepted) {
-  ConnectionThread& slot = connections_.emplace_back();
+void Listener::HandOver(AcceptedSocket accepted) {
+  bool startThread;
+  {
+    std::lock_guard lock(mutex_);
+    waiting_.push_back(std::move(accepted));
+    ++openConnections_;
+    startThread = static_cast<int>(waiting_.size()) > idleThreads_;
+  }
+  if (!startThread) {
+    handedOver_.notify_one();
+    return;
+  }
   try {
-    slot.thread = std::thread([this, &slot, accepted = std::move(accepted)]() mutable {
-      std::unique_ptr<ByteStream> stream;
-      if (settings_.tls != nullptr) {
-        stream = std::make_unique<TlsStream>(std::move(accepted.socket), *settings_.tls, stop_);
-      } else {
-        stream = std::make_unique<PlainStream>(std::move(accepted.socket), stop_);
-      }
-      HttpConnection connection(std::move(stream), std::move(accepted.peer), settings_.connection,
-                                handler_, stop_);
-      connection.Serve();
-      slot.finished.store(true);
-      connectionEnded_.Notify();
-    });
+    connectionThreads_.emplace_back([this] { ConnectionLoop(); });
   } catch (const std::system_error&) {
-    // No thread, no connection: the socket closes with the lambda that
-    // held it, and the client may retry.
-    connections_.pop_back();
+    // No thread to serve it: the connection closes unanswered, and the
+    // client may retry.
+    std::lock_guard lock(mutex_);
+    waiting_.pop_back();
+    --openConnections_;
   }
 }
 
-void Listener::Reap() {
-  for (auto it = connections_.begin(); it != connections_.end();) {
-    if (it->finished.load()) {
-      it->thread.join();
-      it = connections_.erase(it);
-    } else {
-      ++it;
+void Listener::ConnectionLoop() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    ++idleThreads_;
+    handedOver_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+    --idleThreads_;
+    if (stopping_) {
+      return;
+    }
+    AcceptedSocket accepted = std::move(waiting_.front());
+    waiting_.pop_front();
+    lock.unlock();
+    Serve(std::move(accepted));
+    lock.lock();
+    if (openConnections_-- == settings_.maxConnections) {
+      roomMade_.Notify();
     }
   }
+}
+
+void Listener::Serve(AcceptedSocket accepted) {
+  std::unique_ptr<ByteStream> stream;
+  if (settings_.tls != nullptr) {
+    stream = std::make_unique<TlsStream>(std::move(accepted.socket), *settings_.tls, stop_);
+  } else {
+    stream = std::make_unique<PlainStream>(std::move(accepted.socket), stop_);
+  }
+  HttpConnection connection(std::move(stream), std::move(accepted.peer), settings_.connection,
+                            handler_, stop_);
+  connection.Serve();
 }
 
 }  // namespace wardlux

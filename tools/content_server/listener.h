@@ -1,18 +1,25 @@
 #pragma once
 // One listening port and the connections it has accepted. An accept thread
-// takes connections from a listen queue of its own depth and gives each a
-// thread of its own, up to a limit (beyond it, new connections wait in the
-// queue until one ends). The listener owns every socket it serves and
+// takes connections from a listen queue of its own depth and hands each to
+// a connection thread of the listener's pool, which serves it from the TLS
+// handshake to its close. The pool grows to as many threads as connections
+// are open at once, up to a limit (beyond it, new connections wait in the
+// queue until one ends); its threads stay for the next connection, since
+// a thread started per connection can wait for a whole scheduler tick
+// before it first runs. The listener owns every socket it serves and
 // nothing else, so stopping it touches no other socket of the process.
 
-#include <atomic>
-#include <list>
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include <openssl/ssl.h>
 
 #include "engine/core/result.h"
+#include "tools/content_server/accepted_socket.h"
 #include "tools/content_server/connection_settings.h"
 #include "tools/content_server/http_handler.h"
 #include "tools/content_server/stop_signal.h"
@@ -49,25 +56,34 @@ class Listener {
   void Stop();
 
  private:
-  struct ConnectionThread {
-    std::thread thread;
-    std::atomic<bool> finished{false};
-  };
-
   Listener(const ListenerSettings& settings, HttpHandler handler, TcpAcceptor acceptor);
 
   void AcceptLoop();
-  void StartConnection(AcceptedSocket accepted);
-  // Joins the threads of connections that have ended.
-  void Reap();
+  // Queues the connection for an idle connection thread, starting one when
+  // none is idle.
+  void HandOver(AcceptedSocket accepted);
+  void ConnectionLoop();
+  void Serve(AcceptedSocket accepted);
 
   ListenerSettings settings_;
   HttpHandler handler_;
   TcpAcceptor acceptor_;
   StopSignal stop_;
-  WakePipe connectionEnded_;
+  // Notified when a connection ends while the listener is full, so the
+  // accept thread takes up accepting again.
+  WakePipe roomMade_;
+
+  std::mutex mutex_;
+  std::condition_variable handedOver_;
+  // Guarded by mutex_.
+  std::deque<AcceptedSocket> waiting_;
+  int idleThreads_ = 0;
+  // Connections waiting or being served.
+  int openConnections_ = 0;
+  bool stopping_ = false;
+
   // Touched by the accept thread only, and by Stop() once it has joined it.
-  std::list<ConnectionThread> connections_;
+  std::vector<std::thread> connectionThreads_;
   std::thread acceptThread_;
 };
 
