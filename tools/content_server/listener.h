@@ -16,27 +16,15 @@
 #include <thread>
 #include <vector>
 
-#include <openssl/ssl.h>
-
 #include "engine/core/result.h"
 #include "tools/content_server/accepted_socket.h"
-#include "tools/content_server/connection_settings.h"
 #include "tools/content_server/http_handler.h"
+#include "tools/content_server/listener_settings.h"
 #include "tools/content_server/stop_signal.h"
 #include "tools/content_server/tcp_acceptor.h"
 #include "tools/content_server/wake_pipe.h"
 
 namespace wardlux {
-
-struct ListenerSettings {
-  // 0 picks a free port.
-  int port = 0;
-  int backlog = 128;
-  int maxConnections = 128;
-  ConnectionSettings connection;
-  // Null for plain HTTP; otherwise outlives the listener.
-  SSL_CTX* tls = nullptr;
-};
 
 class Listener {
  public:

@@ -1,12 +1,14 @@
 // The server's own connections on the wire: pipelined and malformed
 // requests, interim answers, a drop that ends one connection and no other,
-// a few dozen connections kept alive at once, the keep-alive limits, and a
-// Stop() that ends every connection whatever it is doing.
+// a few dozen connections kept alive at once, the keep-alive limits, the
+// connection limit, and a Stop() that ends every connection whatever it is
+// doing.
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <set>
 #include <thread>
 #include <vector>
@@ -244,6 +246,31 @@ TEST_F(ConnectionsTest, AConnectionEndsAfterItsRequestLimitAndWhenIdleTooLong) {
   ASSERT_TRUE(idle.ReadResponse(kWait));
   EXPECT_TRUE(idle.EndsWithoutMoreBytes(kWait));
   EXPECT_EQ(Server().Log().size(), 3u);
+}
+
+TEST_F(ConnectionsTest, AConnectionBeyondTheLimitIsServedOnceAnotherEnds) {
+  ContentServerOptions options = ServerOptions();
+  options.transport = Transport::kHttp;
+  options.maxConnections = 2;
+  RestartServer(options);
+  ASSERT_FALSE(HasFatalFailure());
+  auto first = std::make_unique<RawConnection>(Server().Port(ServedHost::kPrimary));
+  RawConnection second(Server().Port(ServedHost::kPrimary));
+  for (RawConnection* kept : {first.get(), &second}) {
+    ASSERT_TRUE(kept->Send(RequestHead("GET", kFeedPath)));
+    ASSERT_TRUE(kept->ReadResponse(kWait));
+  }
+  // Both stay open, so the third waits in the listen queue...
+  RawConnection third(Server().Port(ServedHost::kPrimary));
+  ASSERT_TRUE(third.Connected());
+  ASSERT_TRUE(third.Send(RequestHead("GET", kIconPath)));
+  // ...until one of them ends.
+  first.reset();
+  auto answer = third.ReadResponse(kWait);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->body, FileBytes(kIconPath));
+  ASSERT_TRUE(second.Send(RequestHead("GET", kFeedPath)));
+  EXPECT_TRUE(second.ReadResponse(kWait));
 }
 
 TEST_F(ConnectionsTest, StopEndsEveryConnectionWhateverItIsDoing) {
