@@ -37,8 +37,8 @@ struct ContentServer::Parts {
 
 namespace {
 
-// Scripts and tests talk to the admin port one request at a time.
-constexpr int kAdminConnections = 8;
+// Scripts and tests keep few admin connections open at once.
+constexpr int kAdminConnections = 16;
 
 // Host names end up in certificate configuration strings and connect-to
 // entries, where a comma or colon would change the meaning.
