@@ -12,7 +12,6 @@ pkg_check_modules(libturbojpeg REQUIRED IMPORTED_TARGET libturbojpeg)
 pkg_check_modules(libdeflate REQUIRED IMPORTED_TARGET libdeflate)
 pkg_check_modules(freetype2 REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(fontconfig REQUIRED IMPORTED_TARGET fontconfig)
-pkg_check_modules(WARDLUX_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 # The test kit is shared by the tests and the benchmarks.
 if(WARDLUX_BUILD_TESTS OR WARDLUX_BUILD_BENCH)
   find_package(GTest REQUIRED)

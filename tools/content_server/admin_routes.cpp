@@ -2,10 +2,9 @@
 
 #include "tools/content_server/admin_routes.h"
 
+#include <functional>
 #include <optional>
 #include <string>
-
-#include <httplib.h>
 
 #include "engine/json/json.h"
 #include "tools/content_server/content_server.h"
@@ -22,65 +21,102 @@ struct AdminAnswer {
   WARDLUX_JSON(AdminAnswer, ok, error)
 };
 
-void Answer(httplib::Response& response, const Status& status) {
+void Answer(HttpExchange& exchange, int status, const Status& outcome) {
   AdminAnswer answer;
-  answer.ok = status.Ok();
-  if (!status.Ok()) {
-    answer.error = status.ErrorMessage();
-    response.status = 400;
+  answer.ok = outcome.Ok();
+  if (!outcome.Ok()) {
+    answer.error = outcome.ErrorMessage();
   }
-  response.set_content(ToJson(answer) + "\n", kJson);
+  exchange.Respond(status, kJson, ToJson(answer) + "\n");
 }
 
-bool FromLoopback(const httplib::Request& request) {
-  return request.remote_addr.rfind("127.", 0) == 0 || request.remote_addr == "::1" ||
-         request.remote_addr.rfind("::ffff:127.", 0) == 0;
+void Answer(HttpExchange& exchange, const Status& outcome) {
+  Answer(exchange, outcome.Ok() ? 200 : 400, outcome);
+}
+
+bool FromLoopback(const std::string& address) {
+  return address.rfind("127.", 0) == 0;
+}
+
+struct Route {
+  const char* method;
+  const char* path;
+  std::function<void(HttpExchange&, ContentServer&)> answer;
+};
+
+const std::vector<Route>& Routes() {
+  static const std::vector<Route> routes = {
+      {"GET", "/rules",
+       [](HttpExchange& exchange, ContentServer& server) {
+         exchange.Respond(200, kJson, FormatFaultRulesJson(server.Rules()) + "\n");
+       }},
+      {"PUT", "/rules",
+       [](HttpExchange& exchange, ContentServer& server) {
+         Answer(exchange, server.SetRulesJson(exchange.Request().body));
+       }},
+      {"POST", "/rules",
+       [](HttpExchange& exchange, ContentServer& server) {
+         Answer(exchange, server.SetRulesJson(exchange.Request().body));
+       }},
+      {"DELETE", "/rules",
+       [](HttpExchange& exchange, ContentServer& server) {
+         server.ClearRules();
+         Answer(exchange, Status::Success());
+       }},
+      {"POST", "/rules/clear",
+       [](HttpExchange& exchange, ContentServer& server) {
+         server.ClearRules();
+         Answer(exchange, Status::Success());
+       }},
+      {"GET", "/log",
+       [](HttpExchange& exchange, ContentServer& server) {
+         exchange.Respond(200, kJson, server.LogJson() + "\n");
+       }},
+      {"DELETE", "/log",
+       [](HttpExchange& exchange, ContentServer& server) {
+         server.ClearLog();
+         Answer(exchange, Status::Success());
+       }},
+      {"POST", "/log/clear",
+       [](HttpExchange& exchange, ContentServer& server) {
+         server.ClearLog();
+         Answer(exchange, Status::Success());
+       }},
+      {"GET", "/settings",
+       [](HttpExchange& exchange, ContentServer& server) {
+         exchange.Respond(200, kJson, FormatSettingsJson(server.Endpoints()));
+       }},
+  };
+  return routes;
 }
 
 }  // namespace
 
-void InstallAdminRoutes(httplib::Server& admin, ContentServer& server) {
-  // Clearing is answered before routing because httplib's routing reads a
-  // POST or DELETE body first, and without a Content-Length (as
-  // `curl -X POST` sends it) it waits for the client to close. The connection
-  // is closed after the answer, since a body, if one came, was not read.
-  admin.set_pre_routing_handler(
-      [&server](const httplib::Request& request, httplib::Response& response) {
-        if (!FromLoopback(request)) {
-          response.status = 403;
-          response.set_content("{\"ok\":false,\"error\":\"loopback only\"}\n", kJson);
-          return httplib::Server::HandlerResponse::Handled;
-        }
-        const bool clearRules = (request.method == "DELETE" && request.path == "/rules") ||
-                                (request.method == "POST" && request.path == "/rules/clear");
-        const bool clearLog = (request.method == "DELETE" && request.path == "/log") ||
-                              (request.method == "POST" && request.path == "/log/clear");
-        if (!clearRules && !clearLog) {
-          return httplib::Server::HandlerResponse::Unhandled;
-        }
-        if (clearRules) {
-          server.ClearRules();
-        } else {
-          server.ClearLog();
-        }
-        response.set_header("Connection", "close");
-        Answer(response, Status::Success());
-        return httplib::Server::HandlerResponse::Handled;
-      });
-  admin.Get("/rules", [&server](const httplib::Request&, httplib::Response& response) {
-    response.set_content(FormatFaultRulesJson(server.Rules()) + "\n", kJson);
-  });
-  auto replaceRules = [&server](const httplib::Request& request, httplib::Response& response) {
-    Answer(response, server.SetRulesJson(request.body));
-  };
-  admin.Put("/rules", replaceRules);
-  admin.Post("/rules", replaceRules);
-  admin.Get("/log", [&server](const httplib::Request&, httplib::Response& response) {
-    response.set_content(server.LogJson() + "\n", kJson);
-  });
-  admin.Get("/settings", [&server](const httplib::Request&, httplib::Response& response) {
-    response.set_content(FormatSettingsJson(server.Endpoints()), kJson);
-  });
+void AnswerAdminRequest(HttpExchange& exchange, ContentServer& server) {
+  if (!FromLoopback(exchange.Peer().address)) {
+    Answer(exchange, 403, Error{"loopback only"});
+    return;
+  }
+  const HttpServerRequest& request = exchange.Request();
+  // HEAD is answered as GET without the body.
+  const std::string method = request.method == "HEAD" ? "GET" : request.method;
+  std::string allowed;
+  for (const Route& route : Routes()) {
+    if (request.path != route.path) {
+      continue;
+    }
+    if (method == route.method) {
+      route.answer(exchange, server);
+      return;
+    }
+    allowed += allowed.empty() ? route.method : std::string(", ") + route.method;
+  }
+  if (allowed.empty()) {
+    Answer(exchange, 404, Error{"no such route"});
+    return;
+  }
+  exchange.AddHeader("Allow", allowed);
+  Answer(exchange, 405, Error{"the method is not allowed here"});
 }
 
 }  // namespace wardlux

@@ -12,19 +12,18 @@
 //   POST   /log/clear        (the same)
 //   GET    /settings       the settings fragment (content_server_endpoints.h)
 //
-// Answers are JSON ({"ok":true} or {"ok":false,"error":"..."} for changes).
+// Answers are JSON ({"ok":true} or {"ok":false,"error":"..."} for changes;
+// 404 for an unknown path, 405 for a method a path does not take).
 // Requests from anything but a loopback address are refused with 403, on
 // top of the port being bound to 127.0.0.1.
 
-namespace httplib {
-class Server;
-}
+#include "tools/content_server/http_exchange.h"
 
 namespace wardlux {
 
 class ContentServer;
 
-// `server` must outlive the routes' use, which Listener::Stop guarantees.
-void InstallAdminRoutes(httplib::Server& admin, ContentServer& server);
+// `server` must outlive the request, which Listener::Stop guarantees.
+void AnswerAdminRequest(HttpExchange& exchange, ContentServer& server);
 
 }  // namespace wardlux

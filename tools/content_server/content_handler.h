@@ -7,38 +7,31 @@
 #include <cstdint>
 #include <filesystem>
 
-#include <httplib.h>
-
 #include "tools/content_server/fault_rule_set.h"
+#include "tools/content_server/http_exchange.h"
 #include "tools/content_server/request_log.h"
 #include "tools/content_server/served_host.h"
-#include "tools/content_server/stop_signal.h"
 
 namespace wardlux {
 
 class ContentHandler {
  public:
-  // `contentRoot` must be canonical. The rule set, log and stop signal must
-  // outlive every request the handler answers (the listener's Stop() waits
-  // for them).
+  // `contentRoot` must be canonical. The rule set and log must outlive
+  // every request the handler answers (the listener's Stop() waits for
+  // them).
   ContentHandler(ServedHost host, std::filesystem::path contentRoot, FaultRuleSet& rules,
-                 RequestLog& log, StopSignal& stop, std::chrono::steady_clock::time_point start);
+                 RequestLog& log, std::chrono::steady_clock::time_point start);
 
-  // Installed as the server's pre-routing handler, so every method and path
-  // reaches it without httplib's regular-expression routing.
-  void Handle(const httplib::Request& request, httplib::Response& response) const;
+  // Called on the request's connection thread, for every method and path.
+  void Handle(HttpExchange& exchange) const;
 
  private:
-  void CloseWithoutResponse(const httplib::Request& request, httplib::Response& response,
-                            std::uint64_t sequence) const;
-  void ServeFile(const httplib::Request& request, httplib::Response& response,
-                 const FaultRule* rule, std::uint64_t sequence) const;
+  void ServeFile(HttpExchange& exchange, const FaultRule* rule, std::uint64_t sequence) const;
 
   ServedHost host_;
   std::filesystem::path contentRoot_;
   FaultRuleSet& rules_;
   RequestLog& log_;
-  StopSignal& stop_;
   std::chrono::steady_clock::time_point start_;
 };
 

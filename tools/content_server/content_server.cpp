@@ -1,5 +1,6 @@
-// Assembly of the content server: certificates, one listener per served
-// host, the admin listener, and the shared rules, log and stop signal.
+// Assembly of the content server: certificates and the TLS context, one
+// listener per served host, the admin listener, and the shared rules and
+// log.
 
 #include "tools/content_server/content_server.h"
 
@@ -8,25 +9,25 @@
 #include <sstream>
 #include <system_error>
 
-#include <httplib.h>
-
 #include "tools/content_server/admin_routes.h"
-#include "tools/content_server/backlog_server.h"
 #include "tools/content_server/content_handler.h"
 #include "tools/content_server/fault_rules_json.h"
 #include "tools/content_server/listener.h"
 #include "tools/content_server/local_certificate_authority.h"
+#include "tools/content_server/openssl_handles.h"
 #include "tools/content_server/request_log.h"
 #include "tools/content_server/request_log_json.h"
-#include "tools/content_server/stop_signal.h"
+#include "tools/content_server/server_tls_context.h"
 
 namespace wardlux {
 
+// Declared so that the listeners go first: they wait for every request,
+// and requests use the handlers, the rules, the log and the TLS context.
 struct ContentServer::Parts {
   FaultRuleSet rules;
   RequestLog log;
-  StopSignal stop;
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+  SslContextHandle tls;
   std::unique_ptr<ContentHandler> primaryHandler;
   std::unique_ptr<ContentHandler> fallbackHandler;
   std::unique_ptr<Listener> primary;
@@ -36,7 +37,8 @@ struct ContentServer::Parts {
 
 namespace {
 
-constexpr int kAdminThreads = 4;
+// Scripts and tests keep few admin connections open at once.
+constexpr int kAdminConnections = 16;
 
 // Host names end up in certificate configuration strings and connect-to
 // entries, where a comma or colon would change the meaning.
@@ -67,9 +69,9 @@ Status CheckOptions(const ContentServerOptions& options) {
       return Error{"a port must lie between 0 and 65535"};
     }
   }
-  if (options.workerThreads < 1 || options.keepAliveSeconds < 1 ||
+  if (options.maxConnections < 1 || options.keepAliveSeconds < 1 ||
       options.keepAliveMaxRequests < 1) {
-    return Error{"worker threads, keep-alive seconds and keep-alive requests must be positive"};
+    return Error{"connections, keep-alive seconds and keep-alive requests must be positive"};
   }
   if (options.transport == Transport::kHttps && options.stateDir.empty()) {
     return Error{"HTTPS needs a state folder for its certificates"};
@@ -86,39 +88,21 @@ std::vector<std::string> SubjectAltNames(const ContentServerOptions& options) {
           "IP:127.0.0.1"};
 }
 
-std::unique_ptr<httplib::Server> MakeHttpServer(const ContentServerOptions& options,
-                                                const ServerCertificates& certificates) {
-  if (options.transport == Transport::kHttp) {
-    return std::make_unique<BacklogServer<httplib::Server>>();
-  }
-  const std::string certificate = certificates.serverCertificate.string();
-  const std::string key = certificates.serverKey.string();
-  return std::make_unique<BacklogServer<httplib::SSLServer>>([certificate, key](SSL_CTX& context) {
-    return SSL_CTX_set_min_proto_version(&context, TLS1_2_VERSION) == 1 &&
-           SSL_CTX_use_certificate_chain_file(&context, certificate.c_str()) == 1 &&
-           SSL_CTX_use_PrivateKey_file(&context, key.c_str(), SSL_FILETYPE_PEM) == 1 &&
-           SSL_CTX_check_private_key(&context) == 1;
-  });
-}
-
-void ConfigureThreads(httplib::Server& server, int threads) {
-  server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+ListenerSettings SettingsFor(const ContentServerOptions& options, int port, SSL_CTX* tls) {
+  ListenerSettings settings;
+  settings.port = port;
+  settings.maxConnections = options.maxConnections;
+  settings.connection.keepAlive = std::chrono::seconds(options.keepAliveSeconds);
+  settings.connection.maxRequests = options.keepAliveMaxRequests;
+  settings.tls = tls;
+  return settings;
 }
 
 Result<std::unique_ptr<Listener>> StartContentListener(const ContentServerOptions& options,
-                                                       const ServerCertificates& certificates,
-                                                       const ContentHandler& handler, int port) {
-  std::unique_ptr<httplib::Server> server = MakeHttpServer(options, certificates);
-  ConfigureThreads(*server, options.workerThreads);
-  server->set_keep_alive_max_count(static_cast<size_t>(options.keepAliveMaxRequests));
-  server->set_keep_alive_timeout(options.keepAliveSeconds);
-  server->set_tcp_nodelay(true);
-  server->set_pre_routing_handler(
-      [&handler](const httplib::Request& request, httplib::Response& response) {
-        handler.Handle(request, response);
-        return httplib::Server::HandlerResponse::Handled;
-      });
-  return Listener::Start(std::move(server), port);
+                                                       SSL_CTX* tls, const ContentHandler& handler,
+                                                       int port) {
+  return Listener::Start(SettingsFor(options, port, tls),
+                         [&handler](HttpExchange& exchange) { handler.Handle(exchange); });
 }
 
 }  // namespace
@@ -157,19 +141,26 @@ Result<std::unique_ptr<ContentServer>> ContentServer::Start(const ContentServerO
   }
 
   Parts& parts = *server->parts_;
+  if (options.transport == Transport::kHttps) {
+    auto tls = MakeServerTlsContext(server->certificates_);
+    if (!tls) {
+      return tls.GetError();
+    }
+    parts.tls = std::move(tls).Value();
+  }
   parts.primaryHandler = std::make_unique<ContentHandler>(ServedHost::kPrimary, root, parts.rules,
-                                                          parts.log, parts.stop, parts.start);
+                                                          parts.log, parts.start);
   parts.fallbackHandler = std::make_unique<ContentHandler>(ServedHost::kFallback, root, parts.rules,
-                                                           parts.log, parts.stop, parts.start);
+                                                           parts.log, parts.start);
 
-  auto primary = StartContentListener(options, server->certificates_, *parts.primaryHandler,
-                                      options.primaryPort);
+  auto primary =
+      StartContentListener(options, parts.tls.get(), *parts.primaryHandler, options.primaryPort);
   if (!primary) {
     return Error{"primary host: " + primary.ErrorMessage()};
   }
   parts.primary = std::move(primary).Value();
-  auto fallback = StartContentListener(options, server->certificates_, *parts.fallbackHandler,
-                                       options.fallbackPort);
+  auto fallback =
+      StartContentListener(options, parts.tls.get(), *parts.fallbackHandler, options.fallbackPort);
   if (!fallback) {
     return Error{"fallback host: " + fallback.ErrorMessage()};
   }
@@ -178,10 +169,11 @@ Result<std::unique_ptr<ContentServer>> ContentServer::Start(const ContentServerO
   server->endpoints_.fallbackPort = parts.fallback->Port();
 
   if (options.admin == AdminEndpointMode::kEnabled) {
-    auto adminServer = std::make_unique<BacklogServer<httplib::Server>>();
-    ConfigureThreads(*adminServer, kAdminThreads);
-    InstallAdminRoutes(*adminServer, *server);
-    auto admin = Listener::Start(std::move(adminServer), options.adminPort);
+    ListenerSettings settings = SettingsFor(options, options.adminPort, nullptr);
+    settings.maxConnections = kAdminConnections;
+    ContentServer& self = *server;
+    auto admin = Listener::Start(
+        settings, [&self](HttpExchange& exchange) { AnswerAdminRequest(exchange, self); });
     if (!admin) {
       return Error{"admin endpoint: " + admin.ErrorMessage()};
     }
@@ -192,7 +184,6 @@ Result<std::unique_ptr<ContentServer>> ContentServer::Start(const ContentServerO
 }
 
 void ContentServer::Stop() {
-  parts_->stop.Raise();
   for (auto* listener : {&parts_->admin, &parts_->primary, &parts_->fallback}) {
     if (*listener) {
       (*listener)->Stop();

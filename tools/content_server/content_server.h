@@ -42,8 +42,9 @@ class ContentServer {
   ContentServer(const ContentServer&) = delete;
   ContentServer& operator=(const ContentServer&) = delete;
 
-  // Cuts delays and slow bodies short, closes the listeners and waits for
-  // their threads. Called by the destructor; calling it twice is harmless.
+  // Cuts delays and slow bodies short, closes the listeners and every
+  // connection (kept-alive ones too) and waits for their threads. Called by
+  // the destructor; calling it twice is harmless.
   void Stop();
 
   const ContentServerEndpoints& Endpoints() const { return endpoints_; }

@@ -23,10 +23,10 @@ struct ContentServerOptions {
   int adminPort = 0;
   Transport transport = Transport::kHttps;
   AdminEndpointMode admin = AdminEndpointMode::kEnabled;
-  // Each kept-alive connection holds one worker thread while it idles, so
-  // the pool must be larger than the number of connections a client keeps
-  // open at once, or new connections wait for an idle one to time out.
-  int workerThreads = 48;
+  // Connections each listener serves at once, each on a thread of its
+  // own; beyond it, new connections wait in the listen queue until one
+  // ends. Kept-alive connections count while they idle.
+  int maxConnections = 128;
   // How long an idle kept-alive connection stays open.
   int keepAliveSeconds = 5;
   // Requests one connection may carry before the server closes it.

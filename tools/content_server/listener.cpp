@@ -1,100 +1,172 @@
-// Binding and running one httplib server.
+// The accept loop sleeps in poll() on the stop signal, the notice that room
+// was made and, while there is room for another connection, the listening
+// socket. Connection threads sleep on a condition variable between
+// connections.
 
 #include "tools/content_server/listener.h"
 
-#include <chrono>
-#include <string>
+#include <poll.h>
 
-#include <httplib.h>
+#include <cerrno>
+#include <system_error>
 
-#include "tools/content_server/backlog_server.h"
-#include "tools/content_server/connection_socket.h"
+#include "tools/content_server/http_connection.h"
+#include "tools/content_server/plain_stream.h"
+#include "tools/content_server/tls_stream.h"
 
 namespace wardlux {
 namespace {
 
-constexpr int kBacklog = 256;
-constexpr auto kStartTimeout = std::chrono::seconds(10);
-
-bool WidenBacklog(httplib::Server& server) {
-  if (auto* tls = dynamic_cast<BacklogServer<httplib::SSLServer>*>(&server)) {
-    return tls->WidenBacklog(kBacklog);
-  }
-  if (auto* plain = dynamic_cast<BacklogServer<httplib::Server>*>(&server)) {
-    return plain->WidenBacklog(kBacklog);
-  }
-  return true;
-}
+// How long to wait before accepting again after the system refused (out of
+// descriptors, say), so a full table does not spin the accept thread.
+constexpr std::chrono::milliseconds kAcceptRetry{50};
 
 }  // namespace
 
-Listener::Listener(std::unique_ptr<httplib::Server> server, int port)
-    : server_(std::move(server)), port_(port) {}
+Listener::Listener(const ListenerSettings& settings, HttpHandler handler, TcpAcceptor acceptor)
+    : settings_(settings), handler_(std::move(handler)), acceptor_(std::move(acceptor)) {}
 
 Listener::~Listener() {
   Stop();
 }
 
-Result<std::unique_ptr<Listener>> Listener::Start(std::unique_ptr<httplib::Server> server,
-                                                  int port) {
-  // httplib's default socket options add SO_REUSEPORT, which would let a
-  // second server bind a port that one is already serving and silently
-  // share its connections; SO_REUSEADDR alone still allows a quick restart.
-  server->set_socket_options([](socket_t socket) {
-    int yes = 1;
-    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-  });
-  if (!server->is_valid()) {
-    return Error{"the server could not be set up (TLS certificate or key not accepted)"};
+Result<std::unique_ptr<Listener>> Listener::Start(const ListenerSettings& settings,
+                                                  HttpHandler handler) {
+  auto acceptor = TcpAcceptor::Listen(settings.port, settings.backlog);
+  if (!acceptor) {
+    return acceptor.GetError();
   }
-  int bound = port;
-  if (port == 0) {
-    bound = server->bind_to_any_port("127.0.0.1");
-  } else if (!server->bind_to_port("127.0.0.1", port)) {
-    bound = -1;
+  std::unique_ptr<Listener> listener(
+      new Listener(settings, std::move(handler), std::move(acceptor).Value()));
+  if (!listener->stop_.Valid() || !listener->roomMade_.Valid()) {
+    return Error{"cannot make the wake-up pipes of the listener on port " +
+                 std::to_string(listener->Port())};
   }
-  if (bound <= 0) {
-    return Error{"cannot listen on 127.0.0.1:" + std::to_string(port)};
-  }
-  WidenBacklog(*server);
-  std::unique_ptr<Listener> listener(new Listener(std::move(server), bound));
-  httplib::Server* raw = listener->server_.get();
-  std::atomic<bool>* finished = &listener->finished_;
-  listener->thread_ = std::thread([raw, finished] {
-    raw->listen_after_bind();
-    finished->store(true);
-  });
-  auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
-  while (!raw->is_running()) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      return Error{"the listener on port " + std::to_string(bound) + " did not start"};
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  try {
+    listener->acceptThread_ = std::thread([raw = listener.get()] { raw->AcceptLoop(); });
+  } catch (const std::system_error& error) {
+    return Error{"cannot start the accept thread: " + std::string(error.what())};
   }
   return listener;
 }
 
 void Listener::Stop() {
-  if (!thread_.joinable()) {
+  stop_.Raise();
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  handedOver_.notify_all();
+  if (acceptThread_.joinable()) {
+    acceptThread_.join();
+  }
+  acceptor_.Close();
+  for (std::thread& thread : connectionThreads_) {
+    thread.join();
+  }
+  connectionThreads_.clear();
+  std::lock_guard lock(mutex_);
+  // Accepted but never served: they close here, unanswered.
+  waiting_.clear();
+}
+
+void Listener::AcceptLoop() {
+  for (;;) {
+    bool room;
+    {
+      std::lock_guard lock(mutex_);
+      room = openConnections_ < settings_.maxConnections;
+    }
+    pollfd watched[3] = {{stop_.Fd(), POLLIN, 0},
+                         {roomMade_.ReadFd(), POLLIN, 0},
+                         {room ? acceptor_.Fd() : -1, POLLIN, 0}};
+    if (::poll(watched, 3, -1) < 0 && errno != EINTR) {
+      return;
+    }
+    if (stop_.Raised()) {
+      return;
+    }
+    if (watched[1].revents != 0) {
+      roomMade_.Drain();
+    }
+    if (watched[2].revents == 0) {
+      continue;
+    }
+    for (;;) {
+      {
+        std::lock_guard lock(mutex_);
+        if (openConnections_ >= settings_.maxConnections) {
+          break;
+        }
+      }
+      std::optional<AcceptedSocket> accepted;
+      TcpAcceptor::Outcome outcome = acceptor_.Accept(accepted);
+      if (outcome == TcpAcceptor::Outcome::kAccepted) {
+        HandOver(std::move(*accepted));
+        continue;
+      }
+      if (outcome == TcpAcceptor::Outcome::kFailed &&
+          !stop_.WaitUntil(std::chrono::steady_clock::now() + kAcceptRetry)) {
+        return;
+      }
+      break;
+    }
+  }
+}
+
+void Listener::HandOver(AcceptedSocket accepted) {
+  bool startThread;
+  {
+    std::lock_guard lock(mutex_);
+    waiting_.push_back(std::move(accepted));
+    ++openConnections_;
+    startThread = static_cast<int>(waiting_.size()) > idleThreads_;
+  }
+  if (!startThread) {
+    handedOver_.notify_one();
     return;
   }
-  // A stop() that lands before the accept loop has begun does nothing, so
-  // it waits for the loop (or for the thread to have given up). Then the
-  // accepted connections are shut down until the workers have all ended:
-  // an idle kept-alive connection would otherwise hold its worker, and with
-  // it this thread, until the keep-alive time-out.
-  bool stopped = false;
-  while (!finished_.load()) {
-    if (!stopped && server_->is_running()) {
-      server_->stop();
-      stopped = true;
-    }
-    if (stopped) {
-      ShutDownConnectionsOnPort(port_);
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  try {
+    connectionThreads_.emplace_back([this] { ConnectionLoop(); });
+  } catch (const std::system_error&) {
+    // No thread to serve it: the connection closes unanswered, and the
+    // client may retry.
+    std::lock_guard lock(mutex_);
+    waiting_.pop_back();
+    --openConnections_;
   }
-  thread_.join();
+}
+
+void Listener::ConnectionLoop() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    ++idleThreads_;
+    handedOver_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+    --idleThreads_;
+    if (stopping_) {
+      return;
+    }
+    AcceptedSocket accepted = std::move(waiting_.front());
+    waiting_.pop_front();
+    lock.unlock();
+    Serve(std::move(accepted));
+    lock.lock();
+    if (openConnections_-- == settings_.maxConnections) {
+      roomMade_.Notify();
+    }
+  }
+}
+
+void Listener::Serve(AcceptedSocket accepted) {
+  std::unique_ptr<ByteStream> stream;
+  if (settings_.tls != nullptr) {
+    stream = std::make_unique<TlsStream>(std::move(accepted.socket), *settings_.tls, stop_);
+  } else {
+    stream = std::make_unique<PlainStream>(std::move(accepted.socket), stop_);
+  }
+  HttpConnection connection(std::move(stream), std::move(accepted.peer), settings_.connection,
+                            handler_, stop_);
+  connection.Serve();
 }
 
 }  // namespace wardlux

@@ -1,11 +1,12 @@
 #pragma once
-// Owning handles for the OpenSSL objects the certificate code creates, so
-// every early return frees what was made so far.
+// Owning handles for the OpenSSL objects the certificate code and the TLS
+// connections create, so every early return frees what was made so far.
 
 #include <memory>
 
 #include <openssl/bio.h>
 #include <openssl/evp.h>
+#include <openssl/ssl.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
@@ -19,6 +20,8 @@ struct OpenSslDeleter {
   void operator()(BIO* bio) const { BIO_free_all(bio); }
   void operator()(BIGNUM* number) const { BN_free(number); }
   void operator()(GENERAL_NAMES* names) const { GENERAL_NAMES_free(names); }
+  void operator()(SSL_CTX* context) const { SSL_CTX_free(context); }
+  void operator()(SSL* connection) const { SSL_free(connection); }
 };
 
 using KeyHandle = std::unique_ptr<EVP_PKEY, OpenSslDeleter>;
@@ -28,5 +31,7 @@ using ExtensionHandle = std::unique_ptr<X509_EXTENSION, OpenSslDeleter>;
 using BioHandle = std::unique_ptr<BIO, OpenSslDeleter>;
 using BigNumberHandle = std::unique_ptr<BIGNUM, OpenSslDeleter>;
 using GeneralNamesHandle = std::unique_ptr<GENERAL_NAMES, OpenSslDeleter>;
+using SslContextHandle = std::unique_ptr<SSL_CTX, OpenSslDeleter>;
+using SslHandle = std::unique_ptr<SSL, OpenSslDeleter>;
 
 }  // namespace wardlux

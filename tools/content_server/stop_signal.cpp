@@ -1,26 +1,35 @@
-// A condition variable guarded by its own flag, the plain interruptible
-// sleep.
+// The pipe is never drained, so once raised every later poll on it returns
+// at once.
 
 #include "tools/content_server/stop_signal.h"
+
+#include <poll.h>
+
+#include <cerrno>
+
+#include "tools/content_server/poll_timeout.h"
 
 namespace wardlux {
 
 void StopSignal::Raise() {
-  {
-    std::lock_guard lock(mutex_);
-    raised_ = true;
+  raised_.store(true);
+  pipe_.Notify();
+}
+
+bool StopSignal::WaitUntil(std::chrono::steady_clock::time_point deadline) const {
+  for (;;) {
+    if (Raised()) {
+      return false;
+    }
+    const int timeout = PollTimeout(deadline);
+    if (timeout == 0) {
+      return true;
+    }
+    pollfd wake{Fd(), POLLIN, 0};
+    if (::poll(&wake, 1, timeout) < 0 && errno != EINTR) {
+      return !Raised();
+    }
   }
-  wake_.notify_all();
-}
-
-bool StopSignal::Raised() const {
-  std::lock_guard lock(mutex_);
-  return raised_;
-}
-
-bool StopSignal::WaitUntil(std::chrono::steady_clock::time_point deadline) {
-  std::unique_lock lock(mutex_);
-  return !wake_.wait_until(lock, deadline, [this] { return raised_; });
 }
 
 }  // namespace wardlux
