@@ -30,7 +30,7 @@
 #include "scenes/screen_frame.h"
 #include "scenes/wardlux_scenes.h"
 
-namespace wardlux {
+namespace wardlux::scenes {
 
 namespace {
 
@@ -39,82 +39,84 @@ constexpr float kTabsHeight = 112;
 constexpr float kRowHeight = 190;
 constexpr float kFavouritesTabWidth = 120;
 
-AudioClipPtr LoadSound(const SceneContext& context, const char* name) {
-  auto clip = AudioClip::LoadWav(context.assetRoot / "assets" / "sounds" / name);
-  return clip.Ok() ? AudioClipPtr(*clip) : nullptr;
+engine::AudioClipPtr LoadSound(const SceneContext& context, const char* name) {
+  auto clip = engine::AudioClip::LoadWav(context.assetRoot / "assets" / "sounds" / name);
+  return clip.Ok() ? engine::AudioClipPtr(*clip) : nullptr;
 }
 
 // A round button with an icon on it.
-Button& RoundButton(SceneObject& parent, std::string name, const Placement& placement,
-                    const UiArt& art, SpritePtr icon, Color face, Color iconColor) {
-  SceneObject& object = UiBuilder::Child(parent, std::move(name), placement);
-  Image& background = UiBuilder::Picture(object, art.circle, face);
-  Button& button = UiBuilder::Clickable(object, background);
-  SceneObject& iconObject = UiBuilder::Child(object, "Icon", Placement::Fill({26, 26, 26, 26}));
+engine::Button& RoundButton(engine::SceneObject& parent, std::string name,
+                            const Placement& placement, const UiArt& art, engine::SpritePtr icon,
+                            engine::Color face, engine::Color iconColor) {
+  engine::SceneObject& object = UiBuilder::Child(parent, std::move(name), placement);
+  engine::Image& background = UiBuilder::Picture(object, art.circle, face);
+  engine::Button& button = UiBuilder::Clickable(object, background);
+  engine::SceneObject& iconObject =
+      UiBuilder::Child(object, "Icon", Placement::Fill({26, 26, 26, 26}));
   UiBuilder::PassThrough(UiBuilder::Picture(iconObject, std::move(icon), iconColor));
   return button;
 }
 
 struct ScrollList {
-  SceneObject* object = nullptr;
-  ScrollRect* scroll = nullptr;
-  LayoutRect* content = nullptr;
+  engine::SceneObject* object = nullptr;
+  engine::ScrollRect* scroll = nullptr;
+  engine::LayoutRect* content = nullptr;
 };
 
 // A vertical list that scrolls: a viewport that clips, and a content
 // container that grows with its rows.
-ScrollList MakeScrollList(SceneObject& parent, std::string name) {
+ScrollList MakeScrollList(engine::SceneObject& parent, std::string name) {
   ScrollList list;
   list.object = &UiBuilder::Child(parent, std::move(name), Placement::Fill());
-  SceneObject& viewport = UiBuilder::Child(*list.object, "Viewport", Placement::Fill());
-  viewport.AddComponent<RectMask>();
+  engine::SceneObject& viewport = UiBuilder::Child(*list.object, "Viewport", Placement::Fill());
+  viewport.AddComponent<engine::RectMask>();
   // A clear picture over the whole viewport catches drags between rows.
-  UiBuilder::Picture(viewport, nullptr, Color::Clear());
-  SceneObject& content = UiBuilder::Child(viewport, "Content", Placement::TopBand(0));
-  list.content = content.GetComponent<LayoutRect>();
-  VerticalLayoutGroup& group = content.AddComponent<VerticalLayoutGroup>();
+  UiBuilder::Picture(viewport, nullptr, engine::Color::Clear());
+  engine::SceneObject& content = UiBuilder::Child(viewport, "Content", Placement::TopBand(0));
+  list.content = content.GetComponent<engine::LayoutRect>();
+  engine::VerticalLayoutGroup& group = content.AddComponent<engine::VerticalLayoutGroup>();
   group.SetPadding({28, 28, 24, 48});
   group.SetSpacing(20);
-  group.SetChildWidth(ChildWidth::kControl);
-  content.AddComponent<ContentSizeFitter>().SetVerticalFit(FitMode::kPreferredSize);
-  list.scroll = &list.object->AddComponent<ScrollRect>();
+  group.SetChildWidth(engine::ChildWidth::kControl);
+  content.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::FitMode::kPreferredSize);
+  list.scroll = &list.object->AddComponent<engine::ScrollRect>();
   list.scroll->SetContent(list.content);
-  list.scroll->SetViewport(viewport.GetComponent<LayoutRect>());
-  list.scroll->SetAxes(ScrollAxes::kVertical);
-  list.scroll->SetMovement(MovementType::kElastic);
+  list.scroll->SetViewport(viewport.GetComponent<engine::LayoutRect>());
+  list.scroll->SetAxes(engine::ScrollAxes::kVertical);
+  list.scroll->SetMovement(engine::MovementType::kElastic);
   list.scroll->SetScrollSensitivity(140);
   return list;
 }
 
 // The parts both row templates share: a card that is the row's button,
 // child 0 the picture and child 1 the ID.
-SceneObject& RowBase(Scene& scene, std::string rowName, const UiArt& art) {
-  SceneObject& row = scene.CreateTemplate(std::move(rowName));
+engine::SceneObject& RowBase(engine::Scene& scene, std::string rowName, const UiArt& art) {
+  engine::SceneObject& row = scene.CreateTemplate(std::move(rowName));
   UiBuilder::Place(row, Placement::At({0.5f, 1}, {1000, kRowHeight}));
-  Image& card = UiBuilder::Sliced(row, art.card, UiArt::kCardBorder, theme::kCard);
+  engine::Image& card = UiBuilder::Sliced(row, art.card, UiArt::kCardBorder, theme::kCard);
   UiBuilder::Clickable(row, card);
-  SceneObject& icon =
+  engine::SceneObject& icon =
       UiBuilder::Child(row, "Icon", Placement::At({0, 0.5f}, {150, 150}, {24, 0}, {0, 0.5f}));
   UiBuilder::PassThrough(UiBuilder::Picture(icon, art.picture));
-  SceneObject& name = UiBuilder::Child(row, "Name", Placement::Fill({200, 170, 30, 70}));
-  UiBuilder::Label(name, "", theme::kBodySize, theme::kInk, Alignment::kMiddleLeft,
-                   FontStyle::kBold);
+  engine::SceneObject& name = UiBuilder::Child(row, "Name", Placement::Fill({200, 170, 30, 70}));
+  UiBuilder::Label(name, "", theme::kBodySize, theme::kInk, engine::Alignment::kMiddleLeft,
+                   engine::FontStyle::kBold);
   return row;
 }
 
-void AddHint(SceneObject& row, const char* text) {
-  SceneObject& hint = UiBuilder::Child(row, "Hint", Placement::Fill({200, 170, 110, 28}));
-  UiBuilder::Label(hint, text, theme::kSmallSize, theme::kInkSoft, Alignment::kMiddleLeft);
+void AddHint(engine::SceneObject& row, const char* text) {
+  engine::SceneObject& hint = UiBuilder::Child(row, "Hint", Placement::Fill({200, 170, 110, 28}));
+  UiBuilder::Label(hint, text, theme::kSmallSize, theme::kInkSoft, engine::Alignment::kMiddleLeft);
 }
 
-SceneObject& CatalogRowTemplate(Scene& scene, const UiArt& art) {
-  SceneObject& row = RowBase(scene, "CatalogRow", art);
-  SceneObject& favourite =
+engine::SceneObject& CatalogRowTemplate(engine::Scene& scene, const UiArt& art) {
+  engine::SceneObject& row = RowBase(scene, "CatalogRow", art);
+  engine::SceneObject& favourite =
       UiBuilder::Child(row, "Favourite", Placement::At({1, 0.5f}, {130, 130}, {-24, 0}, {1, 0.5f}));
-  Image& outline = UiBuilder::Picture(favourite, art.heartOutline, theme::kAccent);
-  Toggle& toggle = favourite.AddComponent<Toggle>();
+  engine::Image& outline = UiBuilder::Picture(favourite, art.heartOutline, theme::kAccent);
+  engine::Toggle& toggle = favourite.AddComponent<engine::Toggle>();
   toggle.SetTargetGraphic(&outline);
-  SceneObject& filled = UiBuilder::Child(favourite, "On", Placement::Fill());
+  engine::SceneObject& filled = UiBuilder::Child(favourite, "On", Placement::Fill());
   UiBuilder::PassThrough(UiBuilder::Picture(filled, art.heartFilled, theme::kAccent));
   toggle.SetGraphicObject(&filled);
   toggle.SetIsOnWithoutNotify(false);
@@ -122,8 +124,8 @@ SceneObject& CatalogRowTemplate(Scene& scene, const UiArt& art) {
   return row;
 }
 
-SceneObject& FavouriteRowTemplate(Scene& scene, const UiArt& art) {
-  SceneObject& row = RowBase(scene, "FavouriteRow", art);
+engine::SceneObject& FavouriteRowTemplate(engine::Scene& scene, const UiArt& art) {
+  engine::SceneObject& row = RowBase(scene, "FavouriteRow", art);
   RoundButton(row, "Delete", Placement::At({1, 0.5f}, {110, 110}, {-34, 0}, {1, 0.5f}), art,
               art.close, theme::kIconSlot, theme::kInkSoft);
   AddHint(row, "Tap to copy the ID");
@@ -131,20 +133,20 @@ SceneObject& FavouriteRowTemplate(Scene& scene, const UiArt& art) {
 }
 
 struct Services {
-  Main* main = nullptr;
-  AudioManager* audio = nullptr;
-  SaveToFav* favourites = nullptr;
-  VibrationController* vibration = nullptr;
+  app::Main* main = nullptr;
+  app::AudioManager* audio = nullptr;
+  app::SaveToFav* favourites = nullptr;
+  app::VibrationController* vibration = nullptr;
 };
 
-Services BuildServices(Scene& scene, const SceneContext& context) {
+Services BuildServices(engine::Scene& scene, const SceneContext& context) {
   Services services;
-  SceneObject& root = scene.CreateRoot("Services");
-  SceneObject& audio = root.CreateChild("Audio");
-  AudioSource& music = audio.CreateChild("Music").AddComponent<AudioSource>();
+  engine::SceneObject& root = scene.CreateRoot("Services");
+  engine::SceneObject& audio = root.CreateChild("Audio");
+  engine::AudioSource& music = audio.CreateChild("Music").AddComponent<engine::AudioSource>();
   music.loop = true;
-  AudioSource& effects = audio.CreateChild("Effects").AddComponent<AudioSource>();
-  services.audio = &audio.AddComponent<AudioManager>();
+  engine::AudioSource& effects = audio.CreateChild("Effects").AddComponent<engine::AudioSource>();
+  services.audio = &audio.AddComponent<app::AudioManager>();
   services.audio->musicSource = &music;
   services.audio->sfxSource = &effects;
   services.audio->clickSound = LoadSound(context, "click.wav");
@@ -152,73 +154,78 @@ Services BuildServices(Scene& scene, const SceneContext& context) {
   services.audio->shutterSound = LoadSound(context, "shutter.wav");
   services.audio->backgroundMusic = LoadSound(context, "music.wav");
 
-  SceneObject& navigation = root.CreateChild("Navigation");
-  services.main = &navigation.AddComponent<Main>();
-  navigation.AddComponent<Scenes>();
-  services.favourites = &root.CreateChild("Favourites").AddComponent<SaveToFav>();
+  engine::SceneObject& navigation = root.CreateChild("Navigation");
+  services.main = &navigation.AddComponent<app::Main>();
+  navigation.AddComponent<app::Scenes>();
+  services.favourites = &root.CreateChild("Favourites").AddComponent<app::SaveToFav>();
   services.favourites->dataDirectory = context.dataDir;
-  services.vibration = &root.CreateChild("Vibration").AddComponent<VibrationController>();
+  services.vibration = &root.CreateChild("Vibration").AddComponent<app::VibrationController>();
   return services;
 }
 
 // A switch of two faces, one shown at a time: tapping the shown face turns
 // the switch over.
-void BuildSwitch(SceneObject& parent, const char* name, float x, const char* caption,
-                 const UiArt& art, SpritePtr onIcon, SpritePtr offIcon, AudioManager& audio,
-                 void (AudioManager::*turnOff)(), void (AudioManager::*turnOn)(),
-                 Ref<SceneObject>& onFace, Ref<SceneObject>& offFace) {
-  SceneObject& group =
+void BuildSwitch(engine::SceneObject& parent, const char* name, float x, const char* caption,
+                 const UiArt& art, engine::SpritePtr onIcon, engine::SpritePtr offIcon,
+                 app::AudioManager& audio, void (app::AudioManager::*turnOff)(),
+                 void (app::AudioManager::*turnOn)(), engine::Ref<engine::SceneObject>& onFace,
+                 engine::Ref<engine::SceneObject>& offFace) {
+  engine::SceneObject& group =
       UiBuilder::Child(parent, name, Placement::At({0.5f, 0.5f}, {220, 240}, {x, 0}));
   Placement face = Placement::At({0.5f, 1}, {150, 150}, {0, 0}, {0.5f, 1});
-  Button& on = RoundButton(group, std::string(name) + "On", face, art, std::move(onIcon),
-                           Color(1, 1, 1, 0.22f), theme::kOnDark);
+  engine::Button& on = RoundButton(group, std::string(name) + "On", face, art, std::move(onIcon),
+                                   engine::Color(1, 1, 1, 0.22f), theme::kOnDark);
   on.OnClick().AddPersistentListener(audio, turnOff);
-  Button& off = RoundButton(group, std::string(name) + "Off", face, art, std::move(offIcon),
-                            Color(1, 1, 1, 0.08f), theme::kOnDarkSoft);
+  engine::Button& off = RoundButton(group, std::string(name) + "Off", face, art, std::move(offIcon),
+                                    engine::Color(1, 1, 1, 0.08f), theme::kOnDarkSoft);
   off.OnClick().AddPersistentListener(audio, turnOn);
   onFace = &on.Owner();
   offFace = &off.Owner();
-  SceneObject& label = UiBuilder::Child(group, "Caption", Placement::BottomBand(70));
-  UiBuilder::Label(label, caption, theme::kSmallSize, theme::kOnDarkSoft, Alignment::kMiddleCenter);
+  engine::SceneObject& label = UiBuilder::Child(group, "Caption", Placement::BottomBand(70));
+  UiBuilder::Label(label, caption, theme::kSmallSize, theme::kOnDarkSoft,
+                   engine::Alignment::kMiddleCenter);
 }
 
-SceneObject& BuildIntro(SceneObject& parent, const UiArt& art, Services& services) {
-  SceneObject& intro = UiBuilder::Child(parent, "Intro", Placement::Fill());
-  SceneObject& logo = UiBuilder::Child(intro, "Logo", Placement::At({0.5f, 0.70f}, {400, 400}));
+engine::SceneObject& BuildIntro(engine::SceneObject& parent, const UiArt& art, Services& services) {
+  engine::SceneObject& intro = UiBuilder::Child(parent, "Intro", Placement::Fill());
+  engine::SceneObject& logo =
+      UiBuilder::Child(intro, "Logo", Placement::At({0.5f, 0.70f}, {400, 400}));
   UiBuilder::PassThrough(UiBuilder::Picture(logo, art.logo));
-  SceneObject& title = UiBuilder::Child(intro, "Title", Placement::At({0.5f, 0.555f}, {960, 160}));
-  UiBuilder::Label(title, "Wardlux", theme::kTitleSize, theme::kOnDark, Alignment::kMiddleCenter,
-                   FontStyle::kBold);
-  SceneObject& subtitle =
+  engine::SceneObject& title =
+      UiBuilder::Child(intro, "Title", Placement::At({0.5f, 0.555f}, {960, 160}));
+  UiBuilder::Label(title, "Wardlux", theme::kTitleSize, theme::kOnDark,
+                   engine::Alignment::kMiddleCenter, engine::FontStyle::kBold);
+  engine::SceneObject& subtitle =
       UiBuilder::Child(intro, "Subtitle", Placement::At({0.5f, 0.50f}, {960, 80}));
   UiBuilder::Label(subtitle, "Outfit and item IDs for Roblox", theme::kBodySize, theme::kOnDarkSoft,
-                   Alignment::kMiddleCenter);
+                   engine::Alignment::kMiddleCenter);
 
-  SceneObject& start =
+  engine::SceneObject& start =
       UiBuilder::Child(intro, "StartButton", Placement::At({0.5f, 0.33f}, {640, 170}));
-  Image& startFace = UiBuilder::Sliced(start, art.pill, UiArt::kPillBorder, theme::kCard);
-  Button& startButton = UiBuilder::Clickable(start, startFace);
-  startButton.OnClick().AddPersistentListener(*services.main, &Main::GotoApp);
-  SceneObject& startLabel = UiBuilder::Child(start, "Label", Placement::Fill());
+  engine::Image& startFace = UiBuilder::Sliced(start, art.pill, UiArt::kPillBorder, theme::kCard);
+  engine::Button& startButton = UiBuilder::Clickable(start, startFace);
+  startButton.OnClick().AddPersistentListener(*services.main, &app::Main::GotoApp);
+  engine::SceneObject& startLabel = UiBuilder::Child(start, "Label", Placement::Fill());
   UiBuilder::Label(startLabel, "Start", theme::kHeadingSize, theme::kPrimary,
-                   Alignment::kMiddleCenter, FontStyle::kBold);
+                   engine::Alignment::kMiddleCenter, engine::FontStyle::kBold);
 
-  SceneObject& switches =
+  engine::SceneObject& switches =
       UiBuilder::Child(intro, "Switches", Placement::At({0.5f, 0.15f}, {700, 260}));
-  AudioManager& audio = *services.audio;
+  app::AudioManager& audio = *services.audio;
   BuildSwitch(switches, "Music", -150, "Music", art, art.music, art.musicOff, audio,
-              &AudioManager::DisableMusic, &AudioManager::EnableMusic, audio.musicOnButton,
-              audio.musicOffButton);
+              &app::AudioManager::DisableMusic, &app::AudioManager::EnableMusic,
+              audio.musicOnButton, audio.musicOffButton);
   BuildSwitch(switches, "Sound", 150, "Sound", art, art.sound, art.soundOff, audio,
-              &AudioManager::DisableSFX, &AudioManager::EnableSFX, audio.sfxOnButton,
+              &app::AudioManager::DisableSFX, &app::AudioManager::EnableSFX, audio.sfxOnButton,
               audio.sfxOffButton);
   return intro;
 }
 
-void BuildCatalog(Scene& scene, SceneObject& screens, const SceneContext& context, const UiArt& art,
-                  Services& services, TabBar& tabs, SceneObject& tabRow, float tabWidth) {
-  SceneObject& catalog = UiBuilder::Child(screens, "Catalog", Placement::Fill());
-  LoadItems& items = catalog.AddComponent<LoadItems>();
+void BuildCatalog(engine::Scene& scene, engine::SceneObject& screens, const SceneContext& context,
+                  const UiArt& art, Services& services, app::TabBar& tabs,
+                  engine::SceneObject& tabRow, float tabWidth) {
+  engine::SceneObject& catalog = UiBuilder::Child(screens, "Catalog", Placement::Fill());
+  app::LoadItems& items = catalog.AddComponent<app::LoadItems>();
   items.buttonTemplate = &CatalogRowTemplate(scene, art);
   items.defaultIcon = art.picture;
   items.vibrationController = services.vibration;
@@ -230,82 +237,85 @@ void BuildCatalog(Scene& scene, SceneObject& screens, const SceneContext& contex
     int index = static_cast<int>(i);
     ScrollList list = MakeScrollList(catalog, "List" + std::to_string(i));
     list.scroll->OnValueChanged().AddPersistentListener(
-        items, [index](LoadItems& loader, Vector2) { loader.OnScroll(index); });
+        items, [index](app::LoadItems& loader, engine::Vector2) { loader.OnScroll(index); });
     items.categoryContentPanels.push_back({categories[i].url, list.content});
     tabs.tabs.push_back({nullptr, nullptr, list.object});
   }
-  SceneObject& loading =
+  engine::SceneObject& loading =
       UiBuilder::Child(catalog, "Loading", Placement::At({0.5f, 0.72f}, {130, 130}));
   UiBuilder::PassThrough(UiBuilder::Picture(loading, art.spinner));
-  loading.AddComponent<Spinner>();
+  loading.AddComponent<app::Spinner>();
   items.loadingAnimationObject = &loading;
 
   for (std::size_t i = 0; i < categories.size(); ++i) {
-    SceneObject& tab = UiBuilder::Child(
+    engine::SceneObject& tab = UiBuilder::Child(
         tabRow, "Tab" + std::to_string(i),
         Placement::At({0, 0.5f}, {tabWidth, 88}, {24 + static_cast<float>(i) * (tabWidth + 12), 0},
                       {0, 0.5f}));
-    Image& face = UiBuilder::Sliced(tab, art.pill, UiArt::kPillBorder, theme::kTabIdle);
+    engine::Image& face = UiBuilder::Sliced(tab, art.pill, UiArt::kPillBorder, theme::kTabIdle);
     int index = static_cast<int>(i);
     UiBuilder::Clickable(tab, face).OnClick().AddPersistentListener(
-        tabs, [index](TabBar& bar) { bar.Select(index); });
-    SceneObject& label = UiBuilder::Child(tab, "Label", Placement::Fill({8, 8, 0, 0}));
-    Text& text = UiBuilder::Label(label, categories[i].title, 30, theme::kOnDark,
-                                  Alignment::kMiddleCenter, FontStyle::kBold);
+        tabs, [index](app::TabBar& bar) { bar.Select(index); });
+    engine::SceneObject& label = UiBuilder::Child(tab, "Label", Placement::Fill({8, 8, 0, 0}));
+    engine::Text& text =
+        UiBuilder::Label(label, categories[i].title, 30, theme::kOnDark,
+                         engine::Alignment::kMiddleCenter, engine::FontStyle::kBold);
     tabs.tabs[i].face = &face;
     tabs.tabs[i].label = &text;
   }
 }
 
-void BuildFavourites(Scene& scene, SceneObject& screens, const UiArt& art, Services& services,
-                     TabBar& tabs, SceneObject& tabRow, std::size_t position) {
-  SceneObject& screen = UiBuilder::Child(screens, "Favourites", Placement::Fill());
+void BuildFavourites(engine::Scene& scene, engine::SceneObject& screens, const UiArt& art,
+                     Services& services, app::TabBar& tabs, engine::SceneObject& tabRow,
+                     std::size_t position) {
+  engine::SceneObject& screen = UiBuilder::Child(screens, "Favourites", Placement::Fill());
   ScrollList list = MakeScrollList(screen, "List");
-  SaveToFav& store = *services.favourites;
+  app::SaveToFav& store = *services.favourites;
   store.savedItemsContentPanel = list.content;
   store.savedItemPrefab = &FavouriteRowTemplate(scene, art);
-  list.scroll->OnValueChanged().AddPersistentListener(store,
-                                                      [](SaveToFav& s, Vector2) { s.OnScroll(); });
+  list.scroll->OnValueChanged().AddPersistentListener(
+      store, [](app::SaveToFav& s, engine::Vector2) { s.OnScroll(); });
 
-  SceneObject& hint =
+  engine::SceneObject& hint =
       UiBuilder::Child(screen, "EmptyHint", Placement::At({0.5f, 0.7f}, {900, 220}));
-  Text& hintText =
+  engine::Text& hintText =
       UiBuilder::Label(hint, "No favourites yet.\nTap the heart on an item to keep it here.",
-                       theme::kBodySize, theme::kOnDarkSoft, Alignment::kMiddleCenter);
-  hintText.SetWrap(TextWrap::kWrap);
-  ShowWhenEmpty& empty = screen.AddComponent<ShowWhenEmpty>();
+                       theme::kBodySize, theme::kOnDarkSoft, engine::Alignment::kMiddleCenter);
+  hintText.SetWrap(engine::TextWrap::kWrap);
+  app::ShowWhenEmpty& empty = screen.AddComponent<app::ShowWhenEmpty>();
   empty.container = &list.content->Owner();
   empty.hint = &hint;
 
-  SceneObject& tab =
+  engine::SceneObject& tab =
       UiBuilder::Child(tabRow, "TabFavourites",
                        Placement::At({1, 0.5f}, {kFavouritesTabWidth, 88}, {-24, 0}, {1, 0.5f}));
-  Image& face = UiBuilder::Sliced(tab, art.pill, UiArt::kPillBorder, theme::kTabIdle);
+  engine::Image& face = UiBuilder::Sliced(tab, art.pill, UiArt::kPillBorder, theme::kTabIdle);
   int index = static_cast<int>(position);
   UiBuilder::Clickable(tab, face).OnClick().AddPersistentListener(
-      tabs, [index](TabBar& bar) { bar.Select(index); });
-  SceneObject& icon = UiBuilder::Child(tab, "Icon", Placement::At({0.5f, 0.5f}, {60, 60}));
-  Image& heart = UiBuilder::Picture(icon, art.heartFilled, theme::kOnDark);
+      tabs, [index](app::TabBar& bar) { bar.Select(index); });
+  engine::SceneObject& icon = UiBuilder::Child(tab, "Icon", Placement::At({0.5f, 0.5f}, {60, 60}));
+  engine::Image& heart = UiBuilder::Picture(icon, art.heartFilled, theme::kOnDark);
   UiBuilder::PassThrough(heart);
   tabs.tabs.push_back({&face, &heart, &screen});
 }
 
-SceneObject& BuildAppPanel(Scene& scene, SceneObject& parent, const SceneContext& context,
-                           const UiArt& art, Services& services) {
-  SceneObject& app = UiBuilder::Child(parent, "GameApp", Placement::Fill());
+engine::SceneObject& BuildAppPanel(engine::Scene& scene, engine::SceneObject& parent,
+                                   const SceneContext& context, const UiArt& art,
+                                   Services& services) {
+  engine::SceneObject& app = UiBuilder::Child(parent, "GameApp", Placement::Fill());
 
-  SceneObject& topBar = UiBuilder::Child(app, "TopBar", Placement::TopBand(kTopBarHeight));
-  Button& home =
+  engine::SceneObject& topBar = UiBuilder::Child(app, "TopBar", Placement::TopBand(kTopBarHeight));
+  engine::Button& home =
       RoundButton(topBar, "HomeButton", Placement::At({0, 0.5f}, {120, 120}, {28, 0}, {0, 0.5f}),
-                  art, art.home, Color(1, 1, 1, 0.18f), theme::kOnDark);
-  home.OnClick().AddPersistentListener(*services.main, &Main::GoHome);
-  SceneObject& title = UiBuilder::Child(topBar, "Title", Placement::Fill({170, 170, 0, 0}));
-  UiBuilder::Label(title, "Wardlux", theme::kHeadingSize, theme::kOnDark, Alignment::kMiddleCenter,
-                   FontStyle::kBold);
+                  art, art.home, engine::Color(1, 1, 1, 0.18f), theme::kOnDark);
+  home.OnClick().AddPersistentListener(*services.main, &app::Main::GoHome);
+  engine::SceneObject& title = UiBuilder::Child(topBar, "Title", Placement::Fill({170, 170, 0, 0}));
+  UiBuilder::Label(title, "Wardlux", theme::kHeadingSize, theme::kOnDark,
+                   engine::Alignment::kMiddleCenter, engine::FontStyle::kBold);
 
-  SceneObject& tabRow =
+  engine::SceneObject& tabRow =
       UiBuilder::Child(app, "Tabs", Placement::TopBand(kTabsHeight, kTopBarHeight));
-  TabBar& tabs = tabRow.AddComponent<TabBar>();
+  app::TabBar& tabs = tabRow.AddComponent<app::TabBar>();
   tabs.selectedFace = theme::kTabSelected;
   tabs.idleFace = theme::kTabIdle;
   tabs.selectedLabel = theme::kPrimary;
@@ -317,7 +327,7 @@ SceneObject& BuildAppPanel(Scene& scene, SceneObject& parent, const SceneContext
   float tabWidth =
       (1080.0f - 48 - kFavouritesTabWidth - 12.0f * static_cast<float>(categoryCount)) /
       static_cast<float>(categoryCount);
-  SceneObject& screens =
+  engine::SceneObject& screens =
       UiBuilder::Child(app, "Screens", Placement::Between(kTopBarHeight + kTabsHeight + 12, 0));
   // Each category's list is a page of the catalog screen, which itself
   // stays shown; the favourites screen is the last page.
@@ -328,17 +338,17 @@ SceneObject& BuildAppPanel(Scene& scene, SceneObject& parent, const SceneContext
 
 }  // namespace
 
-void BuildMainScene(Scene& scene, const SceneContext& context) {
+void BuildMainScene(engine::Scene& scene, const SceneContext& context) {
   UiArt art = UiArt::Draw();
   ScreenFrame frame = ScreenFrame::Build(scene, art);
   // The services come after the screens, so the screens' components start
   // first while the app panel is still shown, and Main's start step then
   // shows the intro.
   Services services = BuildServices(scene, context);
-  SceneObject& intro = BuildIntro(*frame.safeArea, art, services);
-  SceneObject& app = BuildAppPanel(scene, *frame.safeArea, context, art, services);
+  engine::SceneObject& intro = BuildIntro(*frame.safeArea, art, services);
+  engine::SceneObject& app = BuildAppPanel(scene, *frame.safeArea, context, art, services);
   services.main->intro = &intro;
   services.main->gameapp = &app;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::scenes

@@ -6,12 +6,12 @@
 
 #include "app/shell/settings.h"
 
-namespace wardlux {
+namespace wardlux::scenes {
 
 struct SceneContext {
   std::filesystem::path assetRoot;
   std::filesystem::path dataDir;
-  Settings settings;
+  app::Settings settings;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::scenes

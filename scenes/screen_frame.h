@@ -8,16 +8,16 @@
 #include "engine/ui/canvas.h"
 #include "scenes/art/ui_art.h"
 
-namespace wardlux {
+namespace wardlux::scenes {
 
 struct ScreenFrame {
-  Camera* camera = nullptr;
-  Canvas* canvas = nullptr;
-  SceneObject* canvasObject = nullptr;
+  engine::Camera* camera = nullptr;
+  engine::Canvas* canvas = nullptr;
+  engine::SceneObject* canvasObject = nullptr;
   // Fitted to the safe area; screens go inside it.
-  SceneObject* safeArea = nullptr;
+  engine::SceneObject* safeArea = nullptr;
 
-  static ScreenFrame Build(Scene& scene, const UiArt& art);
+  static ScreenFrame Build(engine::Scene& scene, const UiArt& art);
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::scenes

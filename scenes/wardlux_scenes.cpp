@@ -1,12 +1,12 @@
 #include "scenes/wardlux_scenes.h"
 
-namespace wardlux {
+namespace wardlux::scenes {
 
-std::vector<SceneDefinition> WardluxScenes(const SceneContext& context) {
+std::vector<engine::SceneDefinition> WardluxScenes(const SceneContext& context) {
   return {
-      {kLaunchSceneName, {}, [context](Scene& scene) { BuildLaunchScene(scene, context); }},
-      {kMainSceneName, {}, [context](Scene& scene) { BuildMainScene(scene, context); }},
+      {kLaunchSceneName, {}, [context](engine::Scene& scene) { BuildLaunchScene(scene, context); }},
+      {kMainSceneName, {}, [context](engine::Scene& scene) { BuildMainScene(scene, context); }},
   };
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::scenes

@@ -7,15 +7,15 @@
 #include "engine/core/scene_definition.h"
 #include "scenes/scene_context.h"
 
-namespace wardlux {
+namespace wardlux::scenes {
 
 inline constexpr const char* kLaunchSceneName = "Launch";
 inline constexpr const char* kMainSceneName = "Main";
 
-std::vector<SceneDefinition> WardluxScenes(const SceneContext& context);
+std::vector<engine::SceneDefinition> WardluxScenes(const SceneContext& context);
 
 // The scene functions, also used on their own by tests.
-void BuildLaunchScene(Scene& scene, const SceneContext& context);
-void BuildMainScene(Scene& scene, const SceneContext& context);
+void BuildLaunchScene(engine::Scene& scene, const SceneContext& context);
+void BuildMainScene(engine::Scene& scene, const SceneContext& context);
 
-}  // namespace wardlux
+}  // namespace wardlux::scenes

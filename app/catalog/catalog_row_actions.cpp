@@ -4,10 +4,10 @@
 
 #include "app/favourites/save_to_fav.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
 CatalogRowActions::CatalogRowActions(std::shared_ptr<LoadItems::GameList> items,
-                                     std::int32_t itemIndex, Ref<LoadItems> owner)
+                                     std::int32_t itemIndex, engine::Ref<LoadItems> owner)
     : items(std::move(items)), itemIndex(itemIndex), owner(std::move(owner)) {}
 
 const Game* CatalogRowActions::Entry() const {
@@ -36,4 +36,4 @@ void CatalogRowActions::OnItemClicked() {
   owner->CopyToClipboard(entry->Name);
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::app

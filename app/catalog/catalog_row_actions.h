@@ -14,23 +14,23 @@
 #include "app/catalog/load_items.h"
 #include "engine/core/ref.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
 class CatalogRowActions {
  public:
   CatalogRowActions(std::shared_ptr<LoadItems::GameList> items, std::int32_t itemIndex,
-                    Ref<LoadItems> owner);
+                    engine::Ref<LoadItems> owner);
 
   void OnFavoriteToggled(bool isOn);
   void OnItemClicked();
 
   std::shared_ptr<LoadItems::GameList> items;
   std::int32_t itemIndex;
-  Ref<LoadItems> owner;
+  engine::Ref<LoadItems> owner;
 
  private:
   // The entry, or none when the index does not name one.
   const Game* Entry() const;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::app

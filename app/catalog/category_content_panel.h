@@ -8,11 +8,11 @@
 #include "engine/core/ref.h"
 #include "engine/ui/layout_rect.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
 struct CategoryContentPanel {
   std::string CategoryUrl;
-  Ref<LayoutRect> ContentPanel;
+  engine::Ref<engine::LayoutRect> ContentPanel;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::app

@@ -8,13 +8,13 @@
 #include "engine/json/json.h"
 #include "engine/media/sprite.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
 struct Game {
   std::string Name;
-  SpritePtr Icon;
+  engine::SpritePtr Icon;
   std::string IconUrl;
   WARDLUX_JSON(Game, Name, IconUrl)
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::app

@@ -1,6 +1,6 @@
 #include "app/catalog/host_name_rewrite.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
 std::string ReplaceHostName(std::string_view text, std::string_view primaryHostName,
                             std::string_view fallbackHostName) {
@@ -19,4 +19,4 @@ std::string ReplaceHostName(std::string_view text, std::string_view primaryHostN
   return result;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::app

@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-namespace wardlux {
+namespace wardlux::app {
 
 // An empty `primaryHostName` matches nowhere, so the text comes back
 // unchanged rather than with the fallback name between every character.
 std::string ReplaceHostName(std::string_view text, std::string_view primaryHostName,
                             std::string_view fallbackHostName);
 
-}  // namespace wardlux
+}  // namespace wardlux::app

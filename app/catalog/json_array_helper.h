@@ -11,7 +11,7 @@
 #include "engine/core/result.h"
 #include "engine/json/json.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
 class JsonArrayHelper {
  public:
@@ -22,17 +22,17 @@ class JsonArrayHelper {
   };
 
   template <typename T>
-  static Result<std::vector<T>> FromJsonArray(std::string_view json) {
+  static engine::Result<std::vector<T>> FromJsonArray(std::string_view json) {
     std::string wrapped;
     wrapped.reserve(json.size() + 9);
     wrapped += "{\"data\":";
     wrapped += json;
     wrapped += '}';
-    Result<Wrapper<T>> wrapper = FromJson<Wrapper<T>>(wrapped);
+    engine::Result<Wrapper<T>> wrapper = engine::FromJson<Wrapper<T>>(wrapped);
     if (!wrapper.Ok())
       return wrapper.GetError();
     return std::move(wrapper.Value().data);
   }
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::app

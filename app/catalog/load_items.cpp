@@ -19,7 +19,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
 void LoadItems::OnStart() {
   if (loadingAnimationObject)
@@ -37,26 +37,26 @@ void LoadItems::LoadAllCategories() {
   }
 }
 
-Task LoadItems::LoadCategory(std::string originalUrl, int categoryIndex) {
+engine::Task LoadItems::LoadCategory(std::string originalUrl, int categoryIndex) {
   const std::string fallbackUrl = ReplaceHostName(originalUrl, primaryHostName, fallbackHostName);
-  HttpClient& client = GetRuntime().Services().Get<HttpClient>();
+  engine::HttpClient& client = GetRuntime().Services().Get<engine::HttpClient>();
 
   // No time-out of the client's own: the limit is on the frame clock, so
   // the fallback goes out in the first frame 3.0 s after this one. The
   // task holds the primary request until it ends: dropping it would cancel
   // it, and a late answer is simply not looked at.
-  const HttpRequestPtr request = client.GetText(originalUrl);
+  const engine::HttpRequestPtr request = client.GetText(originalUrl);
   const double startTime = Clock().Now();
   const double timeout = kPrimaryTimeoutSeconds;
   while (!request->IsDone() && Clock().Now() - startTime < timeout)
-    co_await NextFrame();
+    co_await engine::NextFrame();
 
   if (request->IsDone() && request->Succeeded()) {
     ParseAndAddItems(request->BodyText(), categoryIndex);
     co_return;
   }
 
-  const HttpRequestPtr fallbackRequest = client.GetText(fallbackUrl);
+  const engine::HttpRequestPtr fallbackRequest = client.GetText(fallbackUrl);
   co_await fallbackRequest;
   if (fallbackRequest->Succeeded()) {
     ParseAndAddItems(
@@ -68,7 +68,7 @@ Task LoadItems::LoadCategory(std::string originalUrl, int categoryIndex) {
 }
 
 void LoadItems::ParseAndAddItems(std::string_view jsonText, int categoryIndex) {
-  Result<std::vector<Game>> entries = JsonArrayHelper::FromJsonArray<Game>(jsonText);
+  engine::Result<std::vector<Game>> entries = JsonArrayHelper::FromJsonArray<Game>(jsonText);
   // Text that is not a feed adds nothing and builds no page; the mapper's
   // failure is the whole of the handling.
   if (!entries.Ok())
@@ -80,7 +80,7 @@ void LoadItems::ParseAndAddItems(std::string_view jsonText, int categoryIndex) {
   StartTask(LoadPage(categoryIndex, currentPages[static_cast<std::size_t>(categoryIndex)]));
 }
 
-Task LoadItems::LoadPage(int categoryIndex, int page) {
+engine::Task LoadItems::LoadPage(int categoryIndex, int page) {
   isLoadingPage = true;
   const std::shared_ptr<GameList> items = categoryItems[static_cast<std::size_t>(categoryIndex)];
   // Wide arithmetic: the page number only grows with scrolling, and a page
@@ -88,17 +88,18 @@ Task LoadItems::LoadPage(int categoryIndex, int page) {
   const std::int64_t start = std::int64_t{page} * subsetSize;
   const std::int64_t endIndex =
       std::min<std::int64_t>(start + subsetSize, static_cast<std::int64_t>(items->size()));
-  HttpClient& client = GetRuntime().Services().Get<HttpClient>();
+  engine::HttpClient& client = GetRuntime().Services().Get<engine::HttpClient>();
 
   // The request is kept until the next icon replaces it, as the screen
   // always has; the row holds the picture itself.
-  HttpRequestPtr imageRequest;
+  engine::HttpRequestPtr imageRequest;
   for (std::int64_t i = std::max<std::int64_t>(start, 0); i < endIndex; ++i) {
     Game currentItem = (*items)[static_cast<std::size_t>(i)];
     imageRequest = client.GetPicture(currentItem.IconUrl);
     co_await imageRequest;
     if (imageRequest->Succeeded()) {
-      currentItem.Icon = Sprite::WholeTexture(imageRequest->Texture(), Vector2{0, 0});
+      currentItem.Icon =
+          engine::Sprite::WholeTexture(imageRequest->Texture(), engine::Vector2{0, 0});
     } else {
       currentItem.Icon = defaultIcon;
     }
@@ -112,16 +113,16 @@ Task LoadItems::LoadPage(int categoryIndex, int page) {
 
 void LoadItems::CreateRow(int categoryIndex, const std::shared_ptr<GameList>& items,
                           std::int32_t itemIndex, const Game& item) {
-  LayoutRect* panel =
+  engine::LayoutRect* panel =
       categoryContentPanels[static_cast<std::size_t>(categoryIndex)].ContentPanel.Get();
   // A scene without a template or container has nowhere to put the row.
   if (!buttonTemplate || !panel)
     return;
-  SceneObject& row = GetRuntime().Instantiate(*buttonTemplate, &panel->Owner());
-  Image* image = ChildWidget<Image>(row, 0);
-  Text* text = ChildWidget<Text>(row, 1);
-  Toggle* toggle = ChildWidget<Toggle>(row, 2);
-  Button* button = row.GetComponent<Button>();
+  engine::SceneObject& row = GetRuntime().Instantiate(*buttonTemplate, &panel->Owner());
+  engine::Image* image = ChildWidget<engine::Image>(row, 0);
+  engine::Text* text = ChildWidget<engine::Text>(row, 1);
+  engine::Toggle* toggle = ChildWidget<engine::Toggle>(row, 2);
+  engine::Button* button = row.GetComponent<engine::Button>();
   rowTemplateCheck_.Check(GetLog(), *buttonTemplate,
                           {{"image at child 0", image != nullptr},
                            {"text at child 1", text != nullptr},
@@ -132,7 +133,8 @@ void LoadItems::CreateRow(int categoryIndex, const std::shared_ptr<GameList>& it
     image->SetSprite(item.Icon);
   if (text)
     text->SetText(item.Name);
-  auto actions = std::make_shared<CatalogRowActions>(items, itemIndex, Ref<LoadItems>(this));
+  auto actions =
+      std::make_shared<CatalogRowActions>(items, itemIndex, engine::Ref<LoadItems>(this));
   if (toggle)
     toggle->OnValueChanged().AddListener(
         [actions](bool isOn) { actions->OnFavoriteToggled(isOn); });
@@ -148,14 +150,14 @@ void LoadItems::OnScroll(int categoryIndex) {
   if (categoryIndex < 0 || static_cast<std::size_t>(categoryIndex) >= categoryItems.size())
     return;
   const auto c = static_cast<std::size_t>(categoryIndex);
-  const LayoutRect* contentPanel = categoryContentPanels[c].ContentPanel.Get();
+  const engine::LayoutRect* contentPanel = categoryContentPanels[c].ContentPanel.Get();
   if (!contentPanel || !IsNearEnd(*contentPanel))
     return;
   currentPages[c] = currentPages[c] + 1;
   StartTask(LoadPage(categoryIndex, currentPages[c]));
 }
 
-bool LoadItems::IsNearEnd(const LayoutRect& contentPanel) const {
+bool LoadItems::IsNearEnd(const engine::LayoutRect& contentPanel) const {
   return IsListNearEnd(GetRuntime(), contentPanel, scrollThreshold);
 }
 
@@ -164,7 +166,7 @@ void LoadItems::CopyToClipboard(const std::string& name) {
     audio->PlayClick();
   if (vibrationController)
     vibrationController->TriggerShortVibration();
-  GetRuntime().Services().Get<Clipboard>().SetText(name);
+  GetRuntime().Services().Get<engine::Clipboard>().SetText(name);
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::app

@@ -30,11 +30,11 @@
 #include "engine/media/sprite.h"
 #include "engine/ui/layout_rect.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
 class CatalogRowActions;
 
-class LoadItems : public ComponentOf<LoadItems> {
+class LoadItems : public engine::ComponentOf<LoadItems> {
  public:
   // One category's entries, shared by the screen and every row made from
   // it, so a row reads the list itself when it is tapped.
@@ -47,11 +47,11 @@ class LoadItems : public ComponentOf<LoadItems> {
   std::vector<CategoryContentPanel> categoryContentPanels;
   // A template object: children 0 image, 1 text, 2 toggle; a button on the
   // row itself.
-  Ref<SceneObject> buttonTemplate;
+  engine::Ref<engine::SceneObject> buttonTemplate;
   std::int32_t subsetSize = 10;
-  SpritePtr defaultIcon;
-  Ref<SceneObject> loadingAnimationObject;
-  Ref<VibrationController> vibrationController;
+  engine::SpritePtr defaultIcon;
+  engine::Ref<engine::SceneObject> loadingAnimationObject;
+  engine::Ref<VibrationController> vibrationController;
   // From the app's settings: fallback URLs and fallback-served text are
   // made by replacing the primary name with the fallback one.
   std::string primaryHostName;
@@ -78,10 +78,10 @@ class LoadItems : public ComponentOf<LoadItems> {
   friend class CatalogRowActions;
 
   void LoadAllCategories();
-  Task LoadCategory(std::string originalUrl, int categoryIndex);
+  engine::Task LoadCategory(std::string originalUrl, int categoryIndex);
   void ParseAndAddItems(std::string_view jsonText, int categoryIndex);
-  Task LoadPage(int categoryIndex, int page);
-  bool IsNearEnd(const LayoutRect& contentPanel) const;
+  engine::Task LoadPage(int categoryIndex, int page);
+  bool IsNearEnd(const engine::LayoutRect& contentPanel) const;
   void CopyToClipboard(const std::string& name);
 
   // Makes one row under the category's list container and wires its
@@ -97,4 +97,4 @@ class LoadItems : public ComponentOf<LoadItems> {
   RowTemplateCheck rowTemplateCheck_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::app

@@ -8,7 +8,7 @@
 
 #include "engine/json/json.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
 struct FavouriteGame {
   std::string Name;
@@ -18,4 +18,4 @@ struct FavouriteGame {
   bool operator==(const FavouriteGame&) const = default;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::app

@@ -4,9 +4,9 @@
 
 #include "app/favourites/save_to_fav.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
-FavouriteRowActions::FavouriteRowActions(FavouriteGame favourite, Ref<SaveToFav> owner)
+FavouriteRowActions::FavouriteRowActions(FavouriteGame favourite, engine::Ref<SaveToFav> owner)
     : favourite_(std::move(favourite)), owner_(std::move(owner)) {}
 
 void FavouriteRowActions::Delete() {
@@ -19,4 +19,4 @@ void FavouriteRowActions::Open() {
     owner_->CopyToClipboard(favourite_.Name);
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::app

@@ -8,13 +8,13 @@
 #include "app/favourites/favourite_game.h"
 #include "engine/core/ref.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
 class SaveToFav;
 
 class FavouriteRowActions {
  public:
-  FavouriteRowActions(FavouriteGame favourite, Ref<SaveToFav> owner);
+  FavouriteRowActions(FavouriteGame favourite, engine::Ref<SaveToFav> owner);
 
   const FavouriteGame& Favourite() const { return favourite_; }
 
@@ -25,7 +25,7 @@ class FavouriteRowActions {
 
  private:
   FavouriteGame favourite_;
-  Ref<SaveToFav> owner_;
+  engine::Ref<SaveToFav> owner_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::app

@@ -6,21 +6,22 @@
 #include "engine/core/files.h"
 #include "engine/json/json.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
-FavouritesFile::FavouritesFile(std::filesystem::path path, Log& log, const Calendar* calendar)
+FavouritesFile::FavouritesFile(std::filesystem::path path, engine::Log& log,
+                               const engine::Calendar* calendar)
     : path_(std::move(path)), log_(&log), calendar_(calendar) {}
 
 FavouritesFile::Contents FavouritesFile::Load() {
   unreadable_.reset();
-  if (!FileExists(path_))
+  if (!engine::FileExists(path_))
     return {State::kMissing, {}, {}};
-  Result<std::string> text = ReadTextFile(path_);
+  engine::Result<std::string> text = engine::ReadTextFile(path_);
   if (!text.Ok()) {
     unreadable_ = text.ErrorMessage();
     return {State::kUnreadable, {}, *unreadable_};
   }
-  Result<SaveData> saved = FromJson<SaveData>(*text);
+  engine::Result<SaveData> saved = engine::FromJson<SaveData>(*text);
   if (!saved.Ok()) {
     unreadable_ = saved.ErrorMessage();
     return {State::kUnreadable, {}, *unreadable_};
@@ -28,29 +29,29 @@ FavouritesFile::Contents FavouritesFile::Load() {
   return {State::kRead, std::move(saved->savedGames), {}};
 }
 
-Status FavouritesFile::Save(const std::vector<FavouriteGame>& favourites) {
-  Status kept = KeepUnreadableAside();
+engine::Status FavouritesFile::Save(const std::vector<FavouriteGame>& favourites) {
+  engine::Status kept = KeepUnreadableAside();
   if (!kept.Ok())
     return kept;
   SaveData data;
   data.savedGames = favourites;
-  return WriteFileAtomically(path_, ToJson(data));
+  return engine::WriteFileAtomically(path_, engine::ToJson(data));
 }
 
-Status FavouritesFile::KeepUnreadableAside() {
+engine::Status FavouritesFile::KeepUnreadableAside() {
   // A file that has gone since it was read has nothing left to keep.
-  if (unreadable_ && !FileExists(path_))
+  if (unreadable_ && !engine::FileExists(path_))
     unreadable_.reset();
   if (!unreadable_)
-    return Status::Success();
+    return engine::Status::Success();
   // The date tells kept files apart and says when each was found; a taken
   // name gets ".1", ".2"... added.
   std::string suffix = "unreadable";
   if (calendar_)
     suffix += "-" + calendar_->UtcDateTimeText();
-  Result<std::filesystem::path> kept = MoveAside(path_, suffix);
+  engine::Result<std::filesystem::path> kept = engine::MoveAside(path_, suffix);
   if (!kept.Ok()) {
-    return Error{
+    return engine::Error{
         "the unreadable favourites file is not replaced, as it could not be kept "
         "aside: " +
         kept.ErrorMessage()};
@@ -58,7 +59,7 @@ Status FavouritesFile::KeepUnreadableAside() {
   log_->Error("The favourites file " + path_.string() + " could not be read (" + *unreadable_ +
               "); it is kept as " + kept->string() + " and a new one is written");
   unreadable_.reset();
-  return Status::Success();
+  return engine::Status::Success();
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::app

@@ -21,7 +21,7 @@
 #include "engine/core/result.h"
 #include "engine/device/calendar.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
 class FavouritesFile {
  public:
@@ -37,7 +37,7 @@ class FavouritesFile {
 
   // `calendar` dates the name an unreadable file is kept under; without
   // one it is kept under a plain ".unreadable" name.
-  FavouritesFile(std::filesystem::path path, Log& log, const Calendar* calendar);
+  FavouritesFile(std::filesystem::path path, engine::Log& log, const engine::Calendar* calendar);
 
   const std::filesystem::path& Path() const { return path_; }
 
@@ -45,16 +45,16 @@ class FavouritesFile {
   // Replaces the file with `favourites`. When the file last loaded could
   // not be read and is still there, it is first moved aside; if that
   // fails, nothing is written.
-  Status Save(const std::vector<FavouriteGame>& favourites);
+  engine::Status Save(const std::vector<FavouriteGame>& favourites);
 
  private:
-  Status KeepUnreadableAside();
+  engine::Status KeepUnreadableAside();
 
   std::filesystem::path path_;
-  Log* log_;
-  const Calendar* calendar_;
+  engine::Log* log_;
+  const engine::Calendar* calendar_;
   // Why the file could not be read, until it has been kept aside.
   std::optional<std::string> unreadable_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::app

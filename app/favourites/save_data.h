@@ -8,11 +8,11 @@
 #include "app/favourites/favourite_game.h"
 #include "engine/json/json.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
 struct SaveData {
   std::vector<FavouriteGame> savedGames;
   WARDLUX_JSON(SaveData, savedGames)
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::app

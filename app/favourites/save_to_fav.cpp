@@ -17,7 +17,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
 void SaveToFav::OnCreate() {
   instance = this;
@@ -27,7 +27,7 @@ void SaveToFav::OnStart() {
   StartTask(LoadSavedItems());
 }
 
-SceneObject* SaveToFav::RowOf(std::size_t index) const {
+engine::SceneObject* SaveToFav::RowOf(std::size_t index) const {
   return index < rows_.size() ? rows_[index].Get() : nullptr;
 }
 
@@ -37,11 +37,11 @@ void SaveToFav::MatchRowsToList() {
 
 FavouritesFile& SaveToFav::File() {
   if (!file_)
-    file_.emplace(FilePath(), GetLog(), GetRuntime().Services().Find<Calendar>());
+    file_.emplace(FilePath(), GetLog(), GetRuntime().Services().Find<engine::Calendar>());
   return *file_;
 }
 
-Task SaveToFav::LoadSavedItems() {
+engine::Task SaveToFav::LoadSavedItems() {
   FavouritesFile& file = File();
   FavouritesFile::Contents contents = file.Load();
   switch (contents.state) {
@@ -60,7 +60,7 @@ Task SaveToFav::LoadSavedItems() {
   StartTask(LoadPage(currentPage));
 }
 
-Status SaveToFav::SaveList() {
+engine::Status SaveToFav::SaveList() {
   return File().Save(favItems);
 }
 
@@ -73,7 +73,7 @@ void SaveToFav::SaveItemToMyList(const std::string& name, const std::string& ico
   // A failed write must not leave the screen and the list disagreeing: the
   // favourite stays and gets its row, and the next save that succeeds
   // writes it with the rest. An atomic write leaves the old file whole.
-  Status saved = SaveList();
+  engine::Status saved = SaveList();
   if (!saved.Ok())
     GetLog().Error("The favourites could not be saved: " + saved.ErrorMessage());
   BuiltRow built = CreateRow(favItems.front());
@@ -92,13 +92,13 @@ void SaveToFav::RemoveItem(const std::string& itemName) {
   if (found == favItems.end())
     return;
   std::size_t index = static_cast<std::size_t>(found - favItems.begin());
-  Ref<SceneObject> row = rows_[index];
+  engine::Ref<engine::SceneObject> row = rows_[index];
   favItems.erase(found);
   rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(index));
   // A failed write while removing does not undo the removal: the favourite
   // is gone from the screen and from memory, and the file keeps the old
   // list until the next save. The failure is logged so it is not silent.
-  Status saved = SaveList();
+  engine::Status saved = SaveList();
   if (!saved.Ok())
     GetLog().Error("The favourites could not be saved: " + saved.ErrorMessage());
   // The entry's own row, if one was built; a favourite still waiting for
@@ -110,11 +110,12 @@ void SaveToFav::RemoveItem(const std::string& itemName) {
 SaveToFav::BuiltRow SaveToFav::CreateRow(const Game& favourite) {
   if (!savedItemPrefab || !savedItemsContentPanel)
     return {};
-  SceneObject& row = GetRuntime().Instantiate(*savedItemPrefab, &savedItemsContentPanel->Owner());
-  Image* image = ChildWidget<Image>(row, 0);
-  Text* text = ChildWidget<Text>(row, 1);
-  Button* remove = ChildWidget<Button>(row, 2);
-  Button* open = row.GetComponent<Button>();
+  engine::SceneObject& row =
+      GetRuntime().Instantiate(*savedItemPrefab, &savedItemsContentPanel->Owner());
+  engine::Image* image = ChildWidget<engine::Image>(row, 0);
+  engine::Text* text = ChildWidget<engine::Text>(row, 1);
+  engine::Button* remove = ChildWidget<engine::Button>(row, 2);
+  engine::Button* open = row.GetComponent<engine::Button>();
   rowTemplateCheck_.Check(GetLog(), *savedItemPrefab,
                           {{"image at child 0", image != nullptr},
                            {"text at child 1", text != nullptr},
@@ -124,7 +125,7 @@ SaveToFav::BuiltRow SaveToFav::CreateRow(const Game& favourite) {
   BuiltRow built{&row, image};
   if (text)
     text->SetText(favourite.Name);
-  auto actions = std::make_shared<FavouriteRowActions>(favourite, Ref<SaveToFav>(this));
+  auto actions = std::make_shared<FavouriteRowActions>(favourite, engine::Ref<SaveToFav>(this));
   if (remove)
     remove->OnClick().AddListener([actions] { actions->Delete(); });
   if (open)
@@ -147,7 +148,7 @@ std::optional<std::size_t> SaveToFav::FirstWithoutRow() const {
 // show some favourites twice and skip others; cutting by "has no row yet"
 // shows each exactly once. With an unchanged list this is exactly entries
 // page x 10 to page x 10 + 9. `page` itself only counts pages asked for.
-Task SaveToFav::LoadPage([[maybe_unused]] std::int32_t page) {
+engine::Task SaveToFav::LoadPage([[maybe_unused]] std::int32_t page) {
   isLoadingPage = true;
   for (int built = 0; built < kPageSize; ++built) {
     MatchRowsToList();
@@ -164,14 +165,16 @@ Task SaveToFav::LoadPage([[maybe_unused]] std::int32_t page) {
   isLoadingPage = false;
 }
 
-Task SaveToFav::LoadImage(std::string imageUrl, Ref<Image> targetImage) {
-  HttpRequestPtr request = GetRuntime().Services().Get<HttpClient>().GetPicture(imageUrl);
+engine::Task SaveToFav::LoadImage(std::string imageUrl, engine::Ref<engine::Image> targetImage) {
+  engine::HttpRequestPtr request =
+      GetRuntime().Services().Get<engine::HttpClient>().GetPicture(imageUrl);
   co_await request;
   if (request->Succeeded()) {
     // The row may have been deleted while its picture was on the way; the
     // picture then has nowhere to go.
     if (targetImage && request->Texture()) {
-      targetImage->SetSprite(Sprite::WholeTexture(request->Texture(), Vector2{0, 0}));
+      targetImage->SetSprite(
+          engine::Sprite::WholeTexture(request->Texture(), engine::Vector2{0, 0}));
     }
   } else {
     GetLog().Error("Failed to load image: " + imageUrl + " Error: " + request->ErrorText());
@@ -197,7 +200,7 @@ bool SaveToFav::IsNearEnd() const {
 void SaveToFav::CopyToClipboard(const std::string& name) {
   if (AudioManager::instance)
     AudioManager::instance->PlayClick();
-  GetRuntime().Services().Get<Clipboard>().SetText(name);
+  GetRuntime().Services().Get<engine::Clipboard>().SetText(name);
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::app

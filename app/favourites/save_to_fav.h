@@ -32,24 +32,24 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
-class SaveToFav : public ComponentOf<SaveToFav> {
+class SaveToFav : public engine::ComponentOf<SaveToFav> {
  public:
   // The favourites' own record, not the catalog's Game.
   using Game = FavouriteGame;
 
   // The shared store, set at creation; the last one created wins.
-  static inline Ref<SaveToFav> instance;
+  static inline engine::Ref<SaveToFav> instance;
 
   static constexpr std::string_view kFileName = "savedGames.json";
   static constexpr int kPageSize = 10;
 
   // Configured in the scene.
   // The favourites scroll list's content: its children are the rows.
-  Ref<LayoutRect> savedItemsContentPanel;
+  engine::Ref<engine::LayoutRect> savedItemsContentPanel;
   // The row template.
-  Ref<SceneObject> savedItemPrefab;
+  engine::Ref<engine::SceneObject> savedItemPrefab;
   // Margin of the near-end test, in world units.
   float scrollThreshold = 0.11f;
   // The app's persistent data directory, where the file lives.
@@ -73,7 +73,7 @@ class SaveToFav : public ComponentOf<SaveToFav> {
   std::filesystem::path FilePath() const { return dataDirectory / kFileName; }
   // The row that shows favItems[index], or none while no row has been built
   // for it.
-  SceneObject* RowOf(std::size_t index) const;
+  engine::SceneObject* RowOf(std::size_t index) const;
 
  protected:
   void OnCreate() override;
@@ -83,20 +83,20 @@ class SaveToFav : public ComponentOf<SaveToFav> {
   friend class FavouriteRowActions;
 
   struct BuiltRow {
-    SceneObject* row = nullptr;
-    Ref<Image> image;
+    engine::SceneObject* row = nullptr;
+    engine::Ref<engine::Image> image;
   };
 
-  Task LoadSavedItems();
-  Task LoadPage(std::int32_t page);
-  Task LoadImage(std::string imageUrl, Ref<Image> targetImage);
+  engine::Task LoadSavedItems();
+  engine::Task LoadPage(std::int32_t page);
+  engine::Task LoadImage(std::string imageUrl, engine::Ref<engine::Image> targetImage);
   void RemoveItem(const std::string& itemName);
   bool IsNearEnd() const;
   void CopyToClipboard(const std::string& name);
 
   // The file at FilePath(), made on first use.
   FavouritesFile& File();
-  Status SaveList();
+  engine::Status SaveList();
   // Copies the template under the content panel as its last child and wires
   // its widgets for `favourite`; none when either is not configured.
   BuiltRow CreateRow(const Game& favourite);
@@ -107,10 +107,10 @@ class SaveToFav : public ComponentOf<SaveToFav> {
   // rows_[i] is the row of favItems[i], none while it has not been built.
   // Rows are found through their entry, never by their place among the
   // panel's children: adds at the top and pages built later move those.
-  std::vector<Ref<SceneObject>> rows_;
+  std::vector<engine::Ref<engine::SceneObject>> rows_;
   std::optional<FavouritesFile> file_;
   // A template of the wrong shape is named in the log once, not per row.
   RowTemplateCheck rowTemplateCheck_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::app

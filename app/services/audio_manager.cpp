@@ -4,14 +4,14 @@
 #include "engine/core/preference_store.h"
 #include "engine/core/runtime.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
 void AudioManager::OnCreate() {
   instance = this;
 }
 
 void AudioManager::OnStart() {
-  PreferenceStore& preferences = GetRuntime().Preferences();
+  engine::PreferenceStore& preferences = GetRuntime().Preferences();
   // The keys are created on first launch; they reach the disk with the
   // store's next save.
   if (!preferences.HasKey(kMusicKey))
@@ -77,7 +77,7 @@ void AudioManager::PlayShutter() {
   PlayEffect(shutterSound);
 }
 
-void AudioManager::PlayEffect(const AudioClipPtr& clip) {
+void AudioManager::PlayEffect(const engine::AudioClipPtr& clip) {
   // The effects switch is the source's volume: with effects off the clip
   // plays silently, and the vibration still happens.
   if (sfxSource && clip)
@@ -103,4 +103,4 @@ void AudioManager::UpdateSfxButtons(bool isOn) {
     sfxOffButton->SetActive(!isOn);
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::app

@@ -14,28 +14,28 @@
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
-class AudioManager : public ComponentOf<AudioManager> {
+class AudioManager : public engine::ComponentOf<AudioManager> {
  public:
   // The shared component, set at creation; the last one created wins.
-  static inline Ref<AudioManager> instance;
+  static inline engine::Ref<AudioManager> instance;
 
   static constexpr std::string_view kMusicKey = "MusicEnabled";
   static constexpr std::string_view kSfxKey = "SFXEnabled";
 
-  Ref<AudioSource> musicSource;
-  Ref<AudioSource> sfxSource;
-  AudioClipPtr clickSound;
-  AudioClipPtr MultSound;
-  AudioClipPtr shutterSound;
-  AudioClipPtr backgroundMusic;
-  Ref<SceneObject> musicOnButton;
-  Ref<SceneObject> musicOffButton;
-  Ref<SceneObject> sfxOnButton;
-  Ref<SceneObject> sfxOffButton;
+  engine::Ref<engine::AudioSource> musicSource;
+  engine::Ref<engine::AudioSource> sfxSource;
+  engine::AudioClipPtr clickSound;
+  engine::AudioClipPtr MultSound;
+  engine::AudioClipPtr shutterSound;
+  engine::AudioClipPtr backgroundMusic;
+  engine::Ref<engine::SceneObject> musicOnButton;
+  engine::Ref<engine::SceneObject> musicOffButton;
+  engine::Ref<engine::SceneObject> sfxOnButton;
+  engine::Ref<engine::SceneObject> sfxOffButton;
   // Shown by the reward tile after a picture was saved; never touched here.
-  Ref<SceneObject> ImageSavedPopUpText;
+  engine::Ref<engine::SceneObject> ImageSavedPopUpText;
 
   void EnableMusic();
   void DisableMusic();
@@ -53,7 +53,7 @@ class AudioManager : public ComponentOf<AudioManager> {
  private:
   void UpdateMusicButtons(bool isOn);
   void UpdateSfxButtons(bool isOn);
-  void PlayEffect(const AudioClipPtr& clip);
+  void PlayEffect(const engine::AudioClipPtr& clip);
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::app

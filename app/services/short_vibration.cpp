@@ -5,16 +5,16 @@
 #include "engine/device/device_profile.h"
 #include "platform/haptics/haptics.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
-void TriggerShortVibrationOn(Runtime& runtime, UnsupportedPlatform otherwise) {
-  const DeviceProfile* profile = runtime.Services().Find<DeviceProfile>();
-  RuntimePlatform platform = profile ? profile->platform : RuntimePlatform::kOther;
-  Haptics* haptics = runtime.Services().Find<Haptics>();
-  if (platform == RuntimePlatform::kAndroid) {
+void TriggerShortVibrationOn(engine::Runtime& runtime, UnsupportedPlatform otherwise) {
+  const engine::DeviceProfile* profile = runtime.Services().Find<engine::DeviceProfile>();
+  engine::RuntimePlatform platform = profile ? profile->platform : engine::RuntimePlatform::kOther;
+  platform::Haptics* haptics = runtime.Services().Find<platform::Haptics>();
+  if (platform == engine::RuntimePlatform::kAndroid) {
     if (haptics)
       haptics->HeavyImpact();
-  } else if (platform == RuntimePlatform::kIPhone) {
+  } else if (platform == engine::RuntimePlatform::kIPhone) {
     if (haptics)
       haptics->MediumImpact();
   } else if (otherwise == UnsupportedPlatform::kWarn) {
@@ -22,4 +22,4 @@ void TriggerShortVibrationOn(Runtime& runtime, UnsupportedPlatform otherwise) {
   }
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::app

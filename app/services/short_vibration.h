@@ -3,12 +3,14 @@
 // controller: heavy impact on Android, medium impact on iPhone. They differ
 // only in what happens on any other platform.
 
-namespace wardlux {
-
+namespace wardlux::engine {
 class Runtime;
+}  // namespace wardlux::engine
+
+namespace wardlux::app {
 
 enum class UnsupportedPlatform { kSilent, kWarn };
 
-void TriggerShortVibrationOn(Runtime& runtime, UnsupportedPlatform otherwise);
+void TriggerShortVibrationOn(engine::Runtime& runtime, UnsupportedPlatform otherwise);
 
-}  // namespace wardlux
+}  // namespace wardlux::app

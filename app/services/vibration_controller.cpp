@@ -2,10 +2,10 @@
 
 #include "app/services/short_vibration.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
 void VibrationController::TriggerShortVibration() {
   TriggerShortVibrationOn(GetRuntime(), UnsupportedPlatform::kWarn);
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::app

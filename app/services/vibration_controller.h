@@ -5,11 +5,11 @@
 
 #include "engine/core/component.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
-class VibrationController : public ComponentOf<VibrationController> {
+class VibrationController : public engine::ComponentOf<VibrationController> {
  public:
   void TriggerShortVibration();
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::app

@@ -7,12 +7,12 @@
 
 #include "engine/core/scene_object.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
 template <typename T>
-T* ChildWidget(const SceneObject& row, std::size_t index) {
-  SceneObject* child = row.Child(index);
+T* ChildWidget(const engine::SceneObject& row, std::size_t index) {
+  engine::SceneObject* child = row.Child(index);
   return child ? child->GetComponent<T>() : nullptr;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::app

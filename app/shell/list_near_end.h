@@ -10,8 +10,8 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/layout_rect.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
-bool IsListNearEnd(Runtime& runtime, const LayoutRect& container, float margin);
+bool IsListNearEnd(engine::Runtime& runtime, const engine::LayoutRect& container, float margin);
 
-}  // namespace wardlux
+}  // namespace wardlux::app

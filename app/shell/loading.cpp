@@ -4,13 +4,13 @@
 
 #include "engine/core/runtime.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
 void Loading::OnStart() {
   StartTask(LoadMainScene());
 }
 
-Task Loading::LoadMainScene() {
+engine::Task Loading::LoadMainScene() {
   operation = GetRuntime().LoadSceneAsync(1);
   operation->AllowActivation(false);
   while (!operation->IsDone()) {
@@ -18,11 +18,11 @@ Task Loading::LoadMainScene() {
     if (loadingBarFill)
       loadingBarFill->SetFillAmount(fill);
     if (operation->Progress() >= 0.9f) {
-      co_await WaitSeconds(1.0);
+      co_await engine::WaitSeconds(1.0);
       operation->AllowActivation(true);
     }
-    co_await NextFrame();
+    co_await engine::NextFrame();
   }
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::app

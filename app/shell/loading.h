@@ -10,19 +10,19 @@
 #include "engine/core/scene_load_operation.h"
 #include "engine/ui/image.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
-class Loading : public ComponentOf<Loading> {
+class Loading : public engine::ComponentOf<Loading> {
  public:
-  Ref<Image> loadingBarFill;
+  engine::Ref<engine::Image> loadingBarFill;
 
  protected:
   void OnStart() override;
 
  private:
-  Task LoadMainScene();
+  engine::Task LoadMainScene();
 
-  std::shared_ptr<SceneLoadOperation> operation;
+  std::shared_ptr<engine::SceneLoadOperation> operation;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::app

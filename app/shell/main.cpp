@@ -3,7 +3,7 @@
 #include "app/services/audio_manager.h"
 #include "engine/core/log.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
 void Main::OnStart() {
   GoHome();
@@ -25,4 +25,4 @@ void Main::GoHome() {
     gameapp->Hide();
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::app

@@ -6,12 +6,12 @@
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
-class Main : public ComponentOf<Main> {
+class Main : public engine::ComponentOf<Main> {
  public:
-  Ref<SceneObject> intro;
-  Ref<SceneObject> gameapp;
+  engine::Ref<engine::SceneObject> intro;
+  engine::Ref<engine::SceneObject> gameapp;
 
   void GotoApp();
   void GoHome();
@@ -20,4 +20,4 @@ class Main : public ComponentOf<Main> {
   void OnStart() override;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::app

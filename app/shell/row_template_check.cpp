@@ -2,9 +2,9 @@
 
 #include <string>
 
-namespace wardlux {
+namespace wardlux::app {
 
-void RowTemplateCheck::Check(Log& log, const SceneObject& rowTemplate,
+void RowTemplateCheck::Check(engine::Log& log, const engine::SceneObject& rowTemplate,
                              std::initializer_list<Part> parts) {
   if (reported_)
     return;
@@ -28,4 +28,4 @@ void RowTemplateCheck::Check(Log& log, const SceneObject& rowTemplate,
   reported_ = true;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::app

@@ -18,7 +18,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
 class RowTemplateCheck {
  public:
@@ -30,7 +30,8 @@ class RowTemplateCheck {
 
   // Logs the error line the first time a row made from `rowTemplate` lacks
   // a part; after that, and for complete rows, it does nothing.
-  void Check(Log& log, const SceneObject& rowTemplate, std::initializer_list<Part> parts);
+  void Check(engine::Log& log, const engine::SceneObject& rowTemplate,
+             std::initializer_list<Part> parts);
 
   bool Reported() const { return reported_; }
 
@@ -38,4 +39,4 @@ class RowTemplateCheck {
   bool reported_ = false;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::app

@@ -4,19 +4,19 @@
 #include "engine/core/scene_object.h"
 #include "engine/device/device_profile.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
 void SafeArea::OnCreate() {
-  panelRect = Owner().GetComponent<LayoutRect>();
-  const DeviceProfile* profile = GetRuntime().Services().Find<DeviceProfile>();
+  panelRect = Owner().GetComponent<engine::LayoutRect>();
+  const engine::DeviceProfile* profile = GetRuntime().Services().Find<engine::DeviceProfile>();
   if (!panelRect || !profile)
     return;
-  const Rect& area = profile->safeArea;
+  const engine::Rect& area = profile->safeArea;
   float width = static_cast<float>(profile->screenWidth);
   float height = static_cast<float>(profile->screenHeight);
-  Vector2 anchorMin{area.x / width, 0};
-  Vector2 anchorMax{(area.x + area.width) / width, (area.y + area.height) / height};
+  engine::Vector2 anchorMin{area.x / width, 0};
+  engine::Vector2 anchorMax{(area.x + area.width) / width, (area.y + area.height) / height};
   panelRect->SetAnchors(anchorMin, anchorMax);
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::app

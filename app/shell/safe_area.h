@@ -8,14 +8,14 @@
 #include "engine/core/ref.h"
 #include "engine/ui/layout_rect.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
-class SafeArea : public ComponentOf<SafeArea> {
+class SafeArea : public engine::ComponentOf<SafeArea> {
  protected:
   void OnCreate() override;
 
  private:
-  Ref<LayoutRect> panelRect;
+  engine::Ref<engine::LayoutRect> panelRect;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::app

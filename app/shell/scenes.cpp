@@ -2,10 +2,10 @@
 
 #include "engine/core/runtime.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
 void Scenes::LoadSceneByName(const std::string& sceneName) {
   GetRuntime().LoadScene(sceneName);
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::app

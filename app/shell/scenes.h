@@ -6,11 +6,11 @@
 
 #include "engine/core/component.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
-class Scenes : public ComponentOf<Scenes> {
+class Scenes : public engine::ComponentOf<Scenes> {
  public:
   void LoadSceneByName(const std::string& sceneName);
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::app

@@ -5,7 +5,7 @@
 #include "engine/core/files.h"
 #include "engine/json/json.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
 namespace {
 
@@ -80,11 +80,11 @@ bool IsMapping(std::string_view mapping) {
 
 }  // namespace
 
-Status ApplySettingsText(std::string_view json, const std::filesystem::path& baseDir,
-                         Settings& settings) {
-  Result<SettingsRecord> parsed = FromJson<SettingsRecord>(json);
+engine::Status ApplySettingsText(std::string_view json, const std::filesystem::path& baseDir,
+                                 Settings& settings) {
+  engine::Result<SettingsRecord> parsed = engine::FromJson<SettingsRecord>(json);
   if (!parsed.Ok())
-    return Error{parsed.ErrorMessage()};
+    return engine::Error{parsed.ErrorMessage()};
   const SettingsRecord& record = *parsed;
   if (record.primaryHost)
     settings.primaryHost = *record.primaryHost;
@@ -108,53 +108,55 @@ Status ApplySettingsText(std::string_view json, const std::filesystem::path& bas
     settings.hostMappings = *record.hostMappings;
   if (record.maxBodyBytes) {
     if (*record.maxBodyBytes <= 0)
-      return Error{"maxBodyBytes: must be above 0"};
+      return engine::Error{"maxBodyBytes: must be above 0"};
     settings.maxBodyBytes = static_cast<std::uint64_t>(*record.maxBodyBytes);
   }
   if (record.maxPicturePixels) {
     if (*record.maxPicturePixels <= 0)
-      return Error{"maxPicturePixels: must be above 0"};
+      return engine::Error{"maxPicturePixels: must be above 0"};
     settings.maxPicturePixels = static_cast<std::uint64_t>(*record.maxPicturePixels);
   }
-  return Status::Success();
+  return engine::Status::Success();
 }
 
-Status ApplySettingsFile(const std::filesystem::path& path, Settings& settings) {
-  Result<std::string> text = ReadTextFile(path);
+engine::Status ApplySettingsFile(const std::filesystem::path& path, Settings& settings) {
+  engine::Result<std::string> text = engine::ReadTextFile(path);
   if (!text.Ok())
-    return Error{"the settings file " + text.ErrorMessage()};
-  Status applied = ApplySettingsText(*text, path.parent_path(), settings);
+    return engine::Error{"the settings file " + text.ErrorMessage()};
+  engine::Status applied = ApplySettingsText(*text, path.parent_path(), settings);
   if (!applied.Ok()) {
-    return Error{"the settings file " + path.string() + " is not valid: " + applied.ErrorMessage()};
+    return engine::Error{"the settings file " + path.string() +
+                         " is not valid: " + applied.ErrorMessage()};
   }
-  return Status::Success();
+  return engine::Status::Success();
 }
 
-Status ValidateSettings(const Settings& settings) {
+engine::Status ValidateSettings(const Settings& settings) {
   if (!IsHostName(settings.primaryHost)) {
-    return Error{"primaryHost: \"" + settings.primaryHost + "\" is not a host name"};
+    return engine::Error{"primaryHost: \"" + settings.primaryHost + "\" is not a host name"};
   }
   if (!IsHostName(settings.fallbackHost)) {
-    return Error{"fallbackHost: \"" + settings.fallbackHost + "\" is not a host name"};
+    return engine::Error{"fallbackHost: \"" + settings.fallbackHost + "\" is not a host name"};
   }
   for (std::size_t i = 0; i < settings.categories.size(); ++i) {
     if (!IsHttpUrl(settings.categories[i].url)) {
-      return Error{"categories[" + std::to_string(i) + "].url: not an http or https URL"};
+      return engine::Error{"categories[" + std::to_string(i) + "].url: not an http or https URL"};
     }
   }
   if (!settings.rewardCatalogUrl.empty() && !IsHttpUrl(settings.rewardCatalogUrl)) {
-    return Error{"rewardCatalogUrl: not an http or https URL"};
+    return engine::Error{"rewardCatalogUrl: not an http or https URL"};
   }
   if (!settings.randomPictureListUrl.empty() && !IsHttpUrl(settings.randomPictureListUrl)) {
-    return Error{"randomPictureListUrl: not an http or https URL"};
+    return engine::Error{"randomPictureListUrl: not an http or https URL"};
   }
   for (std::size_t i = 0; i < settings.hostMappings.size(); ++i) {
     if (!IsMapping(settings.hostMappings[i])) {
-      return Error{"hostMappings[" + std::to_string(i) + "]: \"" + settings.hostMappings[i] +
-                   "\" is not of the form HOST:PORT:ADDRESS:PORT"};
+      return engine::Error{"hostMappings[" + std::to_string(i) + "]: \"" +
+                           settings.hostMappings[i] +
+                           "\" is not of the form HOST:PORT:ADDRESS:PORT"};
     }
   }
-  return Status::Success();
+  return engine::Status::Success();
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::app

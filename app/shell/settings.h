@@ -13,7 +13,7 @@
 
 #include "engine/core/result.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
 struct CategorySetting {
   // The tab's label.
@@ -38,11 +38,11 @@ struct Settings {
 
 // Applies the members present in `json` over `settings`; relative file
 // paths in it are taken from `baseDir`.
-Status ApplySettingsText(std::string_view json, const std::filesystem::path& baseDir,
-                         Settings& settings);
+engine::Status ApplySettingsText(std::string_view json, const std::filesystem::path& baseDir,
+                                 Settings& settings);
 // Reads `path` over `settings`. Errors name the file and the problem.
-Status ApplySettingsFile(const std::filesystem::path& path, Settings& settings);
+engine::Status ApplySettingsFile(const std::filesystem::path& path, Settings& settings);
 // Checks that the settings can be used: host names, URLs and mappings.
-Status ValidateSettings(const Settings& settings);
+engine::Status ValidateSettings(const Settings& settings);
 
-}  // namespace wardlux
+}  // namespace wardlux::app

@@ -1,6 +1,6 @@
 #include "app/shell/show_when_empty.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
 void ShowWhenEmpty::OnFrame() {
   if (!container || !hint)
@@ -16,4 +16,4 @@ void ShowWhenEmpty::OnFrame() {
     hint->SetActive(empty);
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::app

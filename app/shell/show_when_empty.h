@@ -6,15 +6,15 @@
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
-class ShowWhenEmpty : public ComponentOf<ShowWhenEmpty> {
+class ShowWhenEmpty : public engine::ComponentOf<ShowWhenEmpty> {
  public:
-  Ref<SceneObject> container;
-  Ref<SceneObject> hint;
+  engine::Ref<engine::SceneObject> container;
+  engine::Ref<engine::SceneObject> hint;
 
  protected:
   void OnFrame() override;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::app

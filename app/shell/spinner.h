@@ -3,9 +3,9 @@
 
 #include "engine/core/component.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
-class Spinner : public ComponentOf<Spinner> {
+class Spinner : public engine::ComponentOf<Spinner> {
  public:
   // Degrees per second; positive turns clockwise on screen.
   float degreesPerSecond = 300;
@@ -14,4 +14,4 @@ class Spinner : public ComponentOf<Spinner> {
   void OnFrame() override;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::app

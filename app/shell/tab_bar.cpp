@@ -1,6 +1,6 @@
 #include "app/shell/tab_bar.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
 void TabBar::Select(int index) {
   if (index < 0 || index >= static_cast<int>(tabs.size()))
@@ -18,4 +18,4 @@ void TabBar::Select(int index) {
   }
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::app

@@ -10,20 +10,20 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/graphic.h"
 
-namespace wardlux {
+namespace wardlux::app {
 
-class TabBar : public ComponentOf<TabBar> {
+class TabBar : public engine::ComponentOf<TabBar> {
  public:
   struct Tab {
-    Ref<Graphic> face;   // tinted to show the selection
-    Ref<Graphic> label;  // the tab's text or icon, tinted to contrast
-    Ref<SceneObject> page;
+    engine::Ref<engine::Graphic> face;   // tinted to show the selection
+    engine::Ref<engine::Graphic> label;  // the tab's text or icon, tinted to contrast
+    engine::Ref<engine::SceneObject> page;
   };
   std::vector<Tab> tabs;
-  Color selectedFace = Color::White();
-  Color idleFace{1, 1, 1, 0.15f};
-  Color selectedLabel = Color::Black();
-  Color idleLabel = Color::White();
+  engine::Color selectedFace = engine::Color::White();
+  engine::Color idleFace{1, 1, 1, 0.15f};
+  engine::Color selectedLabel = engine::Color::Black();
+  engine::Color idleLabel = engine::Color::White();
 
   void Select(int index);
   int Selected() const { return selected_; }
@@ -35,4 +35,4 @@ class TabBar : public ComponentOf<TabBar> {
   int selected_ = -1;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::app

@@ -107,7 +107,7 @@ void operator delete[](void* p, std::size_t) noexcept {
   CountedFree(p);
 }
 
-namespace wardlux {
+namespace wardlux::bench {
 namespace {
 
 constexpr const char* kFeedPath = "/apps/Wardlux/feeds/shirts.json";
@@ -121,15 +121,15 @@ std::string IconPath(int i) {
 class BenchContent {
  public:
   BenchContent() {
-    auto texture = Texture::Create(96, 96, Color32{40, 120, 200, 255}).Value();
+    auto texture = engine::Texture::Create(96, 96, engine::Color32{40, 120, 200, 255}).Value();
     for (int y = 0; y < 96; ++y) {
       for (int x = 0; x < 96; ++x) {
-        texture->SetPixel(
-            x, y,
-            Color32{static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y * 2), 90, 255});
+        texture->SetPixel(x, y,
+                          engine::Color32{static_cast<std::uint8_t>(x * 2),
+                                          static_cast<std::uint8_t>(y * 2), 90, 255});
       }
     }
-    std::vector<std::uint8_t> png = EncodePng(*texture).Value();
+    std::vector<std::uint8_t> png = engine::EncodePng(*texture).Value();
     for (int i = 0; i < kLargeRows; ++i)
       server_.Write(IconPath(i), std::string(png.begin(), png.end()));
     server_.Write(kFeedPath, Feed(20));
@@ -137,8 +137,8 @@ class BenchContent {
     server_.Start();
   }
 
-  ContentServer& Server() { return server_.Server(); }
-  const HttpClientSettings& Settings() const { return server_.Settings(); }
+  tools::ContentServer& Server() { return server_.Server(); }
+  const engine::HttpClientSettings& Settings() const { return server_.Settings(); }
   std::string Url(const std::string& path) const { return server_.Url(path); }
 
  private:
@@ -156,7 +156,7 @@ class BenchContent {
   // The server is not running yet when the feeds are written; its URLs take
   // the primary host's real name and the default HTTPS port.
   std::string server_url_prefix_ = "https://content.wardlux.com";
-  bench::BenchContentServer server_;
+  testing::BenchContentServer server_;
 };
 
 BenchContent& Content() {
@@ -169,18 +169,18 @@ BenchContent& Content() {
 class CatalogRun {
  public:
   CatalogRun(const std::string& feedUrl, std::int32_t subsetSize)
-      : runtime_(RuntimeServices{&clock_, &log_, &preferences_, &random_, &worker_}),
+      : runtime_(engine::RuntimeServices{&clock_, &log_, &preferences_, &random_, &worker_}),
         client_(Content().Settings()) {
     profile_.screenWidth = 1080;
     profile_.screenHeight = 2400;
     runtime_.Services().Provide(profile_);
-    runtime_.Services().Provide<Clipboard>(clipboard_);
-    InstallHttpClient(runtime_, client_);
-    ui_ = InstallUi(runtime_);
+    runtime_.Services().Provide<engine::Clipboard>(clipboard_);
+    engine::InstallHttpClient(runtime_, client_);
+    ui_ = engine::InstallUi(runtime_);
     runtime_.SetSceneList(
-        {SceneDefinition{"Catalog", {}, [this, feedUrl, subsetSize](Scene& scene) {
-                           Build(scene, feedUrl, subsetSize);
-                         }}});
+        {engine::SceneDefinition{"Catalog", {}, [this, feedUrl, subsetSize](engine::Scene& scene) {
+                                   Build(scene, feedUrl, subsetSize);
+                                 }}});
   }
   ~CatalogRun() {
     runtime_.Shutdown();
@@ -195,32 +195,32 @@ class CatalogRun {
   }
 
  private:
-  void Build(Scene& scene, const std::string& feedUrl, std::int32_t subsetSize) {
-    SceneObject& canvas = scene.CreateRoot("Canvas");
-    canvas.AddComponent<LayoutRect>();
-    canvas.AddComponent<Canvas>();
-    SceneObject& list = canvas.CreateChild("List");
-    panel_ = &list.AddComponent<LayoutRect>();
+  void Build(engine::Scene& scene, const std::string& feedUrl, std::int32_t subsetSize) {
+    engine::SceneObject& canvas = scene.CreateRoot("Canvas");
+    canvas.AddComponent<engine::LayoutRect>();
+    canvas.AddComponent<engine::Canvas>();
+    engine::SceneObject& list = canvas.CreateChild("List");
+    panel_ = &list.AddComponent<engine::LayoutRect>();
     panel_->SetSizeDelta({1000, 2000});
-    list.AddComponent<VerticalLayoutGroup>();
+    list.AddComponent<engine::VerticalLayoutGroup>();
 
-    SceneObject& row = scene.CreateTemplate("Row");
-    row.AddComponent<LayoutRect>().SetSizeDelta({1000, 120});
-    row.AddComponent<Image>();
-    row.AddComponent<Button>();
-    SceneObject& icon = row.CreateChild("Icon");
-    icon.AddComponent<LayoutRect>().SetSizeDelta({96, 96});
-    icon.AddComponent<Image>();
-    SceneObject& name = row.CreateChild("Name");
-    name.AddComponent<LayoutRect>().SetSizeDelta({600, 80});
-    name.AddComponent<Text>();
-    SceneObject& favourite = row.CreateChild("Favourite");
-    favourite.AddComponent<LayoutRect>().SetSizeDelta({80, 80});
-    favourite.AddComponent<Image>();
-    favourite.AddComponent<Toggle>().SetIsOnWithoutNotify(false);
+    engine::SceneObject& row = scene.CreateTemplate("Row");
+    row.AddComponent<engine::LayoutRect>().SetSizeDelta({1000, 120});
+    row.AddComponent<engine::Image>();
+    row.AddComponent<engine::Button>();
+    engine::SceneObject& icon = row.CreateChild("Icon");
+    icon.AddComponent<engine::LayoutRect>().SetSizeDelta({96, 96});
+    icon.AddComponent<engine::Image>();
+    engine::SceneObject& name = row.CreateChild("Name");
+    name.AddComponent<engine::LayoutRect>().SetSizeDelta({600, 80});
+    name.AddComponent<engine::Text>();
+    engine::SceneObject& favourite = row.CreateChild("Favourite");
+    favourite.AddComponent<engine::LayoutRect>().SetSizeDelta({80, 80});
+    favourite.AddComponent<engine::Image>();
+    favourite.AddComponent<engine::Toggle>().SetIsOnWithoutNotify(false);
 
-    SceneObject& loading = scene.CreateRoot("Loading");
-    catalog_ = &scene.CreateRoot("Catalog").AddComponent<LoadItems>();
+    engine::SceneObject& loading = scene.CreateRoot("Loading");
+    catalog_ = &scene.CreateRoot("Catalog").AddComponent<app::LoadItems>();
     catalog_->categoryContentPanels.push_back({feedUrl, panel_});
     catalog_->buttonTemplate = &row;
     catalog_->subsetSize = subsetSize;
@@ -229,26 +229,26 @@ class CatalogRun {
     catalog_->fallbackHostName = "content.wardlux.net";
   }
 
-  RealFrameClock clock_;
-  Log log_;
-  PreferenceStore preferences_;
-  Random random_{1};
-  FrameStepWorker worker_;
-  DeviceProfile profile_;
-  MemoryClipboard clipboard_;
-  Runtime runtime_;
-  HttpClient client_;
-  std::unique_ptr<UiSystem> ui_;
-  LayoutRect* panel_ = nullptr;
-  LoadItems* catalog_ = nullptr;
+  engine::RealFrameClock clock_;
+  engine::Log log_;
+  engine::PreferenceStore preferences_;
+  engine::Random random_{1};
+  engine::FrameStepWorker worker_;
+  engine::DeviceProfile profile_;
+  engine::MemoryClipboard clipboard_;
+  engine::Runtime runtime_;
+  engine::HttpClient client_;
+  std::unique_ptr<engine::UiSystem> ui_;
+  engine::LayoutRect* panel_ = nullptr;
+  app::LoadItems* catalog_ = nullptr;
 };
 
 void BM_StartToFirstPage(benchmark::State& state) {
   const auto pause = std::chrono::milliseconds(state.range(0));
-  FaultRule delay;
+  tools::FaultRule delay;
   delay.path = "*";
   delay.delayMs = 50;
-  if (Status set = Content().Server().SetRules({delay}); !set.Ok()) {
+  if (engine::Status set = Content().Server().SetRules({delay}); !set.Ok()) {
     state.SkipWithError(set.ErrorMessage().c_str());
     return;
   }
@@ -335,4 +335,4 @@ BENCHMARK(BM_ThousandRows)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameWithThousandRows)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-}  // namespace wardlux
+}  // namespace wardlux::bench

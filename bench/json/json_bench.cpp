@@ -51,7 +51,7 @@ std::vector<Game> MakeEntries(int count) {
 
 std::string MakeFeed(int count) {
   Wrapper wrapper{MakeEntries(count)};
-  std::string json = wardlux::ToJson(wrapper);
+  std::string json = wardlux::engine::ToJson(wrapper);
   // The bare array, as the server sends it.
   return json.substr(std::string("{\"data\":").size(), json.size() - 9);
 }
@@ -63,7 +63,7 @@ void BM_ParseFeed(benchmark::State& state) {
   const std::string feed = MakeFeed(static_cast<int>(state.range(0)));
   const std::string text = "{\"data\":" + feed + "}";
   for (auto _ : state) {
-    wardlux::Result<Wrapper> parsed = wardlux::FromJson<Wrapper>(text);
+    wardlux::engine::Result<Wrapper> parsed = wardlux::engine::FromJson<Wrapper>(text);
     if (!parsed.Ok() || parsed->data.size() != static_cast<std::size_t>(state.range(0))) {
       state.SkipWithError("the feed did not parse");
       break;
@@ -80,7 +80,7 @@ void BM_WriteFavourites(benchmark::State& state) {
   const SaveData saved{MakeEntries(static_cast<int>(state.range(0)))};
   std::size_t bytes = 0;
   for (auto _ : state) {
-    const std::string json = wardlux::ToJson(saved);
+    const std::string json = wardlux::engine::ToJson(saved);
     bytes = json.size();
     benchmark::DoNotOptimize(json.data());
   }

@@ -21,11 +21,12 @@ namespace {
 constexpr std::array kPictures = {BakePicture::kFlat, BakePicture::kStripes, BakePicture::kCamo,
                                   BakePicture::kDenim, BakePicture::kGrainy};
 
-TexturePtr Template(FabricPattern pattern, Color base, Color accent, float scale) {
-  RewardStyle style;
+engine::TexturePtr Template(tools::FabricPattern pattern, engine::Color base, engine::Color accent,
+                            float scale) {
+  tools::RewardStyle style;
   style.fabric = {pattern, base, accent, scale, 7};
-  style.emblem = Emblem::kStar;
-  Result<TexturePtr> texture = DrawShirtTemplate(style);
+  style.emblem = tools::Emblem::kStar;
+  engine::Result<engine::TexturePtr> texture = tools::DrawShirtTemplate(style);
   if (!texture) {
     std::fprintf(stderr, "template: %s\n", texture.ErrorMessage().c_str());
     std::abort();
@@ -39,14 +40,14 @@ std::uint8_t Clamp(int value) {
 
 // A twill weave (diagonal ribs three pixels apart) and grain over every
 // painted pixel; the ground stays transparent.
-TexturePtr Denim() {
-  TexturePtr texture =
-      Template(FabricPattern::kSolid, {0.2f, 0.32f, 0.52f}, {0.3f, 0.4f, 0.6f}, 16);
-  SplitMix grain(0xde71);
+engine::TexturePtr Denim() {
+  engine::TexturePtr texture =
+      Template(tools::FabricPattern::kSolid, {0.2f, 0.32f, 0.52f}, {0.3f, 0.4f, 0.6f}, 16);
+  tools::SplitMix grain(0xde71);
   constexpr int kRib[] = {12, 2, -10};
   for (int y = 0; y < texture->Height(); ++y) {
     for (int x = 0; x < texture->Width(); ++x) {
-      Color32 pixel = texture->GetPixel(x, y);
+      engine::Color32 pixel = texture->GetPixel(x, y);
       if (pixel.a == 0)
         continue;
       int shade = kRib[(x + y) % 3] + static_cast<int>(grain.Next() % 25) - 12;
@@ -59,10 +60,10 @@ TexturePtr Denim() {
 
 // The denim template laid over a light grey ground with a little grain in
 // every pixel, as a scanner or a paper texture leaves it.
-TexturePtr Grainy() {
-  TexturePtr texture = Denim();
-  SplitMix grain(0x9a17);
-  for (Color32& pixel : texture->MutablePixels()) {
+engine::TexturePtr Grainy() {
+  engine::TexturePtr texture = Denim();
+  tools::SplitMix grain(0x9a17);
+  for (engine::Color32& pixel : texture->MutablePixels()) {
     const int ground = 200 + static_cast<int>(grain.Next() % 6);
     auto over = [&](int channel, int groundChannel) {
       return Clamp((channel * pixel.a + groundChannel * (255 - pixel.a) + 127) / 255);
@@ -72,14 +73,15 @@ TexturePtr Grainy() {
   return texture;
 }
 
-TexturePtr Draw(BakePicture picture) {
+engine::TexturePtr Draw(BakePicture picture) {
   switch (picture) {
     case BakePicture::kFlat:
-      return Template(FabricPattern::kSolid, {0.85f, 0.2f, 0.25f}, {1, 1, 1}, 16);
+      return Template(tools::FabricPattern::kSolid, {0.85f, 0.2f, 0.25f}, {1, 1, 1}, 16);
     case BakePicture::kStripes:
-      return Template(FabricPattern::kStripes, {0.96f, 0.45f, 0.3f}, {1.0f, 0.78f, 0.35f}, 18);
+      return Template(tools::FabricPattern::kStripes, {0.96f, 0.45f, 0.3f}, {1.0f, 0.78f, 0.35f},
+                      18);
     case BakePicture::kCamo:
-      return Template(FabricPattern::kCamo, {0.42f, 0.5f, 0.3f}, {0.28f, 0.36f, 0.2f}, 22);
+      return Template(tools::FabricPattern::kCamo, {0.42f, 0.5f, 0.3f}, {0.28f, 0.36f, 0.2f}, 22);
     case BakePicture::kDenim:
       return Denim();
     case BakePicture::kGrainy:
@@ -110,9 +112,9 @@ std::string_view BakePictureName(BakePicture picture) {
   return "?";
 }
 
-const Texture& BakePictureTexture(BakePicture picture) {
-  static std::array<TexturePtr, kPictures.size()> drawn;
-  TexturePtr& texture = drawn[static_cast<std::size_t>(picture)];
+const engine::Texture& BakePictureTexture(BakePicture picture) {
+  static std::array<engine::TexturePtr, kPictures.size()> drawn;
+  engine::TexturePtr& texture = drawn[static_cast<std::size_t>(picture)];
   if (!texture)
     texture = Draw(picture);
   return *texture;

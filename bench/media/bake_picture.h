@@ -29,6 +29,6 @@ std::span<const BakePicture> AllBakePictures();
 std::string_view BakePictureName(BakePicture picture);
 
 // Drawn once per picture and kept for the program's life.
-const Texture& BakePictureTexture(BakePicture picture);
+const engine::Texture& BakePictureTexture(BakePicture picture);
 
 }  // namespace wardlux::bench

@@ -9,7 +9,7 @@
 
 namespace wardlux::bench {
 
-std::vector<std::uint8_t> EncodePngWithLibpng(const Texture& texture, int level,
+std::vector<std::uint8_t> EncodePngWithLibpng(const engine::Texture& texture, int level,
                                               LibpngFilters filters) {
   const int height = texture.Height();
   const std::size_t rowBytes = static_cast<std::size_t>(texture.Width()) * 4;

@@ -19,7 +19,7 @@ enum class LibpngFilters {
 };
 
 // Empty on failure.
-std::vector<std::uint8_t> EncodePngWithLibpng(const Texture& texture, int level,
+std::vector<std::uint8_t> EncodePngWithLibpng(const engine::Texture& texture, int level,
                                               LibpngFilters filters);
 
 }  // namespace wardlux::bench

@@ -15,7 +15,7 @@
 #include "engine/media/png_encoder.h"
 #include "engine/media/texture.h"
 
-namespace wardlux {
+namespace wardlux::bench {
 namespace {
 
 // The writers a bake could use: ours, and libpng at the settings worth
@@ -39,10 +39,10 @@ std::string WriterName(PngWriter writer) {
   return "?";
 }
 
-std::vector<std::uint8_t> Write(PngWriter writer, const Texture& texture) {
+std::vector<std::uint8_t> Write(PngWriter writer, const engine::Texture& texture) {
   switch (writer) {
     case PngWriter::kOurs:
-      return EncodePng(texture).Value();
+      return engine::EncodePng(texture).Value();
     case PngWriter::kLibpngLevel6:
       return bench::EncodePngWithLibpng(texture, 6, bench::LibpngFilters::kDefault);
     case PngWriter::kLibpngLevel1Up:
@@ -54,7 +54,7 @@ std::vector<std::uint8_t> Write(PngWriter writer, const Texture& texture) {
 }
 
 void BM_EncodeBakePng(benchmark::State& state, bench::BakePicture picture, PngWriter writer) {
-  const Texture& texture = bench::BakePictureTexture(picture);
+  const engine::Texture& texture = bench::BakePictureTexture(picture);
   std::size_t bytes = 0;
   for (auto _ : state) {
     std::vector<std::uint8_t> png = Write(writer, texture);
@@ -78,7 +78,8 @@ const bool kEncodeBenchmarksRegistered = [] {
   return true;
 }();
 
-void FillRect(Texture& texture, int x0, int y0, int width, int height, Color32 colour) {
+void FillRect(engine::Texture& texture, int x0, int y0, int width, int height,
+              engine::Color32 colour) {
   for (int y = y0; y < y0 + height; ++y) {
     for (int x = x0; x < x0 + width; ++x) {
       texture.SetPixel(x, y, colour);
@@ -87,8 +88,8 @@ void FillRect(Texture& texture, int x0, int y0, int width, int height, Color32 c
 }
 
 // A 150 x 150 icon: a gradient with a flat badge, as catalog icons look.
-TexturePtr Icon() {
-  TexturePtr texture = Texture::Create(150, 150).Value();
+engine::TexturePtr Icon() {
+  engine::TexturePtr texture = engine::Texture::Create(150, 150).Value();
   for (int y = 0; y < 150; ++y) {
     for (int x = 0; x < 150; ++x) {
       texture->SetPixel(
@@ -104,7 +105,7 @@ void BM_DecodePng150(benchmark::State& state) {
   std::vector<std::uint8_t> png =
       bench::EncodePngWithLibpng(*Icon(), 6, bench::LibpngFilters::kDefault);
   for (auto _ : state) {
-    Result<TexturePtr> texture = DecodePicture(png);
+    engine::Result<engine::TexturePtr> texture = engine::DecodePicture(png);
     benchmark::DoNotOptimize(texture);
   }
   state.counters["file_bytes"] = static_cast<double>(png.size());
@@ -112,7 +113,7 @@ void BM_DecodePng150(benchmark::State& state) {
 BENCHMARK(BM_DecodePng150)->Unit(benchmark::kMicrosecond);
 
 void BM_DecodeJpeg150(benchmark::State& state) {
-  TexturePtr icon = Icon();
+  engine::TexturePtr icon = Icon();
   tjhandle handle = tjInitCompress();
   unsigned char* jpeg = nullptr;
   unsigned long size = 0;
@@ -123,7 +124,7 @@ void BM_DecodeJpeg150(benchmark::State& state) {
   tjFree(jpeg);
   tjDestroy(handle);
   for (auto _ : state) {
-    Result<TexturePtr> texture = DecodePicture(bytes);
+    engine::Result<engine::TexturePtr> texture = engine::DecodePicture(bytes);
     benchmark::DoNotOptimize(texture);
   }
   state.counters["file_bytes"] = static_cast<double>(bytes.size());
@@ -131,4 +132,4 @@ void BM_DecodeJpeg150(benchmark::State& state) {
 BENCHMARK(BM_DecodeJpeg150)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-}  // namespace wardlux
+}  // namespace wardlux::bench

@@ -13,7 +13,7 @@
 #include "engine/net/http_client.h"
 #include "tests/support/bench_content_server.h"
 
-namespace wardlux {
+namespace wardlux::bench {
 namespace {
 
 constexpr const char* kFeedPath = "/apps/Wardlux/feeds/shirts.json";
@@ -32,31 +32,31 @@ std::string FeedText() {
 
 class BenchServer {
  public:
-  explicit BenchServer(Transport transport) {
+  explicit BenchServer(tools::Transport transport) {
     content_.Write(kFeedPath, FeedText());
     content_.Start(transport);
     url_ = content_.Url(kFeedPath);
   }
 
-  const HttpClientSettings& Settings() const { return content_.Settings(); }
+  const engine::HttpClientSettings& Settings() const { return content_.Settings(); }
   const std::string& FeedUrl() const { return url_; }
   void ClearLog() { content_.Server().ClearLog(); }
 
  private:
-  bench::BenchContentServer content_;
+  testing::BenchContentServer content_;
   std::string url_;
 };
 
-BenchServer& ServerFor(Transport transport) {
-  static BenchServer https(Transport::kHttps);
-  static BenchServer http(Transport::kHttp);
-  return transport == Transport::kHttps ? https : http;
+BenchServer& ServerFor(tools::Transport transport) {
+  static BenchServer https(tools::Transport::kHttps);
+  static BenchServer http(tools::Transport::kHttp);
+  return transport == tools::Transport::kHttps ? https : http;
 }
 
 // Returns the polls it took; aborts the run on failure, since a figure for
 // a failed request would mean nothing.
-long RoundTrip(HttpClient& client, const std::string& url, benchmark::State& state) {
-  HttpRequestPtr request = client.GetText(url);
+long RoundTrip(engine::HttpClient& client, const std::string& url, benchmark::State& state) {
+  engine::HttpRequestPtr request = client.GetText(url);
   long polls = 0;
   while (!request->IsDone()) {
     client.Poll();
@@ -68,13 +68,13 @@ long RoundTrip(HttpClient& client, const std::string& url, benchmark::State& sta
   return polls;
 }
 
-Transport TransportOf(const benchmark::State& state) {
-  return state.range(0) == 0 ? Transport::kHttps : Transport::kHttp;
+tools::Transport TransportOf(const benchmark::State& state) {
+  return state.range(0) == 0 ? tools::Transport::kHttps : tools::Transport::kHttp;
 }
 
 void BM_RoundTripReusedConnection(benchmark::State& state) {
   BenchServer& server = ServerFor(TransportOf(state));
-  HttpClient client(server.Settings());
+  engine::HttpClient client(server.Settings());
   long polls = RoundTrip(client, server.FeedUrl(), state);  // opens the connection
   polls = 0;
   for (auto _ : state) {
@@ -89,7 +89,7 @@ void BM_RoundTripNewConnection(benchmark::State& state) {
   BenchServer& server = ServerFor(TransportOf(state));
   long polls = 0;
   for (auto _ : state) {
-    HttpClient client(server.Settings());
+    engine::HttpClient client(server.Settings());
     polls += RoundTrip(client, server.FeedUrl(), state);
   }
   state.counters["polls"] =
@@ -110,4 +110,4 @@ BENCHMARK(BM_RoundTripNewConnection)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-}  // namespace wardlux
+}  // namespace wardlux::bench

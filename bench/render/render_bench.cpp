@@ -30,7 +30,7 @@
 #include "tests/support/list_screen.h"
 #include "tests/support/test_fonts.h"
 
-namespace wardlux {
+namespace wardlux::bench {
 namespace {
 
 constexpr int kWidth = 540;
@@ -42,18 +42,18 @@ class ListScreenFrame {
  public:
   explicit ListScreenFrame(testing::WithModel withModel = testing::WithModel::kNo)
       : random_(7), framebuffer_(kWidth, kHeight) {
-    runtime_ = std::make_unique<Runtime>(
-        RuntimeServices{&clock_, &log_, &preferences_, &random_, &worker_});
+    runtime_ = std::make_unique<engine::Runtime>(
+        engine::RuntimeServices{&clock_, &log_, &preferences_, &random_, &worker_});
     profile_.screenWidth = kWidth;
     profile_.screenHeight = kHeight;
     profile_.safeArea = {0, 0, kWidth, kHeight};
     runtime_->Services().Provide(profile_);
-    ui_ = InstallUi(*runtime_);
-    runtime_->SetSceneList({SceneDefinition{"List", {}, [](Scene&) {}}});
+    ui_ = engine::InstallUi(*runtime_);
+    runtime_->SetSceneList({engine::SceneDefinition{"List", {}, [](engine::Scene&) {}}});
     runtime_->OpenScene(0);
-    fonts_ = std::move(FontSet::Load()).Value();
-    RegisterBuiltinShaders(shaders_);
-    renderer_ = std::make_unique<SceneRenderer>(shaders_, *fonts_);
+    fonts_ = std::move(engine::FontSet::Load()).Value();
+    engine::RegisterBuiltinShaders(shaders_);
+    renderer_ = std::make_unique<engine::SceneRenderer>(shaders_, *fonts_);
     screen_ = testing::BuildListScreen(*runtime_, shaders_, {kWidth, kHeight}, kRows, withModel);
     for (int i = 0; i < 3; ++i)
       runtime_->RunFrame();
@@ -64,25 +64,25 @@ class ListScreenFrame {
   void Render() { renderer_->Render(*runtime_, framebuffer_); }
   void Draw() { renderer_->Draw(*runtime_, framebuffer_); }
   void Scroll(float position) { screen_.scroll->SetVerticalNormalizedPosition(position); }
-  const FrameStats& Stats() const { return renderer_->LastFrame(); }
+  const engine::FrameStats& Stats() const { return renderer_->LastFrame(); }
 
  private:
-  ManualFrameClock clock_;
-  Log log_;
-  PreferenceStore preferences_;
-  Random random_;
-  FrameStepWorker worker_;
-  std::unique_ptr<Runtime> runtime_;
-  DeviceProfile profile_;
-  std::unique_ptr<UiSystem> ui_;
-  std::unique_ptr<FontSet> fonts_;
-  ShaderRegistry shaders_;
-  std::unique_ptr<SceneRenderer> renderer_;
+  engine::ManualFrameClock clock_;
+  engine::Log log_;
+  engine::PreferenceStore preferences_;
+  engine::Random random_;
+  engine::FrameStepWorker worker_;
+  std::unique_ptr<engine::Runtime> runtime_;
+  engine::DeviceProfile profile_;
+  std::unique_ptr<engine::UiSystem> ui_;
+  std::unique_ptr<engine::FontSet> fonts_;
+  engine::ShaderRegistry shaders_;
+  std::unique_ptr<engine::SceneRenderer> renderer_;
   testing::ListScreen screen_;
-  Framebuffer framebuffer_;
+  engine::Framebuffer framebuffer_;
 };
 
-void ReportStats(benchmark::State& state, const FrameStats& stats) {
+void ReportStats(benchmark::State& state, const engine::FrameStats& stats) {
   state.counters["drawn"] = static_cast<double>(stats.widgetsDrawn);
   state.counters["skipped"] = static_cast<double>(stats.widgetsSkipped);
   state.counters["triangles"] = static_cast<double>(stats.triangles);
@@ -135,11 +135,11 @@ void BM_ListScreenWithModel(benchmark::State& state) {
 BENCHMARK(BM_ListScreenWithModel)->Unit(benchmark::kMillisecond);
 
 void BM_PainterFullScreenPicture(benchmark::State& state) {
-  Framebuffer framebuffer(kWidth, kHeight, {0, 0, 0, 255});
-  Painter painter(framebuffer);
-  TexturePtr picture = testing::IconTexture(256);
+  engine::Framebuffer framebuffer(kWidth, kHeight, {0, 0, 0, 255});
+  engine::Painter painter(framebuffer);
+  engine::TexturePtr picture = testing::IconTexture(256);
   for (auto _ : state) {
-    painter.DrawQuad(*picture, ScreenQuad::FromRect({0, 0, kWidth, kHeight}), {0, 0, 1, 1},
+    painter.DrawQuad(*picture, engine::ScreenQuad::FromRect({0, 0, kWidth, kHeight}), {0, 0, 1, 1},
                      {1, 1, 1, 0.9f});
     benchmark::ClobberMemory();
   }
@@ -147,23 +147,24 @@ void BM_PainterFullScreenPicture(benchmark::State& state) {
 }
 BENCHMARK(BM_PainterFullScreenPicture)->Unit(benchmark::kMillisecond);
 
-PaintShortcuts ShortcutsArgument(const benchmark::State& state) {
-  return state.range(0) ? PaintShortcuts::kOn : PaintShortcuts::kOff;
+engine::PaintShortcuts ShortcutsArgument(const benchmark::State& state) {
+  return state.range(0) ? engine::PaintShortcuts::kOn : engine::PaintShortcuts::kOff;
 }
 
 // The app's background: an 8 x 512 vertical gradient over the whole screen,
 // with the painter's shortcuts on (1) and off (0).
 void BM_PainterGradientBackground(benchmark::State& state) {
-  Framebuffer framebuffer(kWidth, kHeight, {0, 0, 0, 255});
-  Painter painter(framebuffer);
+  engine::Framebuffer framebuffer(kWidth, kHeight, {0, 0, 0, 255});
+  engine::Painter painter(framebuffer);
   painter.SetShortcuts(ShortcutsArgument(state));
-  TexturePtr gradient = Texture::Create(8, 512).Value();
+  engine::TexturePtr gradient = engine::Texture::Create(8, 512).Value();
   for (int y = 0; y < 512; ++y) {
     for (int x = 0; x < 8; ++x)
       gradient->SetPixel(x, y, {static_cast<std::uint8_t>(84 - y / 8), 46, 148, 255});
   }
   for (auto _ : state) {
-    painter.DrawQuad(*gradient, ScreenQuad::FromRect({0, 0, kWidth, kHeight}), {0, 0, 1, 1});
+    painter.DrawQuad(*gradient, engine::ScreenQuad::FromRect({0, 0, kWidth, kHeight}),
+                     {0, 0, 1, 1});
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
@@ -173,10 +174,10 @@ BENCHMARK(BM_PainterGradientBackground)->Arg(0)->Arg(1)->Unit(benchmark::kMillis
 // Ten list rows' cards: a 96 x 96 white rounded rectangle drawn sliced at
 // 500 x 95 with borders of 40 texels, shortcuts on (1) and off (0).
 void BM_PainterSlicedCards(benchmark::State& state) {
-  Framebuffer framebuffer(kWidth, kHeight, {40, 20, 90, 255});
-  Painter painter(framebuffer);
+  engine::Framebuffer framebuffer(kWidth, kHeight, {40, 20, 90, 255});
+  engine::Painter painter(framebuffer);
   painter.SetShortcuts(ShortcutsArgument(state));
-  TexturePtr card = Texture::Create(96, 96).Value();
+  engine::TexturePtr card = engine::Texture::Create(96, 96).Value();
   for (int y = 0; y < 96; ++y) {
     for (int x = 0; x < 96; ++x) {
       const float dx = std::max(0.0f, std::abs(x + 0.5f - 48.0f) - 10.0f);
@@ -187,8 +188,8 @@ void BM_PainterSlicedCards(benchmark::State& state) {
   }
   for (auto _ : state) {
     for (int i = 0; i < 10; ++i) {
-      painter.DrawSliced(*card, ScreenQuad::FromRect({20, 100.0f + 105.0f * i, 500, 95}), {500, 95},
-                         {0, 0, 1, 1}, {20, 20, 20, 20});
+      painter.DrawSliced(*card, engine::ScreenQuad::FromRect({20, 100.0f + 105.0f * i, 500, 95}),
+                         {500, 95}, {0, 0, 1, 1}, {20, 20, 20, 20});
     }
     benchmark::ClobberMemory();
   }
@@ -199,12 +200,12 @@ BENCHMARK(BM_PainterSlicedCards)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // The full-screen picture with the shortcuts off, against which the one
 // above shows what the row loop saves.
 void BM_PainterFullScreenPicturePlain(benchmark::State& state) {
-  Framebuffer framebuffer(kWidth, kHeight, {0, 0, 0, 255});
-  Painter painter(framebuffer);
-  painter.SetShortcuts(PaintShortcuts::kOff);
-  TexturePtr picture = testing::IconTexture(256);
+  engine::Framebuffer framebuffer(kWidth, kHeight, {0, 0, 0, 255});
+  engine::Painter painter(framebuffer);
+  painter.SetShortcuts(engine::PaintShortcuts::kOff);
+  engine::TexturePtr picture = testing::IconTexture(256);
   for (auto _ : state) {
-    painter.DrawQuad(*picture, ScreenQuad::FromRect({0, 0, kWidth, kHeight}), {0, 0, 1, 1},
+    painter.DrawQuad(*picture, engine::ScreenQuad::FromRect({0, 0, kWidth, kHeight}), {0, 0, 1, 1},
                      {1, 1, 1, 0.9f});
     benchmark::ClobberMemory();
   }
@@ -213,8 +214,8 @@ void BM_PainterFullScreenPicturePlain(benchmark::State& state) {
 BENCHMARK(BM_PainterFullScreenPicturePlain)->Unit(benchmark::kMillisecond);
 
 void BM_PainterSolidFullScreen(benchmark::State& state) {
-  Framebuffer framebuffer(kWidth, kHeight, {0, 0, 0, 255});
-  Painter painter(framebuffer);
+  engine::Framebuffer framebuffer(kWidth, kHeight, {0, 0, 0, 255});
+  engine::Painter painter(framebuffer);
   for (auto _ : state) {
     painter.FillRect({0, 0, kWidth, kHeight}, {0.2f, 0.4f, 0.6f, 0.5f});
     benchmark::ClobberMemory();
@@ -225,13 +226,14 @@ BENCHMARK(BM_PainterSolidFullScreen)->Unit(benchmark::kMillisecond);
 
 void BM_PainterClippedOutQuads(benchmark::State& state) {
   // A thousand row-sized pictures below a viewport: none is drawn.
-  Framebuffer framebuffer(kWidth, kHeight, {0, 0, 0, 255});
-  Painter painter(framebuffer);
-  TexturePtr picture = testing::IconTexture(150);
-  painter.PushClip(Rect{0, 600, kWidth, 600});
+  engine::Framebuffer framebuffer(kWidth, kHeight, {0, 0, 0, 255});
+  engine::Painter painter(framebuffer);
+  engine::TexturePtr picture = testing::IconTexture(150);
+  painter.PushClip(engine::Rect{0, 600, kWidth, 600});
   for (auto _ : state) {
     for (int i = 0; i < 1000; ++i) {
-      painter.DrawQuad(*picture, ScreenQuad::FromRect({10, -120.0f * i, 100, 100}), {0, 0, 1, 1});
+      painter.DrawQuad(*picture, engine::ScreenQuad::FromRect({10, -120.0f * i, 100, 100}),
+                       {0, 0, 1, 1});
     }
     benchmark::ClobberMemory();
   }
@@ -240,18 +242,18 @@ void BM_PainterClippedOutQuads(benchmark::State& state) {
 BENCHMARK(BM_PainterClippedOutQuads);
 
 void BM_TextRow(benchmark::State& state) {
-  Framebuffer framebuffer(kWidth, 120, {255, 255, 255, 255});
-  Painter painter(framebuffer);
-  std::unique_ptr<FontSet> fonts = std::move(FontSet::Load()).Value();
-  TextLayout layout;
-  TextStyle style;
+  engine::Framebuffer framebuffer(kWidth, 120, {255, 255, 255, 255});
+  engine::Painter painter(framebuffer);
+  std::unique_ptr<engine::FontSet> fonts = std::move(engine::FontSet::Load()).Value();
+  engine::TextLayout layout;
+  engine::TextStyle style;
   style.pixelSize = 28;
-  style.wrap = LineWrap::kNone;
-  style.overflow = LineOverflow::kEllipsis;
+  style.wrap = engine::LineWrap::kNone;
+  style.overflow = engine::LineOverflow::kEllipsis;
   for (auto _ : state) {
     layout.Layout(fonts->Regular(), "Outfit 1234567 · Нажмите, чтобы скопировать", style,
                   {300, 60});
-    DrawText(painter, layout, {{120, 30}}, {0.1f, 0.1f, 0.1f, 1});
+    engine::DrawText(painter, layout, {{120, 30}}, {0.1f, 0.1f, 0.1f, 1});
     benchmark::ClobberMemory();
   }
 }
@@ -261,40 +263,40 @@ BENCHMARK(BM_TextRow);
 // DejaVu Sans Mono, the grinning faces from DejaVu Sans behind it, the
 // ideographs from neither (the first face's box).
 void BM_TextRowWithFallbacks(benchmark::State& state) {
-  Framebuffer framebuffer(kWidth, 120, {255, 255, 255, 255});
-  Painter painter(framebuffer);
-  std::unique_ptr<FontSet> fonts =
-      std::move(FontSet::LoadFiles(
+  engine::Framebuffer framebuffer(kWidth, 120, {255, 255, 255, 255});
+  engine::Painter painter(framebuffer);
+  std::unique_ptr<engine::FontSet> fonts =
+      std::move(engine::FontSet::LoadFiles(
                     {{testing::kDejaVuSansMono, testing::kDejaVuSans}, {testing::kDejaVuSansBold}}))
           .Value();
-  TextLayout layout;
-  TextStyle style;
+  engine::TextLayout layout;
+  engine::TextStyle style;
   style.pixelSize = 28;
-  style.wrap = LineWrap::kNone;
-  style.overflow = LineOverflow::kEllipsis;
+  style.wrap = engine::LineWrap::kNone;
+  style.overflow = engine::LineOverflow::kEllipsis;
   for (auto _ : state) {
     layout.Layout(fonts->Regular(), "Outfit \U0001F600\U0001F601 \u4E2D\u6587 · Нажмите", style,
                   {300, 60});
-    DrawText(painter, layout, {{120, 30}}, {0.1f, 0.1f, 0.1f, 1});
+    engine::DrawText(painter, layout, {{120, 30}}, {0.1f, 0.1f, 0.1f, 1});
     benchmark::ClobberMemory();
   }
 }
 BENCHMARK(BM_TextRowWithFallbacks);
 
 void BM_AvatarBox(benchmark::State& state) {
-  Framebuffer framebuffer(kWidth, kHeight, {0, 0, 0, 255});
-  DepthBuffer depth;
+  engine::Framebuffer framebuffer(kWidth, kHeight, {0, 0, 0, 255});
+  engine::DepthBuffer depth;
   depth.Resize(kWidth, kHeight);
-  ShaderRegistry shaders;
-  RegisterBuiltinShaders(shaders);
-  MaterialPtr material = shaders.CreateMaterial(kLitTextureShader);
+  engine::ShaderRegistry shaders;
+  engine::RegisterBuiltinShaders(shaders);
+  engine::MaterialPtr material = shaders.CreateMaterial(engine::kLitTextureShader);
   material->SetMainTexture(testing::IconTexture(256));
-  const Shader& shader = *shaders.Find(kLitTextureShader);
-  ShaderProperties properties;
-  MeshPtr box = Mesh::Box({2, 2.4f, 1});
-  MeshRasterizer rasterizer;
+  const engine::Shader& shader = *shaders.Find(engine::kLitTextureShader);
+  engine::ShaderProperties properties;
+  engine::MeshPtr box = engine::Mesh::Box({2, 2.4f, 1});
+  engine::MeshRasterizer rasterizer;
   const float aspect = static_cast<float>(kWidth) / kHeight;
-  Matrix4x4 projection;
+  engine::Matrix4x4 projection;
   const float f = 1.7320508f;
   projection.m[0][0] = f / aspect;
   projection.m[1][1] = f;
@@ -307,8 +309,9 @@ void BM_AvatarBox(benchmark::State& state) {
     depth.Clear();
     shader.Bind(*material, properties);
     rasterizer.Draw(*box,
-                    Matrix4x4::TRS({0, 0, 4}, Quaternion::AngleAxis(angle, {0, 1, 0}), {1, 1, 1}),
-                    projection, shader, properties, CullMode::kBack, framebuffer, depth,
+                    engine::Matrix4x4::TRS(
+                        {0, 0, 4}, engine::Quaternion::AngleAxis(angle, {0, 1, 0}), {1, 1, 1}),
+                    projection, shader, properties, engine::CullMode::kBack, framebuffer, depth,
                     {0, 0, kWidth, kHeight});
     benchmark::ClobberMemory();
   }
@@ -316,4 +319,4 @@ void BM_AvatarBox(benchmark::State& state) {
 BENCHMARK(BM_AvatarBox)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace wardlux
+}  // namespace wardlux::bench

@@ -31,15 +31,15 @@
 #include "tests/support/bench_content_server.h"
 #include "tests/support/scene_services.h"
 
-namespace wardlux {
+namespace wardlux::bench {
 namespace {
 
 constexpr int kEntries = 1000;
 const char* kListPath = "Canvas/SafeArea/GameApp/Screens/Catalog/List0";
 
-void WriteContent(bench::BenchContentServer& content) {
-  auto icon = Texture::Create(96, 96, Color32{200, 120, 220, 255}).Value();
-  std::vector<std::uint8_t> png = EncodePng(*icon).Value();
+void WriteContent(testing::BenchContentServer& content) {
+  auto icon = engine::Texture::Create(96, 96, engine::Color32{200, 120, 220, 255}).Value();
+  std::vector<std::uint8_t> png = engine::EncodePng(*icon).Value();
   content.Write("/icons/a.png", std::string(png.begin(), png.end()));
   std::string feed = "[";
   for (int i = 0; i < kEntries; ++i) {
@@ -59,27 +59,27 @@ struct App {
     WriteContent(content);
     content.Start();
 
-    runtime =
-        std::make_unique<Runtime>(RuntimeServices{&clock, &log, &preferences, &random, &worker});
+    runtime = std::make_unique<engine::Runtime>(
+        engine::RuntimeServices{&clock, &log, &preferences, &random, &worker});
     services =
         std::make_unique<testing::SceneServices>(*runtime, clock, profile, content.Settings());
-    fonts = FontSet::Load().Value();
-    RegisterBuiltinShaders(shaders);
-    renderer = std::make_unique<SceneRenderer>(shaders, *fonts);
-    frame = std::make_unique<Framebuffer>(profile.screenWidth, profile.screenHeight);
+    fonts = engine::FontSet::Load().Value();
+    engine::RegisterBuiltinShaders(shaders);
+    renderer = std::make_unique<engine::SceneRenderer>(shaders, *fonts);
+    frame = std::make_unique<engine::Framebuffer>(profile.screenWidth, profile.screenHeight);
 
-    SceneContext context;
+    scenes::SceneContext context;
     context.assetRoot = root;
     context.dataDir = content.Folder() / "data";
     std::filesystem::create_directories(context.dataDir);
-    (void)ApplySettingsFile(root / "config" / "settings.json", context.settings);
+    (void)app::ApplySettingsFile(root / "config" / "settings.json", context.settings);
     context.settings.categories = {{"Big", "https://content.wardlux.com/big.json"}};
-    runtime->SetSceneList(WardluxScenes(context));
+    runtime->SetSceneList(scenes::WardluxScenes(context));
     runtime->OpenScene(1);
-    runtime->FindObject("Services/Navigation")->GetComponent<Main>()->GotoApp();
-    scroll = runtime->FindObject(kListPath)->GetComponent<ScrollRect>();
-    items =
-        runtime->FindObject("Canvas/SafeArea/GameApp/Screens/Catalog")->GetComponent<LoadItems>();
+    runtime->FindObject("Services/Navigation")->GetComponent<app::Main>()->GotoApp();
+    scroll = runtime->FindObject(kListPath)->GetComponent<engine::ScrollRect>();
+    items = runtime->FindObject("Canvas/SafeArea/GameApp/Screens/Catalog")
+                ->GetComponent<app::LoadItems>();
     // Scrolling asks for page after page; go on until every row is there.
     float position = 1;
     for (int i = 0; i < 200000 && Rows() < kEntries; ++i) {
@@ -108,21 +108,21 @@ struct App {
     runtime->RunFrame();
   }
 
-  bench::BenchContentServer content;
-  RealFrameClock clock;
-  Log log;
-  PreferenceStore preferences;
-  Random random{1};
-  ThreadWorker worker;
-  DeviceProfile profile;
-  std::unique_ptr<Runtime> runtime;
+  testing::BenchContentServer content;
+  engine::RealFrameClock clock;
+  engine::Log log;
+  engine::PreferenceStore preferences;
+  engine::Random random{1};
+  engine::ThreadWorker worker;
+  engine::DeviceProfile profile;
+  std::unique_ptr<engine::Runtime> runtime;
   std::unique_ptr<testing::SceneServices> services;
-  std::unique_ptr<FontSet> fonts;
-  ShaderRegistry shaders;
-  std::unique_ptr<SceneRenderer> renderer;
-  std::unique_ptr<Framebuffer> frame;
-  ScrollRect* scroll = nullptr;
-  LoadItems* items = nullptr;
+  std::unique_ptr<engine::FontSet> fonts;
+  engine::ShaderRegistry shaders;
+  std::unique_ptr<engine::SceneRenderer> renderer;
+  std::unique_ptr<engine::Framebuffer> frame;
+  engine::ScrollRect* scroll = nullptr;
+  app::LoadItems* items = nullptr;
   float scrollPosition = 0.9f;
   float scrollStep = -0.01f;
 };
@@ -135,7 +135,7 @@ void BM_FrameWhileScrollingThousandRows(benchmark::State& state) {
     return;
   }
   app.renderer->SetRenderScale(static_cast<float>(state.range(0)) / 100.0f);
-  const FrameSize size = app.renderer->TargetSize(
+  const engine::FrameSize size = app.renderer->TargetSize(
       {static_cast<float>(app.profile.screenWidth), static_cast<float>(app.profile.screenHeight)});
   app.frame->Resize(size.width, size.height);
   for (auto _ : state) {
@@ -160,4 +160,4 @@ void BM_StepsWhileScrollingThousandRows(benchmark::State& state) {
 BENCHMARK(BM_StepsWhileScrollingThousandRows)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace
-}  // namespace wardlux
+}  // namespace wardlux::bench

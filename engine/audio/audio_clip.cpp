@@ -6,7 +6,7 @@
 #include "engine/audio/wav_decoder.h"
 #include "engine/core/files.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 namespace {
 
 // The largest file worth reading: the most samples a clip may hold, at two
@@ -71,4 +71,4 @@ Result<std::shared_ptr<AudioClip>> AudioClip::LoadWav(const std::filesystem::pat
   return clip;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -14,7 +14,7 @@
 
 #include "engine/core/result.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class AudioClip {
  public:
@@ -58,4 +58,4 @@ class AudioClip {
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -3,11 +3,11 @@
 // frame. The device decides it; clips in any other shape are converted as
 // they are mixed.
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct AudioFormat {
   int sampleRate = 44100;
   int channels = 2;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -5,7 +5,7 @@
 
 #include "engine/audio/mix_voices.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 AudioMixer::AudioMixer(AudioFormat format) : format_(format) {
   // One more than the limit: a new voice is added before the oldest
@@ -111,4 +111,4 @@ void AudioMixer::DropFinished() {
   std::erase_if(voices_, [](const AudioVoice& voice) { return voice.finished; });
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -16,7 +16,7 @@
 #include "engine/audio/audio_loop.h"
 #include "engine/audio/audio_voice.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class AudioMixer {
  public:
@@ -63,4 +63,4 @@ class AudioMixer {
   std::vector<float> scratch_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

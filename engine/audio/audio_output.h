@@ -18,7 +18,7 @@
 #include "engine/audio/audio_loop.h"
 #include "engine/audio/audio_source_key.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class AudioOutput {
  public:
@@ -50,4 +50,4 @@ class AudioOutput {
   std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -7,7 +7,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 AudioSource::AudioSource(const AudioSource& other)
     : ComponentOf<AudioSource>(other),
@@ -103,4 +103,4 @@ void AudioSource::ReleaseVoices() {
   outputLifetime_.reset();
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

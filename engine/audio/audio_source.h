@@ -15,7 +15,7 @@
 #include "engine/audio/audio_source_key.h"
 #include "engine/core/component.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class AudioOutput;
 
@@ -69,4 +69,4 @@ class AudioSource : public ComponentOf<AudioSource> {
   std::weak_ptr<const void> outputLifetime_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

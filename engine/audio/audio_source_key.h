@@ -5,11 +5,11 @@
 
 #include <string_view>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct AudioSourceKey {
   const void* identity = nullptr;
   std::string_view name;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

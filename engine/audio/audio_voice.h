@@ -6,7 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_loop.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct AudioVoice {
   // A source has one main voice (what Play starts) and any number of
@@ -24,4 +24,4 @@ struct AudioVoice {
   bool finished = false;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

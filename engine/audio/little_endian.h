@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 inline void AppendLittleEndian16(std::vector<std::uint8_t>& out, std::uint32_t value) {
   out.push_back(static_cast<std::uint8_t>(value & 0xFF));
@@ -27,4 +27,4 @@ inline std::uint32_t ReadLittleEndian32(const std::uint8_t* p) {
          (std::uint32_t{p[3]} << 24);
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace wardlux {
+namespace wardlux::engine {
 namespace {
 
 constexpr float kInt16Scale = 1.0f / 32768.0f;
@@ -95,4 +95,4 @@ void ConvertToInt16(std::span<const float> in, std::span<std::int16_t> out) {
   }
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -14,7 +14,7 @@
 #include "engine/audio/audio_format.h"
 #include "engine/audio/audio_voice.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 // Overwrites `out` (interleaved, a whole number of frames in `format`) with
 // the mix of `voices`, clipped to -1..1, and advances each voice by the
@@ -25,4 +25,4 @@ void MixVoices(std::span<AudioVoice> voices, AudioFormat format, std::span<float
 // Full scale (-1..1) floats to 16-bit samples, clipping what lies beyond.
 void ConvertToInt16(std::span<const float> in, std::span<std::int16_t> out);
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

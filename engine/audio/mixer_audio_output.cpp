@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace wardlux {
+namespace wardlux::engine {
 namespace {
 
 constexpr std::size_t kQueueCapacity = 64;
@@ -82,4 +82,4 @@ void MixerAudioOutput::ApplyQueued() {
   applying_.clear();
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -18,7 +18,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_output.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class MixerAudioOutput : public AudioOutput {
  public:
@@ -64,4 +64,4 @@ class MixerAudioOutput : public AudioOutput {
   AudioMixer mixer_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

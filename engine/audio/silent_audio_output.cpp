@@ -5,7 +5,7 @@
 
 #include "engine/core/frame_clock.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 SilentAudioOutput::SilentAudioOutput(const FrameClock* clock) : clock_(clock) {}
 
@@ -153,4 +153,4 @@ void SilentAudioOutput::ForgetEnded() {
   std::erase_if(voices_, [this](const TrackedVoice& tracked) { return !Sounding(tracked); });
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -13,7 +13,7 @@
 
 #include "engine/audio/audio_output.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class FrameClock;
 
@@ -85,4 +85,4 @@ class SilentAudioOutput : public AudioOutput {
   std::unordered_map<const void*, float> volumes_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

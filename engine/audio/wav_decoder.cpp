@@ -15,7 +15,7 @@
 
 #include "engine/audio/little_endian.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 namespace {
 
 constexpr std::uint16_t kFormatPcm = 1;
@@ -192,4 +192,4 @@ Result<std::shared_ptr<AudioClip>> DecodeWav(std::span<const std::uint8_t> bytes
   return clip;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -14,7 +14,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/result.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 bool HasWavSignature(std::span<const std::uint8_t> bytes);
 
@@ -23,4 +23,4 @@ bool HasWavSignature(std::span<const std::uint8_t> bytes);
 Result<std::shared_ptr<AudioClip>> DecodeWav(std::span<const std::uint8_t> bytes,
                                              const std::string& name);
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

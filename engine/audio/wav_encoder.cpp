@@ -4,7 +4,7 @@
 
 #include "engine/audio/little_endian.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 namespace {
 
 void PutId(std::vector<std::uint8_t>& out, std::string_view id) {
@@ -41,4 +41,4 @@ std::vector<std::uint8_t> EncodeWav(const AudioClip& clip) {
   return out;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

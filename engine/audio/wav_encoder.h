@@ -7,8 +7,8 @@
 
 #include "engine/audio/audio_clip.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 std::vector<std::uint8_t> EncodeWav(const AudioClip& clip);
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

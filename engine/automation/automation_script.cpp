@@ -7,7 +7,7 @@
 #include "engine/automation/script_words.h"
 #include "engine/core/files.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 std::string ScriptError(const std::string& name, int line, std::string_view reason) {
   return "script " + name + ":" + std::to_string(line) + ": " + std::string(reason);
@@ -48,4 +48,4 @@ Result<Script> LoadScript(const std::filesystem::path& path) {
   return ParseScript(*text, path.string());
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -37,7 +37,7 @@
 #include "engine/core/math/vector2.h"
 #include "engine/core/result.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 enum class StepKind {
   kFrames,
@@ -87,4 +87,4 @@ Result<Script> LoadScript(const std::filesystem::path& path);
 // The message of a script error at `line`.
 std::string ScriptError(const std::string& name, int line, std::string_view reason);
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -7,7 +7,7 @@
 #include "engine/core/frame_clock.h"
 #include "engine/device/input.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 namespace {
 
@@ -114,4 +114,4 @@ GestureProgress Gesture::AdvanceMotion(Input& input, const FrameClock& clock) {
   return GestureProgress::kDone;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -13,7 +13,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/scroll_rect.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class FrameClock;
 class Input;
@@ -62,4 +62,4 @@ class Gesture {
   Ref<ScrollRect> view_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

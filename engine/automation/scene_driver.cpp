@@ -13,7 +13,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/scroll_rect.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 namespace {
 
@@ -203,4 +203,4 @@ void SceneDriver::DragInSteps(Vector2 from, Vector2 to, int steps) {
   Release(to);
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

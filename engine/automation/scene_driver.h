@@ -19,7 +19,7 @@
 #include "engine/core/math/vector2.h"
 #include "engine/core/result.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Input;
 class Runtime;
@@ -84,4 +84,4 @@ class SceneDriver {
   Input& input_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -19,7 +19,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 namespace {
 
@@ -126,4 +126,4 @@ Status WriteDump(const DumpRecord& dump, const std::filesystem::path& path) {
   return WriteFileAtomically(path, ToJson(dump) + "\n");
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -21,7 +21,7 @@
 #include "engine/core/result.h"
 #include "engine/json/json.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class CaptureLogSink;
 class Clipboard;
@@ -139,4 +139,4 @@ DumpRecord BuildDump(Runtime& runtime, const DumpSources& sources);
 // Writes the dump atomically, creating the folder when missing.
 Status WriteDump(const DumpRecord& dump, const std::filesystem::path& path);
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

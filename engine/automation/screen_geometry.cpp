@@ -9,7 +9,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/rect_conversions.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 namespace {
 
@@ -47,4 +47,4 @@ std::optional<Vector2> ScreenCentre(const SceneObject& object) {
   return WorldToScreenPoint(CameraOf(object), centre);
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -10,7 +10,7 @@
 #include "engine/core/math/rect.h"
 #include "engine/core/math/vector2.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class SceneObject;
 
@@ -28,4 +28,4 @@ constexpr Vector2 FlipVertically(Vector2 point, float screenHeight) {
   return {point.x, screenHeight - point.y};
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -18,7 +18,7 @@
 #include "engine/ui/screen_size.h"
 #include "engine/ui/scroll_rect.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 namespace {
 
@@ -242,4 +242,4 @@ ScriptRunner::Outcome ScriptRunner::RunDump(const ScriptStep& step) {
   return Outcome::kDone;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

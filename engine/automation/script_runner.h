@@ -22,7 +22,7 @@
 #include "engine/core/math/vector2.h"
 #include "engine/core/result.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Framebuffer;
 class Input;
@@ -101,4 +101,4 @@ class ScriptRunner {
   std::optional<Gesture> gesture_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

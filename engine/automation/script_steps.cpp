@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 namespace {
 
@@ -232,4 +232,4 @@ Result<ScriptStep> ReadScriptStep(const ScriptWords& words) {
   return Error{"unknown step \"" + words[0] + "\""};
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

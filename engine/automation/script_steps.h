@@ -10,7 +10,7 @@
 #include "engine/automation/script_words.h"
 #include "engine/core/result.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct ScriptStepSyntax {
   std::string_view verb;
@@ -26,4 +26,4 @@ std::span<const ScriptStepSyntax> ScriptStepTable();
 // Reads one line's words (at least one) into a step.
 Result<ScriptStep> ReadScriptStep(const ScriptWords& words);
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

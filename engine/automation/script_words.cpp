@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 namespace {
 
@@ -66,4 +66,4 @@ std::optional<double> ParseScriptNumber(const std::string& text) {
   return value;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

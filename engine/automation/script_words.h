@@ -11,7 +11,7 @@
 
 #include "engine/core/result.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 using ScriptWords = std::vector<std::string>;
 
@@ -21,4 +21,4 @@ Result<ScriptWords> SplitScriptWords(std::string_view line);
 // A finite decimal number, with an optional leading '+'; none otherwise.
 std::optional<double> ParseScriptNumber(const std::string& text);
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

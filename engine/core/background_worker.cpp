@@ -1,6 +1,6 @@
 #include "engine/core/background_worker.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 ThreadWorker::ThreadWorker() : thread_([this] { Run(); }) {}
 
@@ -44,4 +44,4 @@ void FrameStepWorker::Poll() {
   work();
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <thread>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class BackgroundWorker {
  public:
@@ -45,4 +45,4 @@ class FrameStepWorker final : public BackgroundWorker {
   std::deque<std::function<void()>> queue_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

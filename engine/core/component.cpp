@@ -6,7 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 Runtime& Component::GetRuntime() const {
   Runtime* runtime = owner_ ? owner_->GetRuntime() : nullptr;
@@ -57,4 +57,4 @@ const FrameClock& Component::Clock() const {
   return GetRuntime().Clock();
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -28,7 +28,7 @@
 #include "engine/core/object.h"
 #include "engine/core/task.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class SceneObject;
 class Runtime;
@@ -165,4 +165,4 @@ T* ComponentCast(Component* component) {
   }
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

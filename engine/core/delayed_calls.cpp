@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 void DelayedCalls::Schedule(Component& target, std::string operation, double dueTime) {
   calls_.push_back({Ref<Component>(&target), std::move(operation), dueTime, nextSequence_++});
@@ -32,4 +32,4 @@ void DelayedCalls::Run(double now, Log& log) {
   }
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

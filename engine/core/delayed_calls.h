@@ -10,7 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Log;
 
@@ -32,4 +32,4 @@ class DelayedCalls {
   std::uint64_t nextSequence_ = 0;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -14,7 +14,7 @@
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 template <typename... Args>
 class Event {
@@ -86,4 +86,4 @@ class Event {
   ListenerId nextId_ = 1;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <system_error>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 namespace {
 
@@ -124,4 +124,4 @@ Status EnsureDirectory(const std::filesystem::path& path) {
   return Status::Success();
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

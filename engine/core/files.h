@@ -13,7 +13,7 @@
 
 #include "engine/core/result.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 bool FileExists(const std::filesystem::path& path);
 Result<std::string> ReadTextFile(const std::filesystem::path& path);
@@ -29,4 +29,4 @@ Result<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::
 // Creates `path` and its parents when missing.
 Status EnsureDirectory(const std::filesystem::path& path);
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

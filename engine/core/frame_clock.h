@@ -3,7 +3,7 @@
 // and the duration of the frame. The runtime latches it at the start of
 // every frame; nothing else in the engine or the app reads a clock.
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class FrameClock {
  public:
@@ -19,4 +19,4 @@ class FrameClock {
   double delta_ = 0;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

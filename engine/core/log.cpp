@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 std::string_view LogLevelName(LogLevel level) {
   switch (level) {
@@ -32,4 +32,4 @@ void Log::Write(LogLevel level, std::string_view text) {
     sink->Write(level, text);
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 enum class LogLevel { kInfo, kWarning, kError };
 
@@ -35,4 +35,4 @@ class Log {
   std::vector<std::shared_ptr<LogSink>> sinks_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

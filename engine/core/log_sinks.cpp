@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 void StderrLogSink::Write(LogLevel level, std::string_view text) {
   std::string line = "[" + std::string(LogLevelName(level)) + "] " + std::string(text) + "\n";
@@ -67,4 +67,4 @@ void CaptureLogSink::Clear() {
   entries_.clear();
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

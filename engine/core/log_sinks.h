@@ -13,7 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/result.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class StderrLogSink final : public LogSink {
  public:
@@ -55,4 +55,4 @@ class CaptureLogSink final : public LogSink {
   std::vector<LogEntry> entries_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

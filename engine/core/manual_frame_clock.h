@@ -7,7 +7,7 @@
 
 #include "engine/core/frame_clock.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class ManualFrameClock final : public FrameClock {
  public:
@@ -29,4 +29,4 @@ class ManualFrameClock final : public FrameClock {
   std::optional<double> nextAdvance_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

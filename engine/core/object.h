@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Object;
 
@@ -35,4 +35,4 @@ class Object {
   std::shared_ptr<ObjectLife> life_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -7,7 +7,7 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 namespace {
 
@@ -250,4 +250,4 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
   dirty_ = true;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -13,7 +13,7 @@
 
 #include "engine/core/result.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Log;
 
@@ -57,4 +57,4 @@ class PreferenceStore {
   bool dirty_ = false;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <random>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Random {
  public:
@@ -26,4 +26,4 @@ class Random {
   std::mt19937 engine_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -5,7 +5,7 @@
 
 #include "engine/core/frame_clock.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class RealFrameClock final : public FrameClock {
  public:
@@ -20,4 +20,4 @@ class RealFrameClock final : public FrameClock {
   std::chrono::steady_clock::time_point start_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -1,6 +1,6 @@
 #include "engine/core/ref.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 namespace {
 // The remapper of the copy in progress on this thread, if any. Template
@@ -37,4 +37,4 @@ void RefRemapper::Apply() {
   activeRemapper = self;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -14,7 +14,7 @@
 
 #include "engine/core/object.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class RefBase;
 
@@ -116,4 +116,4 @@ class Ref : public RefBase {
   }
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

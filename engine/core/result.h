@@ -8,7 +8,7 @@
 #include <utility>
 #include <variant>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct Error {
   std::string message;
@@ -54,4 +54,4 @@ class [[nodiscard]] Status {
   std::optional<Error> error_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -7,7 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/preference_store.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 Runtime::Runtime(RuntimeServices services) : services_(services), tasks_(*services.log) {
   persistentScene_.runtime_ = this;
@@ -420,4 +420,4 @@ void Runtime::Shutdown() {
   (void)Preferences().Save();
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

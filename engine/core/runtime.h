@@ -29,7 +29,7 @@
 #include "engine/core/service_registry.h"
 #include "engine/core/task_scheduler.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class BackgroundWorker;
 class FrameClock;
@@ -160,4 +160,4 @@ class Runtime {
   bool shutDown_ = false;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

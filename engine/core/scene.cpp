@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 Scene::~Scene() {
   // Children go before parents so no object outlives the one it hangs on.
@@ -73,4 +73,4 @@ SceneObject* Scene::Find(std::string_view path) const {
   return current;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -11,7 +11,7 @@
 
 #include "engine/core/scene_object.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Runtime;
 
@@ -58,4 +58,4 @@ class Scene {
 SceneObject* FindByPathSegment(const std::vector<std::unique_ptr<SceneObject>>& candidates,
                                std::string_view segment);
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Scene;
 
@@ -18,4 +18,4 @@ struct SceneDefinition {
   std::function<void(Scene&)> build;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -8,7 +8,7 @@
 #include <memory>
 #include <mutex>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Scene;
 
@@ -40,4 +40,4 @@ class SceneLoadOperation {
   std::unique_ptr<Scene> staged_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -5,7 +5,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
 
@@ -237,4 +237,4 @@ std::string SceneObject::Path() const {
   return parent_ ? parent_->Path() + "/" + segment : segment;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -18,7 +18,7 @@
 #include "engine/core/math/vector3.h"
 #include "engine/core/object.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Scene;
 class Runtime;
@@ -143,4 +143,4 @@ T* SceneObject::GetComponentInChildren(IncludeInactive include) const {
   return nullptr;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

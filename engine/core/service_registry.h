@@ -10,7 +10,7 @@
 #include <typeinfo>
 #include <unordered_map>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class ServiceRegistry {
  public:
@@ -43,4 +43,4 @@ class ServiceRegistry {
   std::unordered_map<std::type_index, void*> services_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -21,7 +21,7 @@
 #include <utility>
 #include <variant>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 enum class TaskStatus { kRunning, kFinished, kStopped };
 
@@ -135,4 +135,4 @@ class Task {
   Handle handle_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

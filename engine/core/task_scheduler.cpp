@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 TaskStatus TaskHandle::Status() const {
   return state_ ? state_->status : TaskStatus::kFinished;
@@ -159,4 +159,4 @@ std::size_t TaskScheduler::RunningCount() const {
   }));
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -10,7 +10,7 @@
 
 #include "engine/core/task.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Component;
 class Log;
@@ -60,4 +60,4 @@ class TaskScheduler {
   std::vector<std::shared_ptr<TaskState>> tasks_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 std::string FormatUtcDateTime(std::int64_t secondsSinceEpoch) {
   using namespace std::chrono;
@@ -27,4 +27,4 @@ std::string SystemCalendar::UtcDateTimeText() const {
   return FormatUtcDateTime(now.time_since_epoch().count());
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Calendar {
  public:
@@ -39,4 +39,4 @@ class FixedCalendar final : public Calendar {
   std::string text_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Clipboard {
  public:
@@ -14,4 +14,4 @@ class Clipboard {
   virtual std::string GetText() const = 0;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

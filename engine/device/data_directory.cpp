@@ -2,7 +2,7 @@
 
 #include "engine/core/files.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 Result<std::filesystem::path> ResolveDataDirectory(const DataDirectoryInputs& inputs) {
   std::filesystem::path path;
@@ -25,4 +25,4 @@ Result<std::filesystem::path> ResolveDataDirectory(const DataDirectoryInputs& in
   return error ? path : absolute;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

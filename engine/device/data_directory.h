@@ -8,7 +8,7 @@
 
 #include "engine/core/result.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct DataDirectoryInputs {
   std::string_view overridePath;  // --data-dir, or empty
@@ -18,4 +18,4 @@ struct DataDirectoryInputs {
 
 Result<std::filesystem::path> ResolveDataDirectory(const DataDirectoryInputs& inputs);
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

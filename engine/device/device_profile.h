@@ -8,7 +8,7 @@
 
 #include "engine/core/math/rect.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 enum class RuntimePlatform { kAndroid, kIPhone, kOther };
 
@@ -23,4 +23,4 @@ struct DeviceProfile {
   bool hasGyroscope = false;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

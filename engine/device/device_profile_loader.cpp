@@ -6,7 +6,7 @@
 #include "engine/core/files.h"
 #include "engine/json/json.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 namespace {
 
@@ -125,4 +125,4 @@ Result<DeviceProfile> LoadDeviceProfile(const std::filesystem::path& path,
   return profile;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -17,7 +17,7 @@
 #include "engine/core/result.h"
 #include "engine/device/device_profile.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 // The language name for a locale such as "ru_RU.UTF-8"; "Unknown" for a
 // language the app has no name for, "English" for the C locale.
@@ -31,4 +31,4 @@ Result<DeviceProfile> ParseDeviceProfile(std::string_view json, const DeviceProf
 Result<DeviceProfile> LoadDeviceProfile(const std::filesystem::path& path,
                                         const DeviceProfile& defaults);
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

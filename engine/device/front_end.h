@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Framebuffer;
 class Input;
@@ -31,4 +31,4 @@ class FrontEnd {
   virtual void Present(const Framebuffer& frame) = 0;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -9,7 +9,7 @@
 
 #include "engine/device/front_end.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class HeadlessFrontEnd final : public FrontEnd {
  public:
@@ -25,4 +25,4 @@ class HeadlessFrontEnd final : public FrontEnd {
   std::uint64_t presented_ = 0;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

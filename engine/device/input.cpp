@@ -3,7 +3,7 @@
 #include "engine/core/runtime.h"
 #include "engine/device/device_profile.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 Input::~Input() {
   Detach();
@@ -97,4 +97,4 @@ Quaternion Input::GyroAttitude() const {
   return gyroEnabled_ && HasGyroscope() ? attitude_ : Quaternion::Identity();
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

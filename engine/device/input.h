@@ -15,7 +15,7 @@
 #include "engine/core/math/quaternion.h"
 #include "engine/core/math/vector2.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Runtime;
 
@@ -92,4 +92,4 @@ class Input {
   bool gyroEnabled_ = false;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -8,7 +8,7 @@
 
 #include "engine/device/clipboard.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class MemoryClipboard final : public Clipboard {
  public:
@@ -24,4 +24,4 @@ class MemoryClipboard final : public Clipboard {
   int writes_ = 0;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -8,7 +8,7 @@
 
 #include "engine/device/url_opener.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class RecordingUrlOpener final : public UrlOpener {
  public:
@@ -19,4 +19,4 @@ class RecordingUrlOpener final : public UrlOpener {
   std::vector<std::string> opened_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class UrlOpener {
  public:
@@ -12,4 +12,4 @@ class UrlOpener {
   virtual void Open(std::string_view url) = 0;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -13,8 +13,8 @@
 // Writing gives compact JSON: no blanks, fields in the order WARDLUX_JSON
 // lists them, unset optional fields left out, UTF-8 without byte-order mark.
 //
-//   wardlux::Result<SaveData> saved = wardlux::FromJson<SaveData>(text);
-//   std::string text = wardlux::ToJson(saved.Value());
+//   wardlux::engine::Result<SaveData> saved = wardlux::engine::FromJson<SaveData>(text);
+//   std::string text = wardlux::engine::ToJson(saved.Value());
 
 #include <string>
 #include <string_view>
@@ -26,7 +26,7 @@
 #include "engine/json/json_value.h"
 #include "engine/json/json_writer.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 namespace json_detail {
 
@@ -73,4 +73,4 @@ std::string ToJson(const T& value) {
   return out;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

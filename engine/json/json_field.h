@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-namespace wardlux::json_detail {
+namespace wardlux::engine::json_detail {
 
 class JsonReader;
 class JsonWriter;
@@ -23,4 +23,4 @@ struct JsonField {
 
 using JsonFieldList = std::span<const JsonField>;
 
-}  // namespace wardlux::json_detail
+}  // namespace wardlux::engine::json_detail

@@ -33,7 +33,7 @@
 #error "The JSON reader checks simdjson's error codes; build it with SIMDJSON_EXCEPTIONS=0."
 #endif
 
-namespace wardlux::json_detail {
+namespace wardlux::engine::json_detail {
 
 namespace od = simdjson::ondemand;
 
@@ -780,4 +780,4 @@ bool JsonReader::ReadObject(JsonFieldList fields, void* record) {
   return ReadObjectValue(*state_, ValueOf(value_), fields, record);
 }
 
-}  // namespace wardlux::json_detail
+}  // namespace wardlux::engine::json_detail

@@ -17,7 +17,7 @@
 #include "engine/core/result.h"
 #include "engine/json/json_field.h"
 
-namespace wardlux::json_detail {
+namespace wardlux::engine::json_detail {
 
 // The parse in progress; only the reader's own source file knows its layout.
 struct JsonReadState;
@@ -54,4 +54,4 @@ class JsonReader {
   void* value_;
 };
 
-}  // namespace wardlux::json_detail
+}  // namespace wardlux::engine::json_detail

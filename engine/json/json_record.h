@@ -22,7 +22,7 @@
 #include "engine/json/json_field.h"
 #include "engine/json/json_value.h"
 
-namespace wardlux::json_detail {
+namespace wardlux::engine::json_detail {
 
 template <typename T>
 struct IsOptional : std::false_type {};
@@ -49,7 +49,7 @@ void WriteField(JsonWriter& writer, const void* record, std::string_view name) {
   JsonValue<FieldType<Record, Member>>::Write(writer, value);
 }
 
-}  // namespace wardlux::json_detail
+}  // namespace wardlux::engine::json_detail
 
 // Applies macro(Type, field) to every field; the nested rescans let the list
 // run to 256 fields.
@@ -74,16 +74,16 @@ void WriteField(JsonWriter& writer, const void* record, std::string_view name) {
       __VA_OPT__(WARDLUX_JSON_FOR_EACH_AGAIN WARDLUX_JSON_PARENS(macro, type, __VA_ARGS__))
 #define WARDLUX_JSON_FOR_EACH_AGAIN() WARDLUX_JSON_FOR_EACH_STEP
 
-#define WARDLUX_JSON_FIELD(Type, field)                                                     \
-  ::wardlux::json_detail::JsonField{#field,                                                 \
-                                    &::wardlux::json_detail::ReadField<Type, &Type::field>, \
-                                    &::wardlux::json_detail::WriteField<Type, &Type::field>},
+#define WARDLUX_JSON_FIELD(Type, field)                                       \
+  ::wardlux::engine::json_detail::JsonField{                                  \
+      #field, &::wardlux::engine::json_detail::ReadField<Type, &Type::field>, \
+      &::wardlux::engine::json_detail::WriteField<Type, &Type::field>},
 
 // The list ends in an empty entry so that a record without fields still
 // declares a valid array; the entry is not part of the list handed out.
-#define WARDLUX_JSON(Type, ...)                                                            \
-  static ::wardlux::json_detail::JsonFieldList WardluxJsonFields() {                       \
-    static constexpr ::wardlux::json_detail::JsonField kFields[] = {WARDLUX_JSON_FOR_EACH( \
-        WARDLUX_JSON_FIELD, Type, __VA_ARGS__)::wardlux::json_detail::JsonField{}};        \
-    return ::wardlux::json_detail::JsonFieldList(kFields, std::size(kFields) - 1);         \
+#define WARDLUX_JSON(Type, ...)                                                                    \
+  static ::wardlux::engine::json_detail::JsonFieldList WardluxJsonFields() {                       \
+    static constexpr ::wardlux::engine::json_detail::JsonField kFields[] = {WARDLUX_JSON_FOR_EACH( \
+        WARDLUX_JSON_FIELD, Type, __VA_ARGS__)::wardlux::engine::json_detail::JsonField{}};        \
+    return ::wardlux::engine::json_detail::JsonFieldList(kFields, std::size(kFields) - 1);         \
   }

@@ -16,7 +16,7 @@
 #include "engine/json/json_reader.h"
 #include "engine/json/json_writer.h"
 
-namespace wardlux::json_detail {
+namespace wardlux::engine::json_detail {
 
 template <typename T>
 concept JsonRecord = requires {
@@ -142,4 +142,4 @@ struct JsonValue<T> {
   }
 };
 
-}  // namespace wardlux::json_detail
+}  // namespace wardlux::engine::json_detail

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstddef>
 
-namespace wardlux::json_detail {
+namespace wardlux::engine::json_detail {
 
 namespace {
 
@@ -241,4 +241,4 @@ void JsonWriter::Null() {
   needsComma_ = true;
 }
 
-}  // namespace wardlux::json_detail
+}  // namespace wardlux::engine::json_detail

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace wardlux::json_detail {
+namespace wardlux::engine::json_detail {
 
 class JsonWriter {
  public:
@@ -37,4 +37,4 @@ class JsonWriter {
   bool needsComma_ = false;
 };
 
-}  // namespace wardlux::json_detail
+}  // namespace wardlux::engine::json_detail

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace wardlux {
+namespace wardlux::engine {
 namespace {
 
 // TurboJPEG takes sizes as unsigned long.
@@ -86,4 +86,4 @@ Result<TexturePtr> DecodeJpeg(std::span<const std::uint8_t> bytes, const Picture
   return Texture::FromPixels(width, height, std::move(pixels));
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -10,10 +10,10 @@
 #include "engine/media/picture_limits.h"
 #include "engine/media/texture.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 bool HasJpegSignature(std::span<const std::uint8_t> bytes);
 
 Result<TexturePtr> DecodeJpeg(std::span<const std::uint8_t> bytes, const PictureLimits& limits);
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

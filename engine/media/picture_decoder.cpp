@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 Result<TexturePtr> DecodePicture(std::span<const std::uint8_t> bytes, const PictureLimits& limits) {
   if (bytes.empty()) {
@@ -23,4 +23,4 @@ Result<TexturePtr> DecodePicture(std::span<const std::uint8_t> bytes, const Pict
                " bytes that are neither PNG nor JPEG"};
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

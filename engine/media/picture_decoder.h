@@ -10,10 +10,10 @@
 #include "engine/media/picture_limits.h"
 #include "engine/media/texture.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 // PNG or JPEG; anything else is an error that says so.
 Result<TexturePtr> DecodePicture(std::span<const std::uint8_t> bytes,
                                  const PictureLimits& limits = {});
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -7,7 +7,7 @@
 
 #include "engine/media/texture.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 Status CheckPictureSize(std::string_view format, std::uint64_t width, std::uint64_t height,
                         const PictureLimits& limits) {
@@ -24,4 +24,4 @@ Status CheckPictureSize(std::string_view format, std::uint64_t width, std::uint6
   return Status::Success();
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

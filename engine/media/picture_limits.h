@@ -8,7 +8,7 @@
 
 #include "engine/core/result.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct PictureLimits {
   // 4096 x 4096: well above any picture the content server publishes.
@@ -22,4 +22,4 @@ struct PictureLimits {
 Status CheckPictureSize(std::string_view format, std::uint64_t width, std::uint64_t height,
                         const PictureLimits& limits);
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

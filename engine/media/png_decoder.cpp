@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace wardlux {
+namespace wardlux::engine {
 namespace {
 
 constexpr std::array<std::uint8_t, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -182,4 +182,4 @@ Result<TexturePtr> DecodePng(std::span<const std::uint8_t> bytes, const PictureL
   return Texture::FromPixels(static_cast<int>(width), static_cast<int>(height), std::move(pixels));
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

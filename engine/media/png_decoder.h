@@ -11,10 +11,10 @@
 #include "engine/media/picture_limits.h"
 #include "engine/media/texture.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 bool HasPngSignature(std::span<const std::uint8_t> bytes);
 
 Result<TexturePtr> DecodePng(std::span<const std::uint8_t> bytes, const PictureLimits& limits);
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-namespace wardlux {
+namespace wardlux::engine {
 namespace {
 
 constexpr std::array<std::uint8_t, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -141,4 +141,4 @@ Result<std::vector<std::uint8_t>> EncodePng(const Texture& texture) {
   return png;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

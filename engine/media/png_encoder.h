@@ -9,8 +9,8 @@
 #include "engine/core/result.h"
 #include "engine/media/texture.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 Result<std::vector<std::uint8_t>> EncodePng(const Texture& texture);
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

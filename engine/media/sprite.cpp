@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 Sprite::Sprite(TexturePtr texture, Rect rect, Vector2 pivot, std::string name)
     : texture_(std::move(texture)), rect_(rect), pivot_(pivot), name_(std::move(name)) {}
@@ -36,4 +36,4 @@ SpritePtr Sprite::WholeTexture(TexturePtr texture, Vector2 pivot) {
   return SpritePtr(new Sprite(std::move(texture), rect, pivot, std::move(name)));
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

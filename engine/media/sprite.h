@@ -12,7 +12,7 @@
 #include "engine/core/result.h"
 #include "engine/media/texture.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Sprite;
 using SpritePtr = std::shared_ptr<const Sprite>;
@@ -42,4 +42,4 @@ class Sprite {
   std::string name_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 void TexelRuns::Build(std::span<const Color32> pixels, int width, int height) {
   width_ = width;
@@ -21,4 +21,4 @@ void TexelRuns::Build(std::span<const Color32> pixels, int width, int height) {
   }
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -13,7 +13,7 @@
 
 #include "engine/core/math/color32.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class TexelRuns {
  public:
@@ -49,4 +49,4 @@ class TexelRuns {
   std::vector<std::uint8_t> runs_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -6,7 +6,7 @@
 #include <new>
 #include <string>
 
-namespace wardlux {
+namespace wardlux::engine {
 namespace {
 
 Status CheckSize(int width, int height) {
@@ -108,4 +108,4 @@ const TexelRuns& Texture::RowRuns() const {
   return rowRuns_;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

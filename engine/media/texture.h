@@ -18,7 +18,7 @@
 #include "engine/media/texel_runs.h"
 #include "engine/media/texture_wrap.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
@@ -96,4 +96,4 @@ class Texture {
   mutable std::uint64_t rowRunsVersion_ = ~std::uint64_t{0};
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

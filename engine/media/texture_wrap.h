@@ -2,7 +2,7 @@
 // How a texture answers a read outside its pixels: the bake samples fills
 // past their edges, and a 1 x 1 colour fill must give its colour everywhere.
 
-namespace wardlux {
+namespace wardlux::engine {
 
 enum class TextureWrap {
   // Coordinates are taken modulo the width and height, negatives included.
@@ -11,4 +11,4 @@ enum class TextureWrap {
   kClamp,
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -12,7 +12,7 @@
 #include "engine/net/http_transfer.h"
 #include "engine/net/request_url_check.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 namespace {
 
 // Idle connections kept for reuse across all hosts. The content server
@@ -181,4 +181,4 @@ void HttpClient::Detach(HttpRequest& request) {
   request.client_ = nullptr;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -25,7 +25,7 @@
 #include "engine/net/http_request.h"
 #include "engine/net/http_response_kind.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class HttpClient {
  public:
@@ -84,4 +84,4 @@ class HttpClient {
   std::vector<Refusal> refusals_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

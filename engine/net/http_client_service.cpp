@@ -2,7 +2,7 @@
 
 #include "engine/net/http_client_service.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 int InstallHttpClient(Runtime& runtime, HttpClient& client) {
   runtime.Services().Provide<HttpClient>(client);
@@ -14,4 +14,4 @@ void UninstallHttpClient(Runtime& runtime, int hookId) {
   runtime.Services().Withdraw<HttpClient>();
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -7,10 +7,10 @@
 #include "engine/core/runtime.h"
 #include "engine/net/http_client.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 // Returns the frame hook's id, for UninstallHttpClient.
 int InstallHttpClient(Runtime& runtime, HttpClient& client);
 void UninstallHttpClient(Runtime& runtime, int hookId);
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

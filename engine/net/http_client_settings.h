@@ -9,7 +9,7 @@
 
 #include "engine/media/picture_limits.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct HttpClientSettings {
   // 16 MiB: far above any feed or picture the content server publishes, and
@@ -31,4 +31,4 @@ struct HttpClientSettings {
   std::string userAgent = "Wardlux/0.1";
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -2,7 +2,7 @@
 
 #include "engine/net/http_failure.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 std::string_view HttpFailureName(HttpFailure failure) {
   switch (failure) {
@@ -20,4 +20,4 @@ std::string_view HttpFailureName(HttpFailure failure) {
   return "unknown";
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -15,11 +15,11 @@
 
 #include <string_view>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 enum class HttpFailure { kNone, kConnectionError, kHttpError, kDecodeError, kTooLarge };
 
 // "none", "connection error", "HTTP error", "decode error", "too large".
 std::string_view HttpFailureName(HttpFailure failure);
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

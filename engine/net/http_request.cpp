@@ -7,7 +7,7 @@
 #include "engine/net/http_client.h"
 #include "engine/net/http_transfer.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 HttpRequest::HttpRequest(std::string url, HttpResponseKind kind)
     : url_(std::move(url)), kind_(kind) {}
@@ -34,4 +34,4 @@ void HttpRequest::Finish(HttpFailure failure, std::string errorText) {
   errorText_ = std::move(errorText);
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -21,7 +21,7 @@
 #include "engine/net/http_failure.h"
 #include "engine/net/http_response_kind.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class HttpClient;
 class HttpTransfer;
@@ -91,4 +91,4 @@ class HttpRequest {
 
 using HttpRequestPtr = std::shared_ptr<HttpRequest>;
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -2,8 +2,8 @@
 // What a GET request does with the body once it has arrived: keep it as
 // text, or decode it into a texture as well.
 
-namespace wardlux {
+namespace wardlux::engine {
 
 enum class HttpResponseKind { kText, kPicture };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -8,7 +8,7 @@
 #include <limits>
 #include <string_view>
 
-namespace wardlux {
+namespace wardlux::engine {
 namespace {
 
 // Enough for every redirect a content host would send, few enough that a
@@ -164,4 +164,4 @@ TransferOutcome HttpTransfer::Outcome(CURLcode code) const {
   return outcome;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

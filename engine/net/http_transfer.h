@@ -15,7 +15,7 @@
 #include "engine/net/http_client_settings.h"
 #include "engine/net/http_failure.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class HttpRequest;
 
@@ -67,4 +67,4 @@ class HttpTransfer {
   char errorBuffer_[CURL_ERROR_SIZE] = {};
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

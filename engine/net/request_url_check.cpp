@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-namespace wardlux {
+namespace wardlux::engine {
 namespace {
 
 constexpr std::size_t kMaxQuotedLength = 120;
@@ -79,4 +79,4 @@ Status CheckRequestUrl(std::string_view url) {
   return Status::Success();
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -7,8 +7,8 @@
 
 #include "engine/core/result.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 Status CheckRequestUrl(std::string_view url);
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

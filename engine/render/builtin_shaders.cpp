@@ -7,7 +7,7 @@
 
 #include "engine/render/texture_sampling.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 namespace {
 
 Color Scale(const Color& c, float k) {
@@ -73,4 +73,4 @@ void RegisterBuiltinShaders(ShaderRegistry& registry) {
   registry.Register(Missing());
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -17,7 +17,7 @@
 
 #include "engine/render/shader_registry.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 inline constexpr std::string_view kUnlitTextureShader = "Unlit/Texture";
 inline constexpr std::string_view kLitTextureShader = "Lit/Texture";
@@ -26,4 +26,4 @@ inline constexpr std::string_view kMissingShader = "Hidden/MissingShader";
 
 void RegisterBuiltinShaders(ShaderRegistry& registry);
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -6,11 +6,11 @@
 
 #include "engine/render/glyph.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct ChainGlyph {
   const Glyph* glyph = nullptr;
   std::uint32_t face = 0;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -14,7 +14,7 @@
 #include "engine/core/math/vector2.h"
 #include "engine/render/pixel_rect.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 // More than any polygon the painter builds (a square cut by two lines).
 inline constexpr int kMaxPolygonVertices = 12;
@@ -85,4 +85,4 @@ void ForEachConvexSpan(const Vector2* vertices, int count, const PixelRect& clip
   }
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

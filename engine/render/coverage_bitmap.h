@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct CoverageBitmap {
   const std::uint8_t* data = nullptr;
@@ -16,4 +16,4 @@ struct CoverageBitmap {
   bool Empty() const { return data == nullptr || width <= 0 || height <= 0; }
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

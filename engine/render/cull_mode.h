@@ -2,8 +2,8 @@
 // Which triangles the rasterizer skips: those facing away (the default, for
 // closed models), those facing the viewer, or none.
 
-namespace wardlux {
+namespace wardlux::engine {
 
 enum class CullMode { kBack, kFront, kOff };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

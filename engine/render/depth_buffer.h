@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class DepthBuffer {
  public:
@@ -33,4 +33,4 @@ class DepthBuffer {
   std::vector<float> depths_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

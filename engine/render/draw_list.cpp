@@ -2,7 +2,7 @@
 
 #include "engine/render/draw_list.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 void DrawList::Clear() {
   views_.clear();
@@ -29,4 +29,4 @@ void DrawList::AddGlyphRun(const GlyphRun& run, int clip) {
   runs_.push_back(run);
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

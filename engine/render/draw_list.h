@@ -17,7 +17,7 @@
 #include "engine/render/draw_view.h"
 #include "engine/render/glyph_run.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 // A clip area on the screen, in screen pixels, already cut down to the
 // areas that enclose it.
@@ -66,4 +66,4 @@ class DrawList {
   std::size_t skipped_ = 0;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

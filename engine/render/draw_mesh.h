@@ -6,7 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct DrawMesh {
   const Mesh* mesh = nullptr;
@@ -14,4 +14,4 @@ struct DrawMesh {
   Matrix4x4 objectToWorld = Matrix4x4::Identity();
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -11,7 +11,7 @@
 #include "engine/render/screen_quad.h"
 #include "engine/render/slice_borders.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 enum class QuadShape { kWhole, kSliced, kFilled };
 
@@ -31,4 +31,4 @@ struct DrawQuad {
   ImageFill fill;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -6,7 +6,7 @@
 #include "engine/core/math/matrix4x4.h"
 #include "engine/core/math/vector2.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 enum class ViewClear { kSolidColor, kDepthOnly };
 
@@ -20,4 +20,4 @@ struct DrawView {
   Color background;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

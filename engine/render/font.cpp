@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace wardlux {
+namespace wardlux::engine {
 namespace {
 
 std::string FreeTypeError(const std::string& what, FT_Error error) {
@@ -143,4 +143,4 @@ float Font::Kerning(int pixelSize, const Glyph& left, const Glyph& right) const 
   return static_cast<float>(delta.x) * static_cast<float>(pixelSize) / unitsPerEm_;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -21,7 +21,7 @@
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Font {
  public:
@@ -80,4 +80,4 @@ class Font {
   SizeCache* lastCache_ = nullptr;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

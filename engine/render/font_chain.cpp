@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cassert>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 FontChain::FontChain(std::vector<Font*> faces) : faces_(std::move(faces)) {
   assert(!faces_.empty());
@@ -73,4 +73,4 @@ std::size_t FontChain::RenderedGlyphCount() const {
   return count;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -21,7 +21,7 @@
 #include "engine/render/font.h"
 #include "engine/render/font_metrics.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class FontChain {
  public:
@@ -63,4 +63,4 @@ class FontChain {
   std::size_t resolved_ = 0;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

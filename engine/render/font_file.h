@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <utility>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct FontFile {
   FontFile(std::filesystem::path path, long index = 0) : path(std::move(path)), index(index) {}
@@ -16,4 +16,4 @@ struct FontFile {
   long index = 0;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -1,7 +1,7 @@
 #pragma once
 // The vertical measures of a font at one pixel size, in pixels.
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct FontMetrics {
   // From the baseline up to the top of the tallest glyphs.
@@ -12,4 +12,4 @@ struct FontMetrics {
   float lineHeight = 0;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -7,11 +7,11 @@
 
 #include "engine/render/font_file.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct FontPaths {
   std::vector<FontFile> regular;
   std::vector<FontFile> bold;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

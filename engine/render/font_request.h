@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct FontRequest {
   std::string family = "DejaVu Sans";
@@ -19,4 +19,4 @@ struct FontRequest {
   std::vector<std::string> extraFamilies = {"Symbola"};
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -6,7 +6,7 @@
 
 #include "engine/render/system_fonts.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 Result<std::unique_ptr<FontSet>> FontSet::Load(const FontRequest& request) {
   Result<FontPaths> found = FindSystemFonts(request);
@@ -57,4 +57,4 @@ Result<std::unique_ptr<FontChain>> FontSet::OpenChain(const std::vector<FontFile
   return std::make_unique<FontChain>(std::move(chain));
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -14,7 +14,7 @@
 #include "engine/render/font_request.h"
 #include "engine/render/font_weight.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class FontSet {
  public:
@@ -45,4 +45,4 @@ class FontSet {
   std::unique_ptr<FontChain> bold_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -1,8 +1,8 @@
 #pragma once
 // The weights the UI draws text in.
 
-namespace wardlux {
+namespace wardlux::engine {
 
 enum class FontWeight { kRegular, kBold };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

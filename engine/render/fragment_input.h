@@ -4,7 +4,7 @@
 #include "engine/core/math/vector2.h"
 #include "engine/core/math/vector3.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 // Interpolated with perspective correction.
 struct FragmentInput {
@@ -14,4 +14,4 @@ struct FragmentInput {
   Vector3 worldPosition;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

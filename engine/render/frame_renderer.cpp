@@ -9,7 +9,7 @@
 #include "engine/render/builtin_shaders.h"
 #include "engine/render/text_drawing.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 FrameRenderer::FrameRenderer(const ShaderRegistry& shaders, FontSet& fonts)
     : shaders_(&shaders), fonts_(&fonts) {}
@@ -217,4 +217,4 @@ void FrameRenderer::DrawGlyphRun(const GlyphRun& run) {
   ++stats_.widgetsDrawn;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -38,7 +38,7 @@
 #include "engine/render/shader_registry.h"
 #include "engine/render/text_layout.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Log;
 
@@ -89,4 +89,4 @@ class FrameRenderer {
   std::vector<std::string> reportedShaders_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

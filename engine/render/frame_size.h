@@ -2,7 +2,7 @@
 // The size of a framebuffer in whole pixels, as a frame drawn at a render
 // scale needs it.
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct FrameSize {
   int width = 0;
@@ -11,4 +11,4 @@ struct FrameSize {
   constexpr bool operator==(const FrameSize&) const = default;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

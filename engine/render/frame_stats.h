@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct FrameStats {
   std::size_t cameras = 0;
@@ -15,4 +15,4 @@ struct FrameStats {
   std::size_t widgetsSkipped = 0;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

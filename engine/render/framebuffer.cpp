@@ -6,7 +6,7 @@
 
 #include "engine/render/pixel_fill.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 Framebuffer::Framebuffer(int width, int height, Color32 fill) {
   Resize(width, height);
@@ -38,4 +38,4 @@ void Framebuffer::SetPixel(int x, int y, Color32 color) {
   pixels_[static_cast<std::size_t>(height_ - 1 - y) * width_ + x] = color;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

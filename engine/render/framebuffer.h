@@ -12,7 +12,7 @@
 
 #include "engine/core/math/color32.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Framebuffer {
  public:
@@ -64,4 +64,4 @@ class Framebuffer {
   std::vector<Color32> pixels_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -9,7 +9,7 @@
 #include "engine/core/files.h"
 #include "engine/media/png_encoder.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 Result<TexturePtr> FramebufferToTexture(const Framebuffer& framebuffer) {
   const int width = framebuffer.Width();
@@ -50,4 +50,4 @@ Status SaveFramebufferPng(const Framebuffer& framebuffer, const std::filesystem:
   return Status::Success();
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -10,9 +10,9 @@
 #include "engine/media/texture.h"
 #include "engine/render/framebuffer.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 Result<TexturePtr> FramebufferToTexture(const Framebuffer& framebuffer);
 Status SaveFramebufferPng(const Framebuffer& framebuffer, const std::filesystem::path& path);
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -7,7 +7,7 @@
 
 #include "engine/render/coverage_bitmap.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct Glyph {
   // The glyph's index in its font; 0 is the font's missing-glyph box.
@@ -26,4 +26,4 @@ struct Glyph {
   CoverageBitmap Bitmap() const { return {coverage.data(), width, height, width}; }
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

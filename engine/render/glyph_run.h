@@ -12,7 +12,7 @@
 #include "engine/render/screen_quad.h"
 #include "engine/render/text_style.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 // Whether the text is cut at its box's edges besides its own overflow.
 enum class BoxClip { kNone, kToBox };
@@ -34,4 +34,4 @@ struct GlyphRun {
   Color color = Color::White();
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -5,7 +5,7 @@
 // measured in the rectangle's own fractions, so a quarter of a 360 fill is
 // always one quadrant whatever the rectangle's shape.
 
-namespace wardlux {
+namespace wardlux::engine {
 
 enum class FillShape { kHorizontal, kVertical, kRadial90, kRadial180, kRadial360 };
 
@@ -33,4 +33,4 @@ struct ImageFill {
   SweepDirection direction = SweepDirection::kClockwise;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

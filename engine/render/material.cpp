@@ -3,7 +3,7 @@
 
 #include "engine/render/material.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 const MaterialValue* Material::Find(std::string_view name) const {
   for (const MaterialProperty& property : properties_) {
@@ -60,4 +60,4 @@ TexturePtr Material::GetTexture(std::string_view name) const {
   return nullptr;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -20,7 +20,7 @@
 #include "engine/render/cull_mode.h"
 #include "engine/render/material_property.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Material;
 using MaterialPtr = std::shared_ptr<Material>;
@@ -63,4 +63,4 @@ class Material {
   CullMode culling_ = CullMode::kBack;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

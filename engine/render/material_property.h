@@ -9,7 +9,7 @@
 #include "engine/core/math/vector4.h"
 #include "engine/media/texture.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 using MaterialValue = std::variant<float, Vector4, Color, TexturePtr>;
 
@@ -18,4 +18,4 @@ struct MaterialProperty {
   MaterialValue value;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace wardlux {
+namespace wardlux::engine {
 namespace {
 
 struct FaceFrame {
@@ -86,4 +86,4 @@ MeshPtr Mesh::Quad(Vector2 size) {
   return mesh;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

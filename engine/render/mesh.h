@@ -16,7 +16,7 @@
 #include "engine/core/math/vector3.h"
 #include "engine/core/result.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Mesh;
 using MeshPtr = std::shared_ptr<Mesh>;
@@ -53,4 +53,4 @@ class Mesh {
   static MeshPtr Quad(Vector2 size = {1, 1});
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

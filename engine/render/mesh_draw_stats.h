@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct MeshDrawStats {
   std::size_t trianglesDrawn = 0;
@@ -11,4 +11,4 @@ struct MeshDrawStats {
   std::size_t fragments = 0;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -11,7 +11,7 @@
 #include "engine/render/convex_spans.h"
 #include "engine/render/pixel_blend.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 namespace {
 
 // Triangles are cut to this many screens around the visible one, which
@@ -284,4 +284,4 @@ MeshDrawStats MeshRasterizer::Draw(const Mesh& mesh, const Matrix4x4& objectToWo
   return stats;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -27,7 +27,7 @@
 #include "engine/render/pixel_rect.h"
 #include "engine/render/shader.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class MeshRasterizer {
  public:
@@ -51,4 +51,4 @@ class MeshRasterizer {
   std::vector<MeshVertex> vertices_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

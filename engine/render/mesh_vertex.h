@@ -6,7 +6,7 @@
 #include "engine/core/math/vector3.h"
 #include "engine/core/math/vector4.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct MeshVertex {
   Vector4 clip;
@@ -15,4 +15,4 @@ struct MeshVertex {
   Vector2 uv;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -6,8 +6,8 @@
 // Turned off, the painter runs its plain loops, against which tests check
 // that the shortcuts change nothing.
 
-namespace wardlux {
+namespace wardlux::engine {
 
 enum class PaintShortcuts { kOn, kOff };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

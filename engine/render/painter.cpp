@@ -22,7 +22,7 @@
 #include "engine/render/pixel_blend.h"
 #include "engine/render/pixel_fill.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 namespace {
 
 constexpr float kFixedOne = 65536.0f;
@@ -817,4 +817,4 @@ Rect TexelRectToUv(const Texture& texture, const Rect& texels) {
   return {texels.x / w, texels.y / h, texels.width / w, texels.height / h};
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

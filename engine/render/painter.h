@@ -29,7 +29,7 @@
 #include "engine/render/screen_quad.h"
 #include "engine/render/slice_borders.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Painter {
  public:
@@ -93,4 +93,4 @@ class Painter {
 // The uv rectangle of a pixel rectangle of a texture.
 Rect TexelRectToUv(const Texture& texture, const Rect& texels);
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

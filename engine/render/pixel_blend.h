@@ -10,7 +10,7 @@
 #include "engine/core/math/color.h"
 #include "engine/core/math/color32.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 // x / 255 rounded to nearest, exact for 0 <= x <= 65535.
 constexpr std::uint32_t Div255(std::uint32_t x) {
@@ -146,4 +146,4 @@ inline std::uint64_t MixBilinear(Color32 t00, Color32 t10, Color32 t01, Color32 
 
 }  // namespace lanes
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

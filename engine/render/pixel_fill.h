@@ -9,7 +9,7 @@
 
 #include "engine/core/math/color32.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 inline void FillPixels(Color32* dst, std::size_t count, Color32 value) {
   const Color32 block[4] = {value, value, value, value};
@@ -20,4 +20,4 @@ inline void FillPixels(Color32* dst, std::size_t count, Color32 value) {
     dst[i] = value;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

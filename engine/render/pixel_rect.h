@@ -8,7 +8,7 @@
 
 #include "engine/core/math/rect.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct PixelRect {
   int x0 = 0;
@@ -46,4 +46,4 @@ struct PixelRect {
   }
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

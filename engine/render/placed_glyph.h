@@ -4,7 +4,7 @@
 
 #include "engine/render/glyph.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct PlacedGlyph {
   const Glyph* glyph = nullptr;
@@ -14,4 +14,4 @@ struct PlacedGlyph {
   float baseline = 0;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -13,7 +13,7 @@
 #include "engine/core/math/rect.h"
 #include "engine/core/math/vector2.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct ScreenQuad {
   std::array<Vector2, 4> corners{};
@@ -58,4 +58,4 @@ struct ScreenQuad {
   }
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -2,7 +2,7 @@
 
 #include "engine/render/shader.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 int Shader::Declare(std::string name, MaterialValue defaultValue) {
   if (int slot = SlotOf(name); slot >= 0) {
@@ -50,4 +50,4 @@ void Shader::Bind(const Material& material, ShaderProperties& properties) const 
   }
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -28,7 +28,7 @@
 #include "engine/render/shader_properties.h"
 #include "engine/render/vertex_data.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 using FragmentFunction = std::function<Color(const FragmentInput&, const ShaderProperties&)>;
 using VertexFunction = std::function<void(VertexData&, const ShaderProperties&)>;
@@ -72,4 +72,4 @@ class Shader {
   VertexFunction vertex_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -10,7 +10,7 @@
 #include "engine/media/texture.h"
 #include "engine/render/material.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Shader;
 
@@ -37,4 +37,4 @@ class ShaderProperties {
   std::vector<Slot> slots_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

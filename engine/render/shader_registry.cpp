@@ -2,7 +2,7 @@
 
 #include "engine/render/shader_registry.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 const Shader& ShaderRegistry::Register(Shader shader) {
   for (auto& existing : shaders_) {
@@ -25,7 +25,7 @@ const Shader* ShaderRegistry::Find(std::string_view name) const {
 
 MaterialPtr ShaderRegistry::CreateMaterial(std::string_view shaderName) const {
   const Shader* shader = Find(shaderName);
-  return shader ? wardlux::CreateMaterial(*shader) : nullptr;
+  return shader ? wardlux::engine::CreateMaterial(*shader) : nullptr;
 }
 
 MaterialPtr CreateMaterial(const Shader& shader) {
@@ -36,4 +36,4 @@ MaterialPtr CreateMaterial(const Shader& shader) {
   return material;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

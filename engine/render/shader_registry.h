@@ -12,7 +12,7 @@
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class ShaderRegistry {
  public:
@@ -32,4 +32,4 @@ class ShaderRegistry {
 // A material of `shader` holding its declared defaults.
 MaterialPtr CreateMaterial(const Shader& shader);
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

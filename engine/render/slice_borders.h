@@ -3,7 +3,7 @@
 // corners keep their size, the edges stretch along one axis and the centre
 // along both.
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct SliceBorders {
   float left = 0;
@@ -17,4 +17,4 @@ struct SliceBorders {
 
 enum class FillCenter { kYes, kNo };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-namespace wardlux {
+namespace wardlux::engine {
 namespace {
 
 // A fallback that adds fewer code points than this is not worth a place.
@@ -177,4 +177,4 @@ Result<FontPaths> FindSystemFonts(const FontRequest& request) {
   return FontPaths{std::move(regular).Value(), std::move(bold).Value()};
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

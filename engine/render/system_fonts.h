@@ -8,10 +8,10 @@
 #include "engine/render/font_paths.h"
 #include "engine/render/font_request.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 // Fails, naming the family, when no face of that family is installed or it
 // has no bold face.
 Result<FontPaths> FindSystemFonts(const FontRequest& request);
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace wardlux {
+namespace wardlux::engine {
 namespace {
 
 bool IsUnitPlacement(const TextPlacement& p) {
@@ -51,4 +51,4 @@ void DrawText(Painter& painter, const TextLayout& layout, const TextPlacement& p
   }
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -11,7 +11,7 @@
 #include "engine/render/painter.h"
 #include "engine/render/text_layout.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct TextPlacement {
   Vector2 origin;
@@ -22,4 +22,4 @@ struct TextPlacement {
 void DrawText(Painter& painter, const TextLayout& layout, const TextPlacement& placement,
               const Color& color);
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

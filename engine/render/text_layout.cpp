@@ -6,7 +6,7 @@
 
 #include "engine/render/utf8.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 namespace {
 
 constexpr char32_t kEllipsis = 0x2026;
@@ -217,4 +217,4 @@ Vector2 MeasureText(FontChain& fonts, std::string_view text, const TextStyle& st
   return scratch.ContentSize();
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -21,7 +21,7 @@
 #include "engine/render/text_line.h"
 #include "engine/render/text_style.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class TextLayout {
  public:
@@ -80,4 +80,4 @@ class TextLayout {
 Vector2 MeasureText(FontChain& fonts, std::string_view text, const TextStyle& style, float maxWidth,
                     TextLayout& scratch);
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct TextLine {
   // The line's glyphs in Glyphs(): first and count (glyphs without pixels,
@@ -16,4 +16,4 @@ struct TextLine {
   float baseline = 0;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -3,7 +3,7 @@
 
 #include "engine/core/math/alignment.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 // The point of the rectangle the text's block sits at: one of the nine
 // points of an alignment.
@@ -29,4 +29,4 @@ struct TextStyle {
   LineOverflow overflow = LineOverflow::kOverflow;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -9,7 +9,7 @@
 
 #include "engine/render/pixel_blend.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 namespace {
 
 int Fold(int value, int size, TextureWrap wrap) {
@@ -81,4 +81,4 @@ Color SampleTexture(const Texture* texture, Vector2 uv, TextureFilter filter) {
           a * kToUnit};
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

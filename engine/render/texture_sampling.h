@@ -9,11 +9,11 @@
 #include "engine/core/math/vector2.h"
 #include "engine/media/texture.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 enum class TextureFilter { kBilinear, kPoint };
 
 Color SampleTexture(const Texture* texture, Vector2 uv,
                     TextureFilter filter = TextureFilter::kBilinear);
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 char32_t DecodeUtf8(std::string_view text, std::size_t& position) {
   const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
@@ -53,4 +53,4 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& position) {
   return value;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 
@@ -14,4 +14,4 @@ inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 // past it. `position` must be inside `text`.
 char32_t DecodeUtf8(std::string_view text, std::size_t& position);
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -5,7 +5,7 @@
 #include "engine/core/math/vector2.h"
 #include "engine/core/math/vector3.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct VertexData {
   Vector3 worldPosition;
@@ -13,4 +13,4 @@ struct VertexData {
   Vector2 uv;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

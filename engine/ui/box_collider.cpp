@@ -6,7 +6,7 @@
 
 #include "engine/core/scene_object.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 std::optional<float> BoxCollider::Intersect(const Ray& ray) const {
   if (!HasOwner())
@@ -46,4 +46,4 @@ std::optional<float> BoxCollider::Intersect(const Ray& ray) const {
   return enter;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

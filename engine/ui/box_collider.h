@@ -9,7 +9,7 @@
 #include "engine/core/math/vector3.h"
 #include "engine/ui/ray.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class BoxCollider final : public ComponentOf<BoxCollider> {
  public:
@@ -28,4 +28,4 @@ class BoxCollider final : public ComponentOf<BoxCollider> {
   Vector3 size_ = Vector3::One();
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

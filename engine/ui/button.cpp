@@ -1,10 +1,10 @@
 #include "engine/ui/button.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 void Button::OnPointerClick(const PointerEvent&) {
   if (IsInteractable())
     onClick_.Invoke();
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

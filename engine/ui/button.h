@@ -7,7 +7,7 @@
 #include "engine/ui/pointer_click_handler.h"
 #include "engine/ui/selectable.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Button final : public ComponentOf<Button, Selectable>, public PointerClickHandler {
  public:
@@ -19,4 +19,4 @@ class Button final : public ComponentOf<Button, Selectable>, public PointerClick
   Event<> onClick_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

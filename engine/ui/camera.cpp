@@ -8,7 +8,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/screen_size.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 namespace {
 
@@ -132,4 +132,4 @@ Camera* Camera::Main(Runtime& runtime) {
   return FindMainIn(runtime.PersistentScene());
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

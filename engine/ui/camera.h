@@ -18,7 +18,7 @@
 #include "engine/ui/ray.h"
 #include "engine/ui/screen_projector.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Runtime;
 
@@ -91,4 +91,4 @@ class Camera final : public ComponentOf<Camera> {
   float depth_ = 0;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

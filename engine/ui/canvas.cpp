@@ -7,7 +7,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/screen_size.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 void Canvas::SetRenderMode(CanvasRenderMode mode) {
   renderMode_ = mode;
@@ -117,4 +117,4 @@ void Canvas::MarkLayoutDirty() {
     rect->MarkLayoutDirty();
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

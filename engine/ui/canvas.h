@@ -27,7 +27,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/camera.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class LayoutRect;
 class SceneObject;
@@ -95,4 +95,4 @@ class Canvas final : public ComponentOf<Canvas> {
   int sortingOrder_ = 0;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -6,7 +6,7 @@
 #include "engine/core/math/vector2.h"
 #include "engine/core/math/vector3.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct ColliderPointerEvent {
   Vector2 position;
@@ -15,4 +15,4 @@ struct ColliderPointerEvent {
   float distance = 0;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

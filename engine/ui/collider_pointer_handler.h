@@ -7,7 +7,7 @@
 
 #include "engine/ui/collider_pointer_event.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class ColliderPointerHandler {
  public:
@@ -18,4 +18,4 @@ class ColliderPointerHandler {
   ~ColliderPointerHandler() = default;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -5,7 +5,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/box_collider.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 namespace {
 
@@ -43,4 +43,4 @@ std::optional<RaycastHit> RaycastColliders(Runtime& runtime, const Ray& ray, flo
   return nearest;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

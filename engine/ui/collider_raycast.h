@@ -9,11 +9,11 @@
 #include "engine/ui/ray.h"
 #include "engine/ui/raycast_hit.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Runtime;
 
 std::optional<RaycastHit> RaycastColliders(
     Runtime& runtime, const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity());
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -3,7 +3,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/layout_rect.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 void ContentSizeFitter::SetHorizontalFit(FitMode mode) {
   horizontal_ = mode;
@@ -22,4 +22,4 @@ void ContentSizeFitter::MarkLayoutDirty() {
     rect->MarkLayoutDirty();
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -6,7 +6,7 @@
 
 #include "engine/core/component.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 enum class FitMode { kUnconstrained, kPreferredSize };
 
@@ -30,4 +30,4 @@ class ContentSizeFitter final : public ComponentOf<ContentSizeFitter> {
   FitMode vertical_ = FitMode::kUnconstrained;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -12,7 +12,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/mesh_renderer.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 DrawListBuilder::DrawListBuilder() {
   cameras_.reserve(4);
@@ -120,4 +120,4 @@ void DrawListBuilder::AddGraphics(DrawList& list) {
   }
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

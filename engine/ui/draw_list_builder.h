@@ -16,7 +16,7 @@
 #include "engine/ui/screen_projector.h"
 #include "engine/ui/ui_draw_list.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Camera;
 class DrawList;
@@ -45,4 +45,4 @@ class DrawListBuilder {
   ScreenProjector projector_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

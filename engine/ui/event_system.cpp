@@ -17,7 +17,7 @@
 #include "engine/ui/screen_size.h"
 #include "engine/ui/scroll_handler.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 namespace {
 
@@ -225,4 +225,4 @@ void EventSystem::ColliderUp(Vector2 position) {
       object, [&](ColliderPointerHandler& h) { h.OnColliderPointerUp(event); });
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

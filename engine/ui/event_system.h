@@ -36,7 +36,7 @@
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/ui_draw_list.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Input;
 class Runtime;
@@ -97,4 +97,4 @@ class EventSystem {
   Ref<SceneObject> colliderPress_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -3,10 +3,10 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/layout_rect.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 LayoutRect* Graphic::GetLayoutRect() const {
   return HasOwner() ? Owner().GetComponent<LayoutRect>() : nullptr;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -10,7 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math/color.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class DrawList;
 class LayoutRect;
@@ -43,4 +43,4 @@ class Graphic : public ComponentBase<Graphic> {
   Color stateTint_ = Color::White();
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

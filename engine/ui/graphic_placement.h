@@ -6,7 +6,7 @@
 #include "engine/core/math/vector2.h"
 #include "engine/render/screen_quad.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct GraphicPlacement {
   // Screen pixels from the lower-left corner.
@@ -17,4 +17,4 @@ struct GraphicPlacement {
   int clip = -1;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 void GridLayoutGroup::SetCellSize(Vector2 size) {
   cellSize_ = size;
@@ -86,4 +86,4 @@ void GridLayoutGroup::Arrange(LayoutRect& self) {
   });
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -6,7 +6,7 @@
 
 #include "engine/ui/layout_group.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 enum class GridConstraint { kFlexible, kFixedColumnCount };
 
@@ -35,4 +35,4 @@ class GridLayoutGroup final : public ComponentOf<GridLayoutGroup, LayoutGroup> {
   int constraintCount_ = 1;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -4,7 +4,7 @@
 
 #include "engine/ui/layout_rect.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 void Image::SetFillAmount(float amount) {
   if (std::isnan(amount))
@@ -33,4 +33,4 @@ void Image::SetNativeSize() {
     rect->SetSize(NativeSize());
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

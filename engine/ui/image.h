@@ -18,7 +18,7 @@
 #include "engine/media/sprite.h"
 #include "engine/ui/graphic.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 enum class ImageType { kSimple, kSliced, kFilled };
 enum class FillMethod { kHorizontal, kVertical, kRadial360 };
@@ -76,4 +76,4 @@ class Image final : public ComponentOf<Image, Graphic> {
   AspectMode aspectMode_ = AspectMode::kStretch;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

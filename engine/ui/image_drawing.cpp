@@ -6,7 +6,7 @@
 #include "engine/ui/graphic_placement.h"
 #include "engine/ui/image.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 namespace {
 
@@ -96,4 +96,4 @@ void Image::AddDrawItems(const GraphicPlacement& placement, DrawList& list) cons
   list.AddQuad(picture, placement.clip);
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -8,7 +8,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/layout_rect.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 void LayoutEngine::UpdateAll(Runtime& runtime) {
   for (const auto& scene : runtime.OpenScenes()) {
@@ -153,4 +153,4 @@ Vector2 LayoutEngine::CurrentSize(const LayoutRect& rect) {
   return rect.size_;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -20,7 +20,7 @@
 #include "engine/core/math/vector2.h"
 #include "engine/core/scene_object.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class LayoutRect;
 class Runtime;
@@ -52,4 +52,4 @@ class LayoutEngine {
   static float PreferredSize(LayoutRect& rect, int axis);
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

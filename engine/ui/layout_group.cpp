@@ -2,7 +2,7 @@
 
 #include "engine/ui/layout_engine.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 void LayoutGroup::SetPadding(Padding padding) {
   padding_ = padding;
@@ -33,4 +33,4 @@ Vector2 LayoutGroup::OwnSize(const LayoutRect& self) {
   return LayoutEngine::CurrentSize(self);
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -16,7 +16,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/padding.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class LayoutGroup : public ComponentBase<LayoutGroup> {
  public:
@@ -59,4 +59,4 @@ class LayoutGroup : public ComponentBase<LayoutGroup> {
   Alignment childAlignment_ = Alignment::kUpperLeft;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

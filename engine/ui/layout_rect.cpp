@@ -5,7 +5,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/layout_engine.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 namespace {
 
@@ -79,7 +79,7 @@ void LayoutRect::SetSize(Vector2 size) {
   SetSizeDelta(size - stretch);
 }
 
-wardlux::Rect LayoutRect::Rect() const {
+wardlux::engine::Rect LayoutRect::Rect() const {
   EnsureLayout();
   return ComputedRect();
 }
@@ -134,7 +134,7 @@ std::array<Vector3, 4> LayoutRect::WorldCorners() const {
 }
 
 std::array<Vector3, 4> LayoutRect::CornersIn(const Matrix4x4& world) const {
-  wardlux::Rect r = ComputedRect();
+  wardlux::engine::Rect r = ComputedRect();
   return {world.MultiplyPoint({r.x, r.y, 0}), world.MultiplyPoint({r.x, r.YMax(), 0}),
           world.MultiplyPoint({r.XMax(), r.YMax(), 0}), world.MultiplyPoint({r.XMax(), r.y, 0})};
 }
@@ -205,11 +205,11 @@ Vector2 LayoutRect::SizeFor(Vector2 parentSize) const {
   return Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
 }
 
-Vector2 LayoutRect::ReferenceIn(const wardlux::Rect& parentRect) const {
+Vector2 LayoutRect::ReferenceIn(const wardlux::engine::Rect& parentRect) const {
   return parentRect.Min() + Vector2::Scale(parentRect.Size(), Lerp(anchorMin_, anchorMax_, pivot_));
 }
 
-void LayoutRect::Place(const wardlux::Rect& parentRect) {
+void LayoutRect::Place(const wardlux::engine::Rect& parentRect) {
   if (!placed_) {
     PlaceAt(pendingAnchored_, parentRect);
     return;
@@ -223,7 +223,7 @@ void LayoutRect::Place(const wardlux::Rect& parentRect) {
   appliedReference_ = reference;
 }
 
-void LayoutRect::PlaceAt(Vector2 anchored, const wardlux::Rect& parentRect) {
+void LayoutRect::PlaceAt(Vector2 anchored, const wardlux::engine::Rect& parentRect) {
   Vector2 reference = ReferenceIn(parentRect);
   Vector3 local = Owner().LocalPosition();
   Vector2 target = reference + anchored;
@@ -232,4 +232,4 @@ void LayoutRect::PlaceAt(Vector2 anchored, const wardlux::Rect& parentRect) {
   placed_ = true;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

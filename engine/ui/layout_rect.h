@@ -43,7 +43,7 @@
 #include "engine/core/math/vector2.h"
 #include "engine/core/math/vector3.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class LayoutEngine;
 
@@ -71,7 +71,7 @@ class LayoutRect final : public ComponentOf<LayoutRect> {
   void SetSize(Vector2 size);
   // The rectangle in its own space: its lower-left corner relative to the
   // pivot, and its size.
-  wardlux::Rect Rect() const;
+  wardlux::engine::Rect Rect() const;
 
   // The object's transform, for convenience.
   Vector3 LocalPosition() const;
@@ -116,12 +116,12 @@ class LayoutRect final : public ComponentOf<LayoutRect> {
   LayoutRect* TreeRoot() const;
   void EnsureLayout() const;
   Vector2 SizeFor(Vector2 parentSize) const;
-  Vector2 ReferenceIn(const wardlux::Rect& parentRect) const;
+  Vector2 ReferenceIn(const wardlux::engine::Rect& parentRect) const;
   // Moves the object so that anchoredPosition is kept against `parentRect`.
-  void Place(const wardlux::Rect& parentRect);
+  void Place(const wardlux::engine::Rect& parentRect);
   // Moves the object so that anchoredPosition becomes `anchored`.
-  void PlaceAt(Vector2 anchored, const wardlux::Rect& parentRect);
-  wardlux::Rect ComputedRect() const {
+  void PlaceAt(Vector2 anchored, const wardlux::engine::Rect& parentRect);
+  wardlux::engine::Rect ComputedRect() const {
     return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y};
   }
 
@@ -149,4 +149,4 @@ class LayoutRect final : public ComponentOf<LayoutRect> {
   std::uint64_t computedHierarchy_ = 0;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -11,7 +11,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class MeshRenderer final : public ComponentOf<MeshRenderer> {
  public:
@@ -25,4 +25,4 @@ class MeshRenderer final : public ComponentOf<MeshRenderer> {
   MaterialPtr material_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -1,7 +1,7 @@
 #pragma once
 // Space kept free inside a layout group's rectangle, in its own units.
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct Padding {
   float left = 0;
@@ -14,4 +14,4 @@ struct Padding {
   constexpr bool operator==(const Padding&) const = default;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

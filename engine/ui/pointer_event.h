@@ -7,7 +7,7 @@
 
 #include "engine/core/math/vector2.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Camera;
 class SceneObject;
@@ -28,4 +28,4 @@ struct PointerEvent {
   bool dragging = false;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

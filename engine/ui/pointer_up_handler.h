@@ -5,7 +5,7 @@
 
 #include "engine/ui/pointer_event.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class PointerUpHandler {
  public:
@@ -15,4 +15,4 @@ class PointerUpHandler {
   ~PointerUpHandler() = default;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -6,7 +6,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/ui/graphic_placement.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 void RawImage::AddDrawItems(const GraphicPlacement& placement, DrawList& list) const {
   DrawQuad picture;
@@ -18,4 +18,4 @@ void RawImage::AddDrawItems(const GraphicPlacement& placement, DrawList& list) c
   list.AddQuad(picture, placement.clip);
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

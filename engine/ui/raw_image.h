@@ -10,7 +10,7 @@
 #include "engine/media/texture.h"
 #include "engine/ui/graphic.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class RawImage final : public ComponentOf<RawImage, Graphic> {
  public:
@@ -26,4 +26,4 @@ class RawImage final : public ComponentOf<RawImage, Graphic> {
   Rect uvRect_{0, 0, 1, 1};
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -4,7 +4,7 @@
 
 #include "engine/core/math/vector3.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct Ray {
   Vector3 origin;
@@ -14,4 +14,4 @@ struct Ray {
   constexpr Vector3 PointAt(float distance) const { return origin + direction * distance; }
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -4,7 +4,7 @@
 
 #include "engine/core/math/vector3.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class BoxCollider;
 class SceneObject;
@@ -16,4 +16,4 @@ struct RaycastHit {
   Vector3 point;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

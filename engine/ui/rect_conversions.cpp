@@ -6,7 +6,7 @@
 #include "engine/ui/camera.h"
 #include "engine/ui/layout_rect.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 namespace {
 
@@ -68,4 +68,4 @@ bool RectContainsScreenPoint(const LayoutRect& rect, Vector2 screen, const Camer
          local->y <= bounds.YMax();
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

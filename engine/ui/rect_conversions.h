@@ -16,7 +16,7 @@
 #include "engine/core/math/vector3.h"
 #include "engine/ui/ray.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Camera;
 class LayoutRect;
@@ -38,4 +38,4 @@ Vector2 WorldToScreenPoint(const Camera* camera, Vector3 world);
 
 bool RectContainsScreenPoint(const LayoutRect& rect, Vector2 screen, const Camera* camera);
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -5,8 +5,8 @@
 
 #include "engine/core/component.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class RectMask final : public ComponentOf<RectMask> {};
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -5,7 +5,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/layout_engine.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 void SceneRenderer::Render(Runtime& runtime, Framebuffer& target) {
   LayoutEngine::UpdateAll(runtime);
@@ -17,4 +17,4 @@ void SceneRenderer::Draw(Runtime& runtime, Framebuffer& target) {
   renderer_.Draw(list_, target, &runtime.GetLog());
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -7,7 +7,7 @@
 #include "engine/render/frame_renderer.h"
 #include "engine/ui/draw_list_builder.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Framebuffer;
 class Runtime;
@@ -40,4 +40,4 @@ class SceneRenderer {
   DrawList list_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

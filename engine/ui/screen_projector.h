@@ -9,7 +9,7 @@
 #include "engine/core/math/vector2.h"
 #include "engine/core/math/vector3.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct ScreenProjector {
   Quaternion inverseRotation;
@@ -32,4 +32,4 @@ struct ScreenProjector {
   }
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

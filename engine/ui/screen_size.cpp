@@ -3,7 +3,7 @@
 #include "engine/core/runtime.h"
 #include "engine/device/device_profile.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 Vector2 ScreenSize(Runtime* runtime) {
   const DeviceProfile* profile = runtime ? runtime->Services().Find<DeviceProfile>() : nullptr;
@@ -13,4 +13,4 @@ Vector2 ScreenSize(Runtime* runtime) {
   return {static_cast<float>(profile->screenWidth), static_cast<float>(profile->screenHeight)};
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -5,10 +5,10 @@
 
 #include "engine/core/math/vector2.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Runtime;
 
 Vector2 ScreenSize(Runtime* runtime);
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

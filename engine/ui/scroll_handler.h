@@ -4,7 +4,7 @@
 
 #include "engine/ui/pointer_event.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class ScrollHandler {
  public:
@@ -14,4 +14,4 @@ class ScrollHandler {
   ~ScrollHandler() = default;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

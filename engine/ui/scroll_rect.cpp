@@ -9,7 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_conversions.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 namespace {
 
@@ -315,4 +315,4 @@ void ScrollRect::OnFrame() {
   scrolling_ = false;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

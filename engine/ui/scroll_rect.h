@@ -28,7 +28,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_handler.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 enum class ScrollAxes { kNone, kHorizontal, kVertical, kBoth };
 enum class MovementType { kUnrestricted, kElastic, kClamped };
@@ -136,4 +136,4 @@ class ScrollRect final : public ComponentOf<ScrollRect>,
   Vector2 reportedPosition_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

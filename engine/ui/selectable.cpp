@@ -1,6 +1,6 @@
 #include "engine/ui/selectable.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 void Selectable::SetInteractable(Interactable interactable) {
   interactable_ = interactable;
@@ -58,4 +58,4 @@ void Selectable::ApplyTint() {
   }
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

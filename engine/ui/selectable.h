@@ -10,7 +10,7 @@
 #include "engine/ui/pointer_down_handler.h"
 #include "engine/ui/pointer_up_handler.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 enum class Interactable { kYes, kNo };
 
@@ -47,4 +47,4 @@ class Selectable : public Component, public PointerDownHandler, public PointerUp
   Color disabledColor_{0.78f, 0.78f, 0.78f, 0.5f};
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

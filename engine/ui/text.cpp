@@ -6,7 +6,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/ui/graphic_placement.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 void Text::AddDrawItems(const GraphicPlacement& placement, DrawList& list) const {
   GlyphRun run;
@@ -25,4 +25,4 @@ void Text::AddDrawItems(const GraphicPlacement& placement, DrawList& list) const
   list.AddGlyphRun(run, placement.clip);
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

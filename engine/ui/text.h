@@ -12,7 +12,7 @@
 #include "engine/core/math/alignment.h"
 #include "engine/ui/graphic.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 enum class FontStyle { kNormal, kBold };
 enum class TextWrap { kWrap, kNoWrap };
@@ -48,4 +48,4 @@ class Text final : public ComponentOf<Text, Graphic> {
   float lineSpacing_ = 1;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

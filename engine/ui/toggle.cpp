@@ -1,6 +1,6 @@
 #include "engine/ui/toggle.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 void Toggle::SetIsOn(bool on) {
   if (on == isOn_)
@@ -35,4 +35,4 @@ void Toggle::ShowGraphic() {
     graphic->SetActive(isOn_);
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

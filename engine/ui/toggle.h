@@ -10,7 +10,7 @@
 #include "engine/ui/pointer_click_handler.h"
 #include "engine/ui/selectable.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Toggle final : public ComponentOf<Toggle, Selectable>, public PointerClickHandler {
  public:
@@ -36,4 +36,4 @@ class Toggle final : public ComponentOf<Toggle, Selectable>, public PointerClick
   Event<bool> onValueChanged_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -13,7 +13,7 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 namespace {
 
@@ -153,4 +153,4 @@ const UiDrawItem* UiDrawList::HitTest(Vector2 screen) {
   return nullptr;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -26,7 +26,7 @@
 #include "engine/core/math/vector2.h"
 #include "engine/core/math/vector3.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Camera;
 class Canvas;
@@ -84,4 +84,4 @@ class UiDrawList {
   std::vector<signed char> clipContains_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -3,7 +3,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/layout_engine.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 UiSystem::UiSystem(Runtime& runtime) : runtime_(runtime) {
   input_ = runtime_.Services().Find<Input>();
@@ -27,4 +27,4 @@ std::unique_ptr<UiSystem> InstallUi(Runtime& runtime) {
   return std::make_unique<UiSystem>(runtime);
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -14,7 +14,7 @@
 #include "engine/device/input.h"
 #include "engine/ui/event_system.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 class Runtime;
 
@@ -38,4 +38,4 @@ class UiSystem {
 
 std::unique_ptr<UiSystem> InstallUi(Runtime& runtime);
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

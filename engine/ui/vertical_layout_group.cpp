@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 void VerticalLayoutGroup::SetSpacing(float spacing) {
   spacing_ = spacing;
@@ -51,4 +51,4 @@ void VerticalLayoutGroup::Arrange(LayoutRect& self) {
   });
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

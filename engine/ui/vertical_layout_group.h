@@ -8,7 +8,7 @@
 
 #include "engine/ui/layout_group.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 enum class ChildWidth { kKeep, kControl };
 
@@ -27,4 +27,4 @@ class VerticalLayoutGroup final : public ComponentOf<VerticalLayoutGroup, Layout
   ChildWidth childWidth_ = ChildWidth::kKeep;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -10,11 +10,11 @@
 #include "engine/audio/wav_encoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  auto clip = wardlux::DecodeWav(std::span<const std::uint8_t>(data, size), "fuzz");
+  auto clip = wardlux::engine::DecodeWav(std::span<const std::uint8_t>(data, size), "fuzz");
   if (!clip.Ok())
     return 0;
-  std::vector<std::uint8_t> again = wardlux::EncodeWav(**clip);
-  auto back = wardlux::DecodeWav(again, "fuzz");
+  std::vector<std::uint8_t> again = wardlux::engine::EncodeWav(**clip);
+  auto back = wardlux::engine::DecodeWav(again, "fuzz");
   if (!back.Ok() || (*back)->Samples().size() != (*clip)->Samples().size())
     __builtin_trap();
   return 0;

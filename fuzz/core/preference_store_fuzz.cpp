@@ -13,7 +13,8 @@ namespace {
 
 // Equal values, where two NaNs count as equal: a stored NaN reads back as
 // a NaN, which compares unequal to itself.
-bool Same(const wardlux::PreferenceStore::Value& a, const wardlux::PreferenceStore::Value& b) {
+bool Same(const wardlux::engine::PreferenceStore::Value& a,
+          const wardlux::engine::PreferenceStore::Value& b) {
   const float* fa = std::get_if<float>(&a);
   const float* fb = std::get_if<float>(&b);
   if (fa && fb && std::isnan(*fa) && std::isnan(*fb))
@@ -25,10 +26,11 @@ bool Same(const wardlux::PreferenceStore::Value& a, const wardlux::PreferenceSto
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
-  auto values = wardlux::PreferenceStore::Parse(text);
+  auto values = wardlux::engine::PreferenceStore::Parse(text);
   if (!values.Ok())
     return 0;
-  auto again = wardlux::PreferenceStore::Parse(wardlux::PreferenceStore::Serialize(*values));
+  auto again =
+      wardlux::engine::PreferenceStore::Parse(wardlux::engine::PreferenceStore::Serialize(*values));
   if (!again.Ok() || again->size() != values->size())
     __builtin_trap();
   for (auto a = again->begin(), b = values->begin(); a != again->end(); ++a, ++b) {

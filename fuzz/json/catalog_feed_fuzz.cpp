@@ -8,7 +8,7 @@
 #include "tests/support/app_shape_records.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-  using Feed = wardlux::json_test::Wrapper<wardlux::json_test::Game>;
+  using Feed = wardlux::testing::json_test::Wrapper<wardlux::testing::json_test::Game>;
   wardlux::fuzz::CheckRoundTrip("data", bytes, size, &Feed::data);
   return 0;
 }

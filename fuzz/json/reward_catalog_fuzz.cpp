@@ -9,7 +9,7 @@
 #include "tests/support/app_shape_records.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-  using wardlux::json_test::ImageRewardList;
+  using wardlux::testing::json_test::ImageRewardList;
   wardlux::fuzz::CheckRoundTrip("items", bytes, size, &ImageRewardList::items);
   return 0;
 }

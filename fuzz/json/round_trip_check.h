@@ -24,16 +24,16 @@ void CheckRoundTrip(std::string_view field, const std::uint8_t* bytes, std::size
   text.append(reinterpret_cast<const char*>(bytes), size);
   text.push_back('}');
 
-  Result<Record> record = FromJson<Record>(text);
+  engine::Result<Record> record = engine::FromJson<Record>(text);
   if (!record.Ok()) {
     if (record.ErrorMessage().empty()) {
       std::abort();
     }
     return;
   }
-  const std::string json = ToJson(*record);
-  Result<Record> again = FromJson<Record>(json);
-  if (!again.Ok() || (*again).*compared != (*record).*compared || ToJson(*again) != json) {
+  const std::string json = engine::ToJson(*record);
+  engine::Result<Record> again = engine::FromJson<Record>(json);
+  if (!again.Ok() || (*again).*compared != (*record).*compared || engine::ToJson(*again) != json) {
     std::abort();
   }
 }

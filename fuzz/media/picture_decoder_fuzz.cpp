@@ -14,28 +14,29 @@
 namespace {
 
 // Small enough that the fuzzer spends its time on parsing, not on pixels.
-constexpr wardlux::PictureLimits kLimits{.maxPixels = 1 << 18};
+constexpr wardlux::engine::PictureLimits kLimits{.maxPixels = 1 << 18};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  wardlux::Result<wardlux::TexturePtr> decoded =
-      wardlux::DecodePicture(std::span<const std::uint8_t>(data, size), kLimits);
+  wardlux::engine::Result<wardlux::engine::TexturePtr> decoded =
+      wardlux::engine::DecodePicture(std::span<const std::uint8_t>(data, size), kLimits);
   if (!decoded.Ok()) {
     if (decoded.ErrorMessage().empty()) {
       __builtin_trap();
     }
     return 0;
   }
-  const wardlux::Texture& texture = **decoded;
+  const wardlux::engine::Texture& texture = **decoded;
   if (static_cast<std::uint64_t>(texture.Width()) * texture.Height() > kLimits.maxPixels) {
     __builtin_trap();
   }
-  wardlux::Result<std::vector<std::uint8_t>> png = wardlux::EncodePng(texture);
+  wardlux::engine::Result<std::vector<std::uint8_t>> png = wardlux::engine::EncodePng(texture);
   if (!png.Ok()) {
     __builtin_trap();
   }
-  wardlux::Result<wardlux::TexturePtr> again = wardlux::DecodePicture(*png, kLimits);
+  wardlux::engine::Result<wardlux::engine::TexturePtr> again =
+      wardlux::engine::DecodePicture(*png, kLimits);
   if (!again.Ok() || (*again)->Width() != texture.Width() ||
       (*again)->Height() != texture.Height() ||
       !std::equal(texture.Pixels().begin(), texture.Pixels().end(), (*again)->Pixels().begin())) {

@@ -13,16 +13,17 @@
 
 namespace {
 
-using wardlux::HttpRequestParser;
+using wardlux::tools::HttpRequestParser;
 
 struct Run {
   std::vector<std::string> requests;
-  HttpRequestParser::State last = HttpRequestParser::State::kNeedMore;
+  wardlux::tools::HttpRequestParser::State last =
+      wardlux::tools::HttpRequestParser::State::kNeedMore;
   int errorStatus = 0;
 };
 
-wardlux::HttpParseLimits Limits() {
-  wardlux::HttpParseLimits limits;
+wardlux::tools::HttpParseLimits Limits() {
+  wardlux::tools::HttpParseLimits limits;
   limits.maxRequestLineBytes = 256;
   limits.maxHeadBytes = 1024;
   limits.maxHeaderCount = 16;
@@ -32,12 +33,12 @@ wardlux::HttpParseLimits Limits() {
 
 // Parses every piece in turn, taking each request as it completes.
 Run Parse(const std::vector<std::string_view>& pieces) {
-  HttpRequestParser parser(Limits());
+  wardlux::tools::HttpRequestParser parser(Limits());
   Run run;
   for (std::string_view piece : pieces) {
     parser.Feed(piece);
-    while ((run.last = parser.Parse()) == HttpRequestParser::State::kComplete) {
-      wardlux::HttpServerRequest request = parser.TakeRequest();
+    while ((run.last = parser.Parse()) == wardlux::tools::HttpRequestParser::State::kComplete) {
+      wardlux::tools::HttpServerRequest request = parser.TakeRequest();
       if (request.path.empty() || request.path.front() != '/' ||
           request.body.size() > Limits().maxBodyBytes ||
           request.headers.size() > Limits().maxHeaderCount) {

@@ -19,7 +19,7 @@
 #include "platform/toasts/toasts.h"
 #include "scenes/wardlux_scenes.h"
 
-namespace wardlux {
+namespace wardlux::program {
 
 namespace {
 
@@ -46,93 +46,95 @@ AppHost::~AppHost() {
   http_.reset();
 }
 
-Status AppHost::Configure(const Options& options, const std::filesystem::path& assetRoot) {
+engine::Status AppHost::Configure(const Options& options, const std::filesystem::path& assetRoot) {
   options_ = options;
   assetRoot_ = assetRoot;
-  if (Status opened = OpenDataDirectory(options); !opened)
+  if (engine::Status opened = OpenDataDirectory(options); !opened)
     return opened;
-  if (Status read = ReadSettings(options); !read)
+  if (engine::Status read = ReadSettings(options); !read)
     return read;
   return ReadDeviceProfile(options);
 }
 
 // The data directory first: the log file lives in it.
-Status AppHost::OpenDataDirectory(const Options& options) {
-  auto dataDir =
-      ResolveDataDirectory({options.dataDir, Environment("XDG_DATA_HOME"), Environment("HOME")});
+engine::Status AppHost::OpenDataDirectory(const Options& options) {
+  auto dataDir = engine::ResolveDataDirectory(
+      {options.dataDir, Environment("XDG_DATA_HOME"), Environment("HOME")});
   if (!dataDir.Ok())
     return dataDir.GetError();
   dataDir_ = *dataDir;
 
-  stderrSink_ = std::make_shared<StderrLogSink>();
+  stderrSink_ = std::make_shared<engine::StderrLogSink>();
   log_.AddSink(stderrSink_);
   log_.AddSink(capture_);
-  auto fileSink = FileLogSink::Open(dataDir_ / "wardlux.log");
+  auto fileSink = engine::FileLogSink::Open(dataDir_ / "wardlux.log");
   if (fileSink.Ok()) {
     fileSink_ = *fileSink;
     log_.AddSink(fileSink_);
   } else {
     log_.Warning("The log is not written to a file: " + fileSink.ErrorMessage());
   }
-  return Status::Success();
+  return engine::Status::Success();
 }
 
-Status AppHost::ReadSettings(const Options& options) {
-  Status bundled = ApplySettingsFile(assetRoot_ / "config" / "settings.json", settings_);
+engine::Status AppHost::ReadSettings(const Options& options) {
+  engine::Status bundled =
+      app::ApplySettingsFile(assetRoot_ / "config" / "settings.json", settings_);
   if (!bundled.Ok())
     return bundled;
   if (!options.settingsPath.empty()) {
-    Status extra = ApplySettingsFile(options.settingsPath, settings_);
+    engine::Status extra = app::ApplySettingsFile(options.settingsPath, settings_);
     if (!extra.Ok())
       return extra;
   }
-  Status valid = ValidateSettings(settings_);
+  engine::Status valid = app::ValidateSettings(settings_);
   if (!valid.Ok())
-    return Error{"the settings are not usable: " + valid.ErrorMessage()};
-  return Status::Success();
+    return engine::Error{"the settings are not usable: " + valid.ErrorMessage()};
+  return engine::Status::Success();
 }
 
-Status AppHost::ReadDeviceProfile(const Options& options) {
-  profile_ = DefaultDeviceProfile(Locale());
+engine::Status AppHost::ReadDeviceProfile(const Options& options) {
+  profile_ = engine::DefaultDeviceProfile(Locale());
   if (options.devicePath.empty())
-    return Status::Success();
-  auto profile = LoadDeviceProfile(options.devicePath, profile_);
+    return engine::Status::Success();
+  auto profile = engine::LoadDeviceProfile(options.devicePath, profile_);
   if (!profile.Ok())
     return profile.GetError();
   profile_ = *profile;
-  return Status::Success();
+  return engine::Status::Success();
 }
 
-Status AppHost::Start(AppHostConfig config) {
+engine::Status AppHost::Start(AppHostConfig config) {
   StartServices(config);
   ProvideServices();
-  if (Status drawing = StartRendering(config.render); !drawing)
+  if (engine::Status drawing = StartRendering(config.render); !drawing)
     return drawing;
-  runtime_->SetSceneList(WardluxScenes(SceneContext{assetRoot_, dataDir_, settings_}));
+  runtime_->SetSceneList(
+      scenes::WardluxScenes(scenes::SceneContext{assetRoot_, dataDir_, settings_}));
   log_.Info("Wardlux starts; data directory " + dataDir_.string());
   runtime_->OpenScene(0);
-  return Status::Success();
+  return engine::Status::Success();
 }
 
 void AppHost::StartServices(AppHostConfig& config) {
-  preferences_ = std::make_unique<PreferenceStore>(dataDir_ / "preferences.txt", &log_);
+  preferences_ = std::make_unique<engine::PreferenceStore>(dataDir_ / "preferences.txt", &log_);
   preferences_->Load();
 
   if (config.clock == ClockKind::kFixedStep) {
-    clock_ = std::make_unique<ManualFrameClock>(1.0 / 60.0);
+    clock_ = std::make_unique<engine::ManualFrameClock>(1.0 / 60.0);
   } else {
-    clock_ = std::make_unique<RealFrameClock>();
+    clock_ = std::make_unique<engine::RealFrameClock>();
   }
   if (options_.seed)
     random_.Seed(*options_.seed);
   if (config.worker == WorkerKind::kFrameStep) {
-    worker_ = std::make_unique<FrameStepWorker>();
+    worker_ = std::make_unique<engine::FrameStepWorker>();
   } else {
-    worker_ = std::make_unique<ThreadWorker>();
+    worker_ = std::make_unique<engine::ThreadWorker>();
   }
 
   if (config.audio == AudioKind::kDevice) {
-    auto device = SdlAudioOutput::Open();
+    auto device = platform::SdlAudioOutput::Open();
     if (device.Ok()) {
       audio_ = std::move(*device);
     } else {
@@ -140,50 +142,51 @@ void AppHost::StartServices(AppHostConfig& config) {
     }
   }
   if (!audio_)
-    audio_ = std::make_unique<SilentAudioOutput>(clock_.get());
+    audio_ = std::make_unique<engine::SilentAudioOutput>(clock_.get());
 
-  clipboard_ = config.clipboard ? std::move(config.clipboard) : std::make_unique<MemoryClipboard>();
-  urlOpener_ =
-      config.urlOpener ? std::move(config.urlOpener) : std::make_unique<RecordingUrlOpener>();
+  clipboard_ =
+      config.clipboard ? std::move(config.clipboard) : std::make_unique<engine::MemoryClipboard>();
+  urlOpener_ = config.urlOpener ? std::move(config.urlOpener)
+                                : std::make_unique<engine::RecordingUrlOpener>();
 
-  HttpClientSettings http;
+  engine::HttpClientSettings http;
   http.caFile = settings_.caFile;
   http.connectTo = settings_.hostMappings;
   http.maxBodyBytes = settings_.maxBodyBytes;
   http.maxPicturePixels = settings_.maxPicturePixels;
-  http_ = std::make_unique<HttpClient>(http);
+  http_ = std::make_unique<engine::HttpClient>(http);
 
-  runtime_ = std::make_unique<Runtime>(
-      RuntimeServices{clock_.get(), &log_, preferences_.get(), &random_, worker_.get()});
+  runtime_ = std::make_unique<engine::Runtime>(
+      engine::RuntimeServices{clock_.get(), &log_, preferences_.get(), &random_, worker_.get()});
 }
 
 void AppHost::ProvideServices() {
-  ServiceRegistry& services = runtime_->Services();
-  services.Provide<DeviceProfile>(profile_);
-  services.Provide<AudioOutput>(*audio_);
-  services.Provide<Haptics>(haptics_);
-  services.Provide<Calendar>(calendar_);
-  services.Provide<Clipboard>(*clipboard_);
-  services.Provide<UrlOpener>(*urlOpener_);
-  httpHook_ = InstallHttpClient(*runtime_, *http_);
-  services.Provide<Toasts>(toasts_);
+  engine::ServiceRegistry& services = runtime_->Services();
+  services.Provide<engine::DeviceProfile>(profile_);
+  services.Provide<engine::AudioOutput>(*audio_);
+  services.Provide<platform::Haptics>(haptics_);
+  services.Provide<engine::Calendar>(calendar_);
+  services.Provide<engine::Clipboard>(*clipboard_);
+  services.Provide<engine::UrlOpener>(*urlOpener_);
+  httpHook_ = engine::InstallHttpClient(*runtime_, *http_);
+  services.Provide<platform::Toasts>(toasts_);
 }
 
-Status AppHost::StartRendering(RenderSchedule schedule) {
+engine::Status AppHost::StartRendering(RenderSchedule schedule) {
   // The UI's layout hook must come before the presenter's drawing hook.
-  ui_ = InstallUi(*runtime_);
-  RegisterBuiltinShaders(shaders_);
-  ServiceRegistry& services = runtime_->Services();
-  services.Provide<ShaderRegistry>(shaders_);
-  auto fonts = FontSet::Load();
+  ui_ = engine::InstallUi(*runtime_);
+  engine::RegisterBuiltinShaders(shaders_);
+  engine::ServiceRegistry& services = runtime_->Services();
+  services.Provide<engine::ShaderRegistry>(shaders_);
+  auto fonts = engine::FontSet::Load();
   if (!fonts.Ok())
-    return Error{"cannot load the interface fonts: " + fonts.ErrorMessage()};
+    return engine::Error{"cannot load the interface fonts: " + fonts.ErrorMessage()};
   fonts_ = std::move(*fonts);
-  services.Provide<FontSet>(*fonts_);
-  renderer_ = std::make_unique<SceneRenderer>(shaders_, *fonts_);
+  services.Provide<engine::FontSet>(*fonts_);
+  renderer_ = std::make_unique<engine::SceneRenderer>(shaders_, *fonts_);
   presenter_ =
       std::make_unique<FramePresenter>(*runtime_, *renderer_, *fonts_, toasts_, pulse_, schedule);
-  return Status::Success();
+  return engine::Status::Success();
 }
 
 void AppHost::Shutdown() {
@@ -191,8 +194,8 @@ void AppHost::Shutdown() {
     return;
   shutDown_ = true;
   runtime_->Shutdown();
-  UninstallHttpClient(*runtime_, httpHook_);
+  engine::UninstallHttpClient(*runtime_, httpHook_);
   log_.Info("Wardlux stopped");
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::program

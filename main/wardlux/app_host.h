@@ -38,7 +38,7 @@
 #include "platform/haptics/recording_haptics.h"
 #include "platform/toasts/toast_overlay.h"
 
-namespace wardlux {
+namespace wardlux::program {
 
 enum class ClockKind { kReal, kFixedStep };
 enum class AudioKind { kDevice, kSilent };
@@ -55,8 +55,8 @@ struct AppHostConfig {
   RenderSchedule render = RenderSchedule::kOnDemand;
   // The desktop's clipboard and URL opener when the front end provides
   // them; the in-memory and recording stand-ins otherwise.
-  std::unique_ptr<Clipboard> clipboard;
-  std::unique_ptr<UrlOpener> urlOpener;
+  std::unique_ptr<engine::Clipboard> clipboard;
+  std::unique_ptr<engine::UrlOpener> urlOpener;
 };
 
 class AppHost {
@@ -68,75 +68,77 @@ class AppHost {
 
   // Errors are for the user: a data directory that cannot be made, or a
   // bad settings file or device profile.
-  Status Configure(const Options& options, const std::filesystem::path& assetRoot);
+  engine::Status Configure(const Options& options, const std::filesystem::path& assetRoot);
   // After Configure. Fails only when the interface fonts cannot be loaded.
-  Status Start(AppHostConfig config);
+  engine::Status Start(AppHostConfig config);
   void RunFrame() { runtime_->RunFrame(); }
   // A clean exit: scenes close and the preferences are saved.
   void Shutdown();
 
-  Runtime& GetRuntime() { return *runtime_; }
-  Log& GetLog() { return log_; }
-  const CaptureLogSink& Capture() const { return *capture_; }
-  const DeviceProfile& Profile() const { return profile_; }
-  const Settings& GetSettings() const { return settings_; }
+  engine::Runtime& GetRuntime() { return *runtime_; }
+  engine::Log& GetLog() { return log_; }
+  const engine::CaptureLogSink& Capture() const { return *capture_; }
+  const engine::DeviceProfile& Profile() const { return profile_; }
+  const app::Settings& GetSettings() const { return settings_; }
   const std::filesystem::path& DataDir() const { return dataDir_; }
   const std::filesystem::path& AssetRoot() const { return assetRoot_; }
-  PreferenceStore& Preferences() { return *preferences_; }
-  Clipboard& GetClipboard() { return *clipboard_; }
-  RecordingHaptics& GetHaptics() { return haptics_; }
-  FrameClock& Clock() { return *clock_; }
-  Input& GetInput() { return ui_->GetInput(); }
+  engine::PreferenceStore& Preferences() { return *preferences_; }
+  engine::Clipboard& GetClipboard() { return *clipboard_; }
+  platform::RecordingHaptics& GetHaptics() { return haptics_; }
+  engine::FrameClock& Clock() { return *clock_; }
+  engine::Input& GetInput() { return ui_->GetInput(); }
   FramePresenter& Presenter() { return *presenter_; }
-  const ToastOverlay& GetToasts() const { return toasts_; }
-  const HapticPulse& Pulse() const { return pulse_; }
+  const platform::ToastOverlay& GetToasts() const { return toasts_; }
+  const platform::HapticPulse& Pulse() const { return pulse_; }
   // An observer of haptic impacts besides the pulse the frames show.
-  void OnHaptic(std::function<void(HapticKind)> observer) { hapticObserver_ = std::move(observer); }
+  void OnHaptic(std::function<void(platform::HapticKind)> observer) {
+    hapticObserver_ = std::move(observer);
+  }
 
  private:
-  Status OpenDataDirectory(const Options& options);
-  Status ReadSettings(const Options& options);
-  Status ReadDeviceProfile(const Options& options);
+  engine::Status OpenDataDirectory(const Options& options);
+  engine::Status ReadSettings(const Options& options);
+  engine::Status ReadDeviceProfile(const Options& options);
   void StartServices(AppHostConfig& config);
   void ProvideServices();
-  Status StartRendering(RenderSchedule schedule);
+  engine::Status StartRendering(RenderSchedule schedule);
 
-  Log log_;
-  std::shared_ptr<StderrLogSink> stderrSink_;
-  std::shared_ptr<FileLogSink> fileSink_;
-  std::shared_ptr<CaptureLogSink> capture_ = std::make_shared<CaptureLogSink>();
+  engine::Log log_;
+  std::shared_ptr<engine::StderrLogSink> stderrSink_;
+  std::shared_ptr<engine::FileLogSink> fileSink_;
+  std::shared_ptr<engine::CaptureLogSink> capture_ = std::make_shared<engine::CaptureLogSink>();
   std::filesystem::path dataDir_;
   std::filesystem::path assetRoot_;
   Options options_;
-  Settings settings_;
-  DeviceProfile profile_;
-  std::unique_ptr<PreferenceStore> preferences_;
-  std::unique_ptr<FrameClock> clock_;
-  Random random_;
-  std::unique_ptr<BackgroundWorker> worker_;
-  std::unique_ptr<AudioOutput> audio_;
-  std::function<void(HapticKind)> hapticObserver_;
-  HapticPulse pulse_;
-  RecordingHaptics haptics_{[this](HapticKind kind) {
+  app::Settings settings_;
+  engine::DeviceProfile profile_;
+  std::unique_ptr<engine::PreferenceStore> preferences_;
+  std::unique_ptr<engine::FrameClock> clock_;
+  engine::Random random_;
+  std::unique_ptr<engine::BackgroundWorker> worker_;
+  std::unique_ptr<engine::AudioOutput> audio_;
+  std::function<void(platform::HapticKind)> hapticObserver_;
+  platform::HapticPulse pulse_;
+  platform::RecordingHaptics haptics_{[this](platform::HapticKind kind) {
     if (clock_)
       pulse_.Trigger(kind, clock_->Now());
     if (hapticObserver_)
       hapticObserver_(kind);
   }};
-  ToastOverlay toasts_;
-  SystemCalendar calendar_;
-  std::unique_ptr<Clipboard> clipboard_;
-  std::unique_ptr<UrlOpener> urlOpener_;
-  std::unique_ptr<HttpClient> http_;
+  platform::ToastOverlay toasts_;
+  engine::SystemCalendar calendar_;
+  std::unique_ptr<engine::Clipboard> clipboard_;
+  std::unique_ptr<engine::UrlOpener> urlOpener_;
+  std::unique_ptr<engine::HttpClient> http_;
   int httpHook_ = 0;
-  std::unique_ptr<Runtime> runtime_;
+  std::unique_ptr<engine::Runtime> runtime_;
   // These hook into the runtime and go before it.
-  std::unique_ptr<UiSystem> ui_;
-  ShaderRegistry shaders_;
-  std::unique_ptr<FontSet> fonts_;
-  std::unique_ptr<SceneRenderer> renderer_;
+  std::unique_ptr<engine::UiSystem> ui_;
+  engine::ShaderRegistry shaders_;
+  std::unique_ptr<engine::FontSet> fonts_;
+  std::unique_ptr<engine::SceneRenderer> renderer_;
   std::unique_ptr<FramePresenter> presenter_;
   bool shutDown_ = false;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::program

@@ -16,7 +16,7 @@
 #include "platform/haptics/haptic_dump.h"
 #include "platform/toasts/toast_dump.h"
 
-namespace wardlux {
+namespace wardlux::program {
 
 namespace {
 
@@ -33,16 +33,19 @@ AppHostConfig HostConfig(const Options& options, bool scripted, ChosenFrontEnd& 
   return config;
 }
 
-ScriptTarget RunnerTarget(const Options& options, AppHost& host, const FrontEnd& frontEnd) {
-  ScriptTarget target;
+engine::ScriptTarget RunnerTarget(const Options& options, AppHost& host,
+                                  const engine::FrontEnd& frontEnd) {
+  engine::ScriptTarget target;
   target.runtime = &host.GetRuntime();
   target.input = &host.GetInput();
   FramePresenter& presenter = host.Presenter();
-  target.currentFrame = [&presenter]() -> const Framebuffer& { return presenter.CurrentFrame(); };
+  target.currentFrame = [&presenter]() -> const engine::Framebuffer& {
+    return presenter.CurrentFrame();
+  };
   target.dump.clipboard = &host.GetClipboard();
   target.dump.log = &host.Capture();
-  target.dump.toasts = [&host] { return ToastDump(host.GetToasts()); };
-  target.dump.haptics = [&host] { return HapticDump(host.Pulse()); };
+  target.dump.toasts = [&host] { return platform::ToastDump(host.GetToasts()); };
+  target.dump.haptics = [&host] { return platform::HapticDump(host.Pulse()); };
   target.dump.frontEnd = std::string(frontEnd.Name());
   target.outputDir = options.outputDir.empty() ? std::filesystem::current_path()
                                                : std::filesystem::path(options.outputDir);
@@ -57,24 +60,25 @@ ScriptTarget RunnerTarget(const Options& options, AppHost& host, const FrontEnd&
 
 // Frames until the front end closes, the script ends or fails, a limit is
 // reached or a stop is asked for; the exit status.
-int RunFrames(const Options& options, AppHost& host, FrontEnd& frontEnd,
-              std::optional<ScriptRunner>& runner, const std::function<bool()>& stopRequested) {
-  Runtime& runtime = host.GetRuntime();
+int RunFrames(const Options& options, AppHost& host, engine::FrontEnd& frontEnd,
+              std::optional<engine::ScriptRunner>& runner,
+              const std::function<bool()>& stopRequested) {
+  engine::Runtime& runtime = host.GetRuntime();
   FramePacer pacer(options.fast ? Pacing::kUnpaced : Pacing::kRealTime);
   for (;;) {
     if (stopRequested()) {
       host.GetLog().Info("Stopping on a signal");
       return kExitOk;
     }
-    if (frontEnd.PumpEvents(host.GetInput()) == WindowState::kClosed)
+    if (frontEnd.PumpEvents(host.GetInput()) == engine::WindowState::kClosed)
       return kExitOk;
     if (runner) {
-      const ScriptProgress progress = runner->Advance();
-      if (progress == ScriptProgress::kFailed) {
+      const engine::ScriptProgress progress = runner->Advance();
+      if (progress == engine::ScriptProgress::kFailed) {
         std::fprintf(stderr, "%s\n", runner->Failure().c_str());
         return kExitUsage;
       }
-      if (progress != ScriptProgress::kRunFrame)
+      if (progress != engine::ScriptProgress::kRunFrame)
         return kExitOk;
     }
     const bool framesUp =
@@ -98,9 +102,9 @@ int RunFrames(const Options& options, AppHost& host, FrontEnd& frontEnd,
 
 int RunApp(const Options& options, const std::filesystem::path& assetRoot,
            const std::function<bool()>& stopRequested) {
-  std::optional<Script> script;
+  std::optional<engine::Script> script;
   if (!options.scriptPath.empty()) {
-    auto loaded = LoadScript(options.scriptPath);
+    auto loaded = engine::LoadScript(options.scriptPath);
     if (!loaded) {
       std::fprintf(stderr, "%s\n", loaded.ErrorMessage().c_str());
       return kExitUsage;
@@ -112,17 +116,18 @@ int RunApp(const Options& options, const std::filesystem::path& assetRoot,
   // holds of the desktop.
   ChosenFrontEnd chosen;
   AppHost host;
-  if (Status configured = host.Configure(options, assetRoot); !configured) {
+  if (engine::Status configured = host.Configure(options, assetRoot); !configured) {
     std::fprintf(stderr, "wardlux: %s\n", configured.ErrorMessage().c_str());
     return kExitStartFailed;
   }
   chosen = ChooseFrontEnd(options, host.Profile(), host.GetLog());
-  if (Status started = host.Start(HostConfig(options, script.has_value(), chosen)); !started) {
+  if (engine::Status started = host.Start(HostConfig(options, script.has_value(), chosen));
+      !started) {
     std::fprintf(stderr, "wardlux: %s\n", started.ErrorMessage().c_str());
     return kExitStartFailed;
   }
 
-  std::optional<ScriptRunner> runner;
+  std::optional<engine::ScriptRunner> runner;
   if (script)
     runner.emplace(std::move(*script), RunnerTarget(options, host, *chosen.frontEnd));
   const int status = RunFrames(options, host, *chosen.frontEnd, runner, stopRequested);
@@ -130,4 +135,4 @@ int RunApp(const Options& options, const std::filesystem::path& assetRoot,
   return status;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::program

@@ -16,7 +16,7 @@
 
 #include "main/wardlux/options.h"
 
-namespace wardlux {
+namespace wardlux::program {
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitStartFailed = 1;
@@ -25,4 +25,4 @@ inline constexpr int kExitUsage = 2;
 int RunApp(const Options& options, const std::filesystem::path& assetRoot,
            const std::function<bool()>& stopRequested);
 
-}  // namespace wardlux
+}  // namespace wardlux::program

@@ -4,7 +4,7 @@
 
 #include <thread>
 
-namespace wardlux {
+namespace wardlux::program {
 
 FramePacer::FramePacer(Pacing pacing)
     : pacing_(pacing),
@@ -24,4 +24,4 @@ void FramePacer::WaitForNextFrame() {
   }
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::program

@@ -7,7 +7,7 @@
 
 #include <chrono>
 
-namespace wardlux {
+namespace wardlux::program {
 
 enum class Pacing { kRealTime, kUnpaced };
 
@@ -25,4 +25,4 @@ class FramePacer {
   Clock::time_point due_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::program

@@ -9,20 +9,21 @@
 #include "platform/haptics/haptic_pulse.h"
 #include "platform/toasts/toast_overlay.h"
 
-namespace wardlux {
+namespace wardlux::program {
 
-FramePresenter::FramePresenter(Runtime& runtime, SceneRenderer& renderer, FontSet& fonts,
-                               ToastOverlay& toasts, HapticPulse& pulse, RenderSchedule schedule)
+FramePresenter::FramePresenter(engine::Runtime& runtime, engine::SceneRenderer& renderer,
+                               engine::FontSet& fonts, platform::ToastOverlay& toasts,
+                               platform::HapticPulse& pulse, RenderSchedule schedule)
     : runtime_(runtime),
       renderer_(renderer),
       fonts_(fonts),
       toasts_(toasts),
       pulse_(pulse),
       schedule_(schedule) {
-  const Vector2 screen = ScreenSize(&runtime_);
+  const engine::Vector2 screen = engine::ScreenSize(&runtime_);
   framebuffer_.Resize(static_cast<int>(screen.x), static_cast<int>(screen.y));
-  framebuffer_.Clear(Color32{0, 0, 0, 255});
-  hook_ = runtime_.AddFrameHook(FramePhase::kLate, [this] { OnLateFrame(); });
+  framebuffer_.Clear(engine::Color32{0, 0, 0, 255});
+  hook_ = runtime_.AddFrameHook(engine::FramePhase::kLate, [this] { OnLateFrame(); });
 }
 
 FramePresenter::~FramePresenter() {
@@ -36,9 +37,9 @@ void FramePresenter::SetDrawScale(float scale) {
     return;
   drawScale_ = scale;
   renderer_.SetRenderScale(scale);
-  const FrameSize size = renderer_.TargetSize(ScreenSize(&runtime_));
+  const engine::FrameSize size = renderer_.TargetSize(engine::ScreenSize(&runtime_));
   framebuffer_.Resize(size.width, size.height);
-  framebuffer_.Clear(Color32{0, 0, 0, 255});
+  framebuffer_.Clear(engine::Color32{0, 0, 0, 255});
   renderer_.SetRenderScale(1);
 }
 
@@ -53,7 +54,7 @@ void FramePresenter::OnLateFrame() {
   DrawOverlays(framebuffer_, drawScale_);
 }
 
-const Framebuffer& FramePresenter::CurrentFrame() {
+const engine::Framebuffer& FramePresenter::CurrentFrame() {
   if (schedule_ == RenderSchedule::kEveryFrame && drawScale_ == 1)
     return framebuffer_;
   RenderNow();
@@ -61,22 +62,23 @@ const Framebuffer& FramePresenter::CurrentFrame() {
 }
 
 void FramePresenter::RenderNow() {
-  Framebuffer& target = drawScale_ == 1 ? framebuffer_ : fullFrame_;
-  const Vector2 screen = ScreenSize(&runtime_);
+  engine::Framebuffer& target = drawScale_ == 1 ? framebuffer_ : fullFrame_;
+  const engine::Vector2 screen = engine::ScreenSize(&runtime_);
   if (target.Width() != static_cast<int>(screen.x) || target.Height() != static_cast<int>(screen.y))
     target.Resize(static_cast<int>(screen.x), static_cast<int>(screen.y));
   renderer_.Render(runtime_, target);
   DrawOverlays(target, 1);
 }
 
-void FramePresenter::DrawOverlays(Framebuffer& target, float scale) {
+void FramePresenter::DrawOverlays(engine::Framebuffer& target, float scale) {
   painter_.Retarget(target);
-  const Vector2 size{static_cast<float>(target.Width()), static_cast<float>(target.Height())};
-  const DeviceProfile* profile = runtime_.Services().Find<DeviceProfile>();
+  const engine::Vector2 size{static_cast<float>(target.Width()),
+                             static_cast<float>(target.Height())};
+  const engine::DeviceProfile* profile = runtime_.Services().Find<engine::DeviceProfile>();
   const float safeBottom = (profile ? profile->safeArea.y : 0.0f) * scale;
   const double now = runtime_.Clock().Now();
   toasts_.Draw(painter_, fonts_, size, safeBottom, now);
   pulse_.Draw(painter_, size, now);
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::program

@@ -17,18 +17,24 @@
 #include "engine/render/painter.h"
 #include "engine/ui/scene_renderer.h"
 
-namespace wardlux {
-
-class HapticPulse;
+namespace wardlux::engine {
 class Runtime;
+}  // namespace wardlux::engine
+
+namespace wardlux::platform {
+class HapticPulse;
 class ToastOverlay;
+}  // namespace wardlux::platform
+
+namespace wardlux::program {
 
 enum class RenderSchedule { kEveryFrame, kOnDemand };
 
 class FramePresenter {
  public:
-  FramePresenter(Runtime& runtime, SceneRenderer& renderer, FontSet& fonts, ToastOverlay& toasts,
-                 HapticPulse& pulse, RenderSchedule schedule);
+  FramePresenter(engine::Runtime& runtime, engine::SceneRenderer& renderer, engine::FontSet& fonts,
+                 platform::ToastOverlay& toasts, platform::HapticPulse& pulse,
+                 RenderSchedule schedule);
   ~FramePresenter();
   FramePresenter(const FramePresenter&) = delete;
   FramePresenter& operator=(const FramePresenter&) = delete;
@@ -40,29 +46,29 @@ class FramePresenter {
   void SetDrawScale(float scale);
   float DrawScale() const { return drawScale_; }
   // The frame drawn last for the window, at the draw scale.
-  const Framebuffer& PresentedFrame() const { return framebuffer_; }
+  const engine::Framebuffer& PresentedFrame() const { return framebuffer_; }
   // The whole screen at its own size as it stands, for screenshots: the
   // last frame drawn when that was drawn at full size, otherwise drawn now.
-  const Framebuffer& CurrentFrame();
+  const engine::Framebuffer& CurrentFrame();
   // Draws the scenes and the overlays at full size as they stand.
   void RenderNow();
 
  private:
   void OnLateFrame();
-  void DrawOverlays(Framebuffer& target, float scale);
+  void DrawOverlays(engine::Framebuffer& target, float scale);
 
-  Runtime& runtime_;
-  SceneRenderer& renderer_;
-  FontSet& fonts_;
-  ToastOverlay& toasts_;
-  HapticPulse& pulse_;
+  engine::Runtime& runtime_;
+  engine::SceneRenderer& renderer_;
+  engine::FontSet& fonts_;
+  platform::ToastOverlay& toasts_;
+  platform::HapticPulse& pulse_;
   RenderSchedule schedule_;
   float drawScale_ = 1.0f;
-  Framebuffer framebuffer_;
+  engine::Framebuffer framebuffer_;
   // The full-size picture for screenshots while frames are drawn smaller.
-  Framebuffer fullFrame_;
-  Painter painter_;
+  engine::Framebuffer fullFrame_;
+  engine::Painter painter_;
   int hook_ = 0;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::program

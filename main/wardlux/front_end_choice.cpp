@@ -12,7 +12,7 @@
 #include "platform/desktop/sdl_url_opener.h"
 #include "platform/desktop/sdl_window.h"
 
-namespace wardlux {
+namespace wardlux::program {
 
 namespace {
 
@@ -25,7 +25,7 @@ bool IsSet(const char* name) {
 
 // SDL's video, or none (and the reason on standard error) when the run is
 // to be headless.
-std::unique_ptr<SdlVideo> StartVideo(const Options& options) {
+std::unique_ptr<platform::SdlVideo> StartVideo(const Options& options) {
   if (options.headless)
     return nullptr;
   // An explicit driver (such as "offscreen" or "dummy") needs no display.
@@ -35,7 +35,7 @@ std::unique_ptr<SdlVideo> StartVideo(const Options& options) {
         stderr);
     return nullptr;
   }
-  auto video = SdlVideo::Start();
+  auto video = platform::SdlVideo::Start();
   if (!video) {
     std::fprintf(stderr, "wardlux: cannot open a window (%s); running headless\n",
                  video.ErrorMessage().c_str());
@@ -46,15 +46,17 @@ std::unique_ptr<SdlVideo> StartVideo(const Options& options) {
 
 }  // namespace
 
-ChosenFrontEnd ChooseFrontEnd(const Options& options, const DeviceProfile& profile, Log& log) {
+ChosenFrontEnd ChooseFrontEnd(const Options& options, const engine::DeviceProfile& profile,
+                              engine::Log& log) {
   ChosenFrontEnd chosen;
   chosen.video = StartVideo(options);
   if (chosen.video) {
     chosen.audio = AudioKind::kDevice;
-    chosen.clipboard = std::make_unique<SdlClipboard>();
+    chosen.clipboard = std::make_unique<platform::SdlClipboard>();
     if (chosen.video->ShowsOnDesktop())
-      chosen.urlOpener = std::make_unique<SdlUrlOpener>(log);
-    auto window = SdlWindow::Open({profile.screenWidth, profile.screenHeight}, kWindowTitle);
+      chosen.urlOpener = std::make_unique<platform::SdlUrlOpener>(log);
+    auto window =
+        platform::SdlWindow::Open({profile.screenWidth, profile.screenHeight}, kWindowTitle);
     if (window) {
       log.Info("Window open (video " + chosen.video->DriverName() + ", renderer " +
                (*window)->RendererName() + ")");
@@ -64,8 +66,8 @@ ChosenFrontEnd ChooseFrontEnd(const Options& options, const DeviceProfile& profi
     }
   }
   if (!chosen.frontEnd)
-    chosen.frontEnd = std::make_unique<HeadlessFrontEnd>();
+    chosen.frontEnd = std::make_unique<engine::HeadlessFrontEnd>();
   return chosen;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::program

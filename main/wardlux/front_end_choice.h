@@ -17,22 +17,25 @@
 #include "main/wardlux/options.h"
 #include "platform/desktop/sdl_video.h"
 
-namespace wardlux {
-
+namespace wardlux::engine {
 class Log;
 struct DeviceProfile;
+}  // namespace wardlux::engine
+
+namespace wardlux::program {
 
 struct ChosenFrontEnd {
   // First, so that it goes last: the window, the clipboard and the URL
   // opener need SDL's video while they exist.
-  std::unique_ptr<SdlVideo> video;
-  std::unique_ptr<FrontEnd> frontEnd;
+  std::unique_ptr<platform::SdlVideo> video;
+  std::unique_ptr<engine::FrontEnd> frontEnd;
   // None for the host's stand-ins.
-  std::unique_ptr<Clipboard> clipboard;
-  std::unique_ptr<UrlOpener> urlOpener;
+  std::unique_ptr<engine::Clipboard> clipboard;
+  std::unique_ptr<engine::UrlOpener> urlOpener;
   AudioKind audio = AudioKind::kSilent;
 };
 
-ChosenFrontEnd ChooseFrontEnd(const Options& options, const DeviceProfile& profile, Log& log);
+ChosenFrontEnd ChooseFrontEnd(const Options& options, const engine::DeviceProfile& profile,
+                              engine::Log& log);
 
-}  // namespace wardlux
+}  // namespace wardlux::program

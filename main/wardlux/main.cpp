@@ -34,19 +34,19 @@ void InstallStopHandlers() {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  auto options = wardlux::ParseOptions(arguments);
+  auto options = wardlux::program::ParseOptions(arguments);
   if (!options) {
     std::fprintf(stderr, "wardlux: %s\n%s", options.ErrorMessage().c_str(),
-                 wardlux::UsageText().c_str());
-    return wardlux::kExitUsage;
+                 wardlux::program::UsageText().c_str());
+    return wardlux::program::kExitUsage;
   }
   if (options->help) {
-    std::fputs(wardlux::UsageText().c_str(), stdout);
-    return wardlux::kExitOk;
+    std::fputs(wardlux::program::UsageText().c_str(), stdout);
+    return wardlux::program::kExitOk;
   }
   InstallStopHandlers();
   const std::filesystem::path assetRoot = options->assetsDir.empty()
                                               ? std::filesystem::path(WARDLUX_DEFAULT_ASSET_ROOT)
                                               : std::filesystem::path(options->assetsDir);
-  return wardlux::RunApp(*options, assetRoot, [] { return gStopSignal != 0; });
+  return wardlux::program::RunApp(*options, assetRoot, [] { return gStopSignal != 0; });
 }

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-namespace wardlux {
+namespace wardlux::program {
 
 namespace {
 
@@ -33,7 +33,7 @@ std::string UsageText() {
          "  --help             show this text\n";
 }
 
-Result<Options> ParseOptions(const std::vector<std::string>& arguments) {
+engine::Result<Options> ParseOptions(const std::vector<std::string>& arguments) {
   Options options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
@@ -52,44 +52,44 @@ Result<Options> ParseOptions(const std::vector<std::string>& arguments) {
       options.fast = true;
     } else if (argument == "--data-dir") {
       if (!value(options.dataDir))
-        return Error{"--data-dir needs a folder"};
+        return engine::Error{"--data-dir needs a folder"};
     } else if (argument == "--device") {
       if (!value(options.devicePath))
-        return Error{"--device needs a file"};
+        return engine::Error{"--device needs a file"};
     } else if (argument == "--settings") {
       if (!value(options.settingsPath))
-        return Error{"--settings needs a file"};
+        return engine::Error{"--settings needs a file"};
     } else if (argument == "--assets") {
       if (!value(options.assetsDir))
-        return Error{"--assets needs a folder"};
+        return engine::Error{"--assets needs a folder"};
     } else if (argument == "--script") {
       if (!value(options.scriptPath))
-        return Error{"--script needs a file"};
+        return engine::Error{"--script needs a file"};
     } else if (argument == "--output") {
       if (!value(options.outputDir))
-        return Error{"--output needs a folder"};
+        return engine::Error{"--output needs a folder"};
     } else if (argument == "--frames") {
       long frames = 0;
       if (!value(text) || !ParseNumber(text, frames) || frames < 0) {
-        return Error{"--frames needs a whole number of frames"};
+        return engine::Error{"--frames needs a whole number of frames"};
       }
       options.frames = frames;
     } else if (argument == "--seconds") {
       double seconds = 0;
       if (!value(text) || !ParseNumber(text, seconds) || seconds < 0) {
-        return Error{"--seconds needs a number of seconds"};
+        return engine::Error{"--seconds needs a number of seconds"};
       }
       options.seconds = seconds;
     } else if (argument == "--seed") {
       unsigned seed = 0;
       if (!value(text) || !ParseNumber(text, seed))
-        return Error{"--seed needs a whole number"};
+        return engine::Error{"--seed needs a whole number"};
       options.seed = seed;
     } else {
-      return Error{"unknown option \"" + argument + "\""};
+      return engine::Error{"unknown option \"" + argument + "\""};
     }
   }
   return options;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::program

@@ -7,7 +7,7 @@
 
 #include "engine/core/result.h"
 
-namespace wardlux {
+namespace wardlux::program {
 
 struct Options {
   std::string dataDir;            // --data-dir DIR
@@ -24,7 +24,7 @@ struct Options {
   bool help = false;              // --help
 };
 
-Result<Options> ParseOptions(const std::vector<std::string>& arguments);
+engine::Result<Options> ParseOptions(const std::vector<std::string>& arguments);
 std::string UsageText();
 
-}  // namespace wardlux
+}  // namespace wardlux::program

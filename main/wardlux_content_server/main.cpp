@@ -20,35 +20,36 @@ namespace {
 
 constexpr const char* kProgram = "wardlux-content-server";
 
-void PrintRequest(const wardlux::LoggedRequest& entry) {
+void PrintRequest(const wardlux::tools::LoggedRequest& entry) {
   std::printf("request: %.3f %s %s %s -> %d %s (port %d%s)\n", entry.secondsSinceStart,
-              std::string(wardlux::ServedHostName(entry.host)).c_str(), entry.method.c_str(),
+              std::string(wardlux::tools::ServedHostName(entry.host)).c_str(), entry.method.c_str(),
               entry.path.c_str(), entry.status,
-              std::string(wardlux::RequestOutcomeName(entry.outcome)).c_str(), entry.remotePort,
+              std::string(wardlux::tools::RequestOutcomeName(entry.outcome)).c_str(),
+              entry.remotePort,
               entry.rule >= 0 ? (", rule " + std::to_string(entry.rule)).c_str() : "");
 }
 
-wardlux::Status WriteSettings(const std::filesystem::path& file, const std::string& text) {
+wardlux::engine::Status WriteSettings(const std::filesystem::path& file, const std::string& text) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out << text;
   out.close();
   if (!out) {
-    return wardlux::Error{"cannot write the settings file " + file.string()};
+    return wardlux::engine::Error{"cannot write the settings file " + file.string()};
   }
-  return wardlux::Status::Success();
+  return wardlux::engine::Status::Success();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
-  auto line = wardlux::ParseServerCommandLine(arguments);
+  auto line = wardlux::program::ParseServerCommandLine(arguments);
   if (!line) {
     std::fprintf(stderr, "%s: %s\n", kProgram, line.ErrorMessage().c_str());
     return 2;
   }
   if (line->helpAsked) {
-    std::fputs(wardlux::ServerUsage().c_str(), stdout);
+    std::fputs(wardlux::program::ServerUsage().c_str(), stdout);
     return 0;
   }
 
@@ -60,21 +61,21 @@ int main(int argc, char** argv) {
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-  auto started = wardlux::ContentServer::Start(line->server);
+  auto started = wardlux::tools::ContentServer::Start(line->server);
   if (!started) {
     std::fprintf(stderr, "%s: %s\n", kProgram, started.ErrorMessage().c_str());
     return 1;
   }
-  wardlux::ContentServer& server = *started.Value();
+  wardlux::tools::ContentServer& server = *started.Value();
   if (!line->rulesFile.empty()) {
-    if (wardlux::Status status = server.LoadRulesFile(line->rulesFile); !status) {
+    if (wardlux::engine::Status status = server.LoadRulesFile(line->rulesFile); !status) {
       std::fprintf(stderr, "%s: %s\n", kProgram, status.ErrorMessage().c_str());
       return 1;
     }
   }
   if (!line->settingsFile.empty()) {
-    wardlux::Status status =
-        WriteSettings(line->settingsFile, wardlux::FormatSettingsJson(server.Endpoints()));
+    wardlux::engine::Status status =
+        WriteSettings(line->settingsFile, wardlux::tools::FormatSettingsJson(server.Endpoints()));
     if (!status) {
       std::fprintf(stderr, "%s: %s\n", kProgram, status.ErrorMessage().c_str());
       return 1;
@@ -83,13 +84,14 @@ int main(int argc, char** argv) {
 
   std::printf("content: %s\n", server.ContentDir().c_str());
   if (!server.CaFile().empty()) {
-    const wardlux::ServerCertificates& certificates = server.Certificates();
+    const wardlux::tools::ServerCertificates& certificates = server.Certificates();
     std::printf(
         "certificates: CA %s, server certificate %s\n",
-        certificates.caOrigin == wardlux::CertificateOrigin::kCreated ? "created" : "reused",
-        certificates.serverOrigin == wardlux::CertificateOrigin::kCreated ? "created" : "reused");
+        certificates.caOrigin == wardlux::tools::CertificateOrigin::kCreated ? "created" : "reused",
+        certificates.serverOrigin == wardlux::tools::CertificateOrigin::kCreated ? "created"
+                                                                                 : "reused");
   }
-  std::fputs(wardlux::FormatEndpointLines(server.Endpoints()).c_str(), stdout);
+  std::fputs(wardlux::tools::FormatEndpointLines(server.Endpoints()).c_str(), stdout);
   std::puts("ready");
   std::fflush(stdout);
 
@@ -99,9 +101,9 @@ int main(int argc, char** argv) {
   const timespec pollInterval{0, 200'000'000};
   for (;;) {
     int received = sigtimedwait(&stopSignals, nullptr, &pollInterval);
-    if (line->echo == wardlux::RequestEcho::kPrintEachRequest) {
-      for (const wardlux::LoggedRequest& entry : server.Log()) {
-        if (entry.outcome != wardlux::RequestOutcome::kPending &&
+    if (line->echo == wardlux::program::RequestEcho::kPrintEachRequest) {
+      for (const wardlux::tools::LoggedRequest& entry : server.Log()) {
+        if (entry.outcome != wardlux::tools::RequestOutcome::kPending &&
             printed.insert(entry.sequence).second) {
           PrintRequest(entry);
         }

@@ -6,7 +6,7 @@
 #include <charconv>
 #include <cstdlib>
 
-namespace wardlux {
+namespace wardlux::program {
 namespace {
 
 std::filesystem::path DefaultStateDir() {
@@ -19,11 +19,11 @@ std::filesystem::path DefaultStateDir() {
   return ".wardlux-content-server";
 }
 
-Result<int> ParsePort(const std::string& option, const std::string& text) {
+engine::Result<int> ParsePort(const std::string& option, const std::string& text) {
   int port = -1;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
   if (error != std::errc() || end != text.data() + text.size() || port < 0 || port > 65535) {
-    return Error{option + " wants a port number from 0 to 65535, not \"" + text + "\""};
+    return engine::Error{option + " wants a port number from 0 to 65535, not \"" + text + "\""};
   }
   return port;
 }
@@ -55,19 +55,20 @@ and runs until interrupted (SIGINT or SIGTERM).
 )";
 }
 
-Result<ServerCommandLine> ParseServerCommandLine(const std::vector<std::string>& arguments) {
+engine::Result<ServerCommandLine> ParseServerCommandLine(
+    const std::vector<std::string>& arguments) {
   ServerCommandLine line;
   line.server.contentDir = "content";
   line.server.stateDir = DefaultStateDir();
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& option = arguments[i];
-    auto value = [&]() -> Result<std::string> {
+    auto value = [&]() -> engine::Result<std::string> {
       if (i + 1 >= arguments.size()) {
-        return Error{option + " needs a value"};
+        return engine::Error{option + " needs a value"};
       }
       return arguments[++i];
     };
-    auto port = [&](int& target) -> Status {
+    auto port = [&](int& target) -> engine::Status {
       auto text = value();
       if (!text) {
         return text.GetError();
@@ -77,26 +78,26 @@ Result<ServerCommandLine> ParseServerCommandLine(const std::vector<std::string>&
         return parsed.GetError();
       }
       target = *parsed;
-      return Status::Success();
+      return engine::Status::Success();
     };
-    auto path = [&](std::filesystem::path& target) -> Status {
+    auto path = [&](std::filesystem::path& target) -> engine::Status {
       auto text = value();
       if (!text) {
         return text.GetError();
       }
       target = *text;
-      return Status::Success();
+      return engine::Status::Success();
     };
-    auto text = [&](std::string& target) -> Status {
+    auto text = [&](std::string& target) -> engine::Status {
       auto given = value();
       if (!given) {
         return given.GetError();
       }
       target = *given;
-      return Status::Success();
+      return engine::Status::Success();
     };
 
-    Status status;
+    engine::Status status;
     if (option == "--help" || option == "-h") {
       line.helpAsked = true;
     } else if (option == "--content") {
@@ -114,9 +115,9 @@ Result<ServerCommandLine> ParseServerCommandLine(const std::vector<std::string>&
     } else if (option == "--admin-port") {
       status = port(line.server.adminPort);
     } else if (option == "--no-admin") {
-      line.server.admin = AdminEndpointMode::kDisabled;
+      line.server.admin = tools::AdminEndpointMode::kDisabled;
     } else if (option == "--http") {
-      line.server.transport = Transport::kHttp;
+      line.server.transport = tools::Transport::kHttp;
     } else if (option == "--rules") {
       status = path(line.rulesFile);
     } else if (option == "--print-settings") {
@@ -124,7 +125,7 @@ Result<ServerCommandLine> ParseServerCommandLine(const std::vector<std::string>&
     } else if (option == "--log-requests") {
       line.echo = RequestEcho::kPrintEachRequest;
     } else {
-      status = Error{"unknown option " + option + " (see --help)"};
+      status = engine::Error{"unknown option " + option + " (see --help)"};
     }
     if (!status) {
       return status.GetError();
@@ -133,4 +134,4 @@ Result<ServerCommandLine> ParseServerCommandLine(const std::vector<std::string>&
   return line;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::program

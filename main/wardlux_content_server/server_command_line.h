@@ -8,12 +8,12 @@
 #include "engine/core/result.h"
 #include "tools/content_server/content_server_options.h"
 
-namespace wardlux {
+namespace wardlux::program {
 
 enum class RequestEcho { kQuiet, kPrintEachRequest };
 
 struct ServerCommandLine {
-  ContentServerOptions server;
+  tools::ContentServerOptions server;
   std::filesystem::path rulesFile;
   std::filesystem::path settingsFile;
   RequestEcho echo = RequestEcho::kQuiet;
@@ -21,8 +21,8 @@ struct ServerCommandLine {
 };
 
 // `arguments` without the program name.
-Result<ServerCommandLine> ParseServerCommandLine(const std::vector<std::string>& arguments);
+engine::Result<ServerCommandLine> ParseServerCommandLine(const std::vector<std::string>& arguments);
 
 std::string ServerUsage();
 
-}  // namespace wardlux
+}  // namespace wardlux::program

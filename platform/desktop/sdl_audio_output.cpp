@@ -9,14 +9,14 @@
 #include <cstring>
 #include <span>
 
-namespace wardlux {
+namespace wardlux::platform {
 
-Result<std::unique_ptr<SdlAudioOutput>> SdlAudioOutput::Open(const Options& options) {
+engine::Result<std::unique_ptr<SdlAudioOutput>> SdlAudioOutput::Open(const Options& options) {
   std::unique_ptr<SdlAudioOutput> output(new SdlAudioOutput());
   if (!options.driver.empty())
     SDL_SetHint(SDL_HINT_AUDIODRIVER, options.driver.c_str());
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    return Error{std::string("cannot start SDL audio: ") + SDL_GetError()};
+    return engine::Error{std::string("cannot start SDL audio: ") + SDL_GetError()};
   }
   output->subsystemStarted_ = true;
   if (const char* driver = SDL_GetCurrentAudioDriver())
@@ -36,12 +36,12 @@ Result<std::unique_ptr<SdlAudioOutput>> SdlAudioOutput::Open(const Options& opti
       SDL_OpenAudioDevice(nullptr, 0, &wanted, &granted,
                           SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
   if (output->device_ == 0) {
-    return Error{std::string("cannot open an audio device: ") + SDL_GetError()};
+    return engine::Error{std::string("cannot open an audio device: ") + SDL_GetError()};
   }
   if (granted.channels < 1 || granted.freq < 1) {
-    return Error{"the audio device granted no usable format"};
+    return engine::Error{"the audio device granted no usable format"};
   }
-  output->SetFormat(AudioFormat{granted.freq, granted.channels}, granted.samples);
+  output->SetFormat(engine::AudioFormat{granted.freq, granted.channels}, granted.samples);
   SDL_PauseAudioDevice(output->device_, 0);
   return output;
 }
@@ -64,4 +64,4 @@ void SdlAudioOutput::Callback(void* userdata, std::uint8_t* stream, int length) 
                                     std::memory_order_relaxed);
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::platform

@@ -16,9 +16,9 @@
 #include "engine/audio/mixer_audio_output.h"
 #include "engine/core/result.h"
 
-namespace wardlux {
+namespace wardlux::platform {
 
-class SdlAudioOutput : public MixerAudioOutput {
+class SdlAudioOutput : public engine::MixerAudioOutput {
  public:
   struct Options {
     // Empty for SDL's usual choice.
@@ -32,8 +32,8 @@ class SdlAudioOutput : public MixerAudioOutput {
     int bufferFrames = 1024;
   };
 
-  static Result<std::unique_ptr<SdlAudioOutput>> Open(const Options& options);
-  static Result<std::unique_ptr<SdlAudioOutput>> Open() { return Open(Options{}); }
+  static engine::Result<std::unique_ptr<SdlAudioOutput>> Open(const Options& options);
+  static engine::Result<std::unique_ptr<SdlAudioOutput>> Open() { return Open(Options{}); }
   ~SdlAudioOutput() override;
 
   // The driver SDL opened ("pulseaudio", "alsa", "dummy"...).
@@ -51,4 +51,4 @@ class SdlAudioOutput : public MixerAudioOutput {
   std::atomic<std::uint64_t> framesRendered_{0};
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::platform

@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-namespace wardlux {
+namespace wardlux::platform {
 
 void SdlClipboard::SetText(std::string_view text) {
   SDL_SetClipboardText(std::string(text).c_str());
@@ -19,4 +19,4 @@ std::string SdlClipboard::GetText() const {
   return result;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::platform

@@ -5,12 +5,12 @@
 
 #include "engine/device/clipboard.h"
 
-namespace wardlux {
+namespace wardlux::platform {
 
-class SdlClipboard final : public Clipboard {
+class SdlClipboard final : public engine::Clipboard {
  public:
   void SetText(std::string_view text) override;
   std::string GetText() const override;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::platform

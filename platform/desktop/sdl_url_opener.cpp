@@ -8,7 +8,7 @@
 
 #include "engine/core/log.h"
 
-namespace wardlux {
+namespace wardlux::platform {
 
 void SdlUrlOpener::Open(std::string_view url) {
   const std::string text(url);
@@ -18,4 +18,4 @@ void SdlUrlOpener::Open(std::string_view url) {
   }
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::platform

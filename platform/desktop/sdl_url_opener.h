@@ -5,17 +5,19 @@
 
 #include "engine/device/url_opener.h"
 
-namespace wardlux {
-
+namespace wardlux::engine {
 class Log;
+}  // namespace wardlux::engine
 
-class SdlUrlOpener final : public UrlOpener {
+namespace wardlux::platform {
+
+class SdlUrlOpener final : public engine::UrlOpener {
  public:
-  explicit SdlUrlOpener(Log& log) : log_(log) {}
+  explicit SdlUrlOpener(engine::Log& log) : log_(log) {}
   void Open(std::string_view url) override;
 
  private:
-  Log& log_;
+  engine::Log& log_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::platform

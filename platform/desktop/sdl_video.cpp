@@ -6,14 +6,14 @@
 
 #include <string>
 
-namespace wardlux {
+namespace wardlux::platform {
 
-Result<std::unique_ptr<SdlVideo>> SdlVideo::Start() {
+engine::Result<std::unique_ptr<SdlVideo>> SdlVideo::Start() {
   // The program handles SIGINT and SIGTERM itself, the same way with or
   // without a window.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-    return Error{std::string("SDL has no video: ") + SDL_GetError()};
+    return engine::Error{std::string("SDL has no video: ") + SDL_GetError()};
   std::unique_ptr<SdlVideo> video(new SdlVideo());
   const char* driver = SDL_GetCurrentVideoDriver();
   video->driver_ = driver ? driver : "";
@@ -29,4 +29,4 @@ bool SdlVideo::ShowsOnDesktop() const {
   return driver_ != "offscreen" && driver_ != "dummy";
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::platform

@@ -7,13 +7,13 @@
 
 #include "engine/core/result.h"
 
-namespace wardlux {
+namespace wardlux::platform {
 
 // Holds SDL's video subsystem for its lifetime.
 class SdlVideo {
  public:
   // Fails where SDL finds no display it can use.
-  static Result<std::unique_ptr<SdlVideo>> Start();
+  static engine::Result<std::unique_ptr<SdlVideo>> Start();
   ~SdlVideo();
   SdlVideo(const SdlVideo&) = delete;
   SdlVideo& operator=(const SdlVideo&) = delete;
@@ -28,4 +28,4 @@ class SdlVideo {
   std::string driver_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::platform

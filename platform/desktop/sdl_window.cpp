@@ -10,7 +10,7 @@
 #include "engine/device/input.h"
 #include "engine/render/framebuffer.h"
 
-namespace wardlux {
+namespace wardlux::platform {
 
 namespace {
 
@@ -23,7 +23,8 @@ std::string SdlError(std::string_view what) {
 
 }  // namespace
 
-Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(PixelSize screen, const std::string& title) {
+engine::Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(PixelSize screen,
+                                                           const std::string& title) {
   std::unique_ptr<SdlWindow> window(new SdlWindow());
   window->screen_ = screen;
   SDL_Rect usable{0, 0, 0, 0};
@@ -34,7 +35,7 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(PixelSize screen, const std::
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                        size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window->window_)
-    return Error{SdlError("cannot open a window")};
+    return engine::Error{SdlError("cannot open a window")};
 
   // Smooth scaling: the frame is drawn at the phone's size and shown smaller.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -44,7 +45,7 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(PixelSize screen, const std::
     window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!window->renderer_)
-    return Error{SdlError("cannot draw into the window")};
+    return engine::Error{SdlError("cannot draw into the window")};
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(window->renderer_, &info) == 0) {
     window->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -53,7 +54,7 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(PixelSize screen, const std::
   // The framebuffer's bytes are R, G, B, A in memory, which SDL calls
   // RGBA32 whatever the machine's byte order.
   if (!window->MakeTexture(screen))
-    return Error{SdlError("cannot make the window's frame texture")};
+    return engine::Error{SdlError("cannot make the window's frame texture")};
   return window;
 }
 
@@ -77,20 +78,20 @@ std::string SdlWindow::Title() const {
   return title ? title : "";
 }
 
-Vector2 SdlWindow::ToScreen(int windowX, int windowY) const {
+engine::Vector2 SdlWindow::ToScreen(int windowX, int windowY) const {
   // The centre of the pixel the mouse is on.
   return WindowToScreenPoint(
       {static_cast<float>(windowX) + 0.5f, static_cast<float>(windowY) + 0.5f}, screen_,
       WindowSize());
 }
 
-WindowState SdlWindow::Handle(const SDL_Event& event, Input& input) {
+engine::WindowState SdlWindow::Handle(const SDL_Event& event, engine::Input& input) {
   switch (event.type) {
     case SDL_QUIT:
-      return WindowState::kClosed;
+      return engine::WindowState::kClosed;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE)
-        return WindowState::kClosed;
+        return engine::WindowState::kClosed;
       // A press must not stay held when the window loses the mouse for good.
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && pressed_) {
         pressed_ = false;
@@ -129,15 +130,15 @@ WindowState SdlWindow::Handle(const SDL_Event& event, Input& input) {
     default:
       break;
   }
-  return WindowState::kOpen;
+  return engine::WindowState::kOpen;
 }
 
-WindowState SdlWindow::PumpEvents(Input& input) {
+engine::WindowState SdlWindow::PumpEvents(engine::Input& input) {
   SDL_Event event;
-  WindowState state = WindowState::kOpen;
+  engine::WindowState state = engine::WindowState::kOpen;
   while (SDL_PollEvent(&event)) {
-    if (Handle(event, input) == WindowState::kClosed)
-      state = WindowState::kClosed;
+    if (Handle(event, input) == engine::WindowState::kClosed)
+      state = engine::WindowState::kClosed;
   }
   return state;
 }
@@ -171,7 +172,7 @@ float SdlWindow::PictureScale() const {
   return std::clamp(std::ceil(scale * 20) / 20, 0.05f, 1.0f);
 }
 
-void SdlWindow::Present(const Framebuffer& frame) {
+void SdlWindow::Present(const engine::Framebuffer& frame) {
   const PixelSize size{frame.Width(), frame.Height()};
   if (size.width > 0 && size.height > 0 && !(size == textureSize_))
     MakeTexture(size);
@@ -188,4 +189,4 @@ void SdlWindow::Present(const Framebuffer& frame) {
   SDL_RenderPresent(renderer_);
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::platform

@@ -22,11 +22,12 @@ struct SDL_Renderer;
 struct SDL_Texture;
 union SDL_Event;
 
-namespace wardlux {
+namespace wardlux::platform {
 
-class SdlWindow final : public FrontEnd {
+class SdlWindow final : public engine::FrontEnd {
  public:
-  static Result<std::unique_ptr<SdlWindow>> Open(PixelSize screen, const std::string& title);
+  static engine::Result<std::unique_ptr<SdlWindow>> Open(PixelSize screen,
+                                                         const std::string& title);
   ~SdlWindow() override;
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
@@ -35,8 +36,8 @@ class SdlWindow final : public FrontEnd {
   bool ShowsFrames() const override { return true; }
   // The picture's share of the screen's size as the window shows it now.
   float PictureScale() const override;
-  WindowState PumpEvents(Input& input) override;
-  void Present(const Framebuffer& frame) override;
+  engine::WindowState PumpEvents(engine::Input& input) override;
+  void Present(const engine::Framebuffer& frame) override;
 
   // The window's size in window coordinates (what mouse events use).
   PixelSize WindowSize() const;
@@ -47,11 +48,11 @@ class SdlWindow final : public FrontEnd {
 
   // Passes one SDL event to `input`; kClosed for the events that end the
   // program. Public so that tests can feed synthetic events.
-  WindowState Handle(const SDL_Event& event, Input& input);
+  engine::WindowState Handle(const SDL_Event& event, engine::Input& input);
 
  private:
   SdlWindow() = default;
-  Vector2 ToScreen(int windowX, int windowY) const;
+  engine::Vector2 ToScreen(int windowX, int windowY) const;
 
   PixelSize screen_;
   SDL_Window* window_ = nullptr;
@@ -61,8 +62,8 @@ class SdlWindow final : public FrontEnd {
   PixelSize textureSize_;
   bool vsync_ = false;
   bool pressed_ = false;
-  Vector2 lastPoint_;
+  engine::Vector2 lastPoint_;
   std::string rendererName_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::platform

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace wardlux {
+namespace wardlux::platform {
 
 PixelSize WindowSizeFor(PixelSize screen, PixelSize desktop) {
   if (screen.width <= 0 || screen.height <= 0)
@@ -30,7 +30,8 @@ Viewport FitScreen(PixelSize screen, PixelSize area) {
   return {(area.width - width) / 2, (area.height - height) / 2, width, height};
 }
 
-Vector2 WindowToScreenPoint(Vector2 windowPoint, PixelSize screen, PixelSize window) {
+engine::Vector2 WindowToScreenPoint(engine::Vector2 windowPoint, PixelSize screen,
+                                    PixelSize window) {
   const Viewport viewport = FitScreen(screen, window);
   if (viewport.width <= 0 || viewport.height <= 0)
     return {};
@@ -40,4 +41,4 @@ Vector2 WindowToScreenPoint(Vector2 windowPoint, PixelSize screen, PixelSize win
   return {x, static_cast<float>(screen.height) - yFromTop};
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::platform

@@ -6,7 +6,7 @@
 
 #include "engine/core/math/vector2.h"
 
-namespace wardlux {
+namespace wardlux::platform {
 
 struct PixelSize {
   int width = 0;
@@ -35,6 +35,7 @@ Viewport FitScreen(PixelSize screen, PixelSize area);
 // The engine's screen point (from the lower-left corner) under a window
 // point (from the top-left corner) of a window of `window` size; points
 // outside the picture map beyond the screen's edges.
-Vector2 WindowToScreenPoint(Vector2 windowPoint, PixelSize screen, PixelSize window);
+engine::Vector2 WindowToScreenPoint(engine::Vector2 windowPoint, PixelSize screen,
+                                    PixelSize window);
 
-}  // namespace wardlux
+}  // namespace wardlux::platform

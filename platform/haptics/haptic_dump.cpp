@@ -4,13 +4,13 @@
 
 #include "platform/haptics/haptic_pulse.h"
 
-namespace wardlux {
+namespace wardlux::platform {
 
-std::vector<DumpHaptic> HapticDump(const HapticPulse& pulse) {
-  std::vector<DumpHaptic> listed;
+std::vector<engine::DumpHaptic> HapticDump(const HapticPulse& pulse) {
+  std::vector<engine::DumpHaptic> listed;
   for (const HapticRecord& impact : pulse.Records())
     listed.push_back({impact.kind == HapticKind::kHeavyImpact ? "heavy" : "medium", impact.at});
   return listed;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::platform

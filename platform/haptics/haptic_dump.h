@@ -5,10 +5,10 @@
 
 #include "engine/automation/scene_dump.h"
 
-namespace wardlux {
+namespace wardlux::platform {
 
 class HapticPulse;
 
-std::vector<DumpHaptic> HapticDump(const HapticPulse& pulse);
+std::vector<engine::DumpHaptic> HapticDump(const HapticPulse& pulse);
 
-}  // namespace wardlux
+}  // namespace wardlux::platform

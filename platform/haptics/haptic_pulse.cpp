@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace wardlux {
+namespace wardlux::platform {
 
 namespace {
 
@@ -26,7 +26,7 @@ float FadeAt(const HapticRecord& record, double now) {
   return static_cast<float>(1.0 - age / HapticPulse::kPulseSeconds);
 }
 
-const Color kPulseColor{1.0f, 0.97f, 0.85f, 1.0f};
+const engine::Color kPulseColor{1.0f, 0.97f, 0.85f, 1.0f};
 
 }  // namespace
 
@@ -56,14 +56,14 @@ float HapticPulse::Strength(double now) const {
   return strength;
 }
 
-void HapticPulse::Draw(Painter& painter, Vector2 screenSize, double now) const {
+void HapticPulse::Draw(engine::Painter& painter, engine::Vector2 screenSize, double now) const {
   float strength = 0;
   const HapticRecord* strongest = Strongest(now, strength);
   if (!strongest || strength <= 0)
     return;
   const float side = std::min(screenSize.x, screenSize.y);
   const float thickness = std::max(2.0f, std::round(side * LookOf(strongest->kind).thickness));
-  Color color = kPulseColor;
+  engine::Color color = kPulseColor;
   color.a = strength;
   const float w = screenSize.x;
   const float h = screenSize.y;
@@ -73,4 +73,4 @@ void HapticPulse::Draw(Painter& painter, Vector2 screenSize, double now) const {
   painter.FillRect({w - thickness, thickness, thickness, h - 2 * thickness}, color);
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::platform

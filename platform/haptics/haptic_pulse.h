@@ -10,7 +10,7 @@
 #include "engine/render/painter.h"
 #include "platform/haptics/haptics.h"
 
-namespace wardlux {
+namespace wardlux::platform {
 
 struct HapticRecord {
   HapticKind kind = HapticKind::kMediumImpact;
@@ -25,7 +25,7 @@ class HapticPulse {
   // Called on the main thread during the frame that asked for the impact.
   void Trigger(HapticKind kind, double now);
   // Draws the strongest pulse still fading at `now`, if any.
-  void Draw(Painter& painter, Vector2 screenSize, double now) const;
+  void Draw(engine::Painter& painter, engine::Vector2 screenSize, double now) const;
   // How strongly the frame shows at `now`: 0 for none, up to 1.
   float Strength(double now) const;
 
@@ -37,4 +37,4 @@ class HapticPulse {
   std::vector<HapticRecord> records_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::platform

@@ -2,7 +2,7 @@
 // The phone's haptics plug-in: two kinds of short impact feedback. The app
 // reaches it as a runtime service; without one, vibration does nothing.
 
-namespace wardlux {
+namespace wardlux::platform {
 
 enum class HapticKind { kHeavyImpact, kMediumImpact };
 
@@ -13,4 +13,4 @@ class Haptics {
   virtual void MediumImpact() = 0;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::platform

@@ -9,7 +9,7 @@
 
 #include "platform/haptics/haptics.h"
 
-namespace wardlux {
+namespace wardlux::platform {
 
 class RecordingHaptics final : public Haptics {
  public:
@@ -39,4 +39,4 @@ class RecordingHaptics final : public Haptics {
   std::function<void(HapticKind)> observer_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::platform

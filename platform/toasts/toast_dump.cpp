@@ -4,13 +4,13 @@
 
 #include "platform/toasts/toast_overlay.h"
 
-namespace wardlux {
+namespace wardlux::platform {
 
-std::vector<DumpToast> ToastDump(const ToastOverlay& toasts) {
-  std::vector<DumpToast> listed;
+std::vector<engine::DumpToast> ToastDump(const ToastOverlay& toasts) {
+  std::vector<engine::DumpToast> listed;
   for (const ToastRecord& toast : toasts.Records())
     listed.push_back({toast.text, toast.shownAt, toast.hiddenAt});
   return listed;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::platform

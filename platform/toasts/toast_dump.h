@@ -5,10 +5,10 @@
 
 #include "engine/automation/scene_dump.h"
 
-namespace wardlux {
+namespace wardlux::platform {
 
 class ToastOverlay;
 
-std::vector<DumpToast> ToastDump(const ToastOverlay& toasts);
+std::vector<engine::DumpToast> ToastDump(const ToastOverlay& toasts);
 
-}  // namespace wardlux
+}  // namespace wardlux::platform

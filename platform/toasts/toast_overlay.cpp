@@ -8,7 +8,7 @@
 #include "engine/render/font_set.h"
 #include "engine/render/text_drawing.h"
 
-namespace wardlux {
+namespace wardlux::platform {
 
 namespace {
 
@@ -25,8 +25,8 @@ constexpr float kMaxWidth = 0.84f;
 // The pill's bottom edge above the safe area, as a fraction of the height.
 constexpr float kBottomMargin = 0.08f;
 
-const Color kPillColor{0.2f, 0.2f, 0.2f, 0.92f};
-const Color kTextColor = Color::White();
+const engine::Color kPillColor{0.2f, 0.2f, 0.2f, 0.92f};
+const engine::Color kTextColor = engine::Color::White();
 
 }  // namespace
 
@@ -84,8 +84,8 @@ void ToastOverlay::BuildPill(int width, int height) {
   }
 }
 
-void ToastOverlay::Draw(Painter& painter, FontSet& fonts, Vector2 screenSize, float safeBottom,
-                        double now) {
+void ToastOverlay::Draw(engine::Painter& painter, engine::FontSet& fonts,
+                        engine::Vector2 screenSize, float safeBottom, double now) {
   std::string text;
   double hiddenAt = 0;
   {
@@ -100,18 +100,18 @@ void ToastOverlay::Draw(Painter& painter, FontSet& fonts, Vector2 screenSize, fl
     return;
 
   const float width = screenSize.x;
-  TextStyle style;
+  engine::TextStyle style;
   style.pixelSize = std::max(8, static_cast<int>(std::lround(width * kTextSize)));
-  style.anchor = TextAnchor::kUpperCenter;
-  style.wrap = LineWrap::kWord;
+  style.anchor = engine::TextAnchor::kUpperCenter;
+  style.wrap = engine::LineWrap::kWord;
   const float paddingX = std::round(width * kPaddingX);
   const float paddingY = std::round(width * kPaddingY);
   const float maxTextWidth = std::max(1.0f, width * kMaxWidth - 2 * paddingX);
-  FontChain& font = fonts.Regular();
-  const Vector2 measured = MeasureText(font, text, style, maxTextWidth, layout_);
+  engine::FontChain& font = fonts.Regular();
+  const engine::Vector2 measured = engine::MeasureText(font, text, style, maxTextWidth, layout_);
   // A pixel of slack keeps the second layout from wrapping a line that the
   // measurement fitted exactly.
-  const Vector2 textBox{std::ceil(measured.x) + 1, std::ceil(measured.y)};
+  const engine::Vector2 textBox{std::ceil(measured.x) + 1, std::ceil(measured.y)};
   layout_.Layout(font, text, style, textBox);
 
   const int pillHeight = static_cast<int>(textBox.y + 2 * paddingY);
@@ -121,18 +121,18 @@ void ToastOverlay::Draw(Painter& painter, FontSet& fonts, Vector2 screenSize, fl
   const int bottom = static_cast<int>(std::lround(safeBottom + screenSize.y * kBottomMargin));
   const int top = bottom + pillHeight;
 
-  Color pill = kPillColor;
+  engine::Color pill = kPillColor;
   pill.a *= opacity;
-  painter.DrawCoverage(CoverageBitmap{pill_.data(), pillWidth, pillHeight, pillWidth}, left, top,
-                       pill);
-  Color ink = kTextColor;
+  painter.DrawCoverage(engine::CoverageBitmap{pill_.data(), pillWidth, pillHeight, pillWidth}, left,
+                       top, pill);
+  engine::Color ink = kTextColor;
   ink.a *= opacity;
   // The text box sits centred in the pill; the placement names its
   // lower-left corner.
-  TextPlacement placement;
+  engine::TextPlacement placement;
   placement.origin = {static_cast<float>(left) + (static_cast<float>(pillWidth) - textBox.x) * 0.5f,
                       static_cast<float>(top) - paddingY - textBox.y};
-  DrawText(painter, layout_, placement, ink);
+  engine::DrawText(painter, layout_, placement, ink);
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::platform

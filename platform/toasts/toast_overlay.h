@@ -20,9 +20,11 @@
 #include "engine/render/text_layout.h"
 #include "platform/toasts/toasts.h"
 
-namespace wardlux {
-
+namespace wardlux::engine {
 class FontSet;
+}  // namespace wardlux::engine
+
+namespace wardlux::platform {
 
 struct ToastRecord {
   std::string text;
@@ -43,7 +45,8 @@ class ToastOverlay final : public Toasts {
   void Update(double now);
   // Draws the current toast, if any, onto a screen of `screenSize` pixels
   // whose safe area starts `safeBottom` pixels above the bottom edge.
-  void Draw(Painter& painter, FontSet& fonts, Vector2 screenSize, float safeBottom, double now);
+  void Draw(engine::Painter& painter, engine::FontSet& fonts, engine::Vector2 screenSize,
+            float safeBottom, double now);
 
   // The toast on screen at the last Update, or none.
   std::optional<ToastRecord> Current() const;
@@ -60,10 +63,10 @@ class ToastOverlay final : public Toasts {
   std::size_t next_ = 0;
 
   // Kept between frames: a toast's layout and its pill's coverage.
-  TextLayout layout_;
+  engine::TextLayout layout_;
   std::vector<std::uint8_t> pill_;
   int pillWidth_ = 0;
   int pillHeight_ = 0;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::platform

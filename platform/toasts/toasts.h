@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace wardlux {
+namespace wardlux::platform {
 
 class Toasts {
  public:
@@ -18,4 +18,4 @@ class Toasts {
   virtual void Show(std::string message) = 0;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::platform

@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
-namespace wardlux {
+namespace wardlux::scenes {
 
 ShapePainter::ShapePainter(int width, int height, std::string name)
-    : texture_(Texture::Create(width, height, Color32{255, 255, 255, 0}).Value()) {
+    : texture_(engine::Texture::Create(width, height, engine::Color32{255, 255, 255, 0}).Value()) {
   texture_->SetName(std::move(name));
-  texture_->SetWrap(TextureWrap::kClamp);
+  texture_->SetWrap(engine::TextureWrap::kClamp);
 }
 
-ShapePainter& ShapePainter::Fill(const Shape& shape, Color color) {
+ShapePainter& ShapePainter::Fill(const Shape& shape, engine::Color color) {
   return Fill(shape, [color](float, float) { return color; });
 }
 
 ShapePainter& ShapePainter::Fill(const Shape& shape,
-                                 const std::function<Color(float, float)>& color) {
+                                 const std::function<engine::Color(float, float)>& color) {
   const int width = texture_->Width();
   const int height = texture_->Height();
   constexpr int kSamples = 4;
@@ -33,24 +33,25 @@ ShapePainter& ShapePainter::Fill(const Shape& shape,
       if (inside == 0)
         continue;
       float coverage = static_cast<float>(inside) / (kSamples * kSamples);
-      Color source =
+      engine::Color source =
           color((x + 0.5f) / static_cast<float>(width), (y + 0.5f) / static_cast<float>(height));
       float alpha = source.a * coverage;
-      Color below = texture_->GetPixel(x, y).ToColor();
+      engine::Color below = texture_->GetPixel(x, y).ToColor();
       float outAlpha = alpha + below.a * (1 - alpha);
       auto mix = [&](float s, float d) {
         return outAlpha > 0 ? (s * alpha + d * below.a * (1 - alpha)) / outAlpha : 0.0f;
       };
-      texture_->SetPixel(x, y,
-                         Color32::FromColor(Color(mix(source.r, below.r), mix(source.g, below.g),
-                                                  mix(source.b, below.b), outAlpha)));
+      texture_->SetPixel(
+          x, y,
+          engine::Color32::FromColor(engine::Color(mix(source.r, below.r), mix(source.g, below.g),
+                                                   mix(source.b, below.b), outAlpha)));
     }
   }
   return *this;
 }
 
-SpritePtr ShapePainter::MakeSprite(Vector2 pivot) const {
-  return Sprite::WholeTexture(texture_, pivot);
+engine::SpritePtr ShapePainter::MakeSprite(engine::Vector2 pivot) const {
+  return engine::Sprite::WholeTexture(texture_, pivot);
 }
 
 namespace shapes {
@@ -82,12 +83,12 @@ Shape RoundedBox(float x0, float y0, float x1, float y1, float radius) {
   };
 }
 
-Shape Polygon(std::vector<Vector2> points) {
+Shape Polygon(std::vector<engine::Vector2> points) {
   return [points = std::move(points)](float x, float y) {
     bool inside = false;
     for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-      const Vector2& a = points[i];
-      const Vector2& b = points[j];
+      const engine::Vector2& a = points[i];
+      const engine::Vector2& b = points[j];
       if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) {
         inside = !inside;
       }
@@ -96,14 +97,15 @@ Shape Polygon(std::vector<Vector2> points) {
   };
 }
 
-Shape Segment(Vector2 a, Vector2 b, float width) {
+Shape Segment(engine::Vector2 a, engine::Vector2 b, float width) {
   return [=](float x, float y) {
-    Vector2 ab = b - a;
-    Vector2 ap = Vector2(x, y) - a;
-    float t = std::clamp(Vector2::Dot(ap, ab) / std::max(Vector2::Dot(ab, ab), 1e-9f), 0.0f, 1.0f);
-    Vector2 closest = a + ab * t;
-    Vector2 d = Vector2(x, y) - closest;
-    return Vector2::Dot(d, d) <= width * width * 0.25f;
+    engine::Vector2 ab = b - a;
+    engine::Vector2 ap = engine::Vector2(x, y) - a;
+    float t = std::clamp(
+        engine::Vector2::Dot(ap, ab) / std::max(engine::Vector2::Dot(ab, ab), 1e-9f), 0.0f, 1.0f);
+    engine::Vector2 closest = a + ab * t;
+    engine::Vector2 d = engine::Vector2(x, y) - closest;
+    return engine::Vector2::Dot(d, d) <= width * width * 0.25f;
   };
 }
 
@@ -125,4 +127,4 @@ Shape Minus(Shape shape, Shape cut) {
 
 }  // namespace shapes
 
-}  // namespace wardlux
+}  // namespace wardlux::scenes

@@ -6,13 +6,13 @@
 #include "scenes/art/shape_painter.h"
 #include "scenes/art/theme.h"
 
-namespace wardlux {
+namespace wardlux::scenes {
 
 namespace {
 
 using namespace shapes;
 
-Color Lerp(Color a, Color b, float t) {
+engine::Color Lerp(engine::Color a, engine::Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
           a.a + (b.a - a.a) * t};
 }
@@ -50,7 +50,8 @@ Shape Slashed(Shape icon) {
   return Union({Minus(std::move(icon), gap), Segment({0.14f, 0.86f}, {0.86f, 0.14f}, 0.08f)});
 }
 
-SpritePtr Icon(const char* name, const Shape& shape, Color color = Color::White()) {
+engine::SpritePtr Icon(const char* name, const Shape& shape,
+                       engine::Color color = engine::Color::White()) {
   return ShapePainter(128, 128, name).Fill(shape, color).MakeSprite();
 }
 
@@ -64,8 +65,9 @@ UiArt UiArt::Draw() {
                                return Lerp(theme::kBackgroundBottom, theme::kBackgroundTop, y);
                              })
                        .MakeSprite();
-  art.card =
-      ShapePainter(96, 96, "card").Fill(RoundedBox(0, 0, 1, 1, 0.4f), Color::White()).MakeSprite();
+  art.card = ShapePainter(96, 96, "card")
+                 .Fill(RoundedBox(0, 0, 1, 1, 0.4f), engine::Color::White())
+                 .MakeSprite();
   // The picture is twice as wide as high; its ends are half circles.
   art.pill = ShapePainter(128, 64, "pill")
                  .Fill(
@@ -76,7 +78,7 @@ UiArt UiArt::Draw() {
                        float cx = px < 0.5f ? 0.5f : 1.5f;
                        return (px - cx) * (px - cx) + (y - 0.5f) * (y - 0.5f) <= 0.25f;
                      },
-                     Color::White())
+                     engine::Color::White())
                  .MakeSprite();
   art.circle = Icon("circle", Circle(0.5f, 0.5f, 0.5f));
   art.logo = ShapePainter(256, 256, "logo")
@@ -115,7 +117,7 @@ UiArt UiArt::Draw() {
                 [](float x, float y) {
                   float angle = std::atan2(y - 0.5f, x - 0.5f);
                   float t = (angle + std::numbers::pi_v<float>) / (2 * std::numbers::pi_v<float>);
-                  return Color(1, 1, 1, t * t);
+                  return engine::Color(1, 1, 1, t * t);
                 })
           .MakeSprite();
   art.picture =
@@ -124,10 +126,10 @@ UiArt UiArt::Draw() {
           .Fill(
               Polygon(
                   {{0.18f, 0.22f}, {0.42f, 0.55f}, {0.58f, 0.38f}, {0.68f, 0.48f}, {0.84f, 0.22f}}),
-              Color(0.78f, 0.76f, 0.88f, 1))
-          .Fill(Circle(0.68f, 0.72f, 0.09f), Color(0.78f, 0.76f, 0.88f, 1))
+              engine::Color(0.78f, 0.76f, 0.88f, 1))
+          .Fill(Circle(0.68f, 0.72f, 0.09f), engine::Color(0.78f, 0.76f, 0.88f, 1))
           .MakeSprite();
   return art;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::scenes

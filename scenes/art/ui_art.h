@@ -3,24 +3,24 @@
 
 #include "engine/media/sprite.h"
 
-namespace wardlux {
+namespace wardlux::scenes {
 
 struct UiArt {
-  SpritePtr background;  // the vertical gradient behind every screen
-  SpritePtr card;        // a rounded rectangle, drawn sliced
-  SpritePtr pill;        // a fully rounded bar, drawn sliced
-  SpritePtr circle;
-  SpritePtr logo;  // a shirt
-  SpritePtr heartOutline;
-  SpritePtr heartFilled;
-  SpritePtr home;
-  SpritePtr music;
-  SpritePtr musicOff;
-  SpritePtr sound;
-  SpritePtr soundOff;
-  SpritePtr close;
-  SpritePtr spinner;
-  SpritePtr picture;  // the placeholder shown until an icon arrives
+  engine::SpritePtr background;  // the vertical gradient behind every screen
+  engine::SpritePtr card;        // a rounded rectangle, drawn sliced
+  engine::SpritePtr pill;        // a fully rounded bar, drawn sliced
+  engine::SpritePtr circle;
+  engine::SpritePtr logo;  // a shirt
+  engine::SpritePtr heartOutline;
+  engine::SpritePtr heartFilled;
+  engine::SpritePtr home;
+  engine::SpritePtr music;
+  engine::SpritePtr musicOff;
+  engine::SpritePtr sound;
+  engine::SpritePtr soundOff;
+  engine::SpritePtr close;
+  engine::SpritePtr spinner;
+  engine::SpritePtr picture;  // the placeholder shown until an icon arrives
 
   // Slice borders in sprite pixels for `card` and `pill`.
   static constexpr float kCardBorder = 40;
@@ -29,4 +29,4 @@ struct UiArt {
   static UiArt Draw();
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::scenes

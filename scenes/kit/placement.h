@@ -6,17 +6,17 @@
 #include "engine/core/math/vector2.h"
 #include "engine/ui/padding.h"
 
-namespace wardlux {
+namespace wardlux::scenes {
 
 struct Placement {
-  Vector2 anchorMin{0.5f, 0.5f};
-  Vector2 anchorMax{0.5f, 0.5f};
-  Vector2 pivot{0.5f, 0.5f};
-  Vector2 position{0, 0};
-  Vector2 sizeDelta{100, 100};
+  engine::Vector2 anchorMin{0.5f, 0.5f};
+  engine::Vector2 anchorMax{0.5f, 0.5f};
+  engine::Vector2 pivot{0.5f, 0.5f};
+  engine::Vector2 position{0, 0};
+  engine::Vector2 sizeDelta{100, 100};
 
   // Fills the parent, less the insets.
-  static Placement Fill(Padding insets = {}) {
+  static Placement Fill(engine::Padding insets = {}) {
     Placement p;
     p.anchorMin = {0, 0};
     p.anchorMax = {1, 1};
@@ -26,7 +26,8 @@ struct Placement {
   }
   // A rectangle of `size` whose pivot sits at `anchor` of the parent, moved
   // by `offset`.
-  static Placement At(Vector2 anchor, Vector2 size, Vector2 offset = {}, Vector2 pivot = {-1, -1}) {
+  static Placement At(engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 offset = {},
+                      engine::Vector2 pivot = {-1, -1}) {
     Placement p;
     p.anchorMin = anchor;
     p.anchorMax = anchor;
@@ -61,4 +62,4 @@ struct Placement {
   }
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::scenes

@@ -1,11 +1,11 @@
 #include "scenes/kit/ui_builder.h"
 
-namespace wardlux {
+namespace wardlux::scenes {
 
-LayoutRect& UiBuilder::Place(SceneObject& object, const Placement& placement) {
-  LayoutRect* rect = object.GetComponent<LayoutRect>();
+engine::LayoutRect& UiBuilder::Place(engine::SceneObject& object, const Placement& placement) {
+  engine::LayoutRect* rect = object.GetComponent<engine::LayoutRect>();
   if (!rect)
-    rect = &object.AddComponent<LayoutRect>();
+    rect = &object.AddComponent<engine::LayoutRect>();
   rect->SetAnchors(placement.anchorMin, placement.anchorMax);
   rect->SetPivot(placement.pivot);
   rect->SetSizeDelta(placement.sizeDelta);
@@ -13,46 +13,50 @@ LayoutRect& UiBuilder::Place(SceneObject& object, const Placement& placement) {
   return *rect;
 }
 
-SceneObject& UiBuilder::Child(SceneObject& parent, std::string name, const Placement& placement) {
-  SceneObject& child = parent.CreateChild(std::move(name));
+engine::SceneObject& UiBuilder::Child(engine::SceneObject& parent, std::string name,
+                                      const Placement& placement) {
+  engine::SceneObject& child = parent.CreateChild(std::move(name));
   Place(child, placement);
   return child;
 }
 
-Image& UiBuilder::Picture(SceneObject& object, SpritePtr sprite, Color color) {
-  Image& image = object.AddComponent<Image>();
+engine::Image& UiBuilder::Picture(engine::SceneObject& object, engine::SpritePtr sprite,
+                                  engine::Color color) {
+  engine::Image& image = object.AddComponent<engine::Image>();
   image.SetSprite(std::move(sprite));
   image.SetColor(color);
   return image;
 }
 
-Image& UiBuilder::Sliced(SceneObject& object, SpritePtr sprite, float border, Color color) {
-  Image& image = Picture(object, std::move(sprite), color);
-  image.SetType(ImageType::kSliced);
+engine::Image& UiBuilder::Sliced(engine::SceneObject& object, engine::SpritePtr sprite,
+                                 float border, engine::Color color) {
+  engine::Image& image = Picture(object, std::move(sprite), color);
+  image.SetType(engine::ImageType::kSliced);
   image.SetBorder({border, border, border, border});
   return image;
 }
 
-Text& UiBuilder::Label(SceneObject& object, std::string text, int size, Color color,
-                       Alignment alignment, FontStyle style) {
-  Text& label = object.AddComponent<Text>();
+engine::Text& UiBuilder::Label(engine::SceneObject& object, std::string text, int size,
+                               engine::Color color, engine::Alignment alignment,
+                               engine::FontStyle style) {
+  engine::Text& label = object.AddComponent<engine::Text>();
   label.SetText(std::move(text));
   label.SetFontSize(size);
   label.SetColor(color);
   label.SetAlignment(alignment);
   label.SetStyle(style);
-  label.SetWrap(TextWrap::kNoWrap);
-  label.SetOverflow(TextOverflow::kEllipsis);
-  label.SetPointerTarget(PointerTarget::kPassesThrough);
+  label.SetWrap(engine::TextWrap::kNoWrap);
+  label.SetOverflow(engine::TextOverflow::kEllipsis);
+  label.SetPointerTarget(engine::PointerTarget::kPassesThrough);
   return label;
 }
 
-Button& UiBuilder::Clickable(SceneObject& object, Graphic& target) {
-  Button& button = object.AddComponent<Button>();
+engine::Button& UiBuilder::Clickable(engine::SceneObject& object, engine::Graphic& target) {
+  engine::Button& button = object.AddComponent<engine::Button>();
   button.SetTargetGraphic(&target);
-  button.SetNormalColor(Color::White());
+  button.SetNormalColor(engine::Color::White());
   button.SetPressedColor({0.85f, 0.85f, 0.90f, 1});
   return button;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::scenes

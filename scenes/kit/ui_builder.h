@@ -13,27 +13,30 @@
 #include "engine/ui/text.h"
 #include "scenes/kit/placement.h"
 
-namespace wardlux {
+namespace wardlux::scenes {
 
 class UiBuilder {
  public:
-  static LayoutRect& Place(SceneObject& object, const Placement& placement);
+  static engine::LayoutRect& Place(engine::SceneObject& object, const Placement& placement);
   // A new child of `parent` placed as given.
-  static SceneObject& Child(SceneObject& parent, std::string name, const Placement& placement);
+  static engine::SceneObject& Child(engine::SceneObject& parent, std::string name,
+                                    const Placement& placement);
 
-  static Image& Picture(SceneObject& object, SpritePtr sprite, Color color = Color::White());
+  static engine::Image& Picture(engine::SceneObject& object, engine::SpritePtr sprite,
+                                engine::Color color = engine::Color::White());
   // A picture drawn in nine pieces with `border` (sprite pixels) kept.
-  static Image& Sliced(SceneObject& object, SpritePtr sprite, float border,
-                       Color color = Color::White());
-  static Text& Label(SceneObject& object, std::string text, int size, Color color,
-                     Alignment alignment = Alignment::kMiddleLeft,
-                     FontStyle style = FontStyle::kNormal);
+  static engine::Image& Sliced(engine::SceneObject& object, engine::SpritePtr sprite, float border,
+                               engine::Color color = engine::Color::White());
+  static engine::Text& Label(engine::SceneObject& object, std::string text, int size,
+                             engine::Color color,
+                             engine::Alignment alignment = engine::Alignment::kMiddleLeft,
+                             engine::FontStyle style = engine::FontStyle::kNormal);
   // A button whose pressed state tints `target`.
-  static Button& Clickable(SceneObject& object, Graphic& target);
+  static engine::Button& Clickable(engine::SceneObject& object, engine::Graphic& target);
   // A decoration that lets presses through to what is behind it.
-  static void PassThrough(Graphic& graphic) {
-    graphic.SetPointerTarget(PointerTarget::kPassesThrough);
+  static void PassThrough(engine::Graphic& graphic) {
+    graphic.SetPointerTarget(engine::PointerTarget::kPassesThrough);
   }
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::scenes

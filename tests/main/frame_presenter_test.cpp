@@ -25,13 +25,13 @@ class FramePresenterTest : public ::testing::Test, public UiRuntime, public Test
   static constexpr int kHeight = 480;
 
   FramePresenterTest() : UiRuntime(kWidth, kHeight) {
-    presenter = std::make_unique<FramePresenter>(*t.runtime, *renderer, *fonts, toasts, pulse,
-                                                 RenderSchedule::kOnDemand);
-    t.OpenSceneBuiltBy([](Scene&) {});
-    SceneObject& root = MakeCanvas().Owner();
-    LayoutRect& background = MakeRect(root, "Background", {0, 0}, {});
+    presenter = std::make_unique<program::FramePresenter>(
+        *t.runtime, *renderer, *fonts, toasts, pulse, program::RenderSchedule::kOnDemand);
+    t.OpenSceneBuiltBy([](engine::Scene&) {});
+    engine::SceneObject& root = MakeCanvas().Owner();
+    engine::LayoutRect& background = MakeRect(root, "Background", {0, 0}, {});
     background.SetAnchors({0, 0}, {1, 1});
-    background.Owner().AddComponent<Image>().SetColor({1, 0, 0, 1});
+    background.Owner().AddComponent<engine::Image>().SetColor({1, 0, 0, 1});
   }
 
   ~FramePresenterTest() override {
@@ -39,19 +39,19 @@ class FramePresenterTest : public ::testing::Test, public UiRuntime, public Test
     ui.reset();
   }
 
-  ToastOverlay toasts;
-  HapticPulse pulse;
-  std::unique_ptr<FramePresenter> presenter;
+  platform::ToastOverlay toasts;
+  platform::HapticPulse pulse;
+  std::unique_ptr<program::FramePresenter> presenter;
 };
 
 TEST_F(FramePresenterTest, AToastIsADarkPillWithWhiteTextAtTheBottom) {
   t.Frames(1);
   presenter->RenderNow();
-  const Framebuffer before = presenter->CurrentFrame();
+  const engine::Framebuffer before = presenter->CurrentFrame();
   toasts.Show("Failed to save the image");
   t.Frames(1);
   presenter->RenderNow();
-  const Framebuffer& frame = presenter->CurrentFrame();
+  const engine::Framebuffer& frame = presenter->CurrentFrame();
   // The pill is centred, its bottom 8% of the height above the bottom edge,
   // and only it changes the frame.
   const int bottom = static_cast<int>(kHeight * 0.08f);
@@ -59,7 +59,7 @@ TEST_F(FramePresenterTest, AToastIsADarkPillWithWhiteTextAtTheBottom) {
   int white = 0;
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
-      const Color32 c = frame.GetPixel(x, y);
+      const engine::Color32 c = frame.GetPixel(x, y);
       const bool inPill = y >= bottom && y < bottom + 40 && x >= 10 && x < kWidth - 10;
       if (!inPill) {
         ASSERT_EQ(c, before.GetPixel(x, y)) << x << ", " << y;
@@ -83,17 +83,17 @@ TEST_F(FramePresenterTest, AToastIsADarkPillWithWhiteTextAtTheBottom) {
 }
 
 TEST_F(FramePresenterTest, FramesForTheWindowAreDrawnAtItsScaleAndScreenshotsAtFullSize) {
-  presenter->SetSchedule(RenderSchedule::kEveryFrame);
+  presenter->SetSchedule(program::RenderSchedule::kEveryFrame);
   presenter->SetDrawScale(0.5f);
   toasts.Show("Copied");
   t.Frames(2);
-  const Framebuffer& presented = presenter->PresentedFrame();
+  const engine::Framebuffer& presented = presenter->PresentedFrame();
   EXPECT_EQ(presented.Width(), kWidth / 2);
   EXPECT_EQ(presented.Height(), kHeight / 2);
   // The toast is drawn into the smaller frame too, at its place.
   const int bottom = static_cast<int>(kHeight * 0.08f) / 2;
   EXPECT_LT(presented.GetPixel(kWidth / 4, bottom + 2).r, 90);
-  const Framebuffer& full = presenter->CurrentFrame();
+  const engine::Framebuffer& full = presenter->CurrentFrame();
   EXPECT_EQ(full.Width(), kWidth);
   EXPECT_EQ(full.Height(), kHeight);
   EXPECT_LT(full.GetPixel(kWidth / 2, static_cast<int>(kHeight * 0.08f) + 2).r, 90);
@@ -105,26 +105,26 @@ TEST_F(FramePresenterTest, FramesForTheWindowAreDrawnAtItsScaleAndScreenshotsAtF
 }
 
 TEST_F(FramePresenterTest, AHapticImpactDrawsAFadingFrameAroundTheScreen) {
-  pulse.Trigger(HapticKind::kHeavyImpact, t.clock.Now());
+  pulse.Trigger(platform::HapticKind::kHeavyImpact, t.clock.Now());
   presenter->RenderNow();
-  const Framebuffer& frame = presenter->CurrentFrame();
-  const Color32 edge = frame.GetPixel(0, kHeight / 2);
+  const engine::Framebuffer& frame = presenter->CurrentFrame();
+  const engine::Color32 edge = frame.GetPixel(0, kHeight / 2);
   EXPECT_GT(edge.g, 200);
   EXPECT_GT(frame.GetPixel(kWidth / 2, kHeight - 1).g, 200);
   EXPECT_GT(frame.GetPixel(kWidth - 1, kHeight / 2).g, 200);
   EXPECT_GT(frame.GetPixel(kWidth / 2, 0).g, 200);
   // The middle of the background is untouched.
-  EXPECT_EQ(frame.GetPixel(8, kHeight / 2), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(frame.GetPixel(8, kHeight / 2), (engine::Color32{255, 0, 0, 255}));
 
   // Half way through it is fainter, and after 150 ms it is gone.
   t.RunFor(0.075);
   presenter->RenderNow();
-  const Color32 faded = presenter->CurrentFrame().GetPixel(0, kHeight / 2);
+  const engine::Color32 faded = presenter->CurrentFrame().GetPixel(0, kHeight / 2);
   EXPECT_LT(faded.g, edge.g);
   EXPECT_GT(faded.g, 40);
   t.RunFor(0.08);
   presenter->RenderNow();
-  EXPECT_EQ(presenter->CurrentFrame().GetPixel(0, kHeight / 2), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(presenter->CurrentFrame().GetPixel(0, kHeight / 2), (engine::Color32{255, 0, 0, 255}));
   EXPECT_EQ(pulse.Strength(t.clock.Now()), 0);
 }
 

@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-namespace wardlux {
+namespace wardlux::testing {
 namespace {
 
 TEST(Options, ReadsEveryOption) {
-  auto options = ParseOptions({"--data-dir", "d",        "--device", "p.json",     "--settings",
-                               "s.json",     "--assets", "a",        "--headless", "--script",
-                               "x.script",   "--output", "o",        "--frames",   "10",
-                               "--seconds",  "2.5",      "--fast",   "--seed",     "7"});
+  auto options = program::ParseOptions(
+      {"--data-dir", "d",          "--device", "p.json",   "--settings", "s.json", "--assets",
+       "a",          "--headless", "--script", "x.script", "--output",   "o",      "--frames",
+       "10",         "--seconds",  "2.5",      "--fast",   "--seed",     "7"});
   ASSERT_TRUE(options.Ok()) << options.ErrorMessage();
   EXPECT_EQ(options->dataDir, "d");
   EXPECT_EQ(options->devicePath, "p.json");
@@ -28,7 +28,7 @@ TEST(Options, ReadsEveryOption) {
 }
 
 TEST(Options, AScriptCanRunInTheWindow) {
-  auto options = ParseOptions({"--script", "x.script"});
+  auto options = program::ParseOptions({"--script", "x.script"});
   ASSERT_TRUE(options.Ok());
   EXPECT_FALSE(options->headless);
 }
@@ -39,10 +39,10 @@ TEST(Options, RejectsWhatItCannotUse) {
       {"--assets"}, {"--script"},       {"--window"},      {"extra"},
   };
   for (const auto& arguments : bad) {
-    EXPECT_FALSE(ParseOptions(arguments).Ok()) << arguments[0];
+    EXPECT_FALSE(program::ParseOptions(arguments).Ok()) << arguments[0];
   }
-  EXPECT_NE(UsageText().find("--assets DIR"), std::string::npos);
+  EXPECT_NE(program::UsageText().find("--assets DIR"), std::string::npos);
 }
 
 }  // namespace
-}  // namespace wardlux
+}  // namespace wardlux::testing

@@ -67,31 +67,31 @@ std::vector<std::string> ProgramFixture::Common() const {
 }
 
 std::string ProgramFixture::Script(const std::string& name, std::string_view text) {
-  EXPECT_TRUE(WriteFileAtomically(dir / name, text).Ok());
+  EXPECT_TRUE(engine::WriteFileAtomically(dir / name, text).Ok());
   return (dir / name).string();
 }
 
 void ProgramFixture::WriteSettings(std::string_view json) {
-  EXPECT_TRUE(WriteFileAtomically(dir / "settings.json", json).Ok());
+  EXPECT_TRUE(engine::WriteFileAtomically(dir / "settings.json", json).Ok());
 }
 
 std::string ProgramFixture::Stderr() {
-  auto text = ReadTextFile(dir / "stderr.txt");
+  auto text = engine::ReadTextFile(dir / "stderr.txt");
   return text.Ok() ? *text : std::string();
 }
 
-DumpRecord ProgramFixture::ReadDump(const std::string& name) {
-  auto text = ReadTextFile(dir / "out" / name);
+engine::DumpRecord ProgramFixture::ReadDump(const std::string& name) {
+  auto text = engine::ReadTextFile(dir / "out" / name);
   EXPECT_TRUE(text.Ok()) << (text.Ok() ? "" : text.ErrorMessage());
   if (!text.Ok())
     return {};
-  auto dump = FromJson<DumpRecord>(*text);
+  auto dump = engine::FromJson<engine::DumpRecord>(*text);
   EXPECT_TRUE(dump.Ok()) << (dump.Ok() ? "" : dump.ErrorMessage());
-  return dump.Ok() ? *dump : DumpRecord{};
+  return dump.Ok() ? *dump : engine::DumpRecord{};
 }
 
-const DumpObject* FindDumped(const DumpRecord& dump, std::string_view path) {
-  for (const DumpObject& object : dump.objects) {
+const engine::DumpObject* FindDumped(const engine::DumpRecord& dump, std::string_view path) {
+  for (const engine::DumpObject& object : dump.objects) {
     if (object.path == path)
       return &object;
   }

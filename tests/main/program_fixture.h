@@ -38,12 +38,12 @@ class ProgramFixture : public ::testing::Test {
   std::string Script(const std::string& name, std::string_view text);
   void WriteSettings(std::string_view json);
   std::string Stderr();
-  DumpRecord ReadDump(const std::string& name);
+  engine::DumpRecord ReadDump(const std::string& name);
 
   TempDir dir;
 };
 
 // The object of a dump at `path`, or none.
-const DumpObject* FindDumped(const DumpRecord& dump, std::string_view path);
+const engine::DumpObject* FindDumped(const engine::DumpRecord& dump, std::string_view path);
 
 }  // namespace wardlux::testing

@@ -37,18 +37,18 @@ class ScenarioTest : public ProgramFixture {
                   mappings + "]}");
   }
 
-  bool Active(const DumpRecord& dump, const std::string& path) {
-    const DumpObject* object = FindDumped(dump, path);
+  bool Active(const engine::DumpRecord& dump, const std::string& path) {
+    const engine::DumpObject* object = FindDumped(dump, path);
     return object && object->activeInHierarchy;
   }
-  std::string TextOf(const DumpRecord& dump, const std::string& path) {
-    const DumpObject* object = FindDumped(dump, path);
+  std::string TextOf(const engine::DumpRecord& dump, const std::string& path) {
+    const engine::DumpObject* object = FindDumped(dump, path);
     return object && object->text ? *object->text : std::string("<no text at " + path + ">");
   }
   void ExpectPicture(const std::string& name, int width, int height) {
-    auto bytes = ReadBinaryFile(dir / "out" / name);
+    auto bytes = engine::ReadBinaryFile(dir / "out" / name);
     ASSERT_TRUE(bytes.Ok()) << name;
-    auto picture = DecodePicture(*bytes);
+    auto picture = engine::DecodePicture(*bytes);
     ASSERT_TRUE(picture.Ok()) << picture.ErrorMessage();
     EXPECT_EQ((*picture)->Width(), width);
     EXPECT_EQ((*picture)->Height(), height);
@@ -87,21 +87,21 @@ TEST_F(ScenarioTest, LaunchIntroStartAppPanelAndHome) {
                                                 "quit\n")});
   ASSERT_EQ(Run(arguments), 0) << Stderr();
 
-  DumpRecord intro = ReadDump("intro.json");
+  engine::DumpRecord intro = ReadDump("intro.json");
   EXPECT_EQ(intro.scenes, std::vector<std::string>{"Main"});
   EXPECT_TRUE(Active(intro, kIntro));
   EXPECT_FALSE(Active(intro, kApp));
   EXPECT_TRUE(intro.haptics.empty());
 
   // Entering the app plays the confirmation with its vibration.
-  DumpRecord app = ReadDump("app.json");
+  engine::DumpRecord app = ReadDump("app.json");
   EXPECT_FALSE(Active(app, kIntro));
   EXPECT_TRUE(Active(app, kApp));
   ASSERT_EQ(app.haptics.size(), 1u);
   EXPECT_EQ(app.haptics[0].kind, "heavy");
 
   // Going home is silent.
-  DumpRecord home = ReadDump("home.json");
+  engine::DumpRecord home = ReadDump("home.json");
   EXPECT_TRUE(Active(home, kIntro));
   EXPECT_FALSE(Active(home, kApp));
   EXPECT_EQ(home.haptics.size(), 1u);
@@ -110,17 +110,19 @@ TEST_F(ScenarioTest, LaunchIntroStartAppPanelAndHome) {
 }
 
 TEST_F(ScenarioTest, CopyAnIdKeepItAsAFavouriteAndFindItAfterARestart) {
-  auto feed = ReadTextFile(server->Server().ContentDir() / "apps/Wardlux/feeds/shirts.json");
+  auto feed =
+      engine::ReadTextFile(server->Server().ContentDir() / "apps/Wardlux/feeds/shirts.json");
   ASSERT_TRUE(feed.Ok());
-  auto entries = JsonArrayHelper::FromJsonArray<Game>(*feed);
+  auto entries = app::JsonArrayHelper::FromJsonArray<app::Game>(*feed);
   ASSERT_TRUE(entries.Ok() && !entries->empty());
-  const Game first = (*entries)[0];
+  const app::Game first = (*entries)[0];
 
   // The window code on SDL's dummy video driver, in real time, on a small
   // phone so that drawing every frame stays quick.
-  ASSERT_TRUE(WriteFileAtomically(dir / "phone.json",
+  ASSERT_TRUE(
+      engine::WriteFileAtomically(dir / "phone.json",
                                   std::string_view(R"({"screenWidth": 360, "screenHeight": 800})"))
-                  .Ok());
+          .Ok());
   auto run = [&](const std::string& name, const std::string& steps) {
     return Run({"--data-dir", (dir / "data").string(), "--settings",
                 (dir / "settings.json").string(), "--output", (dir / "out").string(), "--device",
@@ -153,15 +155,15 @@ TEST_F(ScenarioTest, CopyAnIdKeepItAsAFavouriteAndFindItAfterARestart) {
             0)
       << Stderr();
 
-  DumpRecord copied = ReadDump("copied.json");
+  engine::DumpRecord copied = ReadDump("copied.json");
   EXPECT_EQ(copied.frontEnd, "window");
   EXPECT_EQ(TextOf(copied, kFirstRow + "/Name"), first.Name);
   EXPECT_EQ(copied.clipboard, first.Name);
 
-  DumpRecord favourites = ReadDump("favourites.json");
+  engine::DumpRecord favourites = ReadDump("favourites.json");
   EXPECT_TRUE(Active(favourites, kFirstFavourite));
   EXPECT_EQ(TextOf(favourites, kFirstFavourite + "/Name"), first.Name);
-  auto saved = ReadTextFile(dir / "data" / "savedGames.json");
+  auto saved = engine::ReadTextFile(dir / "data" / "savedGames.json");
   ASSERT_TRUE(saved.Ok());
   EXPECT_EQ(*saved, "{\"savedGames\":[{\"Name\":\"" + first.Name + "\",\"IconUrl\":\"" +
                         first.IconUrl + "\"}]}");
@@ -176,7 +178,7 @@ TEST_F(ScenarioTest, CopyAnIdKeepItAsAFavouriteAndFindItAfterARestart) {
                                     "quit\n"),
             0)
       << Stderr();
-  DumpRecord restarted = ReadDump("restarted.json");
+  engine::DumpRecord restarted = ReadDump("restarted.json");
   EXPECT_EQ(TextOf(restarted, kFirstFavourite + "/Name"), first.Name);
 }
 

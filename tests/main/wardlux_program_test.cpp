@@ -29,7 +29,7 @@ class WardluxProgramTest : public ProgramFixture {
   }
 };
 
-const std::string kLaunchScript = std::string("until-scene ") + kMainSceneName +
+const std::string kLaunchScript = std::string("until-scene ") + scenes::kMainSceneName +
                                   "\n"
                                   "frames 2\n"
                                   "dump state.json\n";
@@ -39,9 +39,9 @@ TEST_F(WardluxProgramTest, AScriptedHeadlessLaunchOpensTheMainScene) {
   arguments.insert(arguments.end(),
                    {"--headless", "--script", Script("launch.script", kLaunchScript)});
   ASSERT_EQ(Run(arguments), 0) << Stderr();
-  DumpRecord dump = ReadDump("state.json");
+  engine::DumpRecord dump = ReadDump("state.json");
   EXPECT_EQ(dump.frontEnd, "headless");
-  EXPECT_EQ(dump.scenes, std::vector<std::string>{kMainSceneName});
+  EXPECT_EQ(dump.scenes, std::vector<std::string>{scenes::kMainSceneName});
   EXPECT_FALSE(dump.objects.empty());
   EXPECT_EQ(dump.screen.width, 1080);
   EXPECT_EQ(dump.screen.height, 2400);
@@ -49,30 +49,31 @@ TEST_F(WardluxProgramTest, AScriptedHeadlessLaunchOpensTheMainScene) {
   // The fixed step of --fast: 1/60 s a frame.
   EXPECT_NEAR(dump.frame.seconds, static_cast<double>(dump.frame.index) / 60.0, 1e-6);
   bool opened = false;
-  for (const DumpLogLine& line : dump.log) {
-    opened = opened || line.text == std::string("Scene \"") + kMainSceneName + "\" opened";
+  for (const engine::DumpLogLine& line : dump.log) {
+    opened = opened || line.text == std::string("Scene \"") + scenes::kMainSceneName + "\" opened";
   }
   EXPECT_TRUE(opened);
   // The clean exit saved the preferences.
-  EXPECT_TRUE(FileExists(dir / "data" / "preferences.txt"));
+  EXPECT_TRUE(engine::FileExists(dir / "data" / "preferences.txt"));
 }
 
 TEST_F(WardluxProgramTest, TheSameRunsThroughTheWindowOnTheDummyVideoDriver) {
   // The window draws every frame; a small phone keeps that quick.
-  ASSERT_TRUE(WriteFileAtomically(dir / "small.json",
+  ASSERT_TRUE(
+      engine::WriteFileAtomically(dir / "small.json",
                                   std::string_view(R"({"screenWidth": 360, "screenHeight": 800})"))
-                  .Ok());
+          .Ok());
   std::vector<std::string> arguments = Common();
   arguments.insert(arguments.end(),
                    {"--device", (dir / "small.json").string(), "--script",
                     Script("launch.script", kLaunchScript + "screenshot shot.png\n")});
   ASSERT_EQ(Run(arguments, {"SDL_VIDEODRIVER=dummy"}), 0) << Stderr();
-  DumpRecord dump = ReadDump("state.json");
+  engine::DumpRecord dump = ReadDump("state.json");
   EXPECT_EQ(dump.frontEnd, "window");
-  EXPECT_EQ(dump.scenes, std::vector<std::string>{kMainSceneName});
+  EXPECT_EQ(dump.scenes, std::vector<std::string>{scenes::kMainSceneName});
   EXPECT_EQ(dump.screen.width, 360);
   EXPECT_EQ(dump.screen.height, 800);
-  EXPECT_TRUE(FileExists(dir / "out" / "shot.png"));
+  EXPECT_TRUE(engine::FileExists(dir / "out" / "shot.png"));
 }
 
 TEST_F(WardluxProgramTest, WithoutADisplayItSaysSoAndRunsHeadless) {
@@ -113,12 +114,13 @@ TEST_F(WardluxProgramTest, ABadCommandLineShowsTheUsage) {
 }
 
 TEST_F(WardluxProgramTest, StartUpErrorsExitWithStatusOneAndOneLine) {
+  ASSERT_TRUE(engine::WriteFileAtomically(dir / "phone.json",
+                                          std::string_view("{\"screenWidth\": \"wide\"}"))
+                  .Ok());
   ASSERT_TRUE(
-      WriteFileAtomically(dir / "phone.json", std::string_view("{\"screenWidth\": \"wide\"}"))
+      engine::WriteFileAtomically(dir / "broken.json", std::string_view("{\"hostMappings\": 3"))
           .Ok());
-  ASSERT_TRUE(
-      WriteFileAtomically(dir / "broken.json", std::string_view("{\"hostMappings\": 3")).Ok());
-  ASSERT_TRUE(WriteFileAtomically(dir / "file", std::string_view("not a folder")).Ok());
+  ASSERT_TRUE(engine::WriteFileAtomically(dir / "file", std::string_view("not a folder")).Ok());
   const std::vector<std::vector<std::string>> cases = {
       {"--device", (dir / "phone.json").string()},
       {"--device", (dir / "no-such-phone.json").string()},
@@ -145,19 +147,19 @@ TEST_F(WardluxProgramTest, SigtermStopsCleanlyAndSavesThePreferences) {
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   bool started = false;
   while (!started && std::chrono::steady_clock::now() < giveUp) {
-    auto log = ReadTextFile(dir / "data" / "wardlux.log");
-    started = log.Ok() && log->find(std::string("Scene \"") + kMainSceneName + "\" opened") !=
-                              std::string::npos;
+    auto log = engine::ReadTextFile(dir / "data" / "wardlux.log");
+    started = log.Ok() && log->find(std::string("Scene \"") + scenes::kMainSceneName +
+                                    "\" opened") != std::string::npos;
     if (!started)
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   EXPECT_TRUE(started);
   kill(child.pid, SIGTERM);
   EXPECT_EQ(Wait(child), 0) << Stderr();
-  auto log = ReadTextFile(dir / "data" / "wardlux.log");
+  auto log = engine::ReadTextFile(dir / "data" / "wardlux.log");
   ASSERT_TRUE(log.Ok());
   EXPECT_NE(log->find("Wardlux stopped"), std::string::npos);
-  EXPECT_TRUE(FileExists(dir / "data" / "preferences.txt"));
+  EXPECT_TRUE(engine::FileExists(dir / "data" / "preferences.txt"));
 }
 
 }  // namespace

@@ -17,10 +17,10 @@ class MainSceneTest : public SceneFixture {};
 TEST_F(MainSceneTest, TheLaunchSceneFillsItsBarAndOpensTheMainScene) {
   Open(0);
   Keep("launch");
-  auto* bar = Find("Canvas/SafeArea/Launch/Bar/Fill")->GetComponent<Image>();
+  auto* bar = Find("Canvas/SafeArea/Launch/Bar/Fill")->GetComponent<engine::Image>();
   ASSERT_NE(bar, nullptr);
   ASSERT_TRUE(RunUntil([&] { return t->runtime->ActiveScene()->Name() == "Main"; }));
-  EXPECT_EQ(t->capture->Count(LogLevel::kInfo, "Scene \"Main\" opened"), 1u);
+  EXPECT_EQ(t->capture->Count(engine::LogLevel::kInfo, "Scene \"Main\" opened"), 1u);
   EXPECT_TRUE(Find("Canvas/SafeArea/Intro")->ActiveInHierarchy());
   EXPECT_FALSE(Find("Canvas/SafeArea/GameApp")->ActiveInHierarchy());
 }
@@ -34,7 +34,8 @@ TEST_F(MainSceneTest, StartAndHomeSwitchThePanels) {
   EXPECT_TRUE(Find("Canvas/SafeArea/GameApp")->ActiveInHierarchy());
   EXPECT_EQ(services->audio.CountOneShots("mult"), 1u);
   ASSERT_TRUE(RunUntil([&] {
-    SceneObject* content = Find("Canvas/SafeArea/GameApp/Screens/Catalog/List0/Viewport/Content");
+    engine::SceneObject* content =
+        Find("Canvas/SafeArea/GameApp/Screens/Catalog/List0/Viewport/Content");
     return content && content->ChildCount() >= 10;
   }));
   t->Frames(2);
@@ -66,16 +67,17 @@ TEST_F(MainSceneTest, TheRowTemplatesHaveTheShapeTheirScreensExpect) {
   t->Frames(2);
   Tap("Canvas/SafeArea/Intro/StartButton");
   ASSERT_TRUE(RunUntil([&] {
-    SceneObject* content = Find("Canvas/SafeArea/GameApp/Screens/Catalog/List0/Viewport/Content");
+    engine::SceneObject* content =
+        Find("Canvas/SafeArea/GameApp/Screens/Catalog/List0/Viewport/Content");
     return content && content->ChildCount() >= 1;
   }));
-  SaveToFav::instance->SaveItemToMyList("123", "https://content.wardlux.com/missing.png");
-  SceneObject* favourites =
+  app::SaveToFav::instance->SaveItemToMyList("123", "https://content.wardlux.com/missing.png");
+  engine::SceneObject* favourites =
       Find("Canvas/SafeArea/GameApp/Screens/Favourites/List/Viewport/Content");
   ASSERT_NE(favourites, nullptr);
   ASSERT_EQ(favourites->ChildCount(), 1u);
-  EXPECT_EQ(favourites->Child(0)->Child(1)->GetComponent<Text>()->GetText(), "123");
-  EXPECT_EQ(t->capture->CountStartingWith(LogLevel::kError, "The row template"), 0u);
+  EXPECT_EQ(favourites->Child(0)->Child(1)->GetComponent<engine::Text>()->GetText(), "123");
+  EXPECT_EQ(t->capture->CountStartingWith(engine::LogLevel::kError, "The row template"), 0u);
 }
 
 }  // namespace

@@ -17,19 +17,20 @@ void SceneFixture::SetUp() {
   context.assetRoot = source;
   context.dataDir = dataDir.Path();
   ASSERT_TRUE(
-      ApplySettingsFile(context.assetRoot / "config" / "settings.json", context.settings).Ok());
-  DeviceProfile profile;
+      app::ApplySettingsFile(context.assetRoot / "config" / "settings.json", context.settings)
+          .Ok());
+  engine::DeviceProfile profile;
   profile.screenWidth = 540;
   profile.screenHeight = 1200;
   profile.safeArea = {0, 0, 540, 1140};
 
   t = std::make_unique<TestRuntime>();
   services = std::make_unique<SceneServices>(*t->runtime, t->clock, profile, ClientSettings());
-  driver = std::make_unique<SceneDriver>(*t->runtime, services->ui->GetInput());
+  driver = std::make_unique<engine::SceneDriver>(*t->runtime, services->ui->GetInput());
   drawing = std::make_unique<TestRenderer>();
   ASSERT_NE(drawing->renderer, nullptr);
-  framebuffer = std::make_unique<Framebuffer>(profile.screenWidth, profile.screenHeight);
-  t->runtime->SetSceneList(WardluxScenes(context));
+  framebuffer = std::make_unique<engine::Framebuffer>(profile.screenWidth, profile.screenHeight);
+  t->runtime->SetSceneList(scenes::WardluxScenes(context));
 }
 
 void SceneFixture::TearDown() {
@@ -67,11 +68,12 @@ void SceneFixture::Keep(const std::string& name) {
   if (!dir)
     return;
   Render();
-  EXPECT_TRUE(SaveFramebufferPng(*framebuffer, std::filesystem::path(dir) / (name + ".png")).Ok());
+  EXPECT_TRUE(
+      engine::SaveFramebufferPng(*framebuffer, std::filesystem::path(dir) / (name + ".png")).Ok());
 }
 
 void SceneFixture::Tap(const std::string& path) {
-  Status tapped = driver->Tap(path);
+  engine::Status tapped = driver->Tap(path);
   ASSERT_TRUE(tapped.Ok()) << tapped.ErrorMessage();
 }
 

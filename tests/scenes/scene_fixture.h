@@ -34,17 +34,17 @@ class SceneFixture : public ContentServerFixture {
   void Render();
   // Writes the last frame where WARDLUX_SCREENSHOT_DIR says, if it is set.
   void Keep(const std::string& name);
-  SceneObject* Find(const std::string& path) { return driver->Find(path); }
+  engine::SceneObject* Find(const std::string& path) { return driver->Find(path); }
   // Taps the centre of an object's rectangle: down, a frame, up, a frame.
   void Tap(const std::string& path);
 
   TempDir dataDir;
-  SceneContext context;
+  scenes::SceneContext context;
   std::unique_ptr<TestRuntime> t;
   std::unique_ptr<SceneServices> services;
-  std::unique_ptr<SceneDriver> driver;
+  std::unique_ptr<engine::SceneDriver> driver;
   std::unique_ptr<TestRenderer> drawing;
-  std::unique_ptr<Framebuffer> framebuffer;
+  std::unique_ptr<engine::Framebuffer> framebuffer;
 };
 
 }  // namespace wardlux::testing

@@ -9,7 +9,7 @@
 
 #include "engine/json/json.h"
 
-namespace wardlux::json_test {
+namespace wardlux::testing::json_test {
 
 // Stands in for a picture reference: a field the mapper must never touch.
 struct Sprite {
@@ -57,4 +57,4 @@ struct ImageRewardList {
   WARDLUX_JSON(ImageRewardList, items)
 };
 
-}  // namespace wardlux::json_test
+}  // namespace wardlux::testing::json_test

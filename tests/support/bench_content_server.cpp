@@ -10,7 +10,7 @@
 
 #include "tools/content_server/content_server_endpoints.h"
 
-namespace wardlux::bench {
+namespace wardlux::testing {
 
 BenchContentServer::BenchContentServer() {
   std::string pattern = (std::filesystem::temp_directory_path() / "wardlux-bench-XXXXXX").string();
@@ -34,25 +34,25 @@ void BenchContentServer::Write(const std::string& requestPath, const std::string
   std::ofstream(file, std::ios::binary) << bytes;
 }
 
-void BenchContentServer::Start(Transport transport) {
-  ContentServerOptions options;
+void BenchContentServer::Start(tools::Transport transport) {
+  tools::ContentServerOptions options;
   options.contentDir = root_ / "content";
   options.stateDir = root_ / "state";
   options.transport = transport;
-  options.admin = AdminEndpointMode::kDisabled;
+  options.admin = tools::AdminEndpointMode::kDisabled;
   options.keepAliveMaxRequests = 1 << 30;
-  auto started = ContentServer::Start(options);
+  auto started = tools::ContentServer::Start(options);
   if (!started) {
     std::fprintf(stderr, "content server: %s\n", started.ErrorMessage().c_str());
     std::abort();
   }
   server_ = std::move(started).Value();
   settings_.caFile = server_->CaFile().string();
-  settings_.connectTo = ConnectToEntries(server_->Endpoints());
+  settings_.connectTo = tools::ConnectToEntries(server_->Endpoints());
 }
 
 std::string BenchContentServer::Url(const std::string& requestPath) const {
-  return server_->Url(ServedHost::kPrimary, requestPath);
+  return server_->Url(tools::ServedHost::kPrimary, requestPath);
 }
 
-}  // namespace wardlux::bench
+}  // namespace wardlux::testing

@@ -17,7 +17,7 @@
 #include "engine/net/http_client_settings.h"
 #include "tools/content_server/content_server.h"
 
-namespace wardlux::bench {
+namespace wardlux::testing {
 
 class BenchContentServer {
  public:
@@ -28,21 +28,21 @@ class BenchContentServer {
 
   // Writes the file served at a request path ("/feeds/a.json").
   void Write(const std::string& requestPath, const std::string& bytes) const;
-  void Start(Transport transport = Transport::kHttps);
+  void Start(tools::Transport transport = tools::Transport::kHttps);
 
   // The temporary folder: content/ and state/ in it are the server's, the
   // rest is the bench's own.
   const std::filesystem::path& Folder() const { return root_; }
-  ContentServer& Server() { return *server_; }
+  tools::ContentServer& Server() { return *server_; }
   // Client settings that trust the server's CA and map both host names to it.
-  const HttpClientSettings& Settings() const { return settings_; }
+  const engine::HttpClientSettings& Settings() const { return settings_; }
   // The URL of a request path on the primary host.
   std::string Url(const std::string& requestPath) const;
 
  private:
   std::filesystem::path root_;
-  std::unique_ptr<ContentServer> server_;
-  HttpClientSettings settings_;
+  std::unique_ptr<tools::ContentServer> server_;
+  engine::HttpClientSettings settings_;
 };
 
-}  // namespace wardlux::bench
+}  // namespace wardlux::testing

@@ -4,19 +4,19 @@
 
 #include <utility>
 
-namespace wardlux::fixtures {
+namespace wardlux::testing {
 
-AudioClipPtr MakeClip(std::string name, int sampleRate, int channels,
-                      std::vector<std::int16_t> samples) {
-  Result<std::shared_ptr<AudioClip>> clip =
-      AudioClip::FromSamples(std::move(name), sampleRate, channels, std::move(samples));
+engine::AudioClipPtr MakeClip(std::string name, int sampleRate, int channels,
+                              std::vector<std::int16_t> samples) {
+  engine::Result<std::shared_ptr<engine::AudioClip>> clip =
+      engine::AudioClip::FromSamples(std::move(name), sampleRate, channels, std::move(samples));
   EXPECT_TRUE(clip) << (clip ? "" : clip.ErrorMessage());
-  return clip ? AudioClipPtr(*clip) : nullptr;
+  return clip ? engine::AudioClipPtr(*clip) : nullptr;
 }
 
-AudioClipPtr ConstantClip(std::string name, int sampleRate, std::size_t frames,
-                          std::int16_t value) {
+engine::AudioClipPtr ConstantClip(std::string name, int sampleRate, std::size_t frames,
+                                  std::int16_t value) {
   return MakeClip(std::move(name), sampleRate, 1, std::vector<std::int16_t>(frames, value));
 }
 
-}  // namespace wardlux::fixtures
+}  // namespace wardlux::testing

@@ -7,13 +7,14 @@
 
 #include "engine/audio/audio_clip.h"
 
-namespace wardlux::fixtures {
+namespace wardlux::testing {
 
 // Fails the calling test when the shape is invalid.
-AudioClipPtr MakeClip(std::string name, int sampleRate, int channels,
-                      std::vector<std::int16_t> samples);
+engine::AudioClipPtr MakeClip(std::string name, int sampleRate, int channels,
+                              std::vector<std::int16_t> samples);
 
 // `frames` frames of one mono value.
-AudioClipPtr ConstantClip(std::string name, int sampleRate, std::size_t frames, std::int16_t value);
+engine::AudioClipPtr ConstantClip(std::string name, int sampleRate, std::size_t frames,
+                                  std::int16_t value);
 
-}  // namespace wardlux::fixtures
+}  // namespace wardlux::testing

@@ -11,8 +11,8 @@ ContentFolderFixture::ContentFolderFixture() : contentDir_(scratch_.Path() / "co
   std::filesystem::create_directories(contentDir_);
 }
 
-ContentServerOptions ContentFolderFixture::ServerOptions() const {
-  ContentServerOptions options;
+tools::ContentServerOptions ContentFolderFixture::ServerOptions() const {
+  tools::ContentServerOptions options;
   options.contentDir = contentDir_;
   return options;
 }

@@ -16,7 +16,7 @@ class ContentFolderFixture : public ContentServerFixture {
  protected:
   ContentFolderFixture();
 
-  ContentServerOptions ServerOptions() const override;
+  tools::ContentServerOptions ServerOptions() const override;
 
   const std::filesystem::path& ScratchDir() const { return scratch_.Path(); }
   const std::filesystem::path& ContentDir() const { return contentDir_; }

@@ -12,15 +12,15 @@ void ContentServerFixture::TearDown() {
   loopback_.reset();
 }
 
-void ContentServerFixture::RestartServer(const ContentServerOptions& options) {
+void ContentServerFixture::RestartServer(const tools::ContentServerOptions& options) {
   loopback_.reset();
   auto started = LoopbackContentServer::Start(options);
   ASSERT_TRUE(started.Ok()) << "content server: " << started.ErrorMessage();
   loopback_ = std::move(started).Value();
 }
 
-HttpClientSettings ContentServerFixture::ClientSettings() const {
-  HttpClientSettings settings;
+engine::HttpClientSettings ContentServerFixture::ClientSettings() const {
+  engine::HttpClientSettings settings;
   settings.caFile = loopback_->Server().CaFile().string();
   settings.connectTo = ConnectTo();
   return settings;

@@ -30,20 +30,20 @@ class ContentServerFixture : public ::testing::Test {
 
   // Options of the server SetUp starts; the empty defaults mean sample
   // content, HTTPS, a private state folder and ephemeral ports.
-  virtual ContentServerOptions ServerOptions() const { return {}; }
+  virtual tools::ContentServerOptions ServerOptions() const { return {}; }
   // Stops the running server and starts one with `options`; the test fails
   // (fatally) when it cannot start.
-  void RestartServer(const ContentServerOptions& options);
+  void RestartServer(const tools::ContentServerOptions& options);
 
-  ContentServer& Server() { return loopback_->Server(); }
+  tools::ContentServer& Server() { return loopback_->Server(); }
   LoopbackContentServer& Loopback() { return *loopback_; }
   std::vector<std::string> ConnectTo() const { return loopback_->ConnectTo(); }
-  std::string Url(ServedHost host, std::string_view path) const {
+  std::string Url(tools::ServedHost host, std::string_view path) const {
     return loopback_->Url(host, path);
   }
   // Client settings that trust the server's CA and map both host names
   // (and their "www." forms) to it.
-  HttpClientSettings ClientSettings() const;
+  engine::HttpClientSettings ClientSettings() const;
 
  private:
   std::unique_ptr<LoopbackContentServer> loopback_;

@@ -27,48 +27,50 @@ namespace wardlux::testing {
 enum class WithModel { kNo, kYes };
 
 struct ListScreen {
-  ScrollRect* scroll = nullptr;
-  LayoutRect* content = nullptr;
+  engine::ScrollRect* scroll = nullptr;
+  engine::LayoutRect* content = nullptr;
 };
 
-inline TexturePtr IconTexture(int size) {
-  TexturePtr texture = Texture::Create(size, size).Value();
+inline engine::TexturePtr IconTexture(int size) {
+  engine::TexturePtr texture = engine::Texture::Create(size, size).Value();
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       const bool edge = x < 4 || y < 4 || x >= size - 4 || y >= size - 4;
       texture->SetPixel(x, y,
-                        edge ? Color32{0, 0, 0, 0}
-                             : Color32{static_cast<std::uint8_t>(x * 255 / size),
-                                       static_cast<std::uint8_t>(y * 255 / size), 160, 255});
+                        edge
+                            ? engine::Color32{0, 0, 0, 0}
+                            : engine::Color32{static_cast<std::uint8_t>(x * 255 / size),
+                                              static_cast<std::uint8_t>(y * 255 / size), 160, 255});
     }
   }
   return texture;
 }
 
-inline ListScreen BuildListScreen(Runtime& runtime, const ShaderRegistry& shaders, Vector2 screen,
-                                  int rows, WithModel withModel) {
+inline ListScreen BuildListScreen(engine::Runtime& runtime, const engine::ShaderRegistry& shaders,
+                                  engine::Vector2 screen, int rows, WithModel withModel) {
   ListScreen screenParts;
   if (withModel == WithModel::kYes) {
-    SceneObject& eye = runtime.CreateObject("Main Camera");
+    engine::SceneObject& eye = runtime.CreateObject("Main Camera");
     eye.SetLocalPosition({0, 0, -6});
-    Camera& camera = eye.AddComponent<Camera>();
-    camera.SetRole(CameraRole::kMain);
-    SceneObject& model = runtime.CreateObject("Torso");
-    MeshRenderer& renderer = model.AddComponent<MeshRenderer>();
-    renderer.SetMesh(Mesh::Box({1, 1.2f, 0.5f}));
-    MaterialPtr material = shaders.CreateMaterial(kLitTextureShader);
+    engine::Camera& camera = eye.AddComponent<engine::Camera>();
+    camera.SetRole(engine::CameraRole::kMain);
+    engine::SceneObject& model = runtime.CreateObject("Torso");
+    engine::MeshRenderer& renderer = model.AddComponent<engine::MeshRenderer>();
+    renderer.SetMesh(engine::Mesh::Box({1, 1.2f, 0.5f}));
+    engine::MaterialPtr material = shaders.CreateMaterial(engine::kLitTextureShader);
     material->SetMainTexture(IconTexture(64));
     renderer.SetMaterial(material);
   }
 
-  SceneObject& root = runtime.CreateObject("Canvas");
-  root.AddComponent<LayoutRect>();
-  root.AddComponent<Canvas>();
+  engine::SceneObject& root = runtime.CreateObject("Canvas");
+  root.AddComponent<engine::LayoutRect>();
+  root.AddComponent<engine::Canvas>();
 
-  auto makeRect = [](SceneObject& parent, std::string name, Vector2 anchorMin, Vector2 anchorMax,
-                     Vector2 pivot, Vector2 sizeDelta, Vector2 position) -> LayoutRect& {
-    SceneObject& object = parent.CreateChild(std::move(name));
-    LayoutRect& rect = object.AddComponent<LayoutRect>();
+  auto makeRect = [](engine::SceneObject& parent, std::string name, engine::Vector2 anchorMin,
+                     engine::Vector2 anchorMax, engine::Vector2 pivot, engine::Vector2 sizeDelta,
+                     engine::Vector2 position) -> engine::LayoutRect& {
+    engine::SceneObject& object = parent.CreateChild(std::move(name));
+    engine::LayoutRect& rect = object.AddComponent<engine::LayoutRect>();
     rect.SetAnchors(anchorMin, anchorMax);
     rect.SetPivot(pivot);
     rect.SetSizeDelta(sizeDelta);
@@ -77,64 +79,67 @@ inline ListScreen BuildListScreen(Runtime& runtime, const ShaderRegistry& shader
   };
 
   // The header band.
-  LayoutRect& header = makeRect(root, "Header", {0, 1}, {1, 1}, {0.5f, 1}, {0, 120}, {0, 0});
-  header.Owner().AddComponent<Image>().SetColor({0.15f, 0.2f, 0.3f, 1});
-  LayoutRect& title =
+  engine::LayoutRect& header =
+      makeRect(root, "Header", {0, 1}, {1, 1}, {0.5f, 1}, {0, 120}, {0, 0});
+  header.Owner().AddComponent<engine::Image>().SetColor({0.15f, 0.2f, 0.3f, 1});
+  engine::LayoutRect& title =
       makeRect(header.Owner(), "Title", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -20}, {0, 0});
-  Text& titleText = title.Owner().AddComponent<Text>();
+  engine::Text& titleText = title.Owner().AddComponent<engine::Text>();
   titleText.SetText("Каталог образов");
   titleText.SetFontSize(40);
-  titleText.SetStyle(FontStyle::kBold);
-  titleText.SetAlignment(Alignment::kMiddleCenter);
+  titleText.SetStyle(engine::FontStyle::kBold);
+  titleText.SetAlignment(engine::Alignment::kMiddleCenter);
 
   // The scroll view fills the rest; the content grows with its rows.
-  LayoutRect& view =
+  engine::LayoutRect& view =
       makeRect(root, "Scroll View", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -120}, {0, -60});
-  screenParts.scroll = &view.Owner().AddComponent<ScrollRect>();
-  LayoutRect& viewport =
+  screenParts.scroll = &view.Owner().AddComponent<engine::ScrollRect>();
+  engine::LayoutRect& viewport =
       makeRect(view.Owner(), "Viewport", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  LayoutRect& content =
+  engine::LayoutRect& content =
       makeRect(viewport.Owner(), "Content", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-  content.Owner().AddComponent<VerticalLayoutGroup>().SetChildWidth(ChildWidth::kControl);
-  content.Owner().AddComponent<ContentSizeFitter>().SetVerticalFit(FitMode::kPreferredSize);
+  content.Owner().AddComponent<engine::VerticalLayoutGroup>().SetChildWidth(
+      engine::ChildWidth::kControl);
+  content.Owner().AddComponent<engine::ContentSizeFitter>().SetVerticalFit(
+      engine::FitMode::kPreferredSize);
   screenParts.scroll->SetViewport(&viewport);
   screenParts.scroll->SetContent(&content);
   screenParts.content = &content;
 
-  TexturePtr icons = IconTexture(150);
-  SpritePtr icon = Sprite::WholeTexture(icons, {0, 0});
-  TexturePtr check = IconTexture(48);
-  SpritePtr checkSprite = Sprite::WholeTexture(check, {0.5f, 0.5f});
+  engine::TexturePtr icons = IconTexture(150);
+  engine::SpritePtr icon = engine::Sprite::WholeTexture(icons, {0, 0});
+  engine::TexturePtr check = IconTexture(48);
+  engine::SpritePtr checkSprite = engine::Sprite::WholeTexture(check, {0.5f, 0.5f});
   for (int i = 0; i < rows; ++i) {
-    LayoutRect& row =
+    engine::LayoutRect& row =
         makeRect(content.Owner(), "Row", {0, 1}, {0, 1}, {0.5f, 0.5f}, {screen.x, 120}, {0, 0});
-    row.Owner().AddComponent<Image>().SetColor(i % 2 ? Color{0.95f, 0.95f, 0.97f, 1}
-                                                     : Color{1, 1, 1, 1});
-    LayoutRect& iconRect =
+    row.Owner().AddComponent<engine::Image>().SetColor(i % 2 ? engine::Color{0.95f, 0.95f, 0.97f, 1}
+                                                             : engine::Color{1, 1, 1, 1});
+    engine::LayoutRect& iconRect =
         makeRect(row.Owner(), "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {100, 100}, {10, 0});
-    iconRect.Owner().AddComponent<Image>().SetSprite(icon);
-    LayoutRect& name =
+    iconRect.Owner().AddComponent<engine::Image>().SetSprite(icon);
+    engine::LayoutRect& name =
         makeRect(row.Owner(), "Name", {0, 0.5f}, {1, 1}, {0, 0.5f}, {-230, -10}, {120, 0});
-    Text& nameText = name.Owner().AddComponent<Text>();
+    engine::Text& nameText = name.Owner().AddComponent<engine::Text>();
     nameText.SetText("Outfit " + std::to_string(100000 + i * 7919));
     nameText.SetFontSize(28);
     nameText.SetColor({0.1f, 0.1f, 0.1f, 1});
-    nameText.SetOverflow(TextOverflow::kEllipsis);
-    nameText.SetWrap(TextWrap::kNoWrap);
-    LayoutRect& detail =
+    nameText.SetOverflow(engine::TextOverflow::kEllipsis);
+    nameText.SetWrap(engine::TextWrap::kNoWrap);
+    engine::LayoutRect& detail =
         makeRect(row.Owner(), "Detail", {0, 0}, {1, 0.5f}, {0, 0.5f}, {-230, -10}, {120, 0});
-    Text& detailText = detail.Owner().AddComponent<Text>();
+    engine::Text& detailText = detail.Owner().AddComponent<engine::Text>();
     detailText.SetText("Нажмите, чтобы скопировать ID · tap to copy");
     detailText.SetFontSize(20);
     detailText.SetColor({0.4f, 0.4f, 0.45f, 1});
-    detailText.SetOverflow(TextOverflow::kEllipsis);
-    LayoutRect& toggleRect =
+    detailText.SetOverflow(engine::TextOverflow::kEllipsis);
+    engine::LayoutRect& toggleRect =
         makeRect(row.Owner(), "Toggle", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {60, 60}, {-20, 0});
-    Toggle& toggle = toggleRect.Owner().AddComponent<Toggle>();
-    toggleRect.Owner().AddComponent<Image>().SetColor({0.8f, 0.8f, 0.8f, 1});
-    LayoutRect& mark = makeRect(toggleRect.Owner(), "Checkmark", {0.5f, 0.5f}, {0.5f, 0.5f},
-                                {0.5f, 0.5f}, {48, 48}, {0, 0});
-    mark.Owner().AddComponent<Image>().SetSprite(checkSprite);
+    engine::Toggle& toggle = toggleRect.Owner().AddComponent<engine::Toggle>();
+    toggleRect.Owner().AddComponent<engine::Image>().SetColor({0.8f, 0.8f, 0.8f, 1});
+    engine::LayoutRect& mark = makeRect(toggleRect.Owner(), "Checkmark", {0.5f, 0.5f}, {0.5f, 0.5f},
+                                        {0.5f, 0.5f}, {48, 48}, {0, 0});
+    mark.Owner().AddComponent<engine::Image>().SetSprite(checkSprite);
     toggle.SetGraphicObject(&mark.Owner());
   }
   return screenParts;

@@ -13,8 +13,8 @@ std::filesystem::path SampleContentDir() {
   return "content";
 }
 
-Result<std::unique_ptr<LoopbackContentServer>> LoopbackContentServer::Start(
-    ContentServerOptions options) {
+engine::Result<std::unique_ptr<LoopbackContentServer>> LoopbackContentServer::Start(
+    tools::ContentServerOptions options) {
   std::unique_ptr<LoopbackContentServer> loopback(new LoopbackContentServer());
   if (options.contentDir.empty()) {
     options.contentDir = SampleContentDir();
@@ -24,7 +24,7 @@ Result<std::unique_ptr<LoopbackContentServer>> LoopbackContentServer::Start(
     options.stateDir = loopback->ownState_->Path() / "state";
   }
   loopback->stateDir_ = options.stateDir;
-  auto server = ContentServer::Start(options);
+  auto server = tools::ContentServer::Start(options);
   if (!server) {
     return server.GetError();
   }
@@ -33,10 +33,10 @@ Result<std::unique_ptr<LoopbackContentServer>> LoopbackContentServer::Start(
 }
 
 std::vector<std::string> LoopbackContentServer::ConnectTo() const {
-  return ConnectToEntries(server_->Endpoints());
+  return tools::ConnectToEntries(server_->Endpoints());
 }
 
-std::string LoopbackContentServer::Url(ServedHost host, std::string_view path) const {
+std::string LoopbackContentServer::Url(tools::ServedHost host, std::string_view path) const {
   return server_->Url(host, path);
 }
 

@@ -29,16 +29,17 @@ class LoopbackContentServer {
  public:
   // Empty contentDir means the sample content; empty stateDir a private
   // temporary folder. Ports left at 0 are picked by the system.
-  static Result<std::unique_ptr<LoopbackContentServer>> Start(ContentServerOptions options = {});
+  static engine::Result<std::unique_ptr<LoopbackContentServer>> Start(
+      tools::ContentServerOptions options = {});
 
-  ContentServer& Server() { return *server_; }
-  const ContentServer& Server() const { return *server_; }
-  ContentServer* operator->() { return server_.get(); }
+  tools::ContentServer& Server() { return *server_; }
+  const tools::ContentServer& Server() const { return *server_; }
+  tools::ContentServer* operator->() { return server_.get(); }
 
   const std::filesystem::path& StateDir() const { return stateDir_; }
   // CURLOPT_CONNECT_TO entries for both host names and their "www." forms.
   std::vector<std::string> ConnectTo() const;
-  std::string Url(ServedHost host, std::string_view path) const;
+  std::string Url(tools::ServedHost host, std::string_view path) const;
 
  private:
   LoopbackContentServer() = default;
@@ -46,7 +47,7 @@ class LoopbackContentServer {
   // Declared first so that it is removed after the server has stopped.
   std::unique_ptr<TempDir> ownState_;
   std::filesystem::path stateDir_;
-  std::unique_ptr<ContentServer> server_;
+  std::unique_ptr<tools::ContentServer> server_;
 };
 
 }  // namespace wardlux::testing

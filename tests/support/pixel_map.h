@@ -17,15 +17,15 @@
 namespace wardlux::testing {
 
 // The opaque colours the render tests draw with.
-inline constexpr Color32 kBlack{0, 0, 0, 255};
-inline constexpr Color32 kWhite{255, 255, 255, 255};
-inline constexpr Color32 kRed{255, 0, 0, 255};
-inline constexpr Color32 kGreen{0, 255, 0, 255};
-inline constexpr Color32 kBlue{0, 0, 255, 255};
+inline constexpr engine::Color32 kBlack{0, 0, 0, 255};
+inline constexpr engine::Color32 kWhite{255, 255, 255, 255};
+inline constexpr engine::Color32 kRed{255, 0, 0, 255};
+inline constexpr engine::Color32 kGreen{0, 255, 0, 255};
+inline constexpr engine::Color32 kBlue{0, 0, 255, 255};
 
-using Palette = std::map<char, Color32>;
+using Palette = std::map<char, engine::Color32>;
 
-inline ::testing::AssertionResult PixelsMatch(const Framebuffer& framebuffer,
+inline ::testing::AssertionResult PixelsMatch(const engine::Framebuffer& framebuffer,
                                               const std::vector<std::string>& rows,
                                               const Palette& palette, int tolerance = 0) {
   if (static_cast<int>(rows.size()) != framebuffer.Height()) {
@@ -43,8 +43,8 @@ inline ::testing::AssertionResult PixelsMatch(const Framebuffer& framebuffer,
       if (line[x] == '*')
         continue;
       const int y = framebuffer.Height() - 1 - row;
-      Color32 want = palette.at(line[x]);
-      Color32 got = framebuffer.GetPixel(x, y);
+      engine::Color32 want = palette.at(line[x]);
+      engine::Color32 got = framebuffer.GetPixel(x, y);
       auto off = [&](int a, int b) { return std::abs(a - b) > tolerance; };
       if (off(want.r, got.r) || off(want.g, got.g) || off(want.b, got.b) || off(want.a, got.a)) {
         faults += "  (" + std::to_string(x) + ", " + std::to_string(y) + ") '" + line[x] +
@@ -58,7 +58,8 @@ inline ::testing::AssertionResult PixelsMatch(const Framebuffer& framebuffer,
   return ::testing::AssertionSuccess();
 }
 
-inline ::testing::AssertionResult ColorNear(Color32 got, Color32 want, int tolerance = 1) {
+inline ::testing::AssertionResult ColorNear(engine::Color32 got, engine::Color32 want,
+                                            int tolerance = 1) {
   auto off = [&](int a, int b) { return std::abs(a - b) > tolerance; };
   if (off(want.r, got.r) || off(want.g, got.g) || off(want.b, got.b) || off(want.a, got.a)) {
     return ::testing::AssertionFailure()

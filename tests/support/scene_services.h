@@ -22,34 +22,34 @@ namespace wardlux::testing {
 
 class SceneServices {
  public:
-  SceneServices(Runtime& runtime, const FrameClock& clock, const DeviceProfile& screen,
-                const HttpClientSettings& httpSettings)
+  SceneServices(engine::Runtime& runtime, const engine::FrameClock& clock,
+                const engine::DeviceProfile& screen, const engine::HttpClientSettings& httpSettings)
       : profile(screen), audio(&clock), http(httpSettings), runtime_(runtime) {
-    ServiceRegistry& services = runtime.Services();
-    services.Provide<DeviceProfile>(profile);
-    services.Provide<AudioOutput>(audio);
-    services.Provide<Haptics>(haptics);
-    services.Provide<Clipboard>(clipboard);
-    httpHook_ = InstallHttpClient(runtime, http);
-    ui = InstallUi(runtime);
+    engine::ServiceRegistry& services = runtime.Services();
+    services.Provide<engine::DeviceProfile>(profile);
+    services.Provide<engine::AudioOutput>(audio);
+    services.Provide<platform::Haptics>(haptics);
+    services.Provide<engine::Clipboard>(clipboard);
+    httpHook_ = engine::InstallHttpClient(runtime, http);
+    ui = engine::InstallUi(runtime);
   }
   ~SceneServices() {
     runtime_.Shutdown();
-    UninstallHttpClient(runtime_, httpHook_);
+    engine::UninstallHttpClient(runtime_, httpHook_);
     ui.reset();
   }
   SceneServices(const SceneServices&) = delete;
   SceneServices& operator=(const SceneServices&) = delete;
 
-  DeviceProfile profile;
-  SilentAudioOutput audio;
-  RecordingHaptics haptics;
-  MemoryClipboard clipboard;
-  HttpClient http;
-  std::unique_ptr<UiSystem> ui;
+  engine::DeviceProfile profile;
+  engine::SilentAudioOutput audio;
+  platform::RecordingHaptics haptics;
+  engine::MemoryClipboard clipboard;
+  engine::HttpClient http;
+  std::unique_ptr<engine::UiSystem> ui;
 
  private:
-  Runtime& runtime_;
+  engine::Runtime& runtime_;
   int httpHook_ = 0;
 };
 

@@ -16,8 +16,8 @@ inline const std::filesystem::path kDejaVuSansMono = kDejaVuFolder / "DejaVuSans
 inline const std::filesystem::path kDejaVuSerif = kDejaVuFolder / "DejaVuSerif.ttf";
 
 // DejaVu Sans alone in each weight, as the app draws with by default.
-inline FontPaths DejaVuSansFiles() {
-  return FontPaths{{kDejaVuSans}, {kDejaVuSansBold}};
+inline engine::FontPaths DejaVuSansFiles() {
+  return engine::FontPaths{{kDejaVuSans}, {kDejaVuSansBold}};
 }
 
 }  // namespace wardlux::testing

@@ -18,18 +18,18 @@ namespace wardlux::testing {
 class TestRenderer {
  public:
   TestRenderer() {
-    RegisterBuiltinShaders(shaders);
-    auto loaded = FontSet::LoadFiles(DejaVuSansFiles());
+    engine::RegisterBuiltinShaders(shaders);
+    auto loaded = engine::FontSet::LoadFiles(DejaVuSansFiles());
     EXPECT_TRUE(loaded.Ok()) << (loaded.Ok() ? "" : loaded.ErrorMessage());
     if (!loaded.Ok())
       return;
     fonts = std::move(loaded).Value();
-    renderer = std::make_unique<SceneRenderer>(shaders, *fonts);
+    renderer = std::make_unique<engine::SceneRenderer>(shaders, *fonts);
   }
 
-  std::unique_ptr<FontSet> fonts;
-  ShaderRegistry shaders;
-  std::unique_ptr<SceneRenderer> renderer;
+  std::unique_ptr<engine::FontSet> fonts;
+  engine::ShaderRegistry shaders;
+  std::unique_ptr<engine::SceneRenderer> renderer;
 };
 
 }  // namespace wardlux::testing

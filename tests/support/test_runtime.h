@@ -21,15 +21,16 @@ namespace wardlux::testing {
 class TestRuntime {
  public:
   explicit TestRuntime(double frameStep = 1.0 / 60.0)
-      : clock(frameStep), capture(std::make_shared<CaptureLogSink>()), random(12345) {
+      : clock(frameStep), capture(std::make_shared<engine::CaptureLogSink>()), random(12345) {
     log.AddSink(capture);
-    runtime =
-        std::make_unique<Runtime>(RuntimeServices{&clock, &log, &preferences, &random, &worker});
+    runtime = std::make_unique<engine::Runtime>(
+        engine::RuntimeServices{&clock, &log, &preferences, &random, &worker});
   }
 
   // Opens a one-scene list whose scene is built by `build`.
-  Scene& OpenSceneBuiltBy(std::function<void(Scene&)> build, std::string name = "Test") {
-    runtime->SetSceneList({SceneDefinition{std::move(name), {}, std::move(build)}});
+  engine::Scene& OpenSceneBuiltBy(std::function<void(engine::Scene&)> build,
+                                  std::string name = "Test") {
+    runtime->SetSceneList({engine::SceneDefinition{std::move(name), {}, std::move(build)}});
     runtime->OpenScene(0);
     return *runtime->ActiveScene();
   }
@@ -54,13 +55,13 @@ class TestRuntime {
     return done();
   }
 
-  ManualFrameClock clock;
-  Log log;
-  std::shared_ptr<CaptureLogSink> capture;
-  PreferenceStore preferences;
-  Random random;
-  FrameStepWorker worker;
-  std::unique_ptr<Runtime> runtime;
+  engine::ManualFrameClock clock;
+  engine::Log log;
+  std::shared_ptr<engine::CaptureLogSink> capture;
+  engine::PreferenceStore preferences;
+  engine::Random random;
+  engine::FrameStepWorker worker;
+  std::unique_ptr<engine::Runtime> runtime;
 };
 
 }  // namespace wardlux::testing

@@ -26,33 +26,34 @@ class UiRuntime {
     profile.screenHeight = height;
     profile.safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
     t.runtime->Services().Provide(profile);
-    ui = InstallUi(*t.runtime);
-    driver = std::make_unique<SceneDriver>(*t.runtime, ui->GetInput());
+    ui = engine::InstallUi(*t.runtime);
+    driver = std::make_unique<engine::SceneDriver>(*t.runtime, ui->GetInput());
   }
 
-  Runtime& GetRuntime() { return *t.runtime; }
-  Input& GetInput() { return ui->GetInput(); }
+  engine::Runtime& GetRuntime() { return *t.runtime; }
+  engine::Input& GetInput() { return ui->GetInput(); }
 
   // A root canvas drawn in screen pixels.
-  Canvas& MakeCanvas(std::string name = "Canvas") {
-    SceneObject& object = t.runtime->CreateObject(std::move(name));
-    object.AddComponent<LayoutRect>();
-    return object.AddComponent<Canvas>();
+  engine::Canvas& MakeCanvas(std::string name = "Canvas") {
+    engine::SceneObject& object = t.runtime->CreateObject(std::move(name));
+    object.AddComponent<engine::LayoutRect>();
+    return object.AddComponent<engine::Canvas>();
   }
 
   // A rectangle pinned to its parent's centre.
-  LayoutRect& MakeRect(SceneObject& parent, std::string name, Vector2 size, Vector2 anchored = {}) {
-    SceneObject& object = parent.CreateChild(std::move(name));
-    LayoutRect& rect = object.AddComponent<LayoutRect>();
+  engine::LayoutRect& MakeRect(engine::SceneObject& parent, std::string name, engine::Vector2 size,
+                               engine::Vector2 anchored = {}) {
+    engine::SceneObject& object = parent.CreateChild(std::move(name));
+    engine::LayoutRect& rect = object.AddComponent<engine::LayoutRect>();
     rect.SetSizeDelta(size);
     rect.SetAnchoredPosition(anchored);
     return rect;
   }
 
   TestRuntime t;
-  DeviceProfile profile;
-  std::unique_ptr<UiSystem> ui;
-  std::unique_ptr<SceneDriver> driver;
+  engine::DeviceProfile profile;
+  std::unique_ptr<engine::UiSystem> ui;
+  std::unique_ptr<engine::SceneDriver> driver;
 };
 
 }  // namespace wardlux::testing

@@ -4,7 +4,7 @@
 #include "tools/content_server/connection_peer.h"
 #include "tools/content_server/owned_fd.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 struct AcceptedSocket {
   // Non-blocking, close-on-exec, with Nagle's delay off.
@@ -12,4 +12,4 @@ struct AcceptedSocket {
   ConnectionPeer peer;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

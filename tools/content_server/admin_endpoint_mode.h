@@ -1,8 +1,8 @@
 #pragma once
 // Whether a content server opens its admin port.
 
-namespace wardlux {
+namespace wardlux::tools {
 
 enum class AdminEndpointMode { kEnabled, kDisabled };
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

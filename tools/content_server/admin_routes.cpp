@@ -10,7 +10,7 @@
 #include "tools/content_server/content_server.h"
 #include "tools/content_server/fault_rules_json.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 namespace {
 
 constexpr const char* kJson = "application/json";
@@ -21,16 +21,16 @@ struct AdminAnswer {
   WARDLUX_JSON(AdminAnswer, ok, error)
 };
 
-void Answer(HttpExchange& exchange, int status, const Status& outcome) {
+void Answer(HttpExchange& exchange, int status, const engine::Status& outcome) {
   AdminAnswer answer;
   answer.ok = outcome.Ok();
   if (!outcome.Ok()) {
     answer.error = outcome.ErrorMessage();
   }
-  exchange.Respond(status, kJson, ToJson(answer) + "\n");
+  exchange.Respond(status, kJson, engine::ToJson(answer) + "\n");
 }
 
-void Answer(HttpExchange& exchange, const Status& outcome) {
+void Answer(HttpExchange& exchange, const engine::Status& outcome) {
   Answer(exchange, outcome.Ok() ? 200 : 400, outcome);
 }
 
@@ -61,12 +61,12 @@ const std::vector<Route>& Routes() {
       {"DELETE", "/rules",
        [](HttpExchange& exchange, ContentServer& server) {
          server.ClearRules();
-         Answer(exchange, Status::Success());
+         Answer(exchange, engine::Status::Success());
        }},
       {"POST", "/rules/clear",
        [](HttpExchange& exchange, ContentServer& server) {
          server.ClearRules();
-         Answer(exchange, Status::Success());
+         Answer(exchange, engine::Status::Success());
        }},
       {"GET", "/log",
        [](HttpExchange& exchange, ContentServer& server) {
@@ -75,12 +75,12 @@ const std::vector<Route>& Routes() {
       {"DELETE", "/log",
        [](HttpExchange& exchange, ContentServer& server) {
          server.ClearLog();
-         Answer(exchange, Status::Success());
+         Answer(exchange, engine::Status::Success());
        }},
       {"POST", "/log/clear",
        [](HttpExchange& exchange, ContentServer& server) {
          server.ClearLog();
-         Answer(exchange, Status::Success());
+         Answer(exchange, engine::Status::Success());
        }},
       {"GET", "/settings",
        [](HttpExchange& exchange, ContentServer& server) {
@@ -94,7 +94,7 @@ const std::vector<Route>& Routes() {
 
 void AnswerAdminRequest(HttpExchange& exchange, ContentServer& server) {
   if (!FromLoopback(exchange.Peer().address)) {
-    Answer(exchange, 403, Error{"loopback only"});
+    Answer(exchange, 403, engine::Error{"loopback only"});
     return;
   }
   const HttpServerRequest& request = exchange.Request();
@@ -112,11 +112,11 @@ void AnswerAdminRequest(HttpExchange& exchange, ContentServer& server) {
     allowed += allowed.empty() ? route.method : std::string(", ") + route.method;
   }
   if (allowed.empty()) {
-    Answer(exchange, 404, Error{"no such route"});
+    Answer(exchange, 404, engine::Error{"no such route"});
     return;
   }
   exchange.AddHeader("Allow", allowed);
-  Answer(exchange, 405, Error{"the method is not allowed here"});
+  Answer(exchange, 405, engine::Error{"the method is not allowed here"});
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

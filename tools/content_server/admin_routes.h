@@ -19,11 +19,11 @@
 
 #include "tools/content_server/http_exchange.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 class ContentServer;
 
 // `server` must outlive the request, which Listener::Stop guarantees.
 void AnswerAdminRequest(HttpExchange& exchange, ContentServer& server);
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -10,7 +10,7 @@
 
 #include "tools/content_server/stream_status.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 class ByteStream {
  public:
@@ -30,4 +30,4 @@ class ByteStream {
   virtual void Abort() = 0;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

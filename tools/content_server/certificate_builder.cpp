@@ -12,12 +12,12 @@
 
 #include "tools/content_server/openssl_error.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 namespace {
 
 constexpr long kSecondsPerDay = 24L * 60 * 60;
 
-Status SetRandomSerial(X509* certificate) {
+engine::Status SetRandomSerial(X509* certificate) {
   std::array<unsigned char, 16> bytes{};
   if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
     return OpenSslError("cannot draw a certificate serial number");
@@ -30,20 +30,20 @@ Status SetRandomSerial(X509* certificate) {
   if (!number || !BN_to_ASN1_INTEGER(number.get(), X509_get_serialNumber(certificate))) {
     return OpenSslError("cannot set the certificate serial number");
   }
-  return Status::Success();
+  return engine::Status::Success();
 }
 
-Status SetValidity(X509* certificate, int validDays) {
+engine::Status SetValidity(X509* certificate, int validDays) {
   // A day of slack in the past keeps a client whose clock runs a little
   // behind from rejecting a certificate made a moment ago.
   if (!X509_gmtime_adj(X509_getm_notBefore(certificate), -kSecondsPerDay) ||
       !X509_gmtime_adj(X509_getm_notAfter(certificate), validDays * kSecondsPerDay)) {
     return OpenSslError("cannot set the certificate validity");
   }
-  return Status::Success();
+  return engine::Status::Success();
 }
 
-Result<NameHandle> MakeName(std::string_view commonName) {
+engine::Result<NameHandle> MakeName(std::string_view commonName) {
   NameHandle name(X509_NAME_new());
   std::string text(commonName);
   if (!name ||
@@ -57,48 +57,49 @@ Result<NameHandle> MakeName(std::string_view commonName) {
   return name;
 }
 
-Status AddExtension(X509* certificate, X509V3_CTX* context, int nid, const std::string& value) {
+engine::Status AddExtension(X509* certificate, X509V3_CTX* context, int nid,
+                            const std::string& value) {
   ExtensionHandle extension(X509V3_EXT_nconf_nid(nullptr, context, nid, value.c_str()));
   if (!extension || !X509_add_ext(certificate, extension.get(), -1)) {
     return OpenSslError(std::string("cannot add the certificate extension ") + OBJ_nid2sn(nid) +
                         "=" + value);
   }
-  return Status::Success();
+  return engine::Status::Success();
 }
 
-Status AddExtensions(X509* certificate, X509* issuer,
-                     const std::vector<std::pair<int, std::string>>& extensions) {
+engine::Status AddExtensions(X509* certificate, X509* issuer,
+                             const std::vector<std::pair<int, std::string>>& extensions) {
   X509V3_CTX context;
   X509V3_set_ctx_nodb(&context);
   X509V3_set_ctx(&context, issuer, certificate, nullptr, nullptr, 0);
   for (const auto& [nid, value] : extensions) {
-    if (Status status = AddExtension(certificate, &context, nid, value); !status) {
+    if (engine::Status status = AddExtension(certificate, &context, nid, value); !status) {
       return status;
     }
   }
-  return Status::Success();
+  return engine::Status::Success();
 }
 
-Result<CertificateHandle> StartCertificate(EVP_PKEY* subjectKey, int validDays) {
+engine::Result<CertificateHandle> StartCertificate(EVP_PKEY* subjectKey, int validDays) {
   CertificateHandle certificate(X509_new());
   if (!certificate || !X509_set_version(certificate.get(), X509_VERSION_3) ||
       !X509_set_pubkey(certificate.get(), subjectKey)) {
     return OpenSslError("cannot start a certificate");
   }
-  if (Status status = SetRandomSerial(certificate.get()); !status) {
+  if (engine::Status status = SetRandomSerial(certificate.get()); !status) {
     return status.GetError();
   }
-  if (Status status = SetValidity(certificate.get(), validDays); !status) {
+  if (engine::Status status = SetValidity(certificate.get(), validDays); !status) {
     return status.GetError();
   }
   return certificate;
 }
 
-Status Sign(X509* certificate, EVP_PKEY* issuerKey) {
+engine::Status Sign(X509* certificate, EVP_PKEY* issuerKey) {
   if (X509_sign(certificate, issuerKey, EVP_sha256()) <= 0) {
     return OpenSslError("cannot sign the certificate");
   }
-  return Status::Success();
+  return engine::Status::Success();
 }
 
 std::string JoinWithCommas(const std::vector<std::string>& parts) {
@@ -112,7 +113,7 @@ std::string JoinWithCommas(const std::vector<std::string>& parts) {
 
 }  // namespace
 
-Result<KeyHandle> GenerateCertificateKey() {
+engine::Result<KeyHandle> GenerateCertificateKey() {
   KeyHandle key(EVP_EC_gen("P-256"));
   if (!key) {
     return OpenSslError("cannot generate an EC P-256 key");
@@ -120,8 +121,8 @@ Result<KeyHandle> GenerateCertificateKey() {
   return key;
 }
 
-Result<CertificateHandle> MakeCaCertificate(EVP_PKEY* caKey, std::string_view commonName,
-                                            int validDays) {
+engine::Result<CertificateHandle> MakeCaCertificate(EVP_PKEY* caKey, std::string_view commonName,
+                                                    int validDays) {
   auto certificate = StartCertificate(caKey, validDays);
   if (!certificate) {
     return certificate.GetError();
@@ -134,25 +135,24 @@ Result<CertificateHandle> MakeCaCertificate(EVP_PKEY* caKey, std::string_view co
   if (!X509_set_subject_name(ca, name->get()) || !X509_set_issuer_name(ca, name->get())) {
     return OpenSslError("cannot name the CA certificate");
   }
-  Status extensions = AddExtensions(ca, ca,
-                                    {{NID_basic_constraints, "critical,CA:TRUE,pathlen:0"},
-                                     {NID_key_usage, "critical,keyCertSign,cRLSign"},
-                                     {NID_subject_key_identifier, "hash"}});
+  engine::Status extensions = AddExtensions(ca, ca,
+                                            {{NID_basic_constraints, "critical,CA:TRUE,pathlen:0"},
+                                             {NID_key_usage, "critical,keyCertSign,cRLSign"},
+                                             {NID_subject_key_identifier, "hash"}});
   if (!extensions) {
     return extensions.GetError();
   }
-  if (Status signature = Sign(ca, caKey); !signature) {
+  if (engine::Status signature = Sign(ca, caKey); !signature) {
     return signature.GetError();
   }
   return std::move(certificate).Value();
 }
 
-Result<CertificateHandle> MakeServerCertificate(EVP_PKEY* serverKey, X509* caCertificate,
-                                                EVP_PKEY* caKey,
-                                                const std::vector<std::string>& subjectAltNames,
-                                                int validDays) {
+engine::Result<CertificateHandle> MakeServerCertificate(
+    EVP_PKEY* serverKey, X509* caCertificate, EVP_PKEY* caKey,
+    const std::vector<std::string>& subjectAltNames, int validDays) {
   if (subjectAltNames.empty()) {
-    return Error{"a server certificate needs at least one subject alternative name"};
+    return engine::Error{"a server certificate needs at least one subject alternative name"};
   }
   auto certificate = StartCertificate(serverKey, validDays);
   if (!certificate) {
@@ -168,17 +168,18 @@ Result<CertificateHandle> MakeServerCertificate(EVP_PKEY* serverKey, X509* caCer
       !X509_set_issuer_name(server, X509_get_subject_name(caCertificate))) {
     return OpenSslError("cannot name the server certificate");
   }
-  Status extensions = AddExtensions(server, caCertificate,
-                                    {{NID_basic_constraints, "critical,CA:FALSE"},
-                                     {NID_key_usage, "critical,digitalSignature"},
-                                     {NID_ext_key_usage, "serverAuth"},
-                                     {NID_subject_key_identifier, "hash"},
-                                     {NID_authority_key_identifier, "keyid:always"},
-                                     {NID_subject_alt_name, JoinWithCommas(subjectAltNames)}});
+  engine::Status extensions =
+      AddExtensions(server, caCertificate,
+                    {{NID_basic_constraints, "critical,CA:FALSE"},
+                     {NID_key_usage, "critical,digitalSignature"},
+                     {NID_ext_key_usage, "serverAuth"},
+                     {NID_subject_key_identifier, "hash"},
+                     {NID_authority_key_identifier, "keyid:always"},
+                     {NID_subject_alt_name, JoinWithCommas(subjectAltNames)}});
   if (!extensions) {
     return extensions.GetError();
   }
-  if (Status signature = Sign(server, caKey); !signature) {
+  if (engine::Status signature = Sign(server, caKey); !signature) {
     return signature.GetError();
   }
   return std::move(certificate).Value();
@@ -211,4 +212,4 @@ std::vector<std::string> SubjectAltNamesOf(X509* certificate) {
   return names;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

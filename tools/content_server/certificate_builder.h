@@ -11,21 +11,20 @@
 #include "engine/core/result.h"
 #include "tools/content_server/openssl_handles.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 // A fresh EC key on the P-256 curve.
-Result<KeyHandle> GenerateCertificateKey();
+engine::Result<KeyHandle> GenerateCertificateKey();
 
-Result<CertificateHandle> MakeCaCertificate(EVP_PKEY* caKey, std::string_view commonName,
-                                            int validDays);
+engine::Result<CertificateHandle> MakeCaCertificate(EVP_PKEY* caKey, std::string_view commonName,
+                                                    int validDays);
 
-Result<CertificateHandle> MakeServerCertificate(EVP_PKEY* serverKey, X509* caCertificate,
-                                                EVP_PKEY* caKey,
-                                                const std::vector<std::string>& subjectAltNames,
-                                                int validDays);
+engine::Result<CertificateHandle> MakeServerCertificate(
+    EVP_PKEY* serverKey, X509* caCertificate, EVP_PKEY* caKey,
+    const std::vector<std::string>& subjectAltNames, int validDays);
 
 // The certificate's DNS and IP alternative names in the same spelling,
 // sorted, so a stored certificate can be compared with the names wanted now.
 std::vector<std::string> SubjectAltNamesOf(X509* certificate);
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -2,8 +2,8 @@
 // Whether a certificate file was made by this start or kept from an
 // earlier one; tests and the start-up banner report it.
 
-namespace wardlux {
+namespace wardlux::tools {
 
 enum class CertificateOrigin { kCreated, kReused };
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

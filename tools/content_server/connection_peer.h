@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace wardlux {
+namespace wardlux::tools {
 
 struct ConnectionPeer {
   // Dotted quad, e.g. "127.0.0.1".
@@ -13,4 +13,4 @@ struct ConnectionPeer {
   int port = 0;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

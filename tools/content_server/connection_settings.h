@@ -6,7 +6,7 @@
 
 #include "tools/content_server/http_parse_limits.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 struct ConnectionSettings {
   // An idle kept-alive connection closes after this long without a new
@@ -20,4 +20,4 @@ struct ConnectionSettings {
   HttpParseLimits limits;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

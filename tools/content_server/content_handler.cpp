@@ -27,7 +27,7 @@
 #include "tools/content_server/content_path.h"
 #include "tools/content_server/content_type.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -187,4 +187,4 @@ void ContentHandler::ServeFile(HttpExchange& exchange, const FaultRule* rule,
   }
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -12,7 +12,7 @@
 #include "tools/content_server/request_log.h"
 #include "tools/content_server/served_host.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 class ContentHandler {
  public:
@@ -35,4 +35,4 @@ class ContentHandler {
   std::chrono::steady_clock::time_point start_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

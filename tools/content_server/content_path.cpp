@@ -7,16 +7,16 @@
 #include <string>
 #include <system_error>
 
-namespace wardlux {
+namespace wardlux::tools {
 
-Result<std::filesystem::path> ResolveContentPath(const std::filesystem::path& contentRoot,
-                                                 std::string_view requestPath) {
+engine::Result<std::filesystem::path> ResolveContentPath(const std::filesystem::path& contentRoot,
+                                                         std::string_view requestPath) {
   if (requestPath.empty() || requestPath.front() != '/') {
-    return Error{"the path is not absolute"};
+    return engine::Error{"the path is not absolute"};
   }
   if (requestPath.find('\0') != std::string_view::npos ||
       requestPath.find('\\') != std::string_view::npos) {
-    return Error{"the path holds a forbidden character"};
+    return engine::Error{"the path holds a forbidden character"};
   }
   std::filesystem::path candidate = contentRoot;
   size_t start = 1;
@@ -27,7 +27,7 @@ Result<std::filesystem::path> ResolveContentPath(const std::filesystem::path& co
     }
     std::string_view segment = requestPath.substr(start, end - start);
     if (segment == "..") {
-      return Error{"the path climbs out of the content folder"};
+      return engine::Error{"the path climbs out of the content folder"};
     }
     if (!segment.empty() && segment != ".") {
       candidate /= std::string(segment);
@@ -37,18 +37,18 @@ Result<std::filesystem::path> ResolveContentPath(const std::filesystem::path& co
   std::error_code error;
   std::filesystem::path resolved = std::filesystem::canonical(candidate, error);
   if (error) {
-    return Error{"no such file"};
+    return engine::Error{"no such file"};
   }
   std::string root = contentRoot.string();
   std::string target = resolved.string();
   if (target.size() <= root.size() || target.compare(0, root.size(), root) != 0 ||
       (root.back() != '/' && target[root.size()] != '/')) {
-    return Error{"the path leads outside the content folder"};
+    return engine::Error{"the path leads outside the content folder"};
   }
   if (!std::filesystem::is_regular_file(resolved, error)) {
-    return Error{"not a file"};
+    return engine::Error{"not a file"};
   }
   return resolved;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -9,12 +9,12 @@
 
 #include "engine/core/result.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 // `contentRoot` must already be canonical (std::filesystem::canonical);
 // `requestPath` is the decoded path of the request, starting with '/'.
 // The result is the canonical path of an existing regular file.
-Result<std::filesystem::path> ResolveContentPath(const std::filesystem::path& contentRoot,
-                                                 std::string_view requestPath);
+engine::Result<std::filesystem::path> ResolveContentPath(const std::filesystem::path& contentRoot,
+                                                         std::string_view requestPath);
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -19,7 +19,7 @@
 #include "tools/content_server/request_log_json.h"
 #include "tools/content_server/server_tls_context.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 // Declared so that the listeners go first: they wait for every request,
 // and requests use the handlers, the rules, the log and the TLS context.
@@ -57,26 +57,27 @@ bool IsPlainHostName(const std::string& name) {
   return true;
 }
 
-Status CheckOptions(const ContentServerOptions& options) {
+engine::Status CheckOptions(const ContentServerOptions& options) {
   if (!IsPlainHostName(options.primaryHost) || !IsPlainHostName(options.fallbackHost)) {
-    return Error{"host names may hold only letters, digits, dots and hyphens"};
+    return engine::Error{"host names may hold only letters, digits, dots and hyphens"};
   }
   if (options.primaryHost == options.fallbackHost) {
-    return Error{"the primary and fallback host names must differ"};
+    return engine::Error{"the primary and fallback host names must differ"};
   }
   for (int port : {options.primaryPort, options.fallbackPort, options.adminPort}) {
     if (port < 0 || port > 65535) {
-      return Error{"a port must lie between 0 and 65535"};
+      return engine::Error{"a port must lie between 0 and 65535"};
     }
   }
   if (options.maxConnections < 1 || options.keepAliveSeconds < 1 ||
       options.keepAliveMaxRequests < 1) {
-    return Error{"connections, keep-alive seconds and keep-alive requests must be positive"};
+    return engine::Error{
+        "connections, keep-alive seconds and keep-alive requests must be positive"};
   }
   if (options.transport == Transport::kHttps && options.stateDir.empty()) {
-    return Error{"HTTPS needs a state folder for its certificates"};
+    return engine::Error{"HTTPS needs a state folder for its certificates"};
   }
-  return Status::Success();
+  return engine::Status::Success();
 }
 
 std::vector<std::string> SubjectAltNames(const ContentServerOptions& options) {
@@ -98,9 +99,10 @@ ListenerSettings SettingsFor(const ContentServerOptions& options, int port, SSL_
   return settings;
 }
 
-Result<std::unique_ptr<Listener>> StartContentListener(const ContentServerOptions& options,
-                                                       SSL_CTX* tls, const ContentHandler& handler,
-                                                       int port) {
+engine::Result<std::unique_ptr<Listener>> StartContentListener(const ContentServerOptions& options,
+                                                               SSL_CTX* tls,
+                                                               const ContentHandler& handler,
+                                                               int port) {
   return Listener::Start(SettingsFor(options, port, tls),
                          [&handler](HttpExchange& exchange) { handler.Handle(exchange); });
 }
@@ -113,14 +115,15 @@ ContentServer::~ContentServer() {
   Stop();
 }
 
-Result<std::unique_ptr<ContentServer>> ContentServer::Start(const ContentServerOptions& options) {
-  if (Status status = CheckOptions(options); !status) {
+engine::Result<std::unique_ptr<ContentServer>> ContentServer::Start(
+    const ContentServerOptions& options) {
+  if (engine::Status status = CheckOptions(options); !status) {
     return status.GetError();
   }
   std::error_code error;
   std::filesystem::path root = std::filesystem::canonical(options.contentDir, error);
   if (error || !std::filesystem::is_directory(root, error)) {
-    return Error{"the content folder " + options.contentDir.string() + " is not a folder"};
+    return engine::Error{"the content folder " + options.contentDir.string() + " is not a folder"};
   }
   // A client that hangs up mid-body must cost a failed write, not the whole
   // process; the signal disposition is process-wide by nature.
@@ -156,13 +159,13 @@ Result<std::unique_ptr<ContentServer>> ContentServer::Start(const ContentServerO
   auto primary =
       StartContentListener(options, parts.tls.get(), *parts.primaryHandler, options.primaryPort);
   if (!primary) {
-    return Error{"primary host: " + primary.ErrorMessage()};
+    return engine::Error{"primary host: " + primary.ErrorMessage()};
   }
   parts.primary = std::move(primary).Value();
   auto fallback =
       StartContentListener(options, parts.tls.get(), *parts.fallbackHandler, options.fallbackPort);
   if (!fallback) {
-    return Error{"fallback host: " + fallback.ErrorMessage()};
+    return engine::Error{"fallback host: " + fallback.ErrorMessage()};
   }
   parts.fallback = std::move(fallback).Value();
   server->endpoints_.primaryPort = parts.primary->Port();
@@ -175,7 +178,7 @@ Result<std::unique_ptr<ContentServer>> ContentServer::Start(const ContentServerO
     auto admin = Listener::Start(
         settings, [&self](HttpExchange& exchange) { AnswerAdminRequest(exchange, self); });
     if (!admin) {
-      return Error{"admin endpoint: " + admin.ErrorMessage()};
+      return engine::Error{"admin endpoint: " + admin.ErrorMessage()};
     }
     parts.admin = std::move(admin).Value();
     server->endpoints_.adminPort = parts.admin->Port();
@@ -206,11 +209,11 @@ std::string ContentServer::Url(ServedHost host, std::string_view path) const {
   return url;
 }
 
-Status ContentServer::SetRules(std::vector<FaultRule> rules) {
+engine::Status ContentServer::SetRules(std::vector<FaultRule> rules) {
   return parts_->rules.Replace(std::move(rules));
 }
 
-Status ContentServer::SetRulesJson(std::string_view text) {
+engine::Status ContentServer::SetRulesJson(std::string_view text) {
   auto rules = ParseFaultRulesJson(text);
   if (!rules) {
     return rules.GetError();
@@ -218,17 +221,17 @@ Status ContentServer::SetRulesJson(std::string_view text) {
   return SetRules(std::move(rules).Value());
 }
 
-Status ContentServer::LoadRulesFile(const std::filesystem::path& file) {
+engine::Status ContentServer::LoadRulesFile(const std::filesystem::path& file) {
   std::ifstream stream(file, std::ios::binary);
   if (!stream) {
-    return Error{"cannot read the rules file " + file.string()};
+    return engine::Error{"cannot read the rules file " + file.string()};
   }
   std::ostringstream text;
   text << stream.rdbuf();
-  if (Status status = SetRulesJson(text.str()); !status) {
-    return Error{file.string() + ": " + status.ErrorMessage()};
+  if (engine::Status status = SetRulesJson(text.str()); !status) {
+    return engine::Error{file.string() + ": " + status.ErrorMessage()};
   }
-  return Status::Success();
+  return engine::Status::Success();
 }
 
 void ContentServer::ClearRules() {
@@ -251,4 +254,4 @@ void ContentServer::ClearLog() {
   parts_->log.Clear();
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -33,11 +33,11 @@
 #include "tools/content_server/served_host.h"
 #include "tools/content_server/server_certificates.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 class ContentServer {
  public:
-  static Result<std::unique_ptr<ContentServer>> Start(const ContentServerOptions& options);
+  static engine::Result<std::unique_ptr<ContentServer>> Start(const ContentServerOptions& options);
   ~ContentServer();
   ContentServer(const ContentServer&) = delete;
   ContentServer& operator=(const ContentServer&) = delete;
@@ -60,10 +60,10 @@ class ContentServer {
   std::string Url(ServedHost host, std::string_view path) const;
   const std::filesystem::path& ContentDir() const { return contentRoot_; }
 
-  Status SetRules(std::vector<FaultRule> rules);
+  engine::Status SetRules(std::vector<FaultRule> rules);
   // The rules file format; see fault_rules_json.h.
-  Status SetRulesJson(std::string_view text);
-  Status LoadRulesFile(const std::filesystem::path& file);
+  engine::Status SetRulesJson(std::string_view text);
+  engine::Status LoadRulesFile(const std::filesystem::path& file);
   void ClearRules();
   std::vector<FaultRuleSet::Entry> Rules() const;
 
@@ -83,4 +83,4 @@ class ContentServer {
   ServerCertificates certificates_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

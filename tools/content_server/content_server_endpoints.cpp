@@ -2,7 +2,7 @@
 
 #include "tools/content_server/content_server_endpoints.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 namespace {
 
 void AddMappings(std::vector<std::string>& entries, const std::string& host, int defaultPort,
@@ -45,4 +45,4 @@ std::string FormatEndpointLines(const ContentServerEndpoints& endpoints) {
   return lines;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -34,7 +34,7 @@
 
 #include "tools/content_server/transport.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 struct ContentServerEndpoints {
   Transport transport = Transport::kHttps;
@@ -53,4 +53,4 @@ std::vector<std::string> ConnectToEntries(const ContentServerEndpoints& endpoint
 std::string FormatEndpointLines(const ContentServerEndpoints& endpoints);
 std::string FormatSettingsJson(const ContentServerEndpoints& endpoints);
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

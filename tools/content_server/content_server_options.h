@@ -8,7 +8,7 @@
 #include "tools/content_server/admin_endpoint_mode.h"
 #include "tools/content_server/transport.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 struct ContentServerOptions {
   // The folder whose files are served; request paths are relative to it.
@@ -33,4 +33,4 @@ struct ContentServerOptions {
   int keepAliveMaxRequests = 1000;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

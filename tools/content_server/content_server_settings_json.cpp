@@ -6,7 +6,7 @@
 #include "engine/json/json.h"
 #include "tools/content_server/content_server_endpoints.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 namespace {
 
 struct EndpointSettingsRecord {
@@ -34,7 +34,7 @@ std::string FormatSettingsJson(const ContentServerEndpoints& endpoints) {
   record.primaryPort = endpoints.primaryPort;
   record.fallbackPort = endpoints.fallbackPort;
   record.adminPort = endpoints.adminPort;
-  return ToJson(record) + "\n";
+  return engine::ToJson(record) + "\n";
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-namespace wardlux {
+namespace wardlux::tools {
 
 std::string_view ContentTypeForPath(std::string_view path) {
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kTypes = {{
@@ -37,4 +37,4 @@ std::string_view ContentTypeForPath(std::string_view path) {
   return "application/octet-stream";
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

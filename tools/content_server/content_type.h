@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-namespace wardlux {
+namespace wardlux::tools {
 
 std::string_view ContentTypeForPath(std::string_view path);
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -5,7 +5,7 @@
 #include <array>
 #include <utility>
 
-namespace wardlux {
+namespace wardlux::tools {
 namespace {
 
 constexpr std::array<std::pair<FaultAction, std::string_view>, 6> kNames = {{
@@ -40,4 +40,4 @@ std::optional<FaultAction> ParseFaultAction(std::string_view name) {
   return std::nullopt;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

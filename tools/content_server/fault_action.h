@@ -13,7 +13,7 @@
 #include <optional>
 #include <string_view>
 
-namespace wardlux {
+namespace wardlux::tools {
 
 enum class FaultAction { kServe, kStatus, kClose, kTruncate, kChunked, kSlow };
 
@@ -21,4 +21,4 @@ enum class FaultAction { kServe, kStatus, kClose, kTruncate, kChunked, kSlow };
 std::string_view FaultActionName(FaultAction action);
 std::optional<FaultAction> ParseFaultAction(std::string_view name);
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -3,28 +3,28 @@
 
 #include "tools/content_server/fault_rule.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
-Status ValidateFaultRule(const FaultRule& rule) {
+engine::Status ValidateFaultRule(const FaultRule& rule) {
   if (rule.path.empty()) {
-    return Error{"the path pattern is empty"};
+    return engine::Error{"the path pattern is empty"};
   }
   if (rule.times < 0) {
-    return Error{"times must not be negative"};
+    return engine::Error{"times must not be negative"};
   }
   if (rule.delayMs < 0) {
-    return Error{"delayMs must not be negative"};
+    return engine::Error{"delayMs must not be negative"};
   }
   if (rule.action == FaultAction::kStatus && (rule.status < 200 || rule.status > 599)) {
-    return Error{"status must lie between 200 and 599"};
+    return engine::Error{"status must lie between 200 and 599"};
   }
   if (rule.action == FaultAction::kChunked && rule.chunkBytes <= 0) {
-    return Error{"chunkBytes must be positive"};
+    return engine::Error{"chunkBytes must be positive"};
   }
   if (rule.action == FaultAction::kSlow && rule.bytesPerSecond <= 0) {
-    return Error{"bytesPerSecond must be positive"};
+    return engine::Error{"bytesPerSecond must be positive"};
   }
-  return Status::Success();
+  return engine::Status::Success();
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -10,7 +10,7 @@
 #include "tools/content_server/fault_action.h"
 #include "tools/content_server/host_match.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 struct FaultRule {
   HostMatch host = HostMatch::kAny;
@@ -36,6 +36,6 @@ struct FaultRule {
 
 // Refuses values that could not be acted on (a status outside 200..599, a
 // pace of zero), with a message naming the field.
-Status ValidateFaultRule(const FaultRule& rule);
+engine::Status ValidateFaultRule(const FaultRule& rule);
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -6,20 +6,20 @@
 
 #include "tools/content_server/glob_match.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
-Status FaultRuleSet::Replace(std::vector<FaultRule> rules) {
+engine::Status FaultRuleSet::Replace(std::vector<FaultRule> rules) {
   std::vector<Entry> entries;
   entries.reserve(rules.size());
   for (size_t i = 0; i < rules.size(); ++i) {
-    if (Status status = ValidateFaultRule(rules[i]); !status) {
-      return Error{"rule " + std::to_string(i) + ": " + status.ErrorMessage()};
+    if (engine::Status status = ValidateFaultRule(rules[i]); !status) {
+      return engine::Error{"rule " + std::to_string(i) + ": " + status.ErrorMessage()};
     }
     entries.push_back(Entry{std::move(rules[i]), 0});
   }
   std::lock_guard lock(mutex_);
   entries_ = std::move(entries);
-  return Status::Success();
+  return engine::Status::Success();
 }
 
 void FaultRuleSet::Clear() {
@@ -45,4 +45,4 @@ std::vector<FaultRuleSet::Entry> FaultRuleSet::Entries() const {
   return entries_;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

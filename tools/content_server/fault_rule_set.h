@@ -14,7 +14,7 @@
 #include "tools/content_server/fault_rule.h"
 #include "tools/content_server/served_host.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 class FaultRuleSet {
  public:
@@ -29,7 +29,7 @@ class FaultRuleSet {
   };
 
   // All rules are checked first; on an error the rules in force stay.
-  Status Replace(std::vector<FaultRule> rules);
+  engine::Status Replace(std::vector<FaultRule> rules);
   void Clear();
 
   // The first rule that matches and has uses left, counted as used.
@@ -42,4 +42,4 @@ class FaultRuleSet {
   std::vector<Entry> entries_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

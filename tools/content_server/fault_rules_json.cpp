@@ -8,7 +8,7 @@
 
 #include "engine/json/json.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 namespace {
 
 struct FaultRuleRecord {
@@ -44,14 +44,15 @@ bool StartsWithArray(std::string_view text) {
   return false;
 }
 
-Result<FaultRule> ToRule(const FaultRuleRecord& record) {
+engine::Result<FaultRule> ToRule(const FaultRuleRecord& record) {
   std::optional<HostMatch> host = ParseHostMatch(record.host);
   if (!host) {
-    return Error{"host must be \"any\", \"primary\" or \"fallback\", not \"" + record.host + "\""};
+    return engine::Error{"host must be \"any\", \"primary\" or \"fallback\", not \"" + record.host +
+                         "\""};
   }
   std::optional<FaultAction> action = ParseFaultAction(record.action);
   if (!action) {
-    return Error{"unknown action \"" + record.action + "\""};
+    return engine::Error{"unknown action \"" + record.action + "\""};
   }
   FaultRule rule;
   rule.host = *host;
@@ -65,7 +66,7 @@ Result<FaultRule> ToRule(const FaultRuleRecord& record) {
   rule.sendBytes = record.sendBytes;
   rule.chunkBytes = record.chunkBytes;
   rule.bytesPerSecond = record.bytesPerSecond;
-  if (Status status = ValidateFaultRule(rule); !status) {
+  if (engine::Status status = ValidateFaultRule(rule); !status) {
     return status.GetError();
   }
   return rule;
@@ -73,25 +74,25 @@ Result<FaultRule> ToRule(const FaultRuleRecord& record) {
 
 }  // namespace
 
-Result<std::vector<FaultRule>> ParseFaultRulesJson(std::string_view text) {
-  Result<FaultRulesRecord> record = Error{""};
+engine::Result<std::vector<FaultRule>> ParseFaultRulesJson(std::string_view text) {
+  engine::Result<FaultRulesRecord> record = engine::Error{""};
   if (StartsWithArray(text)) {
-    auto rules = FromJson<std::vector<FaultRuleRecord>>(text);
+    auto rules = engine::FromJson<std::vector<FaultRuleRecord>>(text);
     if (!rules) {
-      return Error{"rules: " + rules.ErrorMessage()};
+      return engine::Error{"rules: " + rules.ErrorMessage()};
     }
     record = FaultRulesRecord{std::move(rules).Value()};
   } else {
-    record = FromJson<FaultRulesRecord>(text);
+    record = engine::FromJson<FaultRulesRecord>(text);
   }
   if (!record) {
-    return Error{"rules: " + record.ErrorMessage()};
+    return engine::Error{"rules: " + record.ErrorMessage()};
   }
   std::vector<FaultRule> rules;
   for (size_t i = 0; i < record->rules.size(); ++i) {
     auto rule = ToRule(record->rules[i]);
     if (!rule) {
-      return Error{"rules[" + std::to_string(i) + "]: " + rule.ErrorMessage()};
+      return engine::Error{"rules[" + std::to_string(i) + "]: " + rule.ErrorMessage()};
     }
     rules.push_back(std::move(rule).Value());
   }
@@ -116,7 +117,7 @@ std::string FormatFaultRulesJson(const std::vector<FaultRuleSet::Entry>& entries
     out.bytesPerSecond = rule.bytesPerSecond;
     out.uses = entry.uses;
   }
-  return ToJson(record);
+  return engine::ToJson(record);
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

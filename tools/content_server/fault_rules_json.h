@@ -27,12 +27,12 @@
 #include "tools/content_server/fault_rule.h"
 #include "tools/content_server/fault_rule_set.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 // Maps and validates every rule; the message names the rule that failed.
-Result<std::vector<FaultRule>> ParseFaultRulesJson(std::string_view text);
+engine::Result<std::vector<FaultRule>> ParseFaultRulesJson(std::string_view text);
 
 // {"rules":[...]} with each rule's "uses" so far.
 std::string FormatFaultRulesJson(const std::vector<FaultRuleSet::Entry>& entries);
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-namespace wardlux {
+namespace wardlux::tools {
 
 bool GlobMatch(std::string_view pattern, std::string_view text) {
   size_t p = 0;
@@ -33,4 +33,4 @@ bool GlobMatch(std::string_view pattern, std::string_view text) {
   return p == pattern.size();
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

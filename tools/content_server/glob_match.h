@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-namespace wardlux {
+namespace wardlux::tools {
 
 bool GlobMatch(std::string_view pattern, std::string_view text);
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -2,7 +2,7 @@
 
 #include "tools/content_server/host_match.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 bool HostMatches(HostMatch match, ServedHost host) {
   switch (match) {
@@ -41,4 +41,4 @@ std::optional<HostMatch> ParseHostMatch(std::string_view name) {
   return std::nullopt;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

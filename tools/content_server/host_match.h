@@ -6,7 +6,7 @@
 
 #include "tools/content_server/served_host.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 enum class HostMatch { kAny, kPrimary, kFallback };
 
@@ -15,4 +15,4 @@ bool HostMatches(HostMatch match, ServedHost host);
 std::string_view HostMatchName(HostMatch match);
 std::optional<HostMatch> ParseHostMatch(std::string_view name);
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -7,7 +7,7 @@
 #include "tools/content_server/http_request_parser.h"
 #include "tools/content_server/http_status_text.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -96,4 +96,4 @@ void HttpConnection::Serve() {
   }
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -12,7 +12,7 @@
 #include "tools/content_server/http_handler.h"
 #include "tools/content_server/stop_signal.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 class HttpConnection {
  public:
@@ -33,4 +33,4 @@ class HttpConnection {
   const StopSignal& stop_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

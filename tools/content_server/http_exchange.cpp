@@ -7,7 +7,7 @@
 
 #include "tools/content_server/http_status_text.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 namespace {
 
 // A client that takes in nothing for this long is given up on.
@@ -176,4 +176,4 @@ HttpExchange::Ending HttpExchange::Finish() {
   return ClosesAfter() ? Ending::kClose : Ending::kKeepAlive;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -23,7 +23,7 @@
 #include "tools/content_server/http_server_request.h"
 #include "tools/content_server/stop_signal.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 class HttpExchange {
  public:
@@ -97,4 +97,4 @@ class HttpExchange {
   std::uint64_t bodyLeft_ = 0;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

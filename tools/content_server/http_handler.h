@@ -6,8 +6,8 @@
 
 #include "tools/content_server/http_exchange.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 using HttpHandler = std::function<void(HttpExchange&)>;
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

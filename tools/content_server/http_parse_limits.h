@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-namespace wardlux {
+namespace wardlux::tools {
 
 struct HttpParseLimits {
   // The request line alone (answered with 414 beyond it).
@@ -15,4 +15,4 @@ struct HttpParseLimits {
   size_t maxBodyBytes = 1 << 20;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

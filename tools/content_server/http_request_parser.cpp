@@ -10,7 +10,7 @@
 
 #include "tools/content_server/request_target.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 namespace {
 
 // Empty lines a client may send before a request line (some send a CRLF
@@ -324,4 +324,4 @@ bool HttpRequestParser::TakeContinueRequest() {
   return true;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

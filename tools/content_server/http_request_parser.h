@@ -18,7 +18,7 @@
 #include "tools/content_server/http_parse_limits.h"
 #include "tools/content_server/http_server_request.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 class HttpRequestParser {
  public:
@@ -68,4 +68,4 @@ class HttpRequestParser {
   std::string errorReason_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace wardlux {
+namespace wardlux::tools {
 
 struct HttpServerRequest {
   std::string method;
@@ -38,4 +38,4 @@ struct HttpServerRequest {
   }
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -2,7 +2,7 @@
 
 #include "tools/content_server/http_status_text.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 std::string_view HttpStatusText(int status) {
   switch (status) {
@@ -83,4 +83,4 @@ std::string_view HttpStatusText(int status) {
   }
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-namespace wardlux {
+namespace wardlux::tools {
 
 std::string_view HttpStatusText(int status);
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -14,7 +14,7 @@
 #include "tools/content_server/plain_stream.h"
 #include "tools/content_server/tls_stream.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 namespace {
 
 // How long to wait before accepting again after the system refused (out of
@@ -30,8 +30,8 @@ Listener::~Listener() {
   Stop();
 }
 
-Result<std::unique_ptr<Listener>> Listener::Start(const ListenerSettings& settings,
-                                                  HttpHandler handler) {
+engine::Result<std::unique_ptr<Listener>> Listener::Start(const ListenerSettings& settings,
+                                                          HttpHandler handler) {
   auto acceptor = TcpAcceptor::Listen(settings.port, settings.backlog);
   if (!acceptor) {
     return acceptor.GetError();
@@ -39,13 +39,13 @@ Result<std::unique_ptr<Listener>> Listener::Start(const ListenerSettings& settin
   std::unique_ptr<Listener> listener(
       new Listener(settings, std::move(handler), std::move(acceptor).Value()));
   if (!listener->stop_.Valid() || !listener->roomMade_.Valid()) {
-    return Error{"cannot make the wake-up pipes of the listener on port " +
-                 std::to_string(listener->Port())};
+    return engine::Error{"cannot make the wake-up pipes of the listener on port " +
+                         std::to_string(listener->Port())};
   }
   try {
     listener->acceptThread_ = std::thread([raw = listener.get()] { raw->AcceptLoop(); });
   } catch (const std::system_error& error) {
-    return Error{"cannot start the accept thread: " + std::string(error.what())};
+    return engine::Error{"cannot start the accept thread: " + std::string(error.what())};
   }
   return listener;
 }
@@ -169,4 +169,4 @@ void Listener::Serve(AcceptedSocket accepted) {
   connection.Serve();
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

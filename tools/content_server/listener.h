@@ -24,12 +24,12 @@
 #include "tools/content_server/tcp_acceptor.h"
 #include "tools/content_server/wake_pipe.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 class Listener {
  public:
-  static Result<std::unique_ptr<Listener>> Start(const ListenerSettings& settings,
-                                                 HttpHandler handler);
+  static engine::Result<std::unique_ptr<Listener>> Start(const ListenerSettings& settings,
+                                                         HttpHandler handler);
   ~Listener();
   Listener(const Listener&) = delete;
   Listener& operator=(const Listener&) = delete;
@@ -75,4 +75,4 @@ class Listener {
   std::thread acceptThread_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

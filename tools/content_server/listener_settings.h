@@ -5,7 +5,7 @@
 
 #include "tools/content_server/connection_settings.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 struct ListenerSettings {
   // 0 picks a free port.
@@ -19,4 +19,4 @@ struct ListenerSettings {
   SSL_CTX* tls = nullptr;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

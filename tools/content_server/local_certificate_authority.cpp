@@ -15,7 +15,7 @@
 #include "tools/content_server/openssl_error.h"
 #include "tools/content_server/pem_file.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 namespace {
 
 constexpr int kCaValidDays = 3650;
@@ -80,8 +80,8 @@ std::string CaCommonName() {
   return name;
 }
 
-Result<LoadedCa> CreateCa(const std::filesystem::path& certificatePath,
-                          const std::filesystem::path& keyPath) {
+engine::Result<LoadedCa> CreateCa(const std::filesystem::path& certificatePath,
+                                  const std::filesystem::path& keyPath) {
   auto key = GenerateCertificateKey();
   if (!key) {
     return key.GetError();
@@ -92,18 +92,18 @@ Result<LoadedCa> CreateCa(const std::filesystem::path& certificatePath,
   }
   // The key is written first: a certificate on disk without its key would
   // be taken for a broken CA and replaced anyway, but not the other way round.
-  if (Status status = WritePrivateKeyPem(keyPath, key->get()); !status) {
+  if (engine::Status status = WritePrivateKeyPem(keyPath, key->get()); !status) {
     return status.GetError();
   }
-  if (Status status = WriteCertificatePem(certificatePath, certificate->get()); !status) {
+  if (engine::Status status = WriteCertificatePem(certificatePath, certificate->get()); !status) {
     return status.GetError();
   }
   return LoadedCa{std::move(key).Value(), std::move(certificate).Value()};
 }
 
-Status CreateServerCertificate(const std::filesystem::path& certificatePath,
-                               const std::filesystem::path& keyPath, const LoadedCa& ca,
-                               const std::vector<std::string>& names) {
+engine::Status CreateServerCertificate(const std::filesystem::path& certificatePath,
+                                       const std::filesystem::path& keyPath, const LoadedCa& ca,
+                                       const std::vector<std::string>& names) {
   auto key = GenerateCertificateKey();
   if (!key) {
     return key.GetError();
@@ -113,7 +113,7 @@ Status CreateServerCertificate(const std::filesystem::path& certificatePath,
   if (!certificate) {
     return certificate.GetError();
   }
-  if (Status status = WritePrivateKeyPem(keyPath, key->get()); !status) {
+  if (engine::Status status = WritePrivateKeyPem(keyPath, key->get()); !status) {
     return status;
   }
   return WriteCertificatePem(certificatePath, certificate->get());
@@ -121,12 +121,13 @@ Status CreateServerCertificate(const std::filesystem::path& certificatePath,
 
 }  // namespace
 
-Result<ServerCertificates> EnsureServerCertificates(
+engine::Result<ServerCertificates> EnsureServerCertificates(
     const std::filesystem::path& stateDir, const std::vector<std::string>& subjectAltNames) {
   std::error_code error;
   bool created = std::filesystem::create_directories(stateDir, error);
   if (error) {
-    return Error{"cannot create the state folder " + stateDir.string() + ": " + error.message()};
+    return engine::Error{"cannot create the state folder " + stateDir.string() + ": " +
+                         error.message()};
   }
   if (created) {
     // Only a folder made here is narrowed; a folder the caller gave keeps its
@@ -157,7 +158,7 @@ Result<ServerCertificates> EnsureServerCertificates(
                      ServerCertificateUsable(files.serverCertificate, files.serverKey, *ca, wanted);
   files.serverOrigin = reuseServer ? CertificateOrigin::kReused : CertificateOrigin::kCreated;
   if (!reuseServer) {
-    if (Status status =
+    if (engine::Status status =
             CreateServerCertificate(files.serverCertificate, files.serverKey, *ca, wanted);
         !status) {
       return status.GetError();
@@ -166,4 +167,4 @@ Result<ServerCertificates> EnsureServerCertificates(
   return files;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

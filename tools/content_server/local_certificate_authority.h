@@ -17,11 +17,11 @@
 #include "engine/core/result.h"
 #include "tools/content_server/server_certificates.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 // `subjectAltNames` as OpenSSL spells them: "DNS:content.wardlux.com",
 // "IP:127.0.0.1". Order does not matter.
-Result<ServerCertificates> EnsureServerCertificates(
+engine::Result<ServerCertificates> EnsureServerCertificates(
     const std::filesystem::path& stateDir, const std::vector<std::string>& subjectAltNames);
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

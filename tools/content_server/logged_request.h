@@ -7,7 +7,7 @@
 #include "tools/content_server/request_outcome.h"
 #include "tools/content_server/served_host.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 struct LoggedRequest {
   // Counts up from 1 over the server's life; clearing the log does not
@@ -30,4 +30,4 @@ struct LoggedRequest {
   int rule = -1;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

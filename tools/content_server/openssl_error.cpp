@@ -6,9 +6,9 @@
 
 #include <openssl/err.h>
 
-namespace wardlux {
+namespace wardlux::tools {
 
-Error OpenSslError(std::string_view what) {
+engine::Error OpenSslError(std::string_view what) {
   std::string message(what);
   bool first = true;
   while (unsigned long code = ERR_get_error()) {
@@ -18,7 +18,7 @@ Error OpenSslError(std::string_view what) {
     message += buffer;
     first = false;
   }
-  return Error{message};
+  return engine::Error{message};
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -6,9 +6,9 @@
 
 #include "engine/core/result.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 // Drains the queue; the message is `what` followed by OpenSSL's own reasons.
-Error OpenSslError(std::string_view what);
+engine::Error OpenSslError(std::string_view what);
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -10,7 +10,7 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
-namespace wardlux {
+namespace wardlux::tools {
 
 struct OpenSslDeleter {
   void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
@@ -34,4 +34,4 @@ using GeneralNamesHandle = std::unique_ptr<GENERAL_NAMES, OpenSslDeleter>;
 using SslContextHandle = std::unique_ptr<SSL_CTX, OpenSslDeleter>;
 using SslHandle = std::unique_ptr<SSL, OpenSslDeleter>;
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

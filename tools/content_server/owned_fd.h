@@ -7,7 +7,7 @@
 
 #include <utility>
 
-namespace wardlux {
+namespace wardlux::tools {
 
 class OwnedFd {
  public:
@@ -38,4 +38,4 @@ class OwnedFd {
   int fd_ = -1;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -15,10 +15,10 @@
 
 #include "tools/content_server/openssl_error.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 namespace {
 
-Result<BioHandle> OpenForReading(const std::filesystem::path& path) {
+engine::Result<BioHandle> OpenForReading(const std::filesystem::path& path) {
   BioHandle bio(BIO_new_file(path.c_str(), "r"));
   if (!bio) {
     return OpenSslError("cannot open " + path.string());
@@ -26,14 +26,14 @@ Result<BioHandle> OpenForReading(const std::filesystem::path& path) {
   return bio;
 }
 
-Status WriteAtomically(const std::filesystem::path& path, BIO* contents, mode_t mode) {
+engine::Status WriteAtomically(const std::filesystem::path& path, BIO* contents, mode_t mode) {
   char* data = nullptr;
   long size = BIO_get_mem_data(contents, &data);
   std::filesystem::path temporary = path;
   temporary += ".tmp";
   int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
   if (fd < 0) {
-    return Error{"cannot create " + temporary.string() + ": " + std::strerror(errno)};
+    return engine::Error{"cannot create " + temporary.string() + ": " + std::strerror(errno)};
   }
   // The umask may have narrowed the mode; a key must end up exactly 0600.
   bool ok = ::fchmod(fd, mode) == 0;
@@ -54,14 +54,14 @@ Status WriteAtomically(const std::filesystem::path& path, BIO* contents, mode_t 
       reason = std::strerror(errno);
     }
     ::unlink(temporary.c_str());
-    return Error{"cannot write " + path.string() + ": " + reason};
+    return engine::Error{"cannot write " + path.string() + ": " + reason};
   }
-  return Status::Success();
+  return engine::Status::Success();
 }
 
 }  // namespace
 
-Result<KeyHandle> ReadPrivateKeyPem(const std::filesystem::path& path) {
+engine::Result<KeyHandle> ReadPrivateKeyPem(const std::filesystem::path& path) {
   auto bio = OpenForReading(path);
   if (!bio) {
     return bio.GetError();
@@ -73,7 +73,7 @@ Result<KeyHandle> ReadPrivateKeyPem(const std::filesystem::path& path) {
   return key;
 }
 
-Result<CertificateHandle> ReadCertificatePem(const std::filesystem::path& path) {
+engine::Result<CertificateHandle> ReadCertificatePem(const std::filesystem::path& path) {
   auto bio = OpenForReading(path);
   if (!bio) {
     return bio.GetError();
@@ -85,7 +85,7 @@ Result<CertificateHandle> ReadCertificatePem(const std::filesystem::path& path) 
   return certificate;
 }
 
-Status WritePrivateKeyPem(const std::filesystem::path& path, EVP_PKEY* key) {
+engine::Status WritePrivateKeyPem(const std::filesystem::path& path, EVP_PKEY* key) {
   BioHandle memory(BIO_new(BIO_s_mem()));
   if (!memory ||
       PEM_write_bio_PrivateKey(memory.get(), key, nullptr, nullptr, 0, nullptr, nullptr) != 1) {
@@ -94,7 +94,7 @@ Status WritePrivateKeyPem(const std::filesystem::path& path, EVP_PKEY* key) {
   return WriteAtomically(path, memory.get(), 0600);
 }
 
-Status WriteCertificatePem(const std::filesystem::path& path, X509* certificate) {
+engine::Status WriteCertificatePem(const std::filesystem::path& path, X509* certificate) {
   BioHandle memory(BIO_new(BIO_s_mem()));
   if (!memory || PEM_write_bio_X509(memory.get(), certificate) != 1) {
     return OpenSslError("cannot encode the certificate for " + path.string());
@@ -102,4 +102,4 @@ Status WriteCertificatePem(const std::filesystem::path& path, X509* certificate)
   return WriteAtomically(path, memory.get(), 0644);
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

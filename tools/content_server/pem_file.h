@@ -9,12 +9,12 @@
 #include "engine/core/result.h"
 #include "tools/content_server/openssl_handles.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
-Result<KeyHandle> ReadPrivateKeyPem(const std::filesystem::path& path);
-Result<CertificateHandle> ReadCertificatePem(const std::filesystem::path& path);
+engine::Result<KeyHandle> ReadPrivateKeyPem(const std::filesystem::path& path);
+engine::Result<CertificateHandle> ReadCertificatePem(const std::filesystem::path& path);
 
-Status WritePrivateKeyPem(const std::filesystem::path& path, EVP_PKEY* key);
-Status WriteCertificatePem(const std::filesystem::path& path, X509* certificate);
+engine::Status WritePrivateKeyPem(const std::filesystem::path& path, EVP_PKEY* key);
+engine::Status WriteCertificatePem(const std::filesystem::path& path, X509* certificate);
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

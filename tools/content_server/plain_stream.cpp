@@ -11,7 +11,7 @@
 #include "tools/content_server/socket_close.h"
 #include "tools/content_server/socket_wait.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 namespace {
 
 StreamStatus StatusOf(SocketWait wait) {
@@ -84,4 +84,4 @@ void PlainStream::Abort() {
   CloseSocket(socket_);
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -5,7 +5,7 @@
 #include "tools/content_server/owned_fd.h"
 #include "tools/content_server/stop_signal.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 class PlainStream : public ByteStream {
  public:
@@ -24,4 +24,4 @@ class PlainStream : public ByteStream {
   const StopSignal& stop_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

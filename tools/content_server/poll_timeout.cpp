@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace wardlux {
+namespace wardlux::tools {
 
 int PollTimeout(std::chrono::steady_clock::time_point deadline) {
   constexpr std::chrono::milliseconds kLongestWait{60000};
@@ -16,4 +16,4 @@ int PollTimeout(std::chrono::steady_clock::time_point deadline) {
   return static_cast<int>(std::min(milliseconds, kLongestWait).count());
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

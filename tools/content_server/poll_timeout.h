@@ -5,9 +5,9 @@
 
 #include <chrono>
 
-namespace wardlux {
+namespace wardlux::tools {
 
 // 0 once `deadline` has passed.
 int PollTimeout(std::chrono::steady_clock::time_point deadline);
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

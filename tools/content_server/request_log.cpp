@@ -3,7 +3,7 @@
 
 #include "tools/content_server/request_log.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 std::uint64_t RequestLog::Append(LoggedRequest entry) {
   std::lock_guard lock(mutex_);
@@ -49,4 +49,4 @@ void RequestLog::Clear() {
   entries_.clear();
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

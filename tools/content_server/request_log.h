@@ -9,7 +9,7 @@
 
 #include "tools/content_server/logged_request.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 class RequestLog {
  public:
@@ -34,4 +34,4 @@ class RequestLog {
   std::vector<LoggedRequest> entries_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

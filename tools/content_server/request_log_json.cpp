@@ -7,7 +7,7 @@
 
 #include "engine/json/json.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 namespace {
 
 struct LoggedRequestRecord {
@@ -57,11 +57,11 @@ std::string FormatRequestLogJson(const std::vector<LoggedRequest>& entries) {
     out.remotePort = entry.remotePort;
     out.rule = entry.rule;
   }
-  return ToJson(record);
+  return engine::ToJson(record);
 }
 
-Result<std::vector<LoggedRequest>> ParseRequestLogJson(std::string_view text) {
-  auto record = FromJson<RequestLogRecord>(text);
+engine::Result<std::vector<LoggedRequest>> ParseRequestLogJson(std::string_view text) {
+  auto record = engine::FromJson<RequestLogRecord>(text);
   if (!record) {
     return record.GetError();
   }
@@ -70,7 +70,7 @@ Result<std::vector<LoggedRequest>> ParseRequestLogJson(std::string_view text) {
     std::optional<ServedHost> host = ParseServedHost(in.host);
     std::optional<RequestOutcome> outcome = ParseOutcome(in.outcome);
     if (!host || !outcome) {
-      return Error{"request " + std::to_string(in.sequence) + ": unknown host or outcome"};
+      return engine::Error{"request " + std::to_string(in.sequence) + ": unknown host or outcome"};
     }
     LoggedRequest& entry = entries.emplace_back();
     entry.sequence = static_cast<std::uint64_t>(in.sequence);
@@ -86,4 +86,4 @@ Result<std::vector<LoggedRequest>> ParseRequestLogJson(std::string_view text) {
   return entries;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

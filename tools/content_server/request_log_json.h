@@ -17,11 +17,11 @@
 #include "engine/core/result.h"
 #include "tools/content_server/logged_request.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 std::string FormatRequestLogJson(const std::vector<LoggedRequest>& entries);
 
 // The reverse, for processes that read the log from the admin endpoint.
-Result<std::vector<LoggedRequest>> ParseRequestLogJson(std::string_view text);
+engine::Result<std::vector<LoggedRequest>> ParseRequestLogJson(std::string_view text);
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -2,7 +2,7 @@
 
 #include "tools/content_server/request_outcome.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 std::string_view RequestOutcomeName(RequestOutcome outcome) {
   switch (outcome) {
@@ -20,4 +20,4 @@ std::string_view RequestOutcomeName(RequestOutcome outcome) {
   return "served";
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -12,11 +12,11 @@
 
 #include <string_view>
 
-namespace wardlux {
+namespace wardlux::tools {
 
 enum class RequestOutcome { kPending, kServed, kClosed, kTruncated, kAborted };
 
 // "pending", "served", "closed", "truncated", "aborted".
 std::string_view RequestOutcomeName(RequestOutcome outcome);
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -3,7 +3,7 @@
 
 #include "tools/content_server/request_target.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 namespace {
 
 int HexValue(char c) {
@@ -37,14 +37,14 @@ bool StartsWithScheme(std::string_view target, std::string_view scheme) {
 
 }  // namespace
 
-Result<RequestTarget> ParseRequestTarget(std::string_view target) {
+engine::Result<RequestTarget> ParseRequestTarget(std::string_view target) {
   for (char c : target) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte <= 0x20 || byte >= 0x7F) {
-      return Error{"the target holds a character that must be escaped"};
+      return engine::Error{"the target holds a character that must be escaped"};
     }
     if (c == '#') {
-      return Error{"the target holds a fragment"};
+      return engine::Error{"the target holds a fragment"};
     }
   }
   for (std::string_view scheme : {"http://", "https://"}) {
@@ -64,7 +64,7 @@ Result<RequestTarget> ParseRequestTarget(std::string_view target) {
     }
   }
   if (target.empty() || target.front() != '/') {
-    return Error{"the target is neither a path nor an absolute URL"};
+    return engine::Error{"the target is neither a path nor an absolute URL"};
   }
   RequestTarget parsed;
   const size_t question = target.find('?');
@@ -81,7 +81,7 @@ Result<RequestTarget> ParseRequestTarget(std::string_view target) {
     const int high = i + 1 < target.size() ? HexValue(target[i + 1]) : -1;
     const int low = i + 2 < target.size() ? HexValue(target[i + 2]) : -1;
     if (high < 0 || low < 0) {
-      return Error{"the path holds a malformed percent escape"};
+      return engine::Error{"the path holds a malformed percent escape"};
     }
     parsed.path += static_cast<char>(high * 16 + low);
     i += 2;
@@ -89,4 +89,4 @@ Result<RequestTarget> ParseRequestTarget(std::string_view target) {
   return parsed;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

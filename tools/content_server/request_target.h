@@ -9,7 +9,7 @@
 
 #include "engine/core/result.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 struct RequestTarget {
   std::string path;
@@ -18,6 +18,6 @@ struct RequestTarget {
 
 // Refuses characters outside visible ASCII, a fragment, a malformed
 // percent escape and any other form (such as "*").
-Result<RequestTarget> ParseRequestTarget(std::string_view target);
+engine::Result<RequestTarget> ParseRequestTarget(std::string_view target);
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

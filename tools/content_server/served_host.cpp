@@ -2,7 +2,7 @@
 
 #include "tools/content_server/served_host.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 std::string_view ServedHostName(ServedHost host) {
   return host == ServedHost::kPrimary ? "primary" : "fallback";
@@ -18,4 +18,4 @@ std::optional<ServedHost> ParseServedHost(std::string_view name) {
   return std::nullopt;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-namespace wardlux {
+namespace wardlux::tools {
 
 enum class ServedHost { kPrimary, kFallback };
 
@@ -14,4 +14,4 @@ enum class ServedHost { kPrimary, kFallback };
 std::string_view ServedHostName(ServedHost host);
 std::optional<ServedHost> ParseServedHost(std::string_view name);
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

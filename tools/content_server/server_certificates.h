@@ -6,7 +6,7 @@
 
 #include "tools/content_server/certificate_origin.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 struct ServerCertificates {
   std::filesystem::path caCertificate;
@@ -16,4 +16,4 @@ struct ServerCertificates {
   CertificateOrigin serverOrigin = CertificateOrigin::kCreated;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

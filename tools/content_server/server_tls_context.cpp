@@ -5,9 +5,9 @@
 
 #include "tools/content_server/openssl_error.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
-Result<SslContextHandle> MakeServerTlsContext(const ServerCertificates& certificates) {
+engine::Result<SslContextHandle> MakeServerTlsContext(const ServerCertificates& certificates) {
   SslContextHandle context(SSL_CTX_new(TLS_server_method()));
   if (!context) {
     return OpenSslError("cannot make a TLS context");
@@ -32,4 +32,4 @@ Result<SslContextHandle> MakeServerTlsContext(const ServerCertificates& certific
   return context;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

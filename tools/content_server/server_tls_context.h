@@ -6,8 +6,8 @@
 #include "tools/content_server/openssl_handles.h"
 #include "tools/content_server/server_certificates.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
-Result<SslContextHandle> MakeServerTlsContext(const ServerCertificates& certificates);
+engine::Result<SslContextHandle> MakeServerTlsContext(const ServerCertificates& certificates);
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -4,7 +4,7 @@
 
 #include <sys/socket.h>
 
-namespace wardlux {
+namespace wardlux::tools {
 
 void CloseSocket(OwnedFd& socket) {
   if (!socket.Valid()) {
@@ -21,4 +21,4 @@ void CloseSocket(OwnedFd& socket) {
   socket.Reset();
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -6,8 +6,8 @@
 
 #include "tools/content_server/owned_fd.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 void CloseSocket(OwnedFd& socket);
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -9,7 +9,7 @@
 
 #include "tools/content_server/poll_timeout.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 SocketWait WaitForSocket(int fd, short events, const StopSignal& stop,
                          std::chrono::steady_clock::time_point deadline) {
@@ -33,4 +33,4 @@ SocketWait WaitForSocket(int fd, short events, const StopSignal& stop,
   }
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

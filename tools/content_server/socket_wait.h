@@ -6,7 +6,7 @@
 
 #include "tools/content_server/stop_signal.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 enum class SocketWait { kReady, kTimedOut, kStopped };
 
@@ -15,4 +15,4 @@ enum class SocketWait { kReady, kTimedOut, kStopped };
 SocketWait WaitForSocket(int fd, short events, const StopSignal& stop,
                          std::chrono::steady_clock::time_point deadline);
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -9,7 +9,7 @@
 
 #include "tools/content_server/poll_timeout.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 void StopSignal::Raise() {
   raised_.store(true);
@@ -32,4 +32,4 @@ bool StopSignal::WaitUntil(std::chrono::steady_clock::time_point deadline) const
   }
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -9,7 +9,7 @@
 
 #include "tools/content_server/wake_pipe.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 class StopSignal {
  public:
@@ -27,4 +27,4 @@ class StopSignal {
   std::atomic<bool> raised_{false};
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

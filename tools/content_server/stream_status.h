@@ -7,8 +7,8 @@
 //   kStopped   the server is stopping.
 //   kFailed    the connection broke (reset, TLS error).
 
-namespace wardlux {
+namespace wardlux::tools {
 
 enum class StreamStatus { kOk, kClosed, kTimedOut, kStopped, kFailed };
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -14,13 +14,13 @@
 #include <cstring>
 #include <string>
 
-namespace wardlux {
+namespace wardlux::tools {
 
-Result<TcpAcceptor> TcpAcceptor::Listen(int port, int backlog) {
+engine::Result<TcpAcceptor> TcpAcceptor::Listen(int port, int backlog) {
   const std::string where = "127.0.0.1:" + std::to_string(port);
   OwnedFd socket(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
   if (!socket.Valid()) {
-    return Error{"cannot open a socket for " + where + ": " + std::strerror(errno)};
+    return engine::Error{"cannot open a socket for " + where + ": " + std::strerror(errno)};
   }
   int yes = 1;
   ::setsockopt(socket.Get(), SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
@@ -30,11 +30,11 @@ Result<TcpAcceptor> TcpAcceptor::Listen(int port, int backlog) {
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   if (::bind(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
       ::listen(socket.Get(), backlog) != 0) {
-    return Error{"cannot listen on " + where + ": " + std::strerror(errno)};
+    return engine::Error{"cannot listen on " + where + ": " + std::strerror(errno)};
   }
   socklen_t size = sizeof address;
   if (::getsockname(socket.Get(), reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-    return Error{"cannot read the port of " + where + ": " + std::strerror(errno)};
+    return engine::Error{"cannot read the port of " + where + ": " + std::strerror(errno)};
   }
   return TcpAcceptor(std::move(socket), ntohs(address.sin_port));
 }
@@ -68,4 +68,4 @@ TcpAcceptor::Outcome TcpAcceptor::Accept(std::optional<AcceptedSocket>& accepted
   return Outcome::kAccepted;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

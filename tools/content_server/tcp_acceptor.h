@@ -10,12 +10,12 @@
 #include "tools/content_server/accepted_socket.h"
 #include "tools/content_server/owned_fd.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 class TcpAcceptor {
  public:
   // `port` 0 lets the system pick a free one.
-  static Result<TcpAcceptor> Listen(int port, int backlog);
+  static engine::Result<TcpAcceptor> Listen(int port, int backlog);
 
   int Port() const { return port_; }
   // Polls readable while connections wait to be accepted.
@@ -36,4 +36,4 @@ class TcpAcceptor {
   int port_ = 0;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

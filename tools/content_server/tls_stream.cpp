@@ -10,7 +10,7 @@
 #include "tools/content_server/socket_close.h"
 #include "tools/content_server/socket_wait.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 TlsStream::TlsStream(OwnedFd socket, SSL_CTX& context, const StopSignal& stop)
     : socket_(std::move(socket)), ssl_(SSL_new(&context)), stop_(stop) {
@@ -119,4 +119,4 @@ void TlsStream::Release() {
   CloseSocket(socket_);
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

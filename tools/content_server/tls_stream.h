@@ -8,7 +8,7 @@
 #include "tools/content_server/owned_fd.h"
 #include "tools/content_server/stop_signal.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 class TlsStream : public ByteStream {
  public:
@@ -35,4 +35,4 @@ class TlsStream : public ByteStream {
   bool broken_ = false;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -5,7 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace wardlux {
+namespace wardlux::tools {
 
 WakePipe::WakePipe() {
   int ends[2];
@@ -27,4 +27,4 @@ void WakePipe::Drain() const {
   }
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -5,7 +5,7 @@
 
 #include "tools/content_server/owned_fd.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 class WakePipe {
  public:
@@ -24,4 +24,4 @@ class WakePipe {
   OwnedFd writeEnd_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-namespace wardlux {
+namespace wardlux::tools {
 
-Color FromHsv(float hue, float saturation, float value, float alpha) {
+engine::Color FromHsv(float hue, float saturation, float value, float alpha) {
   float h = (hue - std::floor(hue)) * 6.0f;
   int sector = static_cast<int>(h) % 6;
   float f = h - std::floor(h);
@@ -29,21 +29,21 @@ Color FromHsv(float hue, float saturation, float value, float alpha) {
   }
 }
 
-Color Mix(const Color& a, const Color& b, float t) {
+engine::Color Mix(const engine::Color& a, const engine::Color& b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
           a.a + (b.a - a.a) * t};
 }
 
-Color Lighter(const Color& color, float amount) {
-  return Mix(color, Color(1, 1, 1, color.a), amount);
+engine::Color Lighter(const engine::Color& color, float amount) {
+  return Mix(color, engine::Color(1, 1, 1, color.a), amount);
 }
 
-Color Darker(const Color& color, float amount) {
-  return Mix(color, Color(0, 0, 0, color.a), amount);
+engine::Color Darker(const engine::Color& color, float amount) {
+  return Mix(color, engine::Color(0, 0, 0, color.a), amount);
 }
 
-Color WithAlpha(const Color& color, float alpha) {
+engine::Color WithAlpha(const engine::Color& color, float alpha) {
   return {color.r, color.g, color.b, alpha};
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

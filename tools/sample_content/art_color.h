@@ -4,16 +4,16 @@
 
 #include "engine/core/math/color.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 // Hue in turns (0..1), saturation and value 0..1.
-Color FromHsv(float hue, float saturation, float value, float alpha = 1.0f);
+engine::Color FromHsv(float hue, float saturation, float value, float alpha = 1.0f);
 // t = 0 gives a, t = 1 gives b.
-Color Mix(const Color& a, const Color& b, float t);
+engine::Color Mix(const engine::Color& a, const engine::Color& b, float t);
 // Towards white by `amount` (0..1).
-Color Lighter(const Color& color, float amount);
+engine::Color Lighter(const engine::Color& color, float amount);
 // Towards black by `amount` (0..1).
-Color Darker(const Color& color, float amount);
-Color WithAlpha(const Color& color, float alpha);
+engine::Color Darker(const engine::Color& color, float amount);
+engine::Color WithAlpha(const engine::Color& color, float alpha);
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <utility>
 
-namespace wardlux {
+namespace wardlux::tools {
 namespace {
 
 constexpr int kSubRows = 4;
@@ -45,11 +45,11 @@ void AddSpan(std::vector<float>& cover, float from, float to, float weight) {
 
 }  // namespace
 
-Canvas::Canvas(int width, int height, Color background)
+Canvas::Canvas(int width, int height, engine::Color background)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, background) {}
 
-void Canvas::Blend(int x, int y, Color source, float coverage) {
-  Color& target = pixels_[static_cast<size_t>(y) * width_ + x];
+void Canvas::Blend(int x, int y, engine::Color source, float coverage) {
+  engine::Color& target = pixels_[static_cast<size_t>(y) * width_ + x];
   float alpha = source.a * std::min(coverage, 1.0f);
   if (alpha <= 0) {
     return;
@@ -69,7 +69,7 @@ void Canvas::Fill(const Shape& shape, const Paint& paint) {
   float top = static_cast<float>(height_);
   float bottom = 0;
   for (const auto& contour : shape.contours) {
-    for (const Vector2& point : contour) {
+    for (const engine::Vector2& point : contour) {
       top = std::min(top, point.y);
       bottom = std::max(bottom, point.y);
     }
@@ -87,8 +87,8 @@ void Canvas::Fill(const Shape& shape, const Paint& paint) {
       crossings.clear();
       for (const auto& contour : shape.contours) {
         for (size_t i = 0; i < contour.size(); ++i) {
-          const Vector2& a = contour[i];
-          const Vector2& b = contour[(i + 1) % contour.size()];
+          const engine::Vector2& a = contour[i];
+          const engine::Vector2& b = contour[(i + 1) % contour.size()];
           if ((a.y <= y) == (b.y <= y)) {
             continue;
           }
@@ -118,18 +118,18 @@ void Canvas::Fill(const Shape& shape, const Paint& paint) {
   }
 }
 
-Result<TexturePtr> Canvas::ToTexture() const {
-  std::vector<Color32> pixels;
+engine::Result<engine::TexturePtr> Canvas::ToTexture() const {
+  std::vector<engine::Color32> pixels;
   pixels.reserve(pixels_.size());
   for (int row = height_ - 1; row >= 0; --row) {
     for (int x = 0; x < width_; ++x) {
-      Color color = pixels_[static_cast<size_t>(row) * width_ + x];
+      engine::Color color = pixels_[static_cast<size_t>(row) * width_ + x];
       // Fully transparent pixels get one colour, so edges fade to nothing
       // without leaving stray colour bits for the encoder to carry.
-      pixels.push_back(color.a <= 0 ? Color32{} : Color32::FromColor(color));
+      pixels.push_back(color.a <= 0 ? engine::Color32{} : engine::Color32::FromColor(color));
     }
   }
-  return Texture::FromPixels(width_, height_, std::move(pixels));
+  return engine::Texture::FromPixels(width_, height_, std::move(pixels));
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

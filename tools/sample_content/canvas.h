@@ -12,11 +12,11 @@
 #include "tools/sample_content/paint.h"
 #include "tools/sample_content/shape.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 class Canvas {
  public:
-  Canvas(int width, int height, Color background);
+  Canvas(int width, int height, engine::Color background);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -24,16 +24,16 @@ class Canvas {
   // Blends `paint` over the picture wherever `shape` covers it, by how much
   // of each pixel it covers (four sub-rows, exact coverage along each).
   void Fill(const Shape& shape, const Paint& paint);
-  void Fill(const Shape& shape, Color color) { Fill(shape, SolidPaint(color)); }
+  void Fill(const Shape& shape, engine::Color color) { Fill(shape, SolidPaint(color)); }
 
-  Result<TexturePtr> ToTexture() const;
+  engine::Result<engine::TexturePtr> ToTexture() const;
 
  private:
-  void Blend(int x, int y, Color source, float coverage);
+  void Blend(int x, int y, engine::Color source, float coverage);
 
   int width_;
   int height_;
-  std::vector<Color> pixels_;
+  std::vector<engine::Color> pixels_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

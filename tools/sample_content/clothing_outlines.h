@@ -6,16 +6,17 @@
 
 #include "engine/core/math/vector2.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 // A T-shirt seen from the front, sleeves out; the neckline dips between the
 // first and last points.
-std::vector<Vector2> ShirtOutline();
+std::vector<engine::Vector2> ShirtOutline();
 // The points of the shirt's neckline, left to right.
-std::vector<Vector2> ShirtNeckline();
+std::vector<engine::Vector2> ShirtNeckline();
 // Trousers from the waist down.
-std::vector<Vector2> PantsOutline();
+std::vector<engine::Vector2> PantsOutline();
 // A five-pointed star centred on `centre`.
-std::vector<Vector2> StarOutline(Vector2 centre, float outerRadius, float innerRadius);
+std::vector<engine::Vector2> StarOutline(engine::Vector2 centre, float outerRadius,
+                                         float innerRadius);
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-namespace wardlux {
+namespace wardlux::tools {
 
 struct ContentFile {
   std::string path;
   std::vector<std::uint8_t> bytes;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -9,7 +9,7 @@
 
 #include "tools/sample_content/art_color.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 namespace {
 
 std::uint32_t Hash(std::int32_t x, std::int32_t y, std::uint32_t seed) {
@@ -46,7 +46,7 @@ float Wrap(float value, float period) {
   return value - std::floor(value / period) * period;
 }
 
-Color Stars(const Fabric& f, float x, float y) {
+engine::Color Stars(const Fabric& f, float x, float y) {
   const float cell = f.scale * 2;
   auto cx = static_cast<std::int32_t>(std::floor(x / cell));
   auto cy = static_cast<std::int32_t>(std::floor(y / cell));
@@ -61,7 +61,7 @@ Color Stars(const Fabric& f, float x, float y) {
   return inStar || inCore ? f.accent : f.base;
 }
 
-Color Blossom(const Fabric& f, float x, float y) {
+engine::Color Blossom(const Fabric& f, float x, float y) {
   const float cell = f.scale * 2;
   float lx = Wrap(x, cell) - cell / 2;
   float ly = Wrap(y, cell) - cell / 2;
@@ -76,7 +76,7 @@ Color Blossom(const Fabric& f, float x, float y) {
 
 }  // namespace
 
-Color Fabric::At(float x, float y) const {
+engine::Color Fabric::At(float x, float y) const {
   const float s = scale;
   switch (pattern) {
     case FabricPattern::kSolid:
@@ -137,4 +137,4 @@ Color Fabric::At(float x, float y) const {
   return base;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

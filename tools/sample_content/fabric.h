@@ -8,7 +8,7 @@
 #include "engine/core/math/color.h"
 #include "tools/sample_content/paint.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 enum class FabricPattern {
   kSolid,
@@ -29,18 +29,18 @@ inline constexpr int kFabricPatternCount = 12;
 
 struct Fabric {
   FabricPattern pattern = FabricPattern::kSolid;
-  Color base;
-  Color accent;
+  engine::Color base;
+  engine::Color accent;
   // The pattern's repeat in pixels.
   float scale = 16;
   // Varies the noise and scatter patterns between fabrics.
   std::uint32_t seed = 0;
 
-  Color At(float x, float y) const;
+  engine::Color At(float x, float y) const;
   Paint AsPaint() const {
     Fabric fabric = *this;
     return [fabric](float x, float y) { return fabric.At(x, y); };
   }
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

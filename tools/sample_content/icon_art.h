@@ -9,17 +9,17 @@
 #include "tools/sample_content/fabric.h"
 #include "tools/sample_content/item_kind.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 inline constexpr int kIconSize = 96;
 
 struct IconStyle {
   ItemKind kind = ItemKind::kShirt;
-  Color backdrop;
+  engine::Color backdrop;
   Fabric fabric;
   int variant = 0;
 };
 
-Result<TexturePtr> DrawIcon(const IconStyle& style);
+engine::Result<engine::TexturePtr> DrawIcon(const IconStyle& style);
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

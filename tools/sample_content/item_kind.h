@@ -1,8 +1,8 @@
 #pragma once
 // The kinds of catalog item the sample feeds hold, one feed each.
 
-namespace wardlux {
+namespace wardlux::tools {
 
 enum class ItemKind { kShirt, kPants, kAccessory, kFace };
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -7,7 +7,7 @@
 #include "tools/sample_content/sample_content.h"
 
 int main(int argc, char** argv) {
-  wardlux::SampleContentOptions options;
+  wardlux::tools::SampleContentOptions options;
   std::string folder;
   for (int i = 1; i < argc; ++i) {
     std::string argument = argv[i];
@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
     std::fputs("wardlux-make-sample-content: name the folder to write (see --help)\n", stderr);
     return 2;
   }
-  if (wardlux::Status status = wardlux::WriteSampleContent(folder, options); !status) {
+  if (wardlux::engine::Status status = wardlux::tools::WriteSampleContent(folder, options);
+      !status) {
     std::fprintf(stderr, "wardlux-make-sample-content: %s\n", status.ErrorMessage().c_str());
     return 1;
   }

@@ -7,12 +7,12 @@
 
 #include "engine/core/math/color.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
-using Paint = std::function<Color(float x, float y)>;
+using Paint = std::function<engine::Color(float x, float y)>;
 
-inline Paint SolidPaint(Color color) {
+inline Paint SolidPaint(engine::Color color) {
   return [color](float, float) { return color; };
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

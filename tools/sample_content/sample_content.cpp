@@ -9,7 +9,7 @@
 #include "tools/sample_content/sample_feeds.h"
 #include "tools/sample_content/sample_rewards.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 namespace {
 
 std::string Readme(const SampleContentOptions& options) {
@@ -29,35 +29,35 @@ std::string Readme(const SampleContentOptions& options) {
   return text;
 }
 
-Status CheckReplaceable(const std::filesystem::path& folder) {
+engine::Status CheckReplaceable(const std::filesystem::path& folder) {
   std::error_code error;
   if (!std::filesystem::exists(folder, error)) {
-    return Status::Success();
+    return engine::Status::Success();
   }
   if (!std::filesystem::is_directory(folder, error)) {
-    return Error{folder.string() + " is not a folder"};
+    return engine::Error{folder.string() + " is not a folder"};
   }
   if (std::filesystem::is_empty(folder, error)) {
-    return Status::Success();
+    return engine::Status::Success();
   }
   std::ifstream readme(folder / "README.md");
   std::string firstLine;
   std::getline(readme, firstLine);
   if (firstLine != kSampleContentMarker) {
-    return Error{"refusing to write into " + folder.string() +
-                 ": it is not empty and holds no earlier sample content"};
+    return engine::Error{"refusing to write into " + folder.string() +
+                         ": it is not empty and holds no earlier sample content"};
   }
-  return Status::Success();
+  return engine::Status::Success();
 }
 
 }  // namespace
 
-Result<std::vector<ContentFile>> MakeSampleContent(const SampleContentOptions& options) {
+engine::Result<std::vector<ContentFile>> MakeSampleContent(const SampleContentOptions& options) {
   std::vector<ContentFile> files;
-  if (Status status = AddSampleFeeds(options, files); !status) {
+  if (engine::Status status = AddSampleFeeds(options, files); !status) {
     return status.GetError();
   }
-  if (Status status = AddSampleRewards(options, files); !status) {
+  if (engine::Status status = AddSampleRewards(options, files); !status) {
     return status.GetError();
   }
   const std::string readme = Readme(options);
@@ -65,9 +65,9 @@ Result<std::vector<ContentFile>> MakeSampleContent(const SampleContentOptions& o
   return files;
 }
 
-Status WriteSampleContent(const std::filesystem::path& folder,
-                          const SampleContentOptions& options) {
-  if (Status status = CheckReplaceable(folder); !status) {
+engine::Status WriteSampleContent(const std::filesystem::path& folder,
+                                  const SampleContentOptions& options) {
+  if (engine::Status status = CheckReplaceable(folder); !status) {
     return status;
   }
   auto files = MakeSampleContent(options);
@@ -77,23 +77,23 @@ Status WriteSampleContent(const std::filesystem::path& folder,
   std::error_code error;
   std::filesystem::remove_all(folder / "apps", error);
   if (error) {
-    return Error{"cannot clear " + (folder / "apps").string() + ": " + error.message()};
+    return engine::Error{"cannot clear " + (folder / "apps").string() + ": " + error.message()};
   }
   for (const ContentFile& file : *files) {
     const std::filesystem::path path = folder / file.path;
     std::filesystem::create_directories(path.parent_path(), error);
     if (error) {
-      return Error{"cannot create " + path.parent_path().string() + ": " + error.message()};
+      return engine::Error{"cannot create " + path.parent_path().string() + ": " + error.message()};
     }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(file.bytes.data()),
               static_cast<std::streamsize>(file.bytes.size()));
     out.close();
     if (!out) {
-      return Error{"cannot write " + path.string()};
+      return engine::Error{"cannot write " + path.string()};
     }
   }
-  return Status::Success();
+  return engine::Status::Success();
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -11,18 +11,19 @@
 #include "tools/sample_content/content_file.h"
 #include "tools/sample_content/sample_content_options.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 // The README's first line; a folder whose README starts with it is taken
 // to be earlier output that may be replaced.
 inline constexpr const char* kSampleContentMarker = "# Wardlux sample content";
 
 // Every file, in a fixed order.
-Result<std::vector<ContentFile>> MakeSampleContent(const SampleContentOptions& options);
+engine::Result<std::vector<ContentFile>> MakeSampleContent(const SampleContentOptions& options);
 
 // Writes the content into `folder`, replacing an earlier output there (its
 // README and its apps/ tree). A folder that holds anything else is refused
 // rather than overwritten.
-Status WriteSampleContent(const std::filesystem::path& folder, const SampleContentOptions& options);
+engine::Status WriteSampleContent(const std::filesystem::path& folder,
+                                  const SampleContentOptions& options);
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

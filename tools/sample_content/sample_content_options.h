@@ -3,11 +3,11 @@
 
 #include <string>
 
-namespace wardlux {
+namespace wardlux::tools {
 
 struct SampleContentOptions {
   // The host every absolute URL in the content names.
   std::string primaryHost = "content.wardlux.com";
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -11,7 +11,7 @@
 #include "tools/sample_content/icon_art.h"
 #include "tools/sample_content/split_mix.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 namespace {
 
 struct CategorySpec {
@@ -34,7 +34,7 @@ constexpr std::array<FabricPattern, 6> kPantsPatterns = {
     FabricPattern::kCamo,  FabricPattern::kPlaid,   FabricPattern::kFade};
 
 // The classic yellow first, then a range of skin tones and two fun ones.
-constexpr std::array<Color, 8> kFaceTones = {{
+constexpr std::array<engine::Color, 8> kFaceTones = {{
     {0.98f, 0.82f, 0.26f},
     {0.98f, 0.86f, 0.74f},
     {0.94f, 0.76f, 0.6f},
@@ -98,7 +98,8 @@ std::vector<SampleCategory> SampleCategories() {
   return categories;
 }
 
-Status AddSampleFeeds(const SampleContentOptions& options, std::vector<ContentFile>& files) {
+engine::Status AddSampleFeeds(const SampleContentOptions& options,
+                              std::vector<ContentFile>& files) {
   // IDs come from one stream for all categories so that they are unique
   // across the whole catalog, as item IDs are.
   SplitMix ids = SplitMix::ForName("item ids");
@@ -122,16 +123,16 @@ Status AddSampleFeeds(const SampleContentOptions& options, std::vector<ContentFi
       if (!icon) {
         return icon.GetError();
       }
-      auto png = EncodePng(**icon);
+      auto png = engine::EncodePng(**icon);
       if (!png) {
-        return Error{iconPath + ": " + png.ErrorMessage()};
+        return engine::Error{iconPath + ": " + png.ErrorMessage()};
       }
       files.push_back({iconPath, std::move(png).Value()});
     }
     feed += "]\n";
     files.push_back({std::string("apps/Wardlux/feeds/") + category.name + ".json", Bytes(feed)});
   }
-  return Status::Success();
+  return engine::Status::Success();
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -13,7 +13,7 @@
 #include "tools/sample_content/content_file.h"
 #include "tools/sample_content/sample_content_options.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 struct SampleCategory {
   std::string name;
@@ -23,6 +23,6 @@ struct SampleCategory {
 // The categories in feed order, for the README and for tests.
 std::vector<SampleCategory> SampleCategories();
 
-Status AddSampleFeeds(const SampleContentOptions& options, std::vector<ContentFile>& files);
+engine::Status AddSampleFeeds(const SampleContentOptions& options, std::vector<ContentFile>& files);
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -9,16 +9,16 @@
 #include "engine/media/png_encoder.h"
 #include "tools/sample_content/template_art.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 namespace {
 
 struct RewardRecipe {
   const char* id;
   int requiredViews;
   FabricPattern pattern;
-  Color base;
-  Color accent;
-  Color backdrop;
+  engine::Color base;
+  engine::Color accent;
+  engine::Color backdrop;
   Emblem emblem;
   float scale;
 };
@@ -126,17 +126,17 @@ std::vector<std::uint8_t> Bytes(const std::string& text) {
   return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
-Status AddPicture(std::vector<ContentFile>& files, const std::string& path,
-                  const Result<TexturePtr>& picture) {
+engine::Status AddPicture(std::vector<ContentFile>& files, const std::string& path,
+                          const engine::Result<engine::TexturePtr>& picture) {
   if (!picture) {
-    return Error{path + ": " + picture.ErrorMessage()};
+    return engine::Error{path + ": " + picture.ErrorMessage()};
   }
-  auto png = EncodePng(**picture);
+  auto png = engine::EncodePng(**picture);
   if (!png) {
-    return Error{path + ": " + png.ErrorMessage()};
+    return engine::Error{path + ": " + png.ErrorMessage()};
   }
   files.push_back({path, std::move(png).Value()});
-  return Status::Success();
+  return engine::Status::Success();
 }
 
 }  // namespace
@@ -145,7 +145,8 @@ int SampleRewardCount() {
   return static_cast<int>(kRewards.size());
 }
 
-Status AddSampleRewards(const SampleContentOptions& options, std::vector<ContentFile>& files) {
+engine::Status AddSampleRewards(const SampleContentOptions& options,
+                                std::vector<ContentFile>& files) {
   const std::string base = "https://" + options.primaryHost + "/";
   std::string catalog = "[\n";
   std::string pictureList;
@@ -162,10 +163,10 @@ Status AddSampleRewards(const SampleContentOptions& options, std::vector<Content
 
     const std::string preview = std::string("apps/Wardlux/gfx/") + recipe.id + ".png";
     const std::string full = std::string("apps/Wardlux/gfx/") + recipe.id + "_full.png";
-    if (Status status = AddPicture(files, preview, DrawRewardPreview(style)); !status) {
+    if (engine::Status status = AddPicture(files, preview, DrawRewardPreview(style)); !status) {
       return status;
     }
-    if (Status status = AddPicture(files, full, DrawShirtTemplate(style)); !status) {
+    if (engine::Status status = AddPicture(files, full, DrawShirtTemplate(style)); !status) {
       return status;
     }
     catalog += std::string("  {\"id\":\"") + recipe.id + "\",\"previewUrl\":\"" + base + preview +
@@ -182,7 +183,7 @@ Status AddSampleRewards(const SampleContentOptions& options, std::vector<Content
   catalog += "]\n";
   files.push_back({kRewardCatalogPath, Bytes(catalog)});
   files.push_back({kRandomPictureListPath, Bytes(pictureList)});
-  return Status::Success();
+  return engine::Status::Success();
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

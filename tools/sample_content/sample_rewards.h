@@ -13,14 +13,15 @@
 #include "tools/sample_content/content_file.h"
 #include "tools/sample_content/sample_content_options.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 inline constexpr const char* kRewardCatalogPath = "apps/Wardlux/gfx/images.json";
 inline constexpr const char* kRandomPictureListPath = "apps/Wardlux/random/images.txt";
 
-Status AddSampleRewards(const SampleContentOptions& options, std::vector<ContentFile>& files);
+engine::Status AddSampleRewards(const SampleContentOptions& options,
+                                std::vector<ContentFile>& files);
 
 // How many reward entries the catalog holds, for the README.
 int SampleRewardCount();
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -6,31 +6,31 @@
 #include <cmath>
 #include <numbers>
 
-namespace wardlux {
+namespace wardlux::tools {
 namespace {
 
 constexpr int kCircleSegments = 48;
 
-float SignedArea(const std::vector<Vector2>& points) {
+float SignedArea(const std::vector<engine::Vector2>& points) {
   float area = 0;
   for (size_t i = 0; i < points.size(); ++i) {
-    const Vector2& a = points[i];
-    const Vector2& b = points[(i + 1) % points.size()];
+    const engine::Vector2& a = points[i];
+    const engine::Vector2& b = points[(i + 1) % points.size()];
     area += a.x * b.y - b.x * a.y;
   }
   return area / 2;
 }
 
-std::vector<Vector2> Oriented(std::vector<Vector2> points) {
+std::vector<engine::Vector2> Oriented(std::vector<engine::Vector2> points) {
   if (SignedArea(points) < 0) {
-    std::vector<Vector2> reversed(points.rbegin(), points.rend());
+    std::vector<engine::Vector2> reversed(points.rbegin(), points.rend());
     return reversed;
   }
   return points;
 }
 
-void AddArc(std::vector<Vector2>& points, Vector2 centre, float radiusX, float radiusY, float from,
-            float to, int segments) {
+void AddArc(std::vector<engine::Vector2>& points, engine::Vector2 centre, float radiusX,
+            float radiusY, float from, float to, int segments) {
   for (int i = 0; i <= segments; ++i) {
     float angle = from + (to - from) * static_cast<float>(i) / static_cast<float>(segments);
     points.push_back({centre.x + radiusX * std::cos(angle), centre.y + radiusY * std::sin(angle)});
@@ -39,7 +39,7 @@ void AddArc(std::vector<Vector2>& points, Vector2 centre, float radiusX, float r
 
 }  // namespace
 
-Shape Shape::Polygon(std::vector<Vector2> points) {
+Shape Shape::Polygon(std::vector<engine::Vector2> points) {
   Shape shape;
   shape.contours.push_back(Oriented(std::move(points)));
   return shape;
@@ -51,7 +51,7 @@ Shape Shape::Rectangle(float x, float y, float width, float height) {
 
 Shape Shape::RoundedRectangle(float x, float y, float width, float height, float radius) {
   constexpr float kPi = std::numbers::pi_v<float>;
-  std::vector<Vector2> points;
+  std::vector<engine::Vector2> points;
   AddArc(points, {x + width - radius, y + radius}, radius, radius, -kPi / 2, 0, 6);
   AddArc(points, {x + width - radius, y + height - radius}, radius, radius, 0, kPi / 2, 6);
   AddArc(points, {x + radius, y + height - radius}, radius, radius, kPi / 2, kPi, 6);
@@ -59,52 +59,53 @@ Shape Shape::RoundedRectangle(float x, float y, float width, float height, float
   return Polygon(std::move(points));
 }
 
-Shape Shape::Ellipse(Vector2 centre, float radiusX, float radiusY) {
+Shape Shape::Ellipse(engine::Vector2 centre, float radiusX, float radiusY) {
   constexpr float kPi = std::numbers::pi_v<float>;
-  std::vector<Vector2> points;
+  std::vector<engine::Vector2> points;
   AddArc(points, centre, radiusX, radiusY, 0, 2 * kPi * (kCircleSegments - 1) / kCircleSegments,
          kCircleSegments - 1);
   return Polygon(std::move(points));
 }
 
-Shape Shape::EllipseSegment(Vector2 centre, float radiusX, float radiusY, float from, float to) {
-  std::vector<Vector2> points;
+Shape Shape::EllipseSegment(engine::Vector2 centre, float radiusX, float radiusY, float from,
+                            float to) {
+  std::vector<engine::Vector2> points;
   AddArc(points, centre, radiusX, radiusY, from, to, kCircleSegments / 2);
   return Polygon(std::move(points));
 }
 
-Shape Shape::Line(Vector2 from, Vector2 to, float width) {
-  Vector2 direction = to - from;
+Shape Shape::Line(engine::Vector2 from, engine::Vector2 to, float width) {
+  engine::Vector2 direction = to - from;
   float length = direction.Length();
   if (length == 0) {
     return Rectangle(from.x - width / 2, from.y - width / 2, width, width);
   }
-  Vector2 along = direction / length * (width / 2);
-  Vector2 across{-along.y, along.x};
+  engine::Vector2 along = direction / length * (width / 2);
+  engine::Vector2 across{-along.y, along.x};
   return Polygon(
       {from - along + across, to + along + across, to + along - across, from - along - across});
 }
 
-Shape Shape::Polyline(const std::vector<Vector2>& points, float width) {
+Shape Shape::Polyline(const std::vector<engine::Vector2>& points, float width) {
   Shape shape;
   for (size_t i = 0; i + 1 < points.size(); ++i) {
-    Vector2 direction = points[i + 1] - points[i];
+    engine::Vector2 direction = points[i + 1] - points[i];
     float length = direction.Length();
     if (length == 0) {
       continue;
     }
-    Vector2 across = Vector2{-direction.y, direction.x} / length * (width / 2);
+    engine::Vector2 across = engine::Vector2{-direction.y, direction.x} / length * (width / 2);
     shape.Add(Polygon(
         {points[i] + across, points[i + 1] + across, points[i + 1] - across, points[i] - across}));
   }
-  for (const Vector2& point : points) {
+  for (const engine::Vector2& point : points) {
     shape.Add(Ellipse(point, width / 2, width / 2));
   }
   return shape;
 }
 
-Shape Shape::Outline(const std::vector<Vector2>& points, float width) {
-  std::vector<Vector2> closed = points;
+Shape Shape::Outline(const std::vector<engine::Vector2>& points, float width) {
+  std::vector<engine::Vector2> closed = points;
   if (!points.empty()) {
     closed.push_back(points.front());
   }
@@ -116,12 +117,12 @@ Shape& Shape::Add(const Shape& other) {
   return *this;
 }
 
-Shape Shape::Scaled(float scaleX, float scaleY, Vector2 offset) const {
+Shape Shape::Scaled(float scaleX, float scaleY, engine::Vector2 offset) const {
   Shape scaled;
   for (const auto& contour : contours) {
-    std::vector<Vector2> points;
+    std::vector<engine::Vector2> points;
     points.reserve(contour.size());
-    for (const Vector2& point : contour) {
+    for (const engine::Vector2& point : contour) {
       points.push_back({offset.x + point.x * scaleX, offset.y + point.y * scaleY});
     }
     scaled.contours.push_back(Oriented(std::move(points)));
@@ -129,4 +130,4 @@ Shape Shape::Scaled(float scaleX, float scaleY, Vector2 offset) const {
   return scaled;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -2,7 +2,7 @@
 
 #include "tools/sample_content/split_mix.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 SplitMix SplitMix::ForName(std::string_view name) {
   std::uint64_t hash = 0xcbf29ce484222325ULL;
@@ -35,4 +35,4 @@ float SplitMix::Unit() {
   return static_cast<float>(Next() >> 40) / static_cast<float>(1 << 24);
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

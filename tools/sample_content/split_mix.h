@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace wardlux {
+namespace wardlux::tools {
 
 class SplitMix {
  public:
@@ -26,4 +26,4 @@ class SplitMix {
   std::uint64_t state_;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -11,7 +11,7 @@
 #include "tools/sample_content/canvas.h"
 #include "tools/sample_content/clothing_outlines.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
@@ -51,8 +51,8 @@ constexpr int kTorsoTop = 0;
 constexpr int kTorsoFront = 2;
 constexpr int kTorsoBack = 4;
 
-void DrawEmblem(Canvas& canvas, const RewardStyle& style, Vector2 centre, float radius) {
-  const Color ring = Lighter(style.fabric.accent, 0.25f);
+void DrawEmblem(Canvas& canvas, const RewardStyle& style, engine::Vector2 centre, float radius) {
+  const engine::Color ring = Lighter(style.fabric.accent, 0.25f);
   switch (style.emblem) {
     case Emblem::kStar:
       canvas.Fill(Shape::Ellipse(centre, radius, radius), ring);
@@ -70,14 +70,15 @@ void DrawEmblem(Canvas& canvas, const RewardStyle& style, Vector2 centre, float 
 
 }  // namespace
 
-Result<TexturePtr> DrawRewardPreview(const RewardStyle& style) {
+engine::Result<engine::TexturePtr> DrawRewardPreview(const RewardStyle& style) {
   const float size = static_cast<float>(kPreviewSize);
-  Canvas canvas(kPreviewSize, kPreviewSize, Color::Clear());
-  const Color top = Lighter(style.backdrop, 0.35f);
-  const Color bottom = style.backdrop;
+  Canvas canvas(kPreviewSize, kPreviewSize, engine::Color::Clear());
+  const engine::Color top = Lighter(style.backdrop, 0.35f);
+  const engine::Color bottom = style.backdrop;
   canvas.Fill(Shape::Rectangle(0, 0, size, size),
               [top, bottom](float, float y) { return Mix(top, bottom, std::floor(y / 16) / 15); });
-  canvas.Fill(Shape::Ellipse({0.5f, 0.91f}, 0.3f, 0.04f).Scaled(size, size), Color(0, 0, 0, 0.14f));
+  canvas.Fill(Shape::Ellipse({0.5f, 0.91f}, 0.3f, 0.04f).Scaled(size, size),
+              engine::Color(0, 0, 0, 0.14f));
   Fabric fabric = style.fabric;
   fabric.scale = style.fabric.scale * 0.75f;
   canvas.Fill(Shape::Polygon(ShirtOutline()).Scaled(size, size), fabric.AsPaint());
@@ -90,12 +91,12 @@ Result<TexturePtr> DrawRewardPreview(const RewardStyle& style) {
   return canvas.ToTexture();
 }
 
-Result<TexturePtr> DrawShirtTemplate(const RewardStyle& style) {
-  Canvas canvas(kTemplateWidth, kTemplateHeight, Color::Clear());
+engine::Result<engine::TexturePtr> DrawShirtTemplate(const RewardStyle& style) {
+  Canvas canvas(kTemplateWidth, kTemplateHeight, engine::Color::Clear());
   const Fabric& fabric = style.fabric;
   const Paint cloth = fabric.AsPaint();
-  const Color band = Darker(fabric.base, 0.28f);
-  const Color seam = Darker(fabric.base, 0.6f);
+  const engine::Color band = Darker(fabric.base, 0.28f);
+  const engine::Color seam = Darker(fabric.base, 0.6f);
   for (const Panel& panel : kPanels) {
     canvas.Fill(Shape::Rectangle(panel.x, panel.y, panel.width, panel.height), cloth);
     if (panel.banded) {
@@ -129,4 +130,4 @@ Result<TexturePtr> DrawShirtTemplate(const RewardStyle& style) {
   return canvas.ToTexture();
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -8,7 +8,7 @@
 #include "engine/media/texture.h"
 #include "tools/sample_content/fabric.h"
 
-namespace wardlux {
+namespace wardlux::tools {
 
 inline constexpr int kTemplateWidth = 585;
 inline constexpr int kTemplateHeight = 559;
@@ -18,11 +18,11 @@ enum class Emblem { kStar, kCircle, kNone };
 
 struct RewardStyle {
   Fabric fabric;
-  Color backdrop;
+  engine::Color backdrop;
   Emblem emblem = Emblem::kStar;
 };
 
-Result<TexturePtr> DrawRewardPreview(const RewardStyle& style);
-Result<TexturePtr> DrawShirtTemplate(const RewardStyle& style);
+engine::Result<engine::TexturePtr> DrawRewardPreview(const RewardStyle& style);
+engine::Result<engine::TexturePtr> DrawShirtTemplate(const RewardStyle& style);
 
-}  // namespace wardlux
+}  // namespace wardlux::tools

@@ -1,11 +1,11 @@
 #include "tools/sounds/app_sounds.h"
 
-namespace wardlux::sounds {
+namespace wardlux::tools {
 
-Result<std::vector<std::shared_ptr<AudioClip>>> MakeAppSounds() {
-  std::vector<std::shared_ptr<AudioClip>> clips;
+engine::Result<std::vector<std::shared_ptr<engine::AudioClip>>> MakeAppSounds() {
+  std::vector<std::shared_ptr<engine::AudioClip>> clips;
   for (auto make : {&MakeClickSound, &MakeMultSound, &MakeShutterSound, &MakeMusicLoop}) {
-    Result<std::shared_ptr<AudioClip>> clip = make();
+    engine::Result<std::shared_ptr<engine::AudioClip>> clip = make();
     if (!clip)
       return clip.GetError();
     clips.push_back(*clip);
@@ -13,4 +13,4 @@ Result<std::vector<std::shared_ptr<AudioClip>>> MakeAppSounds() {
   return clips;
 }
 
-}  // namespace wardlux::sounds
+}  // namespace wardlux::tools

@@ -17,17 +17,17 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/result.h"
 
-namespace wardlux::sounds {
+namespace wardlux::tools {
 
 constexpr int kEffectSampleRate = 44100;
 constexpr int kMusicSampleRate = 22050;
 
-Result<std::shared_ptr<AudioClip>> MakeClickSound();
-Result<std::shared_ptr<AudioClip>> MakeMultSound();
-Result<std::shared_ptr<AudioClip>> MakeShutterSound();
-Result<std::shared_ptr<AudioClip>> MakeMusicLoop();
+engine::Result<std::shared_ptr<engine::AudioClip>> MakeClickSound();
+engine::Result<std::shared_ptr<engine::AudioClip>> MakeMultSound();
+engine::Result<std::shared_ptr<engine::AudioClip>> MakeShutterSound();
+engine::Result<std::shared_ptr<engine::AudioClip>> MakeMusicLoop();
 
 // All four, named as their files are ("click" goes to click.wav).
-Result<std::vector<std::shared_ptr<AudioClip>>> MakeAppSounds();
+engine::Result<std::vector<std::shared_ptr<engine::AudioClip>>> MakeAppSounds();
 
-}  // namespace wardlux::sounds
+}  // namespace wardlux::tools

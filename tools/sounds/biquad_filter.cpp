@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace wardlux::sounds {
+namespace wardlux::tools {
 
 BiquadFilter::BiquadFilter(Response response, double sampleRate, double frequency, double q) {
   double w0 = 2.0 * std::numbers::pi * frequency / sampleRate;
@@ -45,4 +45,4 @@ float BiquadFilter::Process(float input) {
   return static_cast<float>(y);
 }
 
-}  // namespace wardlux::sounds
+}  // namespace wardlux::tools

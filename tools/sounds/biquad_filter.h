@@ -3,7 +3,7 @@
 // responses (the audio-EQ cookbook forms), used to shape noise into clicks
 // and shutter bursts.
 
-namespace wardlux::sounds {
+namespace wardlux::tools {
 
 class BiquadFilter {
  public:
@@ -18,4 +18,4 @@ class BiquadFilter {
   double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
 
-}  // namespace wardlux::sounds
+}  // namespace wardlux::tools

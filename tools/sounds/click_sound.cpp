@@ -9,9 +9,9 @@
 #include "tools/sounds/noise_source.h"
 #include "tools/sounds/synth.h"
 
-namespace wardlux::sounds {
+namespace wardlux::tools {
 
-Result<std::shared_ptr<AudioClip>> MakeClickSound() {
+engine::Result<std::shared_ptr<engine::AudioClip>> MakeClickSound() {
   constexpr int kRate = kEffectSampleRate;
   std::vector<float> buffer(Frames(0.040, kRate), 0.0f);
 
@@ -38,4 +38,4 @@ Result<std::shared_ptr<AudioClip>> MakeClickSound() {
   return ToClip("click", kRate, buffer);
 }
 
-}  // namespace wardlux::sounds
+}  // namespace wardlux::tools

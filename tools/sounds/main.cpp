@@ -17,19 +17,20 @@ int main(int argc, char** argv) {
     return argc == 2 && std::string(argv[1]) == "--help" ? 0 : 2;
   }
   std::filesystem::path folder = argc == 2 ? argv[1] : "assets/sounds";
-  if (wardlux::Status made = wardlux::EnsureDirectory(folder); !made) {
+  if (wardlux::engine::Status made = wardlux::engine::EnsureDirectory(folder); !made) {
     std::fprintf(stderr, "wardlux-make-sounds: %s\n", made.ErrorMessage().c_str());
     return 1;
   }
-  auto clips = wardlux::sounds::MakeAppSounds();
+  auto clips = wardlux::tools::MakeAppSounds();
   if (!clips) {
     std::fprintf(stderr, "wardlux-make-sounds: %s\n", clips.ErrorMessage().c_str());
     return 1;
   }
   for (const auto& clip : *clips) {
     std::filesystem::path file = folder / (clip->Name() + ".wav");
-    std::vector<std::uint8_t> bytes = wardlux::EncodeWav(*clip);
-    if (wardlux::Status written = wardlux::WriteFileAtomically(file, bytes); !written) {
+    std::vector<std::uint8_t> bytes = wardlux::engine::EncodeWav(*clip);
+    if (wardlux::engine::Status written = wardlux::engine::WriteFileAtomically(file, bytes);
+        !written) {
       std::fprintf(stderr, "wardlux-make-sounds: %s\n", written.ErrorMessage().c_str());
       return 1;
     }

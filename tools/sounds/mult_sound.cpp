@@ -4,7 +4,7 @@
 #include "tools/sounds/app_sounds.h"
 #include "tools/sounds/synth.h"
 
-namespace wardlux::sounds {
+namespace wardlux::tools {
 namespace {
 
 Tone Bell(int midiNote, double amplitude, double duration) {
@@ -17,7 +17,7 @@ Tone Bell(int midiNote, double amplitude, double duration) {
 
 }  // namespace
 
-Result<std::shared_ptr<AudioClip>> MakeMultSound() {
+engine::Result<std::shared_ptr<engine::AudioClip>> MakeMultSound() {
   constexpr int kRate = kEffectSampleRate;
   std::vector<float> buffer(Frames(0.250, kRate), 0.0f);
   AddAt(buffer, 0, RenderTone(Bell(79, 0.8, 0.250), kRate));
@@ -27,4 +27,4 @@ Result<std::shared_ptr<AudioClip>> MakeMultSound() {
   return ToClip("mult", kRate, buffer);
 }
 
-}  // namespace wardlux::sounds
+}  // namespace wardlux::tools

@@ -9,7 +9,7 @@
 #include "tools/sounds/app_sounds.h"
 #include "tools/sounds/synth.h"
 
-namespace wardlux::sounds {
+namespace wardlux::tools {
 namespace {
 
 constexpr double kBeat = 60.0 / 80.0;
@@ -63,7 +63,7 @@ std::size_t LoopFrame(double seconds) {
 
 }  // namespace
 
-Result<std::shared_ptr<AudioClip>> MakeMusicLoop() {
+engine::Result<std::shared_ptr<engine::AudioClip>> MakeMusicLoop() {
   constexpr int kRate = kMusicSampleRate;
   std::vector<float> loop(Frames(kLoopLength, kRate), 0.0f);
   for (int c = 0; c < kChords; ++c) {
@@ -87,4 +87,4 @@ Result<std::shared_ptr<AudioClip>> MakeMusicLoop() {
   return ToClip("music", kRate, loop);
 }
 
-}  // namespace wardlux::sounds
+}  // namespace wardlux::tools

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace wardlux::sounds {
+namespace wardlux::tools {
 
 class NoiseSource {
  public:
@@ -23,4 +23,4 @@ class NoiseSource {
   std::uint32_t state_;
 };
 
-}  // namespace wardlux::sounds
+}  // namespace wardlux::tools

@@ -11,7 +11,7 @@
 #include "tools/sounds/noise_source.h"
 #include "tools/sounds/synth.h"
 
-namespace wardlux::sounds {
+namespace wardlux::tools {
 namespace {
 
 struct Burst {
@@ -46,7 +46,7 @@ void AddBurst(std::vector<float>& buffer, int rate, const Burst& burst, NoiseSou
 
 }  // namespace
 
-Result<std::shared_ptr<AudioClip>> MakeShutterSound() {
+engine::Result<std::shared_ptr<engine::AudioClip>> MakeShutterSound() {
   constexpr int kRate = kEffectSampleRate;
   std::vector<float> buffer(Frames(0.200, kRate), 0.0f);
   NoiseSource noise(0x5A77E12u);
@@ -57,4 +57,4 @@ Result<std::shared_ptr<AudioClip>> MakeShutterSound() {
   return ToClip("shutter", kRate, buffer);
 }
 
-}  // namespace wardlux::sounds
+}  // namespace wardlux::tools

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace wardlux::sounds {
+namespace wardlux::tools {
 double NoteFrequency(int midiNote) {
   return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0);
 }
@@ -74,14 +74,14 @@ void FadeOut(std::vector<float>& buffer, int sampleRate, double seconds) {
   }
 }
 
-Result<std::shared_ptr<AudioClip>> ToClip(std::string name, int sampleRate,
-                                          const std::vector<float>& buffer) {
+engine::Result<std::shared_ptr<engine::AudioClip>> ToClip(std::string name, int sampleRate,
+                                                          const std::vector<float>& buffer) {
   std::vector<std::int16_t> samples(buffer.size());
   for (std::size_t i = 0; i < buffer.size(); ++i) {
     double scaled = std::round(std::clamp(static_cast<double>(buffer[i]), -1.0, 1.0) * 32767.0);
     samples[i] = static_cast<std::int16_t>(scaled);
   }
-  return AudioClip::FromSamples(std::move(name), sampleRate, 1, std::move(samples));
+  return engine::AudioClip::FromSamples(std::move(name), sampleRate, 1, std::move(samples));
 }
 
-}  // namespace wardlux::sounds
+}  // namespace wardlux::tools

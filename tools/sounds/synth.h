@@ -11,7 +11,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/result.h"
 
-namespace wardlux::sounds {
+namespace wardlux::tools {
 
 // The pitch of a MIDI note number (69 is A4 at 440 Hz).
 double NoteFrequency(int midiNote);
@@ -49,9 +49,9 @@ void Normalize(std::vector<float>& buffer, float peak);
 void FadeOut(std::vector<float>& buffer, int sampleRate, double seconds);
 
 // Rounds to 16-bit samples (clipping at full scale) and makes a mono clip.
-Result<std::shared_ptr<AudioClip>> ToClip(std::string name, int sampleRate,
-                                          const std::vector<float>& buffer);
+engine::Result<std::shared_ptr<engine::AudioClip>> ToClip(std::string name, int sampleRate,
+                                                          const std::vector<float>& buffer);
 
 std::size_t Frames(double seconds, int sampleRate);
 
-}  // namespace wardlux::sounds
+}  // namespace wardlux::tools

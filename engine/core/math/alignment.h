@@ -4,7 +4,7 @@
 
 #include "engine/core/math/vector2.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 enum class Alignment {
   kUpperLeft,
@@ -27,4 +27,4 @@ constexpr Vector2 AlignmentFraction(Alignment alignment) {
   return {column * 0.5f, 1.0f - row * 0.5f};
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -1,7 +1,7 @@
 #pragma once
 // Colours as four floats 0..1, the form tints and shader properties use.
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct Color {
   float r = 0;
@@ -20,4 +20,4 @@ struct Color {
   constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

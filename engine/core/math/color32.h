@@ -5,7 +5,7 @@
 
 #include "engine/core/math/color.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct Color32 {
   std::uint8_t r = 0;
@@ -27,4 +27,4 @@ struct Color32 {
 
 static_assert(sizeof(Color32) == 4, "pixels are packed RGBA bytes");
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

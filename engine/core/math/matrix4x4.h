@@ -8,7 +8,7 @@
 #include "engine/core/math/vector3.h"
 #include "engine/core/math/vector4.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct Matrix4x4 {
   std::array<std::array<float, 4>, 4> m{};
@@ -112,4 +112,4 @@ inline Matrix4x4 Matrix4x4::Inverse() const {
   return r;
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -7,7 +7,7 @@
 
 #include "engine/core/math/vector3.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct Quaternion {
   float x = 0;
@@ -92,4 +92,4 @@ inline Vector3 Quaternion::EulerAngles() const {
           NormalizeDegrees(ez * kToDegrees)};
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

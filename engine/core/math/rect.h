@@ -3,7 +3,7 @@
 
 #include "engine/core/math/vector2.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct Rect {
   float x = 0;
@@ -27,4 +27,4 @@ struct Rect {
   }
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

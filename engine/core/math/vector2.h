@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct Vector2 {
   float x = 0;
@@ -39,4 +39,4 @@ struct Vector2 {
   static constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

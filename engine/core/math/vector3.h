@@ -5,7 +5,7 @@
 
 #include "engine/core/math/vector2.h"
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct Vector3 {
   float x = 0;
@@ -57,4 +57,4 @@ struct Vector3 {
   static constexpr Vector3 Forward() { return {0, 0, 1}; }
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -1,7 +1,7 @@
 #pragma once
 // Four floats: shader vector properties and homogeneous coordinates.
 
-namespace wardlux {
+namespace wardlux::engine {
 
 struct Vector4 {
   float x = 0;
@@ -15,4 +15,4 @@ struct Vector4 {
   constexpr bool operator==(const Vector4&) const = default;
 };
 
-}  // namespace wardlux
+}  // namespace wardlux::engine

@@ -44,18 +44,18 @@ class RowActionsTest : public CatalogScreenTest {
     haptics.Clear();
   }
 
-  void Tap(const SceneObject& object) {
-    SceneDriver driver(*t->runtime, ui->GetInput());
+  void Tap(const engine::SceneObject& object) {
+    engine::SceneDriver driver(*t->runtime, ui->GetInput());
     driver.TapAt(*driver.CentreOf(object));
   }
   void TapRow(std::size_t index) { Tap(*Rows(0).at(index)); }
   void TapToggle(std::size_t index) { Tap(*Rows(0).at(index)->Child(2)); }
-  Toggle& ToggleOf(std::size_t index) {
-    return *Rows(0).at(index)->Child(2)->GetComponent<Toggle>();
+  engine::Toggle& ToggleOf(std::size_t index) {
+    return *Rows(0).at(index)->Child(2)->GetComponent<engine::Toggle>();
   }
 
   std::string FavouritesFile() const {
-    std::ifstream file(DataDir() / SaveToFav::kFileName);
+    std::ifstream file(DataDir() / app::SaveToFav::kFileName);
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
@@ -76,7 +76,7 @@ TEST_P(TapTest, ATapCopiesExactlyTheRowsNameWithTheClickFeedback) {
   EXPECT_EQ(audio->CountOneShots("click"), 1u);
   EXPECT_EQ(audio->CountOneShots("mult"), 0u);
   // One vibration from the click; the controller adds a second.
-  EXPECT_EQ(haptics.Count(HapticKind::kHeavyImpact), withController ? 2 : 1);
+  EXPECT_EQ(haptics.Count(platform::HapticKind::kHeavyImpact), withController ? 2 : 1);
   EXPECT_EQ(haptics.Calls().size(), withController ? 2u : 1u);
 
   TapRow(0);
@@ -119,7 +119,7 @@ TEST_F(RowActionsTest, TogglingOnOffOnAddsTheEntryTwiceAndCopiesNothing) {
 
 TEST_F(RowActionsTest, TheToggleDoesNotShowWhatTheStoreHolds) {
   entries = WriteFeedWithIcons(kFeedPath, 1);
-  std::ofstream(DataDir() / SaveToFav::kFileName)
+  std::ofstream(DataDir() / app::SaveToFav::kFileName)
       << R"({"savedGames":[{"Name":")" << entries[0].name << R"(","IconUrl":")"
       << entries[0].iconUrl << R"("}]})";
   OpenCatalog({.categoryUrls = {PrimaryUrl(kFeedPath)}});
@@ -137,7 +137,7 @@ TEST_F(RowActionsTest, WithoutAFavouritesStoreTheToggleDoesNothing) {
   OpenTwoRows(false);
   t->runtime->Destroy(favourites->Owner());
   Frame();
-  ASSERT_FALSE(SaveToFav::instance);
+  ASSERT_FALSE(app::SaveToFav::instance);
   TapToggle(0);
   EXPECT_TRUE(ToggleOf(0).IsOn());
   EXPECT_EQ(audio->CountOneShots("mult"), 0u);

@@ -23,8 +23,9 @@
 namespace wardlux::testing {
 namespace {
 
-LayoutRect& AddRect(SceneObject& object, Vector2 size, Vector2 anchored = {}) {
-  LayoutRect& rect = object.AddComponent<LayoutRect>();
+engine::LayoutRect& AddRect(engine::SceneObject& object, engine::Vector2 size,
+                            engine::Vector2 anchored = {}) {
+  engine::LayoutRect& rect = object.AddComponent<engine::LayoutRect>();
   rect.SetSizeDelta(size);
   rect.SetAnchoredPosition(anchored);
   return rect;
@@ -34,8 +35,8 @@ LayoutRect& AddRect(SceneObject& object, Vector2 size, Vector2 anchored = {}) {
 
 CatalogScreenTest::CatalogScreenTest() : dataDir_(ScratchDir() / "data") {
   std::filesystem::create_directories(dataDir_);
-  std::ofstream(dataDir_ / SaveToFav::kFileName) << R"({"savedGames":[]})";
-  profile.platform = RuntimePlatform::kAndroid;
+  std::ofstream(dataDir_ / app::SaveToFav::kFileName) << R"({"savedGames":[]})";
+  profile.platform = engine::RuntimePlatform::kAndroid;
   profile.screenWidth = 1000;
   profile.screenHeight = 2000;
   profile.safeArea = {0, 0, 1000, 2000};
@@ -48,23 +49,23 @@ void CatalogScreenTest::SetUp() {
   if (HasFatalFailure())
     return;
   t = std::make_unique<TestRuntime>(kSlowFrameStep);
-  audio = std::make_unique<SilentAudioOutput>(&t->clock);
-  client = std::make_unique<HttpClient>(ClientSettings());
+  audio = std::make_unique<engine::SilentAudioOutput>(&t->clock);
+  client = std::make_unique<engine::HttpClient>(ClientSettings());
 
-  Runtime& runtime = *t->runtime;
+  engine::Runtime& runtime = *t->runtime;
   runtime.Services().Provide(profile);
-  runtime.Services().Provide<AudioOutput>(*audio);
-  runtime.Services().Provide<Haptics>(haptics);
-  runtime.Services().Provide<Clipboard>(clipboard);
-  httpHook_ = InstallHttpClient(runtime, *client);
+  runtime.Services().Provide<engine::AudioOutput>(*audio);
+  runtime.Services().Provide<platform::Haptics>(haptics);
+  runtime.Services().Provide<engine::Clipboard>(clipboard);
+  httpHook_ = engine::InstallHttpClient(runtime, *client);
   // Runs right after the client's poll, so it sees what the poll finished.
-  probeHook_ = runtime.AddFrameHook(FramePhase::kPoll, [this] {
+  probeHook_ = runtime.AddFrameHook(engine::FramePhase::kPoll, [this] {
     frames_.push_back({t->clock.Now(), client->InFlightCount(), 0});
   });
-  ui = InstallUi(runtime);
+  ui = engine::InstallUi(runtime);
 
-  auto texture = Texture::Create(2, 2, Color32{255, 0, 255, 255}).Value();
-  defaultIcon = Sprite::WholeTexture(texture, Vector2{0.5f, 0.5f});
+  auto texture = engine::Texture::Create(2, 2, engine::Color32{255, 0, 255, 255}).Value();
+  defaultIcon = engine::Sprite::WholeTexture(texture, engine::Vector2{0.5f, 0.5f});
 }
 
 void CatalogScreenTest::TearDown() {
@@ -80,8 +81,8 @@ void CatalogScreenTest::TearDown() {
 }
 
 void CatalogScreenTest::WriteIcon(const std::string& requestPath, int width) const {
-  auto texture = Texture::Create(width, 3, Color32{10, 200, 30, 255}).Value();
-  std::vector<std::uint8_t> png = EncodePng(*texture).Value();
+  auto texture = engine::Texture::Create(width, 3, engine::Color32{10, 200, 30, 255}).Value();
+  std::vector<std::uint8_t> png = engine::EncodePng(*texture).Value();
   WriteFile(requestPath, std::string(png.begin(), png.end()));
 }
 
@@ -113,23 +114,23 @@ std::vector<FeedEntry> CatalogScreenTest::WriteFeedWithIcons(const std::string& 
   return entries;
 }
 
-void CatalogScreenTest::SetRules(const std::vector<FaultRule>& rules) {
-  Status status = Server().SetRules(rules);
+void CatalogScreenTest::SetRules(const std::vector<tools::FaultRule>& rules) {
+  engine::Status status = Server().SetRules(rules);
   ASSERT_TRUE(status.Ok()) << status.ErrorMessage();
 }
 
-std::vector<LoggedRequest> CatalogScreenTest::RequestsFor(const std::string& requestPath) {
-  std::vector<LoggedRequest> found;
-  for (const LoggedRequest& request : Server().Log()) {
+std::vector<tools::LoggedRequest> CatalogScreenTest::RequestsFor(const std::string& requestPath) {
+  std::vector<tools::LoggedRequest> found;
+  for (const tools::LoggedRequest& request : Server().Log()) {
     if (request.path == requestPath)
       found.push_back(request);
   }
   return found;
 }
 
-std::vector<LoggedRequest> CatalogScreenTest::IconRequests() {
-  std::vector<LoggedRequest> found;
-  for (const LoggedRequest& request : Server().Log()) {
+std::vector<tools::LoggedRequest> CatalogScreenTest::IconRequests() {
+  std::vector<tools::LoggedRequest> found;
+  for (const tools::LoggedRequest& request : Server().Log()) {
     if (request.path.starts_with("/icons/"))
       found.push_back(request);
   }
@@ -138,14 +139,14 @@ std::vector<LoggedRequest> CatalogScreenTest::IconRequests() {
 
 void CatalogScreenTest::OpenCatalog(const CatalogOptions& options) {
   panels.clear();
-  t->OpenSceneBuiltBy([&](Scene& scene) {
-    SceneObject& canvas = scene.CreateRoot("Canvas");
-    canvas.AddComponent<LayoutRect>();
-    canvas.AddComponent<Canvas>();
+  t->OpenSceneBuiltBy([&](engine::Scene& scene) {
+    engine::SceneObject& canvas = scene.CreateRoot("Canvas");
+    canvas.AddComponent<engine::LayoutRect>();
+    canvas.AddComponent<engine::Canvas>();
     for (std::size_t c = 0; c < options.categoryUrls.size(); ++c) {
-      SceneObject& list = canvas.CreateChild("List" + std::to_string(c));
+      engine::SceneObject& list = canvas.CreateChild("List" + std::to_string(c));
       panels.push_back(&AddRect(list, {800, 1000}));
-      list.AddComponent<VerticalLayoutGroup>();
+      list.AddComponent<engine::VerticalLayoutGroup>();
     }
 
     loadingAnimation = &scene.CreateRoot("Loading");
@@ -153,32 +154,32 @@ void CatalogScreenTest::OpenCatalog(const CatalogOptions& options) {
 
     rowTemplate = &scene.CreateTemplate("Row");
     AddRect(*rowTemplate, {800, 100});
-    rowTemplate->AddComponent<Image>();
-    rowTemplate->AddComponent<Button>();
-    SceneObject& icon = rowTemplate->CreateChild("Icon");
+    rowTemplate->AddComponent<engine::Image>();
+    rowTemplate->AddComponent<engine::Button>();
+    engine::SceneObject& icon = rowTemplate->CreateChild("Icon");
     AddRect(icon, {80, 80}, {-350, 0});
-    icon.AddComponent<Image>();
-    SceneObject& name = rowTemplate->CreateChild("Name");
+    icon.AddComponent<engine::Image>();
+    engine::SceneObject& name = rowTemplate->CreateChild("Name");
     AddRect(name, {500, 80});
-    name.AddComponent<Text>();
-    SceneObject& favourite = rowTemplate->CreateChild("Favourite");
+    name.AddComponent<engine::Text>();
+    engine::SceneObject& favourite = rowTemplate->CreateChild("Favourite");
     AddRect(favourite, {80, 80}, {350, 0});
-    favourite.AddComponent<Image>();
-    favourite.AddComponent<Toggle>().SetIsOnWithoutNotify(false);
+    favourite.AddComponent<engine::Image>();
+    favourite.AddComponent<engine::Toggle>().SetIsOnWithoutNotify(false);
 
     audioManager = &AddWiredAudioManager(scene);
 
     // An empty favourites file, so the store starts without its first-launch
     // warning; it has no list of its own here.
-    favourites = &scene.CreateRoot("Favourites").AddComponent<SaveToFav>();
+    favourites = &scene.CreateRoot("Favourites").AddComponent<app::SaveToFav>();
     favourites->dataDirectory = dataDir_;
 
-    SceneObject& screen = scene.CreateRoot("Catalog");
+    engine::SceneObject& screen = scene.CreateRoot("Catalog");
     vibration = nullptr;
     if (options.withVibrationController) {
-      vibration = &screen.CreateChild("Vibration").AddComponent<VibrationController>();
+      vibration = &screen.CreateChild("Vibration").AddComponent<app::VibrationController>();
     }
-    catalog = &screen.AddComponent<LoadItems>();
+    catalog = &screen.AddComponent<app::LoadItems>();
     for (std::size_t c = 0; c < options.categoryUrls.size(); ++c) {
       catalog->categoryContentPanels.push_back({options.categoryUrls[c], panels[c]});
     }
@@ -192,17 +193,17 @@ void CatalogScreenTest::OpenCatalog(const CatalogOptions& options) {
   });
 }
 
-Camera& CatalogScreenTest::PlaceMainCamera(float y) {
-  SceneObject* object = t->runtime->FindObject("MainCamera");
+engine::Camera& CatalogScreenTest::PlaceMainCamera(float y) {
+  engine::SceneObject* object = t->runtime->FindObject("MainCamera");
   if (!object) {
     object = &t->runtime->CreateObject("MainCamera");
-    Camera& camera = object->AddComponent<Camera>();
-    camera.SetProjection(Projection::kOrthographic);
+    engine::Camera& camera = object->AddComponent<engine::Camera>();
+    camera.SetProjection(engine::Projection::kOrthographic);
     camera.SetOrthographicSize(5);
-    camera.SetRole(CameraRole::kMain);
+    camera.SetRole(engine::CameraRole::kMain);
   }
   object->SetLocalPosition({0, y, -10});
-  return *object->GetComponent<Camera>();
+  return *object->GetComponent<engine::Camera>();
 }
 
 void CatalogScreenTest::Frame() {
@@ -232,31 +233,31 @@ bool CatalogScreenTest::PumpUntilRows(int category, std::size_t rows) {
   return PumpUntil([&] { return Rows(category).size() >= rows && !catalog->IsLoadingPage(); });
 }
 
-std::vector<SceneObject*> CatalogScreenTest::Rows(int category) const {
-  std::vector<SceneObject*> rows;
-  SceneObject& list = panels.at(static_cast<std::size_t>(category))->Owner();
+std::vector<engine::SceneObject*> CatalogScreenTest::Rows(int category) const {
+  std::vector<engine::SceneObject*> rows;
+  engine::SceneObject& list = panels.at(static_cast<std::size_t>(category))->Owner();
   for (std::size_t i = 0; i < list.ChildCount(); ++i)
     rows.push_back(list.Child(i));
   return rows;
 }
 
-std::string CatalogScreenTest::RowName(const SceneObject& row) const {
-  return row.Child(1)->GetComponent<Text>()->GetText();
+std::string CatalogScreenTest::RowName(const engine::SceneObject& row) const {
+  return row.Child(1)->GetComponent<engine::Text>()->GetText();
 }
 
-SpritePtr CatalogScreenTest::RowIcon(const SceneObject& row) const {
-  return row.Child(0)->GetComponent<Image>()->GetSprite();
+engine::SpritePtr CatalogScreenTest::RowIcon(const engine::SceneObject& row) const {
+  return row.Child(0)->GetComponent<engine::Image>()->GetSprite();
 }
 
 std::vector<std::string> CatalogScreenTest::RowNames(int category) const {
   std::vector<std::string> names;
-  for (SceneObject* row : Rows(category))
+  for (engine::SceneObject* row : Rows(category))
     names.push_back(RowName(*row));
   return names;
 }
 
 std::size_t CatalogScreenTest::Warnings() const {
-  return t->capture->CountAt(LogLevel::kWarning);
+  return t->capture->CountAt(engine::LogLevel::kWarning);
 }
 
 }  // namespace wardlux::testing

@@ -81,20 +81,20 @@ class CatalogScreenTest : public ContentFolderFixture {
   void WriteFeed(const std::string& requestPath, const std::vector<FeedEntry>& entries) const;
   static std::string FeedText(const std::vector<FeedEntry>& entries);
   std::string PrimaryUrl(const std::string& requestPath) const {
-    return Url(ServedHost::kPrimary, requestPath);
+    return Url(tools::ServedHost::kPrimary, requestPath);
   }
-  void SetRules(const std::vector<FaultRule>& rules);
+  void SetRules(const std::vector<tools::FaultRule>& rules);
   // The server's log lines for `requestPath`, in arrival order.
-  std::vector<LoggedRequest> RequestsFor(const std::string& requestPath);
+  std::vector<tools::LoggedRequest> RequestsFor(const std::string& requestPath);
   const std::filesystem::path& DataDir() const { return dataDir_; }
   // Requests whose path starts with "/icons/", in arrival order.
-  std::vector<LoggedRequest> IconRequests();
+  std::vector<tools::LoggedRequest> IconRequests();
 
   // The scene.
   void OpenCatalog(const CatalogOptions& options);
   // An orthographic main camera at world height `y` looking along +z with
   // half a view height of 5: the bottom screen edge is at `y` - 5.
-  Camera& PlaceMainCamera(float y);
+  engine::Camera& PlaceMainCamera(float y);
 
   // One frame, recorded in frames().
   void Frame();
@@ -105,30 +105,30 @@ class CatalogScreenTest : public ContentFolderFixture {
   // Until the category holds `rows` rows and no page is being built.
   bool PumpUntilRows(int category, std::size_t rows);
 
-  std::vector<SceneObject*> Rows(int category) const;
-  std::string RowName(const SceneObject& row) const;
-  SpritePtr RowIcon(const SceneObject& row) const;
+  std::vector<engine::SceneObject*> Rows(int category) const;
+  std::string RowName(const engine::SceneObject& row) const;
+  engine::SpritePtr RowIcon(const engine::SceneObject& row) const;
   std::vector<std::string> RowNames(int category) const;
   std::size_t Warnings() const;
 
   const std::vector<FrameRecord>& FrameLog() const { return frames_; }
 
   std::unique_ptr<TestRuntime> t;
-  DeviceProfile profile;
-  RecordingHaptics haptics;
-  MemoryClipboard clipboard;
-  std::unique_ptr<SilentAudioOutput> audio;
-  std::unique_ptr<HttpClient> client;
-  std::unique_ptr<UiSystem> ui;
+  engine::DeviceProfile profile;
+  platform::RecordingHaptics haptics;
+  engine::MemoryClipboard clipboard;
+  std::unique_ptr<engine::SilentAudioOutput> audio;
+  std::unique_ptr<engine::HttpClient> client;
+  std::unique_ptr<engine::UiSystem> ui;
 
-  LoadItems* catalog = nullptr;
-  std::vector<LayoutRect*> panels;
-  SceneObject* loadingAnimation = nullptr;
-  SceneObject* rowTemplate = nullptr;
-  SpritePtr defaultIcon;
-  AudioManager* audioManager = nullptr;
-  SaveToFav* favourites = nullptr;
-  VibrationController* vibration = nullptr;
+  app::LoadItems* catalog = nullptr;
+  std::vector<engine::LayoutRect*> panels;
+  engine::SceneObject* loadingAnimation = nullptr;
+  engine::SceneObject* rowTemplate = nullptr;
+  engine::SpritePtr defaultIcon;
+  app::AudioManager* audioManager = nullptr;
+  app::SaveToFav* favourites = nullptr;
+  app::VibrationController* vibration = nullptr;
 
  private:
   std::filesystem::path dataDir_;

@@ -26,17 +26,19 @@ TEST(ReplaceHostName, ReplacesEveryExactOccurrenceAndNothingElse) {
       {"", ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ReplaceHostName(c.text, "content.wardlux.com", "content.wardlux.net"), c.expected)
+    EXPECT_EQ(app::ReplaceHostName(c.text, "content.wardlux.com", "content.wardlux.net"),
+              c.expected)
         << c.text;
   }
 }
 
 TEST(ReplaceHostName, AFallbackNameContainingThePrimaryOneIsNotReplacedAgain) {
-  EXPECT_EQ(ReplaceHostName("a.com/a.com", "a.com", "a.com.backup"), "a.com.backup/a.com.backup");
+  EXPECT_EQ(app::ReplaceHostName("a.com/a.com", "a.com", "a.com.backup"),
+            "a.com.backup/a.com.backup");
 }
 
 TEST(ReplaceHostName, AnEmptyPrimaryNameChangesNothing) {
-  EXPECT_EQ(ReplaceHostName("https://content.wardlux.com/", "", "x"),
+  EXPECT_EQ(app::ReplaceHostName("https://content.wardlux.com/", "", "x"),
             "https://content.wardlux.com/");
 }
 

@@ -9,7 +9,7 @@ namespace wardlux::testing {
 namespace {
 
 TEST(JsonArrayHelper, OneEntryGetsExactlyItsTwoTextsAndNoIcon) {
-  auto entries = JsonArrayHelper::FromJsonArray<Game>(
+  auto entries = app::JsonArrayHelper::FromJsonArray<app::Game>(
       R"([{"Name":"4391684512","IconUrl":"https://content.wardlux.com/i/1.png"}])");
   ASSERT_TRUE(entries.Ok());
   ASSERT_EQ(entries->size(), 1u);
@@ -19,7 +19,7 @@ TEST(JsonArrayHelper, OneEntryGetsExactlyItsTwoTextsAndNoIcon) {
 }
 
 TEST(JsonArrayHelper, MembersMatchByExactNameOnly) {
-  auto entries = JsonArrayHelper::FromJsonArray<Game>(
+  auto entries = app::JsonArrayHelper::FromJsonArray<app::Game>(
       R"([{"name":"lower","Name":"A","IconURL":"x","Icon":"y","Extra":{"deep":[1,2]}},
           {"IconUrl":"only"}])");
   ASSERT_TRUE(entries.Ok());
@@ -32,11 +32,11 @@ TEST(JsonArrayHelper, MembersMatchByExactNameOnly) {
 }
 
 TEST(JsonArrayHelper, WhitespaceAnywhereAndAnEmptyArray) {
-  auto spaced = JsonArrayHelper::FromJsonArray<Game>(
+  auto spaced = app::JsonArrayHelper::FromJsonArray<app::Game>(
       "\n [ \r\n\t{ \"Name\" : \"A\" ,\n \"IconUrl\":\"u\" } \n ] \n");
   ASSERT_TRUE(spaced.Ok());
   EXPECT_EQ(spaced->size(), 1u);
-  auto empty = JsonArrayHelper::FromJsonArray<Game>("[]");
+  auto empty = app::JsonArrayHelper::FromJsonArray<app::Game>("[]");
   ASSERT_TRUE(empty.Ok());
   EXPECT_TRUE(empty->empty());
 }
@@ -49,7 +49,7 @@ TEST(JsonArrayHelper, TextThatIsNotAnArrayOfObjectsFails) {
                        R"(["A","B"])",
                        R"([{"Name":"A"}]} , {"data":[])"};
   for (const char* text : bad) {
-    EXPECT_FALSE(JsonArrayHelper::FromJsonArray<Game>(text).Ok()) << text;
+    EXPECT_FALSE(app::JsonArrayHelper::FromJsonArray<app::Game>(text).Ok()) << text;
   }
 }
 

@@ -21,12 +21,12 @@ constexpr const char* kFeedPath = "/apps/Wardlux/feeds/shirts.json";
 constexpr const char* kBothFailed = "Failed to load items from both .com and .net";
 
 std::string ToFallback(const std::string& text) {
-  return ReplaceHostName(text, kPrimaryHost, kFallbackHost);
+  return app::ReplaceHostName(text, kPrimaryHost, kFallbackHost);
 }
 
-FaultRule PrimaryRule(const std::string& path, FaultAction action) {
-  FaultRule rule;
-  rule.host = HostMatch::kPrimary;
+tools::FaultRule PrimaryRule(const std::string& path, tools::FaultAction action) {
+  tools::FaultRule rule;
+  rule.host = tools::HostMatch::kPrimary;
   rule.path = path;
   rule.action = action;
   return rule;
@@ -53,7 +53,7 @@ TEST_F(FeedTest, APrimaryFeedThatArrivesInTimeIsParsedExactlyAsReceived) {
   EXPECT_TRUE(loadingAnimation->ActiveSelf());
   ASSERT_TRUE(PumpUntilRows(0, 3));
 
-  const LoadItems::GameList& items = catalog->CategoryItems(0);
+  const app::LoadItems::GameList& items = catalog->CategoryItems(0);
   ASSERT_EQ(items.size(), 3u);
   for (std::size_t i = 0; i < items.size(); ++i) {
     EXPECT_EQ(items[i].Name, entries[i].name);
@@ -62,11 +62,11 @@ TEST_F(FeedTest, APrimaryFeedThatArrivesInTimeIsParsedExactlyAsReceived) {
   }
   EXPECT_EQ(RowNames(0),
             (std::vector<std::string>{entries[0].name, entries[1].name, entries[2].name}));
-  std::vector<LoggedRequest> feeds = RequestsFor(kFeedPath);
+  std::vector<tools::LoggedRequest> feeds = RequestsFor(kFeedPath);
   ASSERT_EQ(feeds.size(), 1u);
-  EXPECT_EQ(feeds[0].host, ServedHost::kPrimary);
-  for (const LoggedRequest& icon : IconRequests())
-    EXPECT_EQ(icon.host, ServedHost::kPrimary);
+  EXPECT_EQ(feeds[0].host, tools::ServedHost::kPrimary);
+  for (const tools::LoggedRequest& icon : IconRequests())
+    EXPECT_EQ(icon.host, tools::ServedHost::kPrimary);
   EXPECT_FALSE(loadingAnimation->ActiveSelf());
   EXPECT_FALSE(catalog->IsLoadingPage());
   EXPECT_EQ(Warnings(), 0u);
@@ -74,7 +74,7 @@ TEST_F(FeedTest, APrimaryFeedThatArrivesInTimeIsParsedExactlyAsReceived) {
 
 struct FailedPrimaryCase {
   const char* name;
-  FaultAction action;
+  tools::FaultAction action;
   // In front of the primary host name in the category URL.
   const char* hostPrefix;
 };
@@ -87,7 +87,7 @@ TEST_P(FailedPrimaryTest, LeadsToTheRewrittenFallbackInTheFrameTheFailureIsSeen)
   std::vector<FeedEntry> entries = WriteFeedWithIcons(kFeedPath, 2);
   entries[0].name = "from content.wardlux.com and content.wardlux.com";
   WriteFeed(kFeedPath, entries);
-  FaultRule rule = PrimaryRule(kFeedPath, c.action);
+  tools::FaultRule rule = PrimaryRule(kFeedPath, c.action);
   rule.status = 404;
   rule.body = "not here";
   SetRules({rule});
@@ -106,30 +106,30 @@ TEST_P(FailedPrimaryTest, LeadsToTheRewrittenFallbackInTheFrameTheFailureIsSeen)
     EXPECT_EQ(FrameLog()[static_cast<std::size_t>(i)].inFlightAfterFrame, 1) << "frame " << i;
   }
 
-  std::vector<LoggedRequest> feeds = RequestsFor(kFeedPath);
+  std::vector<tools::LoggedRequest> feeds = RequestsFor(kFeedPath);
   ASSERT_EQ(feeds.size(), 2u);
-  EXPECT_EQ(feeds[0].host, ServedHost::kPrimary);
-  EXPECT_EQ(feeds[1].host, ServedHost::kFallback);
+  EXPECT_EQ(feeds[0].host, tools::ServedHost::kPrimary);
+  EXPECT_EQ(feeds[1].host, tools::ServedHost::kFallback);
 
   // Every primary host name in the fallback's text now names the fallback.
-  const LoadItems::GameList& items = catalog->CategoryItems(0);
+  const app::LoadItems::GameList& items = catalog->CategoryItems(0);
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[0].Name, "from content.wardlux.net and content.wardlux.net");
   EXPECT_EQ(items[1].Name, entries[1].name);
   for (std::size_t i = 0; i < items.size(); ++i) {
     EXPECT_EQ(items[i].IconUrl, ToFallback(entries[i].iconUrl));
   }
-  for (const LoggedRequest& icon : IconRequests())
-    EXPECT_EQ(icon.host, ServedHost::kFallback);
+  for (const tools::LoggedRequest& icon : IconRequests())
+    EXPECT_EQ(icon.host, tools::ServedHost::kFallback);
   EXPECT_EQ(Warnings(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, FailedPrimaryTest,
-    ::testing::Values(FailedPrimaryCase{"NotFound", FaultAction::kStatus, ""},
-                      FailedPrimaryCase{"ConnectionDropped", FaultAction::kClose, ""},
-                      FailedPrimaryCase{"BodyCutShort", FaultAction::kTruncate, ""},
-                      FailedPrimaryCase{"NotFoundUnderWww", FaultAction::kStatus, "www."}),
+    ::testing::Values(FailedPrimaryCase{"NotFound", tools::FaultAction::kStatus, ""},
+                      FailedPrimaryCase{"ConnectionDropped", tools::FaultAction::kClose, ""},
+                      FailedPrimaryCase{"BodyCutShort", tools::FaultAction::kTruncate, ""},
+                      FailedPrimaryCase{"NotFoundUnderWww", tools::FaultAction::kStatus, "www."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class SlowPrimaryTest : public CatalogScreenTest, public ::testing::WithParamInterface<double> {};
@@ -137,7 +137,7 @@ class SlowPrimaryTest : public CatalogScreenTest, public ::testing::WithParamInt
 TEST_P(SlowPrimaryTest, GivesWayToTheFallbackInTheFirstFrameThreeSecondsAfterSending) {
   const double step = GetParam();
   std::vector<FeedEntry> entries = WriteFeedWithIcons(kFeedPath, 2);
-  FaultRule slow = PrimaryRule(kFeedPath, FaultAction::kServe);
+  tools::FaultRule slow = PrimaryRule(kFeedPath, tools::FaultAction::kServe);
   slow.delayMs = 60000;
   SetRules({slow});
   t->clock.SetStep(step);
@@ -160,19 +160,21 @@ TEST_P(SlowPrimaryTest, GivesWayToTheFallbackInTheFirstFrameThreeSecondsAfterSen
   // The primary is still waiting on the server. On a busy machine its
   // connection may reach the server only after the fallback's, so wait for
   // both to be logged (in real time; nothing is asserted on it).
-  std::vector<LoggedRequest> feeds = RequestsFor(kFeedPath);
+  std::vector<tools::LoggedRequest> feeds = RequestsFor(kFeedPath);
   for (int i = 0; i < 2000 && feeds.size() < 2; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     feeds = RequestsFor(kFeedPath);
   }
   ASSERT_EQ(feeds.size(), 2u);
-  auto primary = std::find_if(feeds.begin(), feeds.end(), [](const LoggedRequest& r) {
-    return r.host == ServedHost::kPrimary;
+  auto primary = std::find_if(feeds.begin(), feeds.end(), [](const tools::LoggedRequest& r) {
+    return r.host == tools::ServedHost::kPrimary;
   });
   ASSERT_NE(primary, feeds.end());
-  EXPECT_EQ(primary->outcome, RequestOutcome::kPending);
+  EXPECT_EQ(primary->outcome, tools::RequestOutcome::kPending);
   EXPECT_EQ(std::count_if(feeds.begin(), feeds.end(),
-                          [](const LoggedRequest& r) { return r.host == ServedHost::kFallback; }),
+                          [](const tools::LoggedRequest& r) {
+                            return r.host == tools::ServedHost::kFallback;
+                          }),
             1);
   EXPECT_EQ(catalog->CategoryItems(0)[0].IconUrl, ToFallback(entries[0].iconUrl));
 }
@@ -185,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(FrameSteps, SlowPrimaryTest, ::testing::Values(0.5, 0.7
 
 TEST_F(FeedTest, ACategoryOnAnotherHostIsAskedAgainAtTheSameUrl) {
   std::vector<FeedEntry> entries = WriteFeedWithIcons(kFeedPath, 1);
-  FaultRule once = PrimaryRule(kFeedPath, FaultAction::kStatus);
+  tools::FaultRule once = PrimaryRule(kFeedPath, tools::FaultAction::kStatus);
   once.times = 1;
   once.status = 500;
   SetRules({once});
@@ -195,11 +197,11 @@ TEST_F(FeedTest, ACategoryOnAnotherHostIsAskedAgainAtTheSameUrl) {
                .fallbackHostName = "cdn.wardlux.info"});
   ASSERT_TRUE(PumpUntilRows(0, 1));
 
-  std::vector<LoggedRequest> feeds = RequestsFor(kFeedPath);
+  std::vector<tools::LoggedRequest> feeds = RequestsFor(kFeedPath);
   ASSERT_EQ(feeds.size(), 2u);
-  EXPECT_EQ(feeds[0].host, ServedHost::kPrimary);
+  EXPECT_EQ(feeds[0].host, tools::ServedHost::kPrimary);
   EXPECT_EQ(feeds[0].status, 500);
-  EXPECT_EQ(feeds[1].host, ServedHost::kPrimary);
+  EXPECT_EQ(feeds[1].host, tools::ServedHost::kPrimary);
   EXPECT_EQ(feeds[1].status, 200);
   EXPECT_EQ(catalog->CategoryItems(0)[0].IconUrl, entries[0].iconUrl);
 }
@@ -208,46 +210,47 @@ TEST_F(FeedTest, BothHostsFailingWarnsOnceAndLeavesTheCategoryEmpty) {
   constexpr const char* kOtherFeed = "/apps/Wardlux/feeds/pants.json";
   WriteFeedWithIcons(kFeedPath, 2);
   WriteFeedWithIcons(kOtherFeed, 2);
-  FaultRule down;
+  tools::FaultRule down;
   down.path = kFeedPath;
-  down.action = FaultAction::kStatus;
+  down.action = tools::FaultAction::kStatus;
   down.status = 503;
   SetRules({down});
 
   OpenCatalog({.categoryUrls = {PrimaryUrl(kFeedPath), PrimaryUrl(kOtherFeed)}});
   ASSERT_TRUE(PumpUntil([&] {
-    return t->capture->Count(LogLevel::kWarning, kBothFailed) == 1 && Rows(1).size() == 2 &&
+    return t->capture->Count(engine::LogLevel::kWarning, kBothFailed) == 1 && Rows(1).size() == 2 &&
            !catalog->IsLoadingPage();
   }));
   PumpFrames(30);
 
-  EXPECT_EQ(t->capture->Count(LogLevel::kWarning, kBothFailed), 1u);
+  EXPECT_EQ(t->capture->Count(engine::LogLevel::kWarning, kBothFailed), 1u);
   EXPECT_EQ(Warnings(), 1u);
   EXPECT_TRUE(catalog->CategoryItems(0).empty());
   EXPECT_TRUE(Rows(0).empty());
   EXPECT_EQ(catalog->CurrentPage(0), 0);
-  std::vector<LoggedRequest> feeds = RequestsFor(kFeedPath);
+  std::vector<tools::LoggedRequest> feeds = RequestsFor(kFeedPath);
   ASSERT_EQ(feeds.size(), 2u);
-  EXPECT_EQ(feeds[0].host, ServedHost::kPrimary);
-  EXPECT_EQ(feeds[1].host, ServedHost::kFallback);
+  EXPECT_EQ(feeds[0].host, tools::ServedHost::kPrimary);
+  EXPECT_EQ(feeds[1].host, tools::ServedHost::kFallback);
   // The other category's page hid the animation.
   EXPECT_FALSE(loadingAnimation->ActiveSelf());
 }
 
 TEST_F(FeedTest, ALoneFailedCategoryLeavesTheLoadingAnimationShown) {
-  SetRules({PrimaryRule("*", FaultAction::kClose), [] {
-              FaultRule rule;
-              rule.host = HostMatch::kFallback;
-              rule.action = FaultAction::kStatus;
+  SetRules({PrimaryRule("*", tools::FaultAction::kClose), [] {
+              tools::FaultRule rule;
+              rule.host = tools::HostMatch::kFallback;
+              rule.action = tools::FaultAction::kStatus;
               rule.status = 502;
               return rule;
             }()});
 
   OpenCatalog({.categoryUrls = {PrimaryUrl(kFeedPath)}});
-  ASSERT_TRUE(PumpUntil([&] { return t->capture->Count(LogLevel::kWarning, kBothFailed) == 1; }));
+  ASSERT_TRUE(
+      PumpUntil([&] { return t->capture->Count(engine::LogLevel::kWarning, kBothFailed) == 1; }));
   PumpFrames(30);
 
-  EXPECT_EQ(t->capture->Count(LogLevel::kWarning, kBothFailed), 1u);
+  EXPECT_EQ(t->capture->Count(engine::LogLevel::kWarning, kBothFailed), 1u);
   EXPECT_TRUE(loadingAnimation->ActiveSelf());
   EXPECT_FALSE(catalog->IsLoadingPage());
   EXPECT_TRUE(IconRequests().empty());
@@ -294,7 +297,7 @@ TEST_P(NotAFeedTest, AddsNothingStartsNoPageAndLogsNothing) {
   // The primary's answer was a success, so the fallback is not asked.
   EXPECT_EQ(RequestsFor(kFeedPath).size(), 1u);
   EXPECT_EQ(Warnings(), 0u);
-  EXPECT_EQ(t->capture->CountAt(LogLevel::kError), 0u);
+  EXPECT_EQ(t->capture->CountAt(engine::LogLevel::kError), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

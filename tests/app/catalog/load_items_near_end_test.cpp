@@ -39,15 +39,15 @@ class NearEndTest : public CatalogScreenTest {
 
   // The panel's bottom as the screen reckons it.
   float PanelBottom() const { return panels[0]->WorldPosition().y + panels[0]->Height() * -0.5f; }
-  float ScreenBottom(const Camera& camera) const {
+  float ScreenBottom(const engine::Camera& camera) const {
     return camera.ScreenToWorldPoint({0, 0, camera.NearClipPlane()}).y;
   }
 };
 
 TEST_F(NearEndTest, WithoutAMainCameraNothingIsNear) {
   EXPECT_FALSE(ScrollIsTaken());
-  Camera& camera = PlaceMainCamera(100000);
-  camera.SetRole(CameraRole::kOther);
+  engine::Camera& camera = PlaceMainCamera(100000);
+  camera.SetRole(engine::CameraRole::kOther);
   EXPECT_FALSE(ScrollIsTaken());
   EXPECT_EQ(catalog->CurrentPage(0), 0);
 }
@@ -60,7 +60,7 @@ TEST_F(NearEndTest, ThePanelBottomIsComparedWithTheScreenBottomPlusTheMargin) {
   ASSERT_FLOAT_EQ(PanelBottom(), 500);
   EXPECT_FLOAT_EQ(catalog->ScrollThreshold(), 0.11f);
 
-  Camera& camera = PlaceMainCamera(0);
+  engine::Camera& camera = PlaceMainCamera(0);
   struct Case {
     float cameraY;
     bool taken;
@@ -92,7 +92,7 @@ TEST_F(NearEndTest, ThePanelBottomIsComparedWithTheScreenBottomPlusTheMargin) {
 TEST_F(NearEndTest, TheExactBoundaryCountsAsNear) {
   // A camera whose limit equals the bottom to the last bit, where one
   // exists among the floats around the boundary.
-  Camera& camera = PlaceMainCamera(0);
+  engine::Camera& camera = PlaceMainCamera(0);
   float y = 505 - 0.11f;
   bool found = false;
   for (int i = -64; i <= 64 && !found; ++i) {
@@ -122,8 +122,8 @@ TEST_F(NearEndTest, TheHeightIsTakenInThePanelsOwnUnits) {
 }
 
 TEST_F(NearEndTest, APerspectiveMainCameraIsReadAtItsNearClipDepth) {
-  Camera& camera = PlaceMainCamera(0);
-  camera.SetProjection(Projection::kPerspective);
+  engine::Camera& camera = PlaceMainCamera(0);
+  camera.SetProjection(engine::Projection::kPerspective);
   camera.SetNearClipPlane(0.3f);
   // The lower edge at depth 0.3 is 0.3 x tan(30 degrees) below the camera.
   const float drop = 0.3f * std::tan(30.0f * 3.14159265f / 180.0f);
@@ -137,10 +137,10 @@ TEST_F(NearEndTest, APerspectiveMainCameraIsReadAtItsNearClipDepth) {
 }
 
 TEST_F(NearEndTest, OnlyTheMainCameraCounts) {
-  SceneObject& other = t->runtime->CreateObject("OtherCamera");
+  engine::SceneObject& other = t->runtime->CreateObject("OtherCamera");
   other.SetLocalPosition({0, 100000, -10});
-  Camera& otherCamera = other.AddComponent<Camera>();
-  otherCamera.SetProjection(Projection::kOrthographic);
+  engine::Camera& otherCamera = other.AddComponent<engine::Camera>();
+  otherCamera.SetProjection(engine::Projection::kOrthographic);
   PlaceMainCamera(-100000);
   EXPECT_FALSE(ScrollIsTaken());
 }

@@ -25,8 +25,8 @@ std::vector<std::string> NamesOf(const std::vector<FeedEntry>& entries, std::siz
   return names;
 }
 
-FaultRule DelayRule(const std::string& path, int delayMs) {
-  FaultRule rule;
+tools::FaultRule DelayRule(const std::string& path, int delayMs) {
+  tools::FaultRule rule;
   rule.path = path;
   rule.delayMs = delayMs;
   return rule;
@@ -77,16 +77,16 @@ TEST_F(PageTest, TwentyFiveEntriesArePagedTenTenFiveAndAPageBeyondTheEndBuildsNo
 
   // Each row shows the whole downloaded icon, pivot at its lower-left
   // corner; the list's entries keep no picture.
-  std::vector<SceneObject*> rows = Rows(0);
+  std::vector<engine::SceneObject*> rows = Rows(0);
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    SpritePtr icon = RowIcon(*rows[i]);
+    engine::SpritePtr icon = RowIcon(*rows[i]);
     ASSERT_NE(icon, nullptr) << "row " << i;
     EXPECT_EQ(icon->GetTexture()->Width(), static_cast<int>(i) + 1);
     EXPECT_EQ(icon->GetRect().x, 0);
     EXPECT_EQ(icon->GetRect().y, 0);
     EXPECT_EQ(icon->GetRect().width, static_cast<float>(i) + 1);
     EXPECT_EQ(icon->GetRect().height, 3);
-    EXPECT_EQ(icon->Pivot(), (Vector2{0, 0}));
+    EXPECT_EQ(icon->Pivot(), (engine::Vector2{0, 0}));
     EXPECT_EQ(catalog->CategoryItems(0)[i].Icon, nullptr);
   }
 }
@@ -108,7 +108,7 @@ struct BrokenIconCase {
   // What icon 1's file holds instead of a picture, or none to keep it.
   const char* bytes;
   // What the server does to requests for icon 1 (kServe: nothing).
-  FaultAction action;
+  tools::FaultAction action;
 };
 
 class BrokenIconTest : public PageTest, public ::testing::WithParamInterface<BrokenIconCase> {};
@@ -118,8 +118,8 @@ TEST_P(BrokenIconTest, GetsTheDefaultIconAndTheNextRowIsStillBuilt) {
   WriteFeedWithIcons(kFeedPath, 3);
   if (c.bytes)
     WriteFile("/icons/1.png", c.bytes);
-  if (c.action != FaultAction::kServe) {
-    FaultRule rule;
+  if (c.action != tools::FaultAction::kServe) {
+    tools::FaultRule rule;
     rule.path = "/icons/1.png";
     rule.action = c.action;
     rule.status = 404;
@@ -128,7 +128,7 @@ TEST_P(BrokenIconTest, GetsTheDefaultIconAndTheNextRowIsStillBuilt) {
   OpenCatalog({.categoryUrls = {PrimaryUrl(kFeedPath)}});
   ASSERT_TRUE(PumpUntilRows(0, 3));
 
-  std::vector<SceneObject*> rows = Rows(0);
+  std::vector<engine::SceneObject*> rows = Rows(0);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(RowIcon(*rows[1]), defaultIcon);
   ASSERT_NE(RowIcon(*rows[0]), nullptr);
@@ -138,16 +138,17 @@ TEST_P(BrokenIconTest, GetsTheDefaultIconAndTheNextRowIsStillBuilt) {
   EXPECT_EQ(RowName(*rows[1]), "1000001");
   // Icon failures are silent.
   EXPECT_EQ(Warnings(), 0u);
-  EXPECT_EQ(t->capture->CountAt(LogLevel::kError), 0u);
+  EXPECT_EQ(t->capture->CountAt(engine::LogLevel::kError), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, BrokenIconTest,
-    ::testing::Values(BrokenIconCase{"NotFound", nullptr, FaultAction::kStatus},
-                      BrokenIconCase{"NotAPicture", "<html>gone</html>", FaultAction::kServe},
-                      BrokenIconCase{"EmptyBody", "", FaultAction::kServe},
-                      BrokenIconCase{"ConnectionDropped", nullptr, FaultAction::kClose},
-                      BrokenIconCase{"BodyCutShort", nullptr, FaultAction::kTruncate}),
+    ::testing::Values(BrokenIconCase{"NotFound", nullptr, tools::FaultAction::kStatus},
+                      BrokenIconCase{"NotAPicture", "<html>gone</html>",
+                                     tools::FaultAction::kServe},
+                      BrokenIconCase{"EmptyBody", "", tools::FaultAction::kServe},
+                      BrokenIconCase{"ConnectionDropped", nullptr, tools::FaultAction::kClose},
+                      BrokenIconCase{"BodyCutShort", nullptr, tools::FaultAction::kTruncate}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PageTest, IconsAreDownloadedOneAfterTheOtherInFeedOrder) {
@@ -160,7 +161,7 @@ TEST_F(PageTest, IconsAreDownloadedOneAfterTheOtherInFeedOrder) {
   // Never two downloads at once: the feed, then each icon alone.
   for (const FrameRecord& frame : FrameLog())
     EXPECT_LE(frame.inFlightAfterFrame, 1);
-  std::vector<LoggedRequest> icons = IconRequests();
+  std::vector<tools::LoggedRequest> icons = IconRequests();
   ASSERT_EQ(icons.size(), 5u);
   for (std::size_t i = 0; i < icons.size(); ++i) {
     EXPECT_EQ(icons[i].path, "/icons/" + std::to_string(i) + ".png");

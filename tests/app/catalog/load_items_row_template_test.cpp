@@ -40,20 +40,20 @@ class CatalogRowTemplate : public CatalogScreenTest,
  protected:
   // A template of the case's shape, in place of the screen's own.
   void UseTemplateOfShape(const ShapeCase& c) {
-    SceneObject& row = t->runtime->ActiveScene()->CreateTemplate("Row");
-    row.AddComponent<LayoutRect>().SetSizeDelta({800, 100});
+    engine::SceneObject& row = t->runtime->ActiveScene()->CreateTemplate("Row");
+    row.AddComponent<engine::LayoutRect>().SetSizeDelta({800, 100});
     if (c.ownButton)
-      row.AddComponent<Button>();
+      row.AddComponent<engine::Button>();
     for (Part part : c.children) {
       switch (part) {
         case Part::kIcon:
-          row.CreateChild("Icon").AddComponent<Image>();
+          row.CreateChild("Icon").AddComponent<engine::Image>();
           break;
         case Part::kName:
-          row.CreateChild("Name").AddComponent<Text>().SetText("template");
+          row.CreateChild("Name").AddComponent<engine::Text>().SetText("template");
           break;
         case Part::kToggle:
-          row.CreateChild("Favourite").AddComponent<Toggle>().SetIsOnWithoutNotify(false);
+          row.CreateChild("Favourite").AddComponent<engine::Toggle>().SetIsOnWithoutNotify(false);
           break;
         case Part::kEmpty:
           row.CreateChild("Empty");
@@ -79,38 +79,38 @@ TEST_P(CatalogRowTemplate, IsNamedOnceAndRowsAreMadeAsFarAsTheyCanBe) {
   ASSERT_EQ(catalog->CurrentPage(0), 1);
   ASSERT_TRUE(PumpUntilRows(0, 3));
 
-  EXPECT_EQ(t->capture->Count(LogLevel::kError, c.line), 1u);
-  EXPECT_EQ(t->capture->CountAt(LogLevel::kError), 1u);
+  EXPECT_EQ(t->capture->Count(engine::LogLevel::kError, c.line), 1u);
+  EXPECT_EQ(t->capture->CountAt(engine::LogLevel::kError), 1u);
 
   // A widget in its place is filled; one out of place is left alone.
-  std::vector<SceneObject*> rows = Rows(0);
+  std::vector<engine::SceneObject*> rows = Rows(0);
   ASSERT_EQ(rows.size(), 3u);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (Has(c, 0, Part::kIcon)) {
-      SpritePtr icon = rows[i]->Child(0)->GetComponent<Image>()->GetSprite();
+      engine::SpritePtr icon = rows[i]->Child(0)->GetComponent<engine::Image>()->GetSprite();
       ASSERT_TRUE(icon);
       EXPECT_EQ(icon->GetTexture()->Width(), static_cast<int>(1 + i));
     }
     if (Has(c, 1, Part::kName)) {
       EXPECT_EQ(RowName(*rows[i]), first[i].name);
-    } else if (SceneObject* name = rows[i]->FindChild("Name")) {
-      EXPECT_EQ(name->GetComponent<Text>()->GetText(), "template");
+    } else if (engine::SceneObject* name = rows[i]->FindChild("Name")) {
+      EXPECT_EQ(name->GetComponent<engine::Text>()->GetText(), "template");
     }
   }
 
   // The actions that have their widgets work.
   if (c.ownButton) {
-    rows[1]->GetComponent<Button>()->OnClick().Invoke();
+    rows[1]->GetComponent<engine::Button>()->OnClick().Invoke();
     EXPECT_EQ(clipboard.GetText(), first[1].name);
   }
   if (Has(c, 2, Part::kToggle)) {
-    rows[2]->Child(2)->GetComponent<Toggle>()->SetIsOn(true);
+    rows[2]->Child(2)->GetComponent<engine::Toggle>()->SetIsOn(true);
     ASSERT_EQ(favourites->favItems.size(), 1u);
     EXPECT_EQ(favourites->favItems[0].Name, first[2].name);
   } else {
     EXPECT_TRUE(favourites->favItems.empty());
   }
-  EXPECT_EQ(t->capture->CountAt(LogLevel::kError), 1u);
+  EXPECT_EQ(t->capture->CountAt(engine::LogLevel::kError), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

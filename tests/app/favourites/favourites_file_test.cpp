@@ -24,18 +24,22 @@
 namespace wardlux::testing {
 namespace {
 
-using State = FavouritesFile::State;
-using Favourites = std::vector<FavouriteGame>;
+using State = app::FavouritesFile::State;
+using Favourites = std::vector<app::FavouriteGame>;
 
 constexpr const char* kKeptName = "savedGames.json.unreadable-20261229-231005";
 
 class FavouritesFileTest : public ::testing::Test {
  protected:
-  FavouritesFileTest() : capture_(std::make_shared<CaptureLogSink>()) { log_.AddSink(capture_); }
+  FavouritesFileTest() : capture_(std::make_shared<engine::CaptureLogSink>()) {
+    log_.AddSink(capture_);
+  }
 
   std::filesystem::path FilePath() const { return dir_.Path() / "savedGames.json"; }
-  FavouritesFile MakeFile(const Calendar* calendar) { return {FilePath(), log_, calendar}; }
-  FavouritesFile MakeFile() { return MakeFile(&calendar_); }
+  app::FavouritesFile MakeFile(const engine::Calendar* calendar) {
+    return {FilePath(), log_, calendar};
+  }
+  app::FavouritesFile MakeFile() { return MakeFile(&calendar_); }
 
   static std::string Bytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -53,9 +57,9 @@ class FavouritesFileTest : public ::testing::Test {
   }
 
   TempDir dir_;
-  Log log_;
-  std::shared_ptr<CaptureLogSink> capture_;
-  FixedCalendar calendar_;
+  engine::Log log_;
+  std::shared_ptr<engine::CaptureLogSink> capture_;
+  engine::FixedCalendar calendar_;
 };
 
 // What is at the path, and what reading it gives.
@@ -83,8 +87,8 @@ TEST_P(FavouritesFileLoad, TellsTheListFromAMissingOrUnreadableFile) {
   } else if (c.bytes) {
     WriteBytes(FilePath(), c.bytes);
   }
-  FavouritesFile file = MakeFile();
-  FavouritesFile::Contents contents = file.Load();
+  app::FavouritesFile file = MakeFile();
+  app::FavouritesFile::Contents contents = file.Load();
   EXPECT_EQ(contents.state, c.state);
   EXPECT_EQ(contents.favourites, c.favourites);
   // Only an unreadable file has a reason, and it always has one.
@@ -146,15 +150,15 @@ TEST_P(FavouritesFileSave, WritesTheCompactFormAndReadsItBack) {
   const SaveCase& c = GetParam();
   // A longer old file: nothing of it may be left after the new bytes.
   WriteBytes(FilePath(), std::string(R"({"savedGames":[)") + std::string(400, ' ') + "]}");
-  FavouritesFile file = MakeFile();
+  app::FavouritesFile file = MakeFile();
   ASSERT_EQ(file.Load().state, State::kRead);
-  Status saved = file.Save(c.favourites);
+  engine::Status saved = file.Save(c.favourites);
   ASSERT_TRUE(saved.Ok()) << saved.ErrorMessage();
   EXPECT_EQ(Bytes(FilePath()), c.bytes);
   EXPECT_EQ(FolderNames(), (std::vector<std::string>{"savedGames.json"}));
   EXPECT_TRUE(capture_->Entries().empty());
 
-  FavouritesFile::Contents back = MakeFile().Load();
+  app::FavouritesFile::Contents back = MakeFile().Load();
   EXPECT_EQ(back.state, State::kRead);
   EXPECT_EQ(back.favourites, c.favourites);
 }
@@ -177,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FavouritesFileTest, AMissingFileIsMadeByTheFirstSave) {
-  FavouritesFile file = MakeFile();
+  app::FavouritesFile file = MakeFile();
   ASSERT_EQ(file.Load().state, State::kMissing);
   ASSERT_TRUE(file.Save({{"A", "u"}}).Ok());
   EXPECT_EQ(Bytes(FilePath()), R"({"savedGames":[{"Name":"A","IconUrl":"u"}]})");
@@ -220,9 +224,9 @@ TEST_P(FavouritesFileWriteFault, LeavesTheOldFileByteForByte) {
   const WriteFault& fault = GetParam();
   const std::string old = R"({"savedGames":[{"Name":"A","IconUrl":"u"}]})";
   WriteBytes(FilePath(), old);
-  FavouritesFile file = MakeFile();
+  app::FavouritesFile file = MakeFile();
   ASSERT_EQ(file.Load().state, State::kRead);
-  Status saved = Status::Success();
+  engine::Status saved = engine::Status::Success();
   fault.around(FilePath(), [&] { saved = file.Save({{"B", "v"}, {"A", "u"}}); });
 
   ASSERT_FALSE(saved.Ok());
@@ -244,8 +248,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, FavouritesFileWriteFault, ::testing::ValuesIn(k
 
 TEST_F(FavouritesFileTest, AnUnreadableFileIsKeptAsideOnceBeforeTheFirstSave) {
   WriteBytes(FilePath(), "not json");
-  FavouritesFile file = MakeFile();
-  FavouritesFile::Contents contents = file.Load();
+  app::FavouritesFile file = MakeFile();
+  app::FavouritesFile::Contents contents = file.Load();
   ASSERT_EQ(contents.state, State::kUnreadable);
 
   ASSERT_TRUE(file.Save({{"A", "u"}}).Ok());
@@ -253,10 +257,10 @@ TEST_F(FavouritesFileTest, AnUnreadableFileIsKeptAsideOnceBeforeTheFirstSave) {
   EXPECT_EQ(Bytes(kept), "not json");
   EXPECT_EQ(Bytes(FilePath()), R"({"savedGames":[{"Name":"A","IconUrl":"u"}]})");
   ASSERT_EQ(capture_->Entries().size(), 1u);
-  EXPECT_EQ(capture_->Count(LogLevel::kError, "The favourites file " + FilePath().string() +
-                                                  " could not be read (" + contents.reason +
-                                                  "); it is kept as " + kept.string() +
-                                                  " and a new one is written"),
+  EXPECT_EQ(capture_->Count(engine::LogLevel::kError, "The favourites file " + FilePath().string() +
+                                                          " could not be read (" + contents.reason +
+                                                          "); it is kept as " + kept.string() +
+                                                          " and a new one is written"),
             1u)
       << capture_->Entries()[0].text;
 
@@ -297,16 +301,16 @@ TEST_F(FavouritesFileTest, KeptNamesCarryTheCalendarsTextOrAreMadeFree) {
       WriteBytes(dir_.Path() / taken, "older");
     WriteBytes(FilePath(), "{");
 
-    FavouritesFile file = MakeFile(c.withCalendar ? &calendar_ : nullptr);
+    app::FavouritesFile file = MakeFile(c.withCalendar ? &calendar_ : nullptr);
     ASSERT_EQ(file.Load().state, State::kUnreadable);
     ASSERT_TRUE(file.Save({}).Ok());
     EXPECT_EQ(Bytes(dir_.Path() / c.keptAs), "{");
     for (const std::string& taken : c.alreadyThere)
       EXPECT_EQ(Bytes(dir_.Path() / taken), "older") << taken;
-    EXPECT_EQ(capture_->CountAt(LogLevel::kError), 1u);
-    EXPECT_EQ(
-        capture_->CountStartingWith(LogLevel::kError, "The favourites file " + FilePath().string()),
-        1u);
+    EXPECT_EQ(capture_->CountAt(engine::LogLevel::kError), 1u);
+    EXPECT_EQ(capture_->CountStartingWith(engine::LogLevel::kError,
+                                          "The favourites file " + FilePath().string()),
+              1u);
     EXPECT_TRUE(capture_->Entries()[0].text.ends_with(
         "; it is kept as " + (dir_.Path() / c.keptAs).string() + " and a new one is written"))
         << capture_->Entries()[0].text;
@@ -315,7 +319,7 @@ TEST_F(FavouritesFileTest, KeptNamesCarryTheCalendarsTextOrAreMadeFree) {
 
 TEST_F(FavouritesFileTest, AFileGoneBeforeTheSaveLeavesNothingToKeep) {
   WriteBytes(FilePath(), "not json");
-  FavouritesFile file = MakeFile();
+  app::FavouritesFile file = MakeFile();
   ASSERT_EQ(file.Load().state, State::kUnreadable);
   std::filesystem::remove(FilePath());
   ASSERT_TRUE(file.Save({{"A", "u"}}).Ok());
@@ -327,9 +331,9 @@ TEST_F(FavouritesFileTest, WhenTheFileCannotBeKeptAsideNothingReplacesIt) {
   WriteBytes(FilePath(), "not json");
   // A name longer than a file name may be makes the move fail.
   calendar_.Set(std::string(300, '9'));
-  FavouritesFile file = MakeFile();
+  app::FavouritesFile file = MakeFile();
   ASSERT_EQ(file.Load().state, State::kUnreadable);
-  Status saved = file.Save({{"A", "u"}});
+  engine::Status saved = file.Save({{"A", "u"}});
   ASSERT_FALSE(saved.Ok());
   EXPECT_TRUE(saved.ErrorMessage().starts_with(
       "the unreadable favourites file is not replaced, as it could not be kept aside: cannot "
@@ -346,7 +350,7 @@ TEST_F(FavouritesFileTest, WhenTheFileCannotBeKeptAsideNothingReplacesIt) {
   ASSERT_TRUE(file.Save({{"A", "u"}}).Ok());
   EXPECT_EQ(Bytes(dir_.Path() / "savedGames.json.unreadable-20270101-000000"), "not json");
   EXPECT_EQ(Bytes(FilePath()), R"({"savedGames":[{"Name":"A","IconUrl":"u"}]})");
-  EXPECT_EQ(capture_->CountAt(LogLevel::kError), 1u);
+  EXPECT_EQ(capture_->CountAt(engine::LogLevel::kError), 1u);
 }
 
 }  // namespace

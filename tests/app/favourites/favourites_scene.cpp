@@ -10,29 +10,30 @@
 
 namespace wardlux::testing {
 
-FavouritesScene::FavouritesScene(const HttpClientSettings& http, std::filesystem::path directory)
+FavouritesScene::FavouritesScene(const engine::HttpClientSettings& http,
+                                 std::filesystem::path directory)
     : dataDirectory(std::move(directory)),
-      client(std::make_unique<HttpClient>(http)),
+      client(std::make_unique<engine::HttpClient>(http)),
       output(&t.clock),
-      templatePicture(Texture::Create(2, 2, Color32{9, 9, 9, 255}).Value()) {
-  buildRowTemplate = [this](SceneObject& row) {
-    row.AddComponent<Button>();
-    Image& picture = row.CreateChild("Picture").AddComponent<Image>();
-    picture.SetSprite(Sprite::WholeTexture(templatePicture, {0.5f, 0.5f}));
-    row.CreateChild("Id").AddComponent<Text>().SetText("template");
-    row.CreateChild("Delete").AddComponent<Button>();
+      templatePicture(engine::Texture::Create(2, 2, engine::Color32{9, 9, 9, 255}).Value()) {
+  buildRowTemplate = [this](engine::SceneObject& row) {
+    row.AddComponent<engine::Button>();
+    engine::Image& picture = row.CreateChild("Picture").AddComponent<engine::Image>();
+    picture.SetSprite(engine::Sprite::WholeTexture(templatePicture, {0.5f, 0.5f}));
+    row.CreateChild("Id").AddComponent<engine::Text>().SetText("template");
+    row.CreateChild("Delete").AddComponent<engine::Button>();
   };
-  profile.platform = RuntimePlatform::kAndroid;
+  profile.platform = engine::RuntimePlatform::kAndroid;
   profile.screenWidth = 1000;
   profile.screenHeight = 2000;
   profile.safeArea = {0, 0, 1000, 2000};
-  ServiceRegistry& services = t.runtime->Services();
-  services.Provide<DeviceProfile>(profile);
-  services.Provide<AudioOutput>(output);
-  services.Provide<Haptics>(haptics);
-  services.Provide<Clipboard>(clipboard);
-  services.Provide<Calendar>(calendar);
-  InstallHttpClient(*t.runtime, *client);
+  engine::ServiceRegistry& services = t.runtime->Services();
+  services.Provide<engine::DeviceProfile>(profile);
+  services.Provide<engine::AudioOutput>(output);
+  services.Provide<platform::Haptics>(haptics);
+  services.Provide<engine::Clipboard>(clipboard);
+  services.Provide<engine::Calendar>(calendar);
+  engine::InstallHttpClient(*t.runtime, *client);
 }
 
 FavouritesScene::~FavouritesScene() {
@@ -42,27 +43,27 @@ FavouritesScene::~FavouritesScene() {
 }
 
 void FavouritesScene::Open(WithAudio withAudio) {
-  t.OpenSceneBuiltBy([this, withAudio](Scene& scene) {
+  t.OpenSceneBuiltBy([this, withAudio](engine::Scene& scene) {
     if (withAudio == WithAudio::kYes) {
       audio = &AddWiredAudioManager(scene);
     }
 
-    SceneObject& cameraObject = scene.CreateRoot("Main Camera");
+    engine::SceneObject& cameraObject = scene.CreateRoot("Main Camera");
     cameraObject.SetLocalPosition({0, 0, -10});
-    camera = &cameraObject.AddComponent<Camera>();
-    camera->SetProjection(Projection::kOrthographic);
+    camera = &cameraObject.AddComponent<engine::Camera>();
+    camera->SetProjection(engine::Projection::kOrthographic);
     camera->SetOrthographicSize(5);
-    camera->SetRole(CameraRole::kMain);
+    camera->SetRole(engine::CameraRole::kMain);
 
-    SceneObject& content = scene.CreateRoot("Favourites").CreateChild("Content");
-    panel = &content.AddComponent<LayoutRect>();
+    engine::SceneObject& content = scene.CreateRoot("Favourites").CreateChild("Content");
+    panel = &content.AddComponent<engine::LayoutRect>();
     panel->SetSizeDelta({6, 10});
 
     rowTemplate = &scene.CreateTemplate("SavedItem");
     buildRowTemplate(*rowTemplate);
 
-    SceneObject& storeObject = scene.CreateRoot("SaveToFav");
-    store = &storeObject.AddComponent<SaveToFav>();
+    engine::SceneObject& storeObject = scene.CreateRoot("SaveToFav");
+    store = &storeObject.AddComponent<app::SaveToFav>();
     store->savedItemsContentPanel = panel;
     store->savedItemPrefab = rowTemplate;
     store->dataDirectory = dataDirectory;
@@ -83,9 +84,9 @@ bool FavouritesScene::Settle() {
   return settled;
 }
 
-std::vector<SceneObject*> FavouritesScene::Rows() const {
-  std::vector<SceneObject*> rows;
-  SceneObject& content = panel->Owner();
+std::vector<engine::SceneObject*> FavouritesScene::Rows() const {
+  std::vector<engine::SceneObject*> rows;
+  engine::SceneObject& content = panel->Owner();
   for (std::size_t i = 0; i < content.ChildCount(); ++i)
     rows.push_back(content.Child(i));
   return rows;
@@ -93,15 +94,15 @@ std::vector<SceneObject*> FavouritesScene::Rows() const {
 
 std::vector<std::string> FavouritesScene::RowNames() const {
   std::vector<std::string> names;
-  for (SceneObject* row : Rows()) {
-    Text* text = row->Child(1) ? row->Child(1)->GetComponent<Text>() : nullptr;
+  for (engine::SceneObject* row : Rows()) {
+    engine::Text* text = row->Child(1) ? row->Child(1)->GetComponent<engine::Text>() : nullptr;
     names.push_back(text ? text->GetText() : "<no text>");
   }
   return names;
 }
 
-SceneObject* FavouritesScene::RowNamed(const std::string& name) const {
-  std::vector<SceneObject*> rows = Rows();
+engine::SceneObject* FavouritesScene::RowNamed(const std::string& name) const {
+  std::vector<engine::SceneObject*> rows = Rows();
   std::vector<std::string> names = RowNames();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (names[i] == name)
@@ -110,27 +111,27 @@ SceneObject* FavouritesScene::RowNamed(const std::string& name) const {
   return nullptr;
 }
 
-Image* FavouritesScene::PictureOf(const SceneObject& row) {
-  return row.Child(0) ? row.Child(0)->GetComponent<Image>() : nullptr;
+engine::Image* FavouritesScene::PictureOf(const engine::SceneObject& row) {
+  return row.Child(0) ? row.Child(0)->GetComponent<engine::Image>() : nullptr;
 }
 
-Button* FavouritesScene::DeleteButtonOf(const SceneObject& row) {
-  return row.Child(2) ? row.Child(2)->GetComponent<Button>() : nullptr;
+engine::Button* FavouritesScene::DeleteButtonOf(const engine::SceneObject& row) {
+  return row.Child(2) ? row.Child(2)->GetComponent<engine::Button>() : nullptr;
 }
 
-Button* FavouritesScene::OpenButtonOf(const SceneObject& row) {
-  return row.GetComponent<Button>();
+engine::Button* FavouritesScene::OpenButtonOf(const engine::SceneObject& row) {
+  return row.GetComponent<engine::Button>();
 }
 
 std::vector<std::string> FavouritesScene::ListNames() const {
   std::vector<std::string> names;
-  for (const SaveToFav::Game& game : store->favItems)
+  for (const app::SaveToFav::Game& game : store->favItems)
     names.push_back(game.Name);
   return names;
 }
 
-bool FavouritesScene::ShowsDownloadedPicture(const SceneObject& row) const {
-  Image* picture = PictureOf(row);
+bool FavouritesScene::ShowsDownloadedPicture(const engine::SceneObject& row) const {
+  engine::Image* picture = PictureOf(row);
   return picture && picture->GetSprite() && picture->GetSprite()->GetTexture() != templatePicture;
 }
 

@@ -37,7 +37,7 @@ class FavouritesScene {
   // 10 high at y = 0: its bottom is at the screen's bottom, near the end.
   static constexpr float kScreenBottom = -5;
 
-  FavouritesScene(const HttpClientSettings& http, std::filesystem::path dataDirectory);
+  FavouritesScene(const engine::HttpClientSettings& http, std::filesystem::path dataDirectory);
   ~FavouritesScene();
   FavouritesScene(const FavouritesScene&) = delete;
   FavouritesScene& operator=(const FavouritesScene&) = delete;
@@ -57,37 +57,37 @@ class FavouritesScene {
   bool RunUntil(const std::function<bool()>& done);
 
   // The panel's rows in order, and the ID each one shows.
-  std::vector<SceneObject*> Rows() const;
+  std::vector<engine::SceneObject*> Rows() const;
   std::vector<std::string> RowNames() const;
   // The row showing `name` (the first one from the top), or none.
-  SceneObject* RowNamed(const std::string& name) const;
-  static Image* PictureOf(const SceneObject& row);
-  static Button* DeleteButtonOf(const SceneObject& row);
-  static Button* OpenButtonOf(const SceneObject& row);
+  engine::SceneObject* RowNamed(const std::string& name) const;
+  static engine::Image* PictureOf(const engine::SceneObject& row);
+  static engine::Button* DeleteButtonOf(const engine::SceneObject& row);
+  static engine::Button* OpenButtonOf(const engine::SceneObject& row);
   std::vector<std::string> ListNames() const;
   // Whether the row shows a downloaded picture rather than the template's.
-  bool ShowsDownloadedPicture(const SceneObject& row) const;
+  bool ShowsDownloadedPicture(const engine::SceneObject& row) const;
 
   // Gives the row template (an empty object named "SavedItem") its
   // widgets when the scene opens; by default the shape described above. A
   // test may set another shape before Open.
-  std::function<void(SceneObject& row)> buildRowTemplate;
+  std::function<void(engine::SceneObject& row)> buildRowTemplate;
 
   std::filesystem::path dataDirectory;
-  DeviceProfile profile;
-  RecordingHaptics haptics;
-  MemoryClipboard clipboard;
-  FixedCalendar calendar;
-  std::unique_ptr<HttpClient> client;
+  engine::DeviceProfile profile;
+  platform::RecordingHaptics haptics;
+  engine::MemoryClipboard clipboard;
+  engine::FixedCalendar calendar;
+  std::unique_ptr<engine::HttpClient> client;
   TestRuntime t;
-  SilentAudioOutput output;
-  TexturePtr templatePicture;
+  engine::SilentAudioOutput output;
+  engine::TexturePtr templatePicture;
 
-  SaveToFav* store = nullptr;
-  AudioManager* audio = nullptr;
-  Camera* camera = nullptr;
-  LayoutRect* panel = nullptr;
-  SceneObject* rowTemplate = nullptr;
+  app::SaveToFav* store = nullptr;
+  app::AudioManager* audio = nullptr;
+  engine::Camera* camera = nullptr;
+  engine::LayoutRect* panel = nullptr;
+  engine::SceneObject* rowTemplate = nullptr;
 };
 
 }  // namespace wardlux::testing

@@ -14,9 +14,9 @@ void FavouritesTest::SetUp() {
   ContentServerFixture::SetUp();
   if (HasFatalFailure())
     return;
-  auto feed = ReadTextFile(SampleContentDir() / "apps/Wardlux/feeds/shirts.json");
+  auto feed = engine::ReadTextFile(SampleContentDir() / "apps/Wardlux/feeds/shirts.json");
   ASSERT_TRUE(feed.Ok()) << feed.ErrorMessage();
-  auto shirts = FromJson<std::vector<FavouriteGame>>(*feed);
+  auto shirts = engine::FromJson<std::vector<app::FavouriteGame>>(*feed);
   ASSERT_TRUE(shirts.Ok()) << shirts.ErrorMessage();
   shirts_ = *shirts;
   ASSERT_GE(shirts_.size(), 23u);
@@ -45,9 +45,9 @@ void FavouritesTest::WriteFileText(const std::string& text) const {
 }
 
 void FavouritesTest::WriteShirts(int count) const {
-  SaveData data;
+  app::SaveData data;
   data.savedGames.assign(shirts_.begin(), shirts_.begin() + count);
-  WriteFileText(ToJson(data));
+  WriteFileText(engine::ToJson(data));
 }
 
 std::vector<std::string> FavouritesTest::ShirtNames(int from, int to) const {
@@ -60,7 +60,7 @@ std::vector<std::string> FavouritesTest::ShirtNames(int from, int to) const {
 int FavouritesTest::RequestsFor(const std::string& url) {
   std::string path = url.substr(url.find('/', url.find("://") + 3));
   int count = 0;
-  for (const LoggedRequest& request : Server().Log())
+  for (const tools::LoggedRequest& request : Server().Log())
     count += request.path == path ? 1 : 0;
   return count;
 }

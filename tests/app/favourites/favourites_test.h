@@ -23,7 +23,7 @@ class FavouritesTest : public ContentServerFixture {
   void TearDown() override;
 
   FavouritesScene& S() { return *scene_; }
-  SaveToFav& Store() { return *scene_->store; }
+  app::SaveToFav& Store() { return *scene_->store; }
   // A new screen on the same data directory, as after a restart; not open.
   void Restart();
 
@@ -34,7 +34,7 @@ class FavouritesTest : public ContentServerFixture {
   void WriteShirts(int count) const;
 
   // The sample shirts feed: 48 favourites with pictures on the server.
-  const std::vector<FavouriteGame>& Shirts() const { return shirts_; }
+  const std::vector<app::FavouriteGame>& Shirts() const { return shirts_; }
   std::vector<std::string> ShirtNames(int from, int to) const;
   // How many times the server was asked for `url`'s path.
   int RequestsFor(const std::string& url);
@@ -42,7 +42,7 @@ class FavouritesTest : public ContentServerFixture {
   TempDir dataDir_;
 
  private:
-  std::vector<FavouriteGame> shirts_;
+  std::vector<app::FavouriteGame> shirts_;
   std::unique_ptr<FavouritesScene> scene_;
 };
 

@@ -39,20 +39,20 @@ class FavouritesRowTemplate : public FavouritesTest,
 
 TEST_P(FavouritesRowTemplate, IsNamedOnceAndRowsAreMadeAsFarAsTheyCanBe) {
   const ShapeCase& c = GetParam();
-  S().buildRowTemplate = [&](SceneObject& row) {
+  S().buildRowTemplate = [&](engine::SceneObject& row) {
     if (c.ownButton)
-      row.AddComponent<Button>();
+      row.AddComponent<engine::Button>();
     for (Part part : c.children) {
       switch (part) {
         case Part::kPicture:
-          row.CreateChild("Picture").AddComponent<Image>().SetSprite(
-              Sprite::WholeTexture(S().templatePicture, {0.5f, 0.5f}));
+          row.CreateChild("Picture").AddComponent<engine::Image>().SetSprite(
+              engine::Sprite::WholeTexture(S().templatePicture, {0.5f, 0.5f}));
           break;
         case Part::kId:
-          row.CreateChild("Id").AddComponent<Text>().SetText("template");
+          row.CreateChild("Id").AddComponent<engine::Text>().SetText("template");
           break;
         case Part::kDelete:
-          row.CreateChild("Delete").AddComponent<Button>();
+          row.CreateChild("Delete").AddComponent<engine::Button>();
           break;
         case Part::kEmpty:
           row.CreateChild("Empty");
@@ -66,8 +66,8 @@ TEST_P(FavouritesRowTemplate, IsNamedOnceAndRowsAreMadeAsFarAsTheyCanBe) {
   Store().SaveItemToMyList("X", Shirts()[5].IconUrl);
   ASSERT_TRUE(S().Settle());
 
-  EXPECT_EQ(S().t.capture->Count(LogLevel::kError, c.line), 1u);
-  EXPECT_EQ(S().t.capture->CountAt(LogLevel::kError), 1u);
+  EXPECT_EQ(S().t.capture->Count(engine::LogLevel::kError, c.line), 1u);
+  EXPECT_EQ(S().t.capture->CountAt(engine::LogLevel::kError), 1u);
 
   // Every favourite has its row, first the added one, and the store is
   // whole whatever the rows lack.
@@ -81,13 +81,13 @@ TEST_P(FavouritesRowTemplate, IsNamedOnceAndRowsAreMadeAsFarAsTheyCanBe) {
     EXPECT_EQ(Store().RowOf(i), S().Rows()[i]);
 
   // A widget in its place is filled; one out of place is left alone.
-  for (SceneObject* row : S().Rows()) {
+  for (engine::SceneObject* row : S().Rows()) {
     if (Has(c, 0, Part::kPicture)) {
       EXPECT_TRUE(S().ShowsDownloadedPicture(*row));
     }
     if (!Has(c, 1, Part::kId)) {
-      if (SceneObject* id = row->FindChild("Id")) {
-        EXPECT_EQ(id->GetComponent<Text>()->GetText(), "template");
+      if (engine::SceneObject* id = row->FindChild("Id")) {
+        EXPECT_EQ(id->GetComponent<engine::Text>()->GetText(), "template");
       }
     }
   }
@@ -101,13 +101,13 @@ TEST_P(FavouritesRowTemplate, IsNamedOnceAndRowsAreMadeAsFarAsTheyCanBe) {
     EXPECT_EQ(S().clipboard.GetText(), expected[2]);
   }
   if (Has(c, 2, Part::kDelete)) {
-    SceneObject* added = S().Rows()[0];
+    engine::SceneObject* added = S().Rows()[0];
     FavouritesScene::DeleteButtonOf(*added)->OnClick().Invoke();
     ASSERT_TRUE(S().Settle());
     EXPECT_EQ(S().Rows().size(), 3u);
     EXPECT_EQ(S().ListNames(), ShirtNames(0, 3));
   }
-  EXPECT_EQ(S().t.capture->CountAt(LogLevel::kError), 1u);
+  EXPECT_EQ(S().t.capture->CountAt(engine::LogLevel::kError), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

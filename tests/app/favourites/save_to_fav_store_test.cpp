@@ -37,16 +37,17 @@ TEST_F(FavouritesStore, AddingAThenBWritesBFirstInTheCompactForm) {
   ASSERT_TRUE(S().Settle());
   EXPECT_EQ(S().RowNames(), (Names{"B", "A"}));
   EXPECT_EQ(S().output.CountOneShots("mult"), 2u);
-  EXPECT_EQ(S().haptics.Count(HapticKind::kHeavyImpact), 2);
+  EXPECT_EQ(S().haptics.Count(platform::HapticKind::kHeavyImpact), 2);
 
   // Each row shows its own picture, the whole texture with its pivot at
   // the lower-left corner.
-  for (SceneObject* row : S().Rows()) {
+  for (engine::SceneObject* row : S().Rows()) {
     ASSERT_TRUE(S().ShowsDownloadedPicture(*row));
-    const SpritePtr& sprite = FavouritesScene::PictureOf(*row)->GetSprite();
-    EXPECT_EQ(sprite->Pivot(), (Vector2{0, 0}));
-    EXPECT_EQ(sprite->GetRect(), (Rect{0, 0, static_cast<float>(sprite->GetTexture()->Width()),
-                                       static_cast<float>(sprite->GetTexture()->Height())}));
+    const engine::SpritePtr& sprite = FavouritesScene::PictureOf(*row)->GetSprite();
+    EXPECT_EQ(sprite->Pivot(), (engine::Vector2{0, 0}));
+    EXPECT_EQ(sprite->GetRect(),
+              (engine::Rect{0, 0, static_cast<float>(sprite->GetTexture()->Width()),
+                            static_cast<float>(sprite->GetTexture()->Height())}));
   }
   EXPECT_EQ(RequestsFor(a), 1);
   EXPECT_EQ(RequestsFor(b), 1);
@@ -61,14 +62,14 @@ TEST_F(FavouritesStore, DuplicatesStayAndRemovingTakesTheNewestWithItsOwnRow) {
   Store().SaveItemToMyList("A", second);
   ASSERT_TRUE(S().Settle());
   EXPECT_EQ(S().ListNames(), (Names{"A", "B", "A"}));
-  std::vector<SceneObject*> rows = S().Rows();
+  std::vector<engine::SceneObject*> rows = S().Rows();
   ASSERT_EQ(rows.size(), 3u);
 
   // Whichever "A" row's delete is tapped, the name finds the newest entry,
   // and that entry's row is the one that goes.
   FavouritesScene::DeleteButtonOf(*rows[2])->OnClick().Invoke();
   ASSERT_TRUE(S().Settle());
-  EXPECT_EQ(S().Rows(), (std::vector<SceneObject*>{rows[1], rows[2]}));
+  EXPECT_EQ(S().Rows(), (std::vector<engine::SceneObject*>{rows[1], rows[2]}));
   EXPECT_EQ(S().RowNames(), (Names{"B", "A"}));
   EXPECT_EQ(Store().favItems[1].IconUrl, first);
   EXPECT_EQ(FileText(), R"({"savedGames":[)" + EntryJson("B", Shirts()[2].IconUrl) + "," +
@@ -107,10 +108,10 @@ TEST_F(FavouritesStore, ExtraMembersAreIgnoredOnLoadAndDroppedOnSave) {
 
 TEST_F(FavouritesStore, AMissingFileIsWarnedWithItsFullPathAndTheNextAddMakesIt) {
   S().Open();
-  EXPECT_EQ(
-      S().t.capture->Count(LogLevel::kWarning, "JSON file does not exist: " +
-                                                   (dataDir_.Path() / "savedGames.json").string()),
-      1u);
+  EXPECT_EQ(S().t.capture->Count(
+                engine::LogLevel::kWarning,
+                "JSON file does not exist: " + (dataDir_.Path() / "savedGames.json").string()),
+            1u);
   EXPECT_TRUE(Store().favItems.empty());
   EXPECT_FALSE(Store().isLoadingPage);
   ASSERT_TRUE(S().Settle());
@@ -129,7 +130,7 @@ TEST_F(FavouritesStore, TheFileIsReadInTheStartStepAndPageZeroStartsAtOnce) {
   EXPECT_EQ(S().ListNames(), ShirtNames(0, 3));
   EXPECT_TRUE(Store().isLoadingPage);
   EXPECT_EQ(S().RowNames(), ShirtNames(0, 1));
-  EXPECT_EQ(SaveToFav::instance.Get(), &Store());
+  EXPECT_EQ(app::SaveToFav::instance.Get(), &Store());
 }
 
 TEST_F(FavouritesStore, ARestartReadsTheSameList) {
@@ -149,7 +150,7 @@ TEST_F(FavouritesStore, ARestartReadsTheSameList) {
   EXPECT_EQ(S().ListNames(), (Names{odd, "A"}));
   EXPECT_EQ(S().RowNames(), (Names{odd, "A"}));
   EXPECT_EQ(FileText(), before);
-  EXPECT_EQ(S().t.capture->CountAt(LogLevel::kWarning), 0u);
+  EXPECT_EQ(S().t.capture->CountAt(engine::LogLevel::kWarning), 0u);
 }
 
 TEST_F(FavouritesStore, WithoutAnAudioManagerAddingAndOpeningStillWork) {
@@ -211,10 +212,10 @@ TEST_P(FavouritesWriteFault, AddingKeepsTheOldFileWholeAndTheFavouriteOnScreen) 
 
   EXPECT_EQ(FileText(), old);
   EXPECT_FALSE(std::filesystem::exists(TemporaryOf(FilePath())));
-  EXPECT_EQ(
-      S().t.capture->CountStartingWith(
-          LogLevel::kError, "The favourites could not be saved: " + fault.message(FilePath())),
-      1u);
+  EXPECT_EQ(S().t.capture->CountStartingWith(
+                engine::LogLevel::kError,
+                "The favourites could not be saved: " + fault.message(FilePath())),
+            1u);
   // The add still finishes: the favourite is in the list and has its row.
   EXPECT_EQ(S().ListNames(), (Names{"B", "A"}));
   ASSERT_TRUE(S().Settle());
@@ -259,7 +260,7 @@ TEST_P(FavouritesUnreadableFile, IsKeptAsideUnderADatedNameBeforeTheNextSave) {
   EXPECT_TRUE(S().Rows().empty());
   EXPECT_FALSE(Store().isLoadingPage);
   EXPECT_EQ(FileText(), unreadable);
-  EXPECT_EQ(S().t.capture->CountAt(LogLevel::kWarning), 0u);
+  EXPECT_EQ(S().t.capture->CountAt(engine::LogLevel::kWarning), 0u);
 
   Store().SaveItemToMyList("A", Shirts()[0].IconUrl);
   std::filesystem::path kept = dataDir_.Path() / "savedGames.json.unreadable-20261229-231005";
@@ -269,9 +270,9 @@ TEST_P(FavouritesUnreadableFile, IsKeptAsideUnderADatedNameBeforeTheNextSave) {
   EXPECT_EQ(keptText, unreadable);
   EXPECT_EQ(FileText(), R"({"savedGames":[)" + EntryJson("A", Shirts()[0].IconUrl) + "]}");
 
-  std::vector<LogEntry> errors;
-  for (const LogEntry& entry : S().t.capture->Entries()) {
-    if (entry.level == LogLevel::kError)
+  std::vector<engine::LogEntry> errors;
+  for (const engine::LogEntry& entry : S().t.capture->Entries()) {
+    if (entry.level == engine::LogLevel::kError)
       errors.push_back(entry);
   }
   ASSERT_EQ(errors.size(), 1u);
@@ -284,7 +285,7 @@ TEST_P(FavouritesUnreadableFile, IsKeptAsideUnderADatedNameBeforeTheNextSave) {
 
   // Only once: the next save simply replaces the new file.
   Store().SaveItemToMyList("B", Shirts()[1].IconUrl);
-  EXPECT_EQ(S().t.capture->CountAt(LogLevel::kError), 1u);
+  EXPECT_EQ(S().t.capture->CountAt(engine::LogLevel::kError), 1u);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataDir_.Path()),
                           std::filesystem::directory_iterator()),
             2);
@@ -299,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(Contents, FavouritesUnreadableFile,
 TEST_F(FavouritesStore, WithoutACalendarAnUnreadableFileIsKeptUnderAPlainName) {
   WriteFileText("not json");
   std::ofstream(dataDir_.Path() / "savedGames.json.unreadable", std::ios::binary) << "older";
-  S().t.runtime->Services().Withdraw<Calendar>();
+  S().t.runtime->Services().Withdraw<engine::Calendar>();
   S().Open();
   Store().SaveItemToMyList("A", Shirts()[0].IconUrl);
   std::ifstream in(dataDir_.Path() / "savedGames.json.unreadable.1", std::ios::binary);
@@ -320,8 +321,8 @@ TEST_F(FavouritesRemoval, TwoDeletesInOneFrameTakeTheirOwnRows) {
   ASSERT_TRUE(S().Settle());
   // The first row stays among the panel's children until the frame ends,
   // so the second delete's position no longer names its row.
-  SceneObject* fourth = S().RowNamed(Shirts()[4].Name);
-  SceneObject* sixth = S().RowNamed(Shirts()[6].Name);
+  engine::SceneObject* fourth = S().RowNamed(Shirts()[4].Name);
+  engine::SceneObject* sixth = S().RowNamed(Shirts()[6].Name);
   FavouritesScene::DeleteButtonOf(*fourth)->OnClick().Invoke();
   FavouritesScene::DeleteButtonOf(*sixth)->OnClick().Invoke();
   ASSERT_TRUE(S().Settle());
@@ -341,10 +342,10 @@ TEST_F(FavouritesRemoval, AFavouriteWithoutARowTakesNoRowAway) {
   ASSERT_TRUE(S().Settle());
   ASSERT_EQ(S().Rows().size(), 10u);
   ASSERT_EQ(Store().RowOf(11), nullptr);
-  std::vector<SceneObject*> rows = S().Rows();
+  std::vector<engine::SceneObject*> rows = S().Rows();
 
   // The delete of whichever listener names the eleventh shirt.
-  FavouriteRowActions(Shirts()[10], &Store()).Delete();
+  app::FavouriteRowActions(Shirts()[10], &Store()).Delete();
   ASSERT_TRUE(S().Settle());
   EXPECT_EQ(S().Rows(), rows);
   Names expected = ShirtNames(0, 10);

@@ -21,7 +21,7 @@ class FavouritesView : public FavouritesTest {
  protected:
   // Holds back the picture at `url` for `ms` milliseconds.
   void DelayPicture(const std::string& url, int ms) {
-    FaultRule rule;
+    tools::FaultRule rule;
     rule.path = url.substr(url.find("/apps/"));
     rule.delayMs = ms;
     ASSERT_TRUE(Server().SetRules({rule}).Ok());
@@ -52,7 +52,7 @@ TEST_F(FavouritesView, TwentyThreeFavouritesArePagedTenTenThree) {
   ASSERT_TRUE(S().Settle());
   EXPECT_EQ(S().Rows().size(), 23u);
 
-  for (SceneObject* row : S().Rows())
+  for (engine::SceneObject* row : S().Rows())
     EXPECT_TRUE(S().ShowsDownloadedPicture(*row));
   for (int i = 0; i < 23; ++i)
     EXPECT_EQ(RequestsFor(Shirts()[static_cast<std::size_t>(i)].IconUrl), 1);
@@ -162,7 +162,7 @@ struct NearEndCase {
   float panelY;
   float panelHeight;
   float cameraY;
-  CameraRole cameraRole;
+  engine::CameraRole cameraRole;
   bool nearEnd;
 };
 
@@ -190,16 +190,17 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FavouritesNearEnd,
-    ::testing::Values(NearEndCase{"AtTheScreenBottom", 0, 10, 0, CameraRole::kMain, true},
-                      NearEndCase{"WithinTheMargin", 0.1f, 10, 0, CameraRole::kMain, true},
-                      NearEndCase{"JustPastTheMargin", 0.12f, 10, 0, CameraRole::kMain, false},
-                      NearEndCase{"FarBelowTheScreen", -40, 10, 0, CameraRole::kMain, true},
-                      NearEndCase{"FarAboveTheScreen", 40, 10, 0, CameraRole::kMain, false},
-                      NearEndCase{"CameraRaised", 0, 10, 1, CameraRole::kMain, true},
-                      NearEndCase{"CameraLowered", 0, 10, -1, CameraRole::kMain, false},
-                      NearEndCase{"HeightNotANumber", 0, kNaN, 0, CameraRole::kMain, false},
-                      NearEndCase{"CameraNotANumber", 0, 10, kNaN, CameraRole::kMain, false},
-                      NearEndCase{"NoMainCamera", 0, 10, 0, CameraRole::kOther, false}),
+    ::testing::Values(
+        NearEndCase{"AtTheScreenBottom", 0, 10, 0, engine::CameraRole::kMain, true},
+        NearEndCase{"WithinTheMargin", 0.1f, 10, 0, engine::CameraRole::kMain, true},
+        NearEndCase{"JustPastTheMargin", 0.12f, 10, 0, engine::CameraRole::kMain, false},
+        NearEndCase{"FarBelowTheScreen", -40, 10, 0, engine::CameraRole::kMain, true},
+        NearEndCase{"FarAboveTheScreen", 40, 10, 0, engine::CameraRole::kMain, false},
+        NearEndCase{"CameraRaised", 0, 10, 1, engine::CameraRole::kMain, true},
+        NearEndCase{"CameraLowered", 0, 10, -1, engine::CameraRole::kMain, false},
+        NearEndCase{"HeightNotANumber", 0, kNaN, 0, engine::CameraRole::kMain, false},
+        NearEndCase{"CameraNotANumber", 0, 10, kNaN, engine::CameraRole::kMain, false},
+        NearEndCase{"NoMainCamera", 0, 10, 0, engine::CameraRole::kOther, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FavouritesView, OpeningARowCopiesExactlyTheNameWithOneClick) {
@@ -213,7 +214,8 @@ TEST_F(FavouritesView, OpeningARowCopiesExactlyTheNameWithOneClick) {
   EXPECT_EQ(S().clipboard.Writes(), 1);
   EXPECT_EQ(S().output.CountOneShots("click"), 1u);
   EXPECT_EQ(S().output.Events().size(), 1u);
-  EXPECT_EQ(S().haptics.Calls(), (std::vector<HapticKind>{HapticKind::kHeavyImpact}));
+  EXPECT_EQ(S().haptics.Calls(),
+            (std::vector<platform::HapticKind>{platform::HapticKind::kHeavyImpact}));
   EXPECT_EQ(S().ListNames(), ShirtNames(0, 2));
 }
 
@@ -223,10 +225,10 @@ TEST_F(FavouritesView, APictureThatAnswers404LogsTheErrorAndTheNextRowIsBuilt) {
                 EntryJson("B", Shirts()[1].IconUrl) + "]}");
   S().Open();
   ASSERT_TRUE(S().Settle());
-  EXPECT_EQ(S().t.capture->Count(LogLevel::kError, "Failed to load image: " + missing +
-                                                       " Error: HTTP/1.1 404 Not Found"),
+  EXPECT_EQ(S().t.capture->Count(engine::LogLevel::kError, "Failed to load image: " + missing +
+                                                               " Error: HTTP/1.1 404 Not Found"),
             1u);
-  EXPECT_EQ(S().t.capture->CountAt(LogLevel::kError), 1u);
+  EXPECT_EQ(S().t.capture->CountAt(engine::LogLevel::kError), 1u);
   ASSERT_EQ(S().RowNames(), (Names{"A", "B"}));
   EXPECT_EQ(FavouritesScene::PictureOf(*S().Rows()[0])->GetSprite()->GetTexture(),
             S().templatePicture);
@@ -238,7 +240,7 @@ TEST_F(FavouritesView, ARowDeletedWhileItsPictureDownloadsGetsNoPictureAndThePag
   DelayPicture(Shirts()[0].IconUrl, 300);
   S().Open();
   ASSERT_EQ(S().Rows().size(), 1u);
-  Ref<Image> picture = FavouritesScene::PictureOf(*S().Rows()[0]);
+  engine::Ref<engine::Image> picture = FavouritesScene::PictureOf(*S().Rows()[0]);
   FavouritesScene::DeleteButtonOf(*S().Rows()[0])->OnClick().Invoke();
   S().t.Frames(1);
   EXPECT_FALSE(picture);
@@ -246,10 +248,10 @@ TEST_F(FavouritesView, ARowDeletedWhileItsPictureDownloadsGetsNoPictureAndThePag
 
   ASSERT_TRUE(S().Settle());
   EXPECT_EQ(S().RowNames(), ShirtNames(1, 3));
-  for (SceneObject* row : S().Rows())
+  for (engine::SceneObject* row : S().Rows())
     EXPECT_TRUE(S().ShowsDownloadedPicture(*row));
   EXPECT_EQ(S().ListNames(), ShirtNames(1, 3));
-  EXPECT_EQ(S().t.capture->CountAt(LogLevel::kError), 0u);
+  EXPECT_EQ(S().t.capture->CountAt(engine::LogLevel::kError), 0u);
 }
 
 TEST_F(FavouritesView, AnAddedRowDeletedBeforeItsPictureArrivesGetsNoPicture) {
@@ -257,14 +259,14 @@ TEST_F(FavouritesView, AnAddedRowDeletedBeforeItsPictureArrivesGetsNoPicture) {
   DelayPicture(Shirts()[0].IconUrl, 300);
   Store().SaveItemToMyList("A", Shirts()[0].IconUrl);
   Store().SaveItemToMyList("B", Shirts()[1].IconUrl);
-  SceneObject* rowA = S().RowNamed("A");
-  Ref<Image> picture = FavouritesScene::PictureOf(*rowA);
+  engine::SceneObject* rowA = S().RowNamed("A");
+  engine::Ref<engine::Image> picture = FavouritesScene::PictureOf(*rowA);
   FavouritesScene::DeleteButtonOf(*rowA)->OnClick().Invoke();
   ASSERT_TRUE(S().Settle());
   EXPECT_FALSE(picture);
   EXPECT_EQ(S().RowNames(), (Names{"B"}));
   EXPECT_TRUE(S().ShowsDownloadedPicture(*S().Rows()[0]));
-  EXPECT_EQ(S().t.capture->CountAt(LogLevel::kError), 0u);
+  EXPECT_EQ(S().t.capture->CountAt(engine::LogLevel::kError), 0u);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 TEST(AudioManager, FirstLaunchSwitchesBothOnAndPlaysMusic) {
   AudioScene s;
   s.Open();
-  EXPECT_EQ(AudioManager::instance.Get(), s.manager);
+  EXPECT_EQ(app::AudioManager::instance.Get(), s.manager);
   EXPECT_EQ(s.t.preferences.GetInt("MusicEnabled"), 1);
   EXPECT_EQ(s.t.preferences.GetInt("SFXEnabled"), 1);
   EXPECT_TRUE(s.MusicPlaying());
@@ -75,7 +75,7 @@ TEST(AudioManager, EachEffectPlaysItsClipOnceAndVibrates) {
   EXPECT_EQ(s.output.CountOneShots("click"), 1u);
   EXPECT_EQ(s.output.CountOneShots("mult"), 1u);
   EXPECT_EQ(s.output.CountOneShots("shutter"), 1u);
-  EXPECT_EQ(s.haptics.Count(HapticKind::kHeavyImpact), 3);
+  EXPECT_EQ(s.haptics.Count(platform::HapticKind::kHeavyImpact), 3);
   EXPECT_TRUE(s.MusicPlaying());  // effects play over the music
 }
 
@@ -86,25 +86,25 @@ TEST(AudioManager, EffectsOffPlaySilentlyAndStillVibrate) {
   s.manager->PlayClick();
   ASSERT_EQ(s.output.CountOneShots("click"), 1u);
   for (const auto& event : s.output.Events()) {
-    if (event.kind == SilentAudioOutput::Event::Kind::kOneShot) {
+    if (event.kind == engine::SilentAudioOutput::Event::Kind::kOneShot) {
       EXPECT_FLOAT_EQ(event.volume, 0.0f);
     }
   }
-  EXPECT_EQ(s.haptics.Count(HapticKind::kHeavyImpact), 1);
+  EXPECT_EQ(s.haptics.Count(platform::HapticKind::kHeavyImpact), 1);
 }
 
 TEST(AudioManager, VibrationFollowsThePlatform) {
-  AudioScene iphone(RuntimePlatform::kIPhone);
+  AudioScene iphone(engine::RuntimePlatform::kIPhone);
   iphone.Open();
   iphone.manager->PlayMult();
-  EXPECT_EQ(iphone.haptics.Count(HapticKind::kMediumImpact), 1);
-  EXPECT_EQ(iphone.haptics.Count(HapticKind::kHeavyImpact), 0);
+  EXPECT_EQ(iphone.haptics.Count(platform::HapticKind::kMediumImpact), 1);
+  EXPECT_EQ(iphone.haptics.Count(platform::HapticKind::kHeavyImpact), 0);
 
-  AudioScene other(RuntimePlatform::kOther);
+  AudioScene other(engine::RuntimePlatform::kOther);
   other.Open();
   other.manager->PlayMult();
   EXPECT_TRUE(other.haptics.Calls().empty());
-  EXPECT_EQ(other.t.capture->CountAt(LogLevel::kWarning), 0u);  // silently
+  EXPECT_EQ(other.t.capture->CountAt(engine::LogLevel::kWarning), 0u);  // silently
 }
 
 }  // namespace

@@ -14,19 +14,20 @@
 namespace wardlux::testing {
 
 struct AudioScene {
-  explicit AudioScene(RuntimePlatform platform = RuntimePlatform::kAndroid) : output(&t.clock) {
+  explicit AudioScene(engine::RuntimePlatform platform = engine::RuntimePlatform::kAndroid)
+      : output(&t.clock) {
     profile.platform = platform;
-    t.runtime->Services().Provide<AudioOutput>(output);
-    t.runtime->Services().Provide<Haptics>(haptics);
-    t.runtime->Services().Provide<DeviceProfile>(profile);
+    t.runtime->Services().Provide<engine::AudioOutput>(output);
+    t.runtime->Services().Provide<platform::Haptics>(haptics);
+    t.runtime->Services().Provide<engine::DeviceProfile>(profile);
   }
 
   // Opens the scene; call after setting up the preferences.
   void Open() {
-    t.OpenSceneBuiltBy([this](Scene& scene) {
+    t.OpenSceneBuiltBy([this](engine::Scene& scene) {
       manager = &AddWiredAudioManager(scene);
       manager->musicSource->loop = true;
-      SceneObject& switches = scene.CreateRoot("Switches");
+      engine::SceneObject& switches = scene.CreateRoot("Switches");
       manager->musicOnButton = &switches.CreateChild("MusicOn");
       manager->musicOffButton = &switches.CreateChild("MusicOff");
       manager->sfxOnButton = &switches.CreateChild("SfxOn");
@@ -36,13 +37,13 @@ struct AudioScene {
 
   bool MusicPlaying() const { return manager->musicSource->IsPlaying(); }
   float EffectsVolume() const { return manager->sfxSource->Volume(); }
-  bool Shown(const Ref<SceneObject>& face) const { return face->ActiveSelf(); }
+  bool Shown(const engine::Ref<engine::SceneObject>& face) const { return face->ActiveSelf(); }
 
   TestRuntime t;
-  SilentAudioOutput output;
-  RecordingHaptics haptics;
-  DeviceProfile profile;
-  AudioManager* manager = nullptr;
+  engine::SilentAudioOutput output;
+  platform::RecordingHaptics haptics;
+  engine::DeviceProfile profile;
+  app::AudioManager* manager = nullptr;
 };
 
 }  // namespace wardlux::testing

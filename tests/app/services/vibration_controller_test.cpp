@@ -11,26 +11,26 @@ namespace {
 
 TEST(VibrationController, VibratesByPlatformAndWarnsElsewhere) {
   struct Case {
-    RuntimePlatform platform;
+    engine::RuntimePlatform platform;
     int heavy;
     int medium;
     std::size_t warnings;
   };
-  const Case cases[] = {{RuntimePlatform::kAndroid, 1, 0, 0},
-                        {RuntimePlatform::kIPhone, 0, 1, 0},
-                        {RuntimePlatform::kOther, 0, 0, 1}};
+  const Case cases[] = {{engine::RuntimePlatform::kAndroid, 1, 0, 0},
+                        {engine::RuntimePlatform::kIPhone, 0, 1, 0},
+                        {engine::RuntimePlatform::kOther, 0, 0, 1}};
   for (const Case& c : cases) {
     AudioScene s(c.platform);
-    VibrationController* controller = nullptr;
-    s.t.OpenSceneBuiltBy([&](Scene& scene) {
-      controller = &scene.CreateRoot("Catalog").AddComponent<VibrationController>();
+    app::VibrationController* controller = nullptr;
+    s.t.OpenSceneBuiltBy([&](engine::Scene& scene) {
+      controller = &scene.CreateRoot("Catalog").AddComponent<app::VibrationController>();
     });
     controller->TriggerShortVibration();
-    EXPECT_EQ(s.haptics.Count(HapticKind::kHeavyImpact), c.heavy);
-    EXPECT_EQ(s.haptics.Count(HapticKind::kMediumImpact), c.medium);
-    EXPECT_EQ(
-        s.t.capture->Count(LogLevel::kWarning, "Vibration is not supported on this platform."),
-        c.warnings);
+    EXPECT_EQ(s.haptics.Count(platform::HapticKind::kHeavyImpact), c.heavy);
+    EXPECT_EQ(s.haptics.Count(platform::HapticKind::kMediumImpact), c.medium);
+    EXPECT_EQ(s.t.capture->Count(engine::LogLevel::kWarning,
+                                 "Vibration is not supported on this platform."),
+              c.warnings);
   }
 }
 

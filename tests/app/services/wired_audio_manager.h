@@ -14,15 +14,16 @@
 namespace wardlux::testing {
 
 // A tenth of a second of a quiet tone, named after the sound it stands for.
-inline AudioClipPtr TestClip(const char* name) {
-  return AudioClip::FromSamples(name, 22050, 1, std::vector<std::int16_t>(2205, 100)).Value();
+inline engine::AudioClipPtr TestClip(const char* name) {
+  return engine::AudioClip::FromSamples(name, 22050, 1, std::vector<std::int16_t>(2205, 100))
+      .Value();
 }
 
-inline AudioManager& AddWiredAudioManager(Scene& scene) {
-  SceneObject& root = scene.CreateRoot("Audio");
-  AudioSource& music = root.CreateChild("Music").AddComponent<AudioSource>();
-  AudioSource& effects = root.CreateChild("Effects").AddComponent<AudioSource>();
-  AudioManager& manager = root.AddComponent<AudioManager>();
+inline app::AudioManager& AddWiredAudioManager(engine::Scene& scene) {
+  engine::SceneObject& root = scene.CreateRoot("Audio");
+  engine::AudioSource& music = root.CreateChild("Music").AddComponent<engine::AudioSource>();
+  engine::AudioSource& effects = root.CreateChild("Effects").AddComponent<engine::AudioSource>();
+  app::AudioManager& manager = root.AddComponent<app::AudioManager>();
   manager.musicSource = &music;
   manager.sfxSource = &effects;
   manager.clickSound = TestClip("click");

@@ -44,31 +44,33 @@ class ListNearEnd : public ::testing::TestWithParam<NearEndCase> {};
 TEST_P(ListNearEnd, ComparesTheContainersBottomWithTheScreensBottomPlusTheMargin) {
   const NearEndCase& c = GetParam();
   TestRuntime t;
-  DeviceProfile profile;
+  engine::DeviceProfile profile;
   profile.screenWidth = 1000;
   profile.screenHeight = 2000;
   profile.safeArea = {0, 0, 1000, 2000};
-  t.runtime->Services().Provide<DeviceProfile>(profile);
-  LayoutRect* panel = nullptr;
-  t.OpenSceneBuiltBy([&](Scene& scene) {
+  t.runtime->Services().Provide<engine::DeviceProfile>(profile);
+  engine::LayoutRect* panel = nullptr;
+  t.OpenSceneBuiltBy([&](engine::Scene& scene) {
     if (c.camera != CameraSetup::kNone) {
-      SceneObject& object = scene.CreateRoot("Camera");
+      engine::SceneObject& object = scene.CreateRoot("Camera");
       object.SetLocalPosition({0, c.cameraY, -10});
-      Camera& camera = object.AddComponent<Camera>();
-      camera.SetProjection(c.camera == CameraSetup::kMainPerspective ? Projection::kPerspective
-                                                                     : Projection::kOrthographic);
+      engine::Camera& camera = object.AddComponent<engine::Camera>();
+      camera.SetProjection(c.camera == CameraSetup::kMainPerspective
+                               ? engine::Projection::kPerspective
+                               : engine::Projection::kOrthographic);
       camera.SetOrthographicSize(5);
-      camera.SetRole(c.camera == CameraSetup::kOtherRole ? CameraRole::kOther : CameraRole::kMain);
+      camera.SetRole(c.camera == CameraSetup::kOtherRole ? engine::CameraRole::kOther
+                                                         : engine::CameraRole::kMain);
       if (c.camera == CameraSetup::kMainInactive)
         object.Hide();
     }
-    SceneObject& content = scene.CreateRoot("List").CreateChild("Content");
-    panel = &content.AddComponent<LayoutRect>();
+    engine::SceneObject& content = scene.CreateRoot("List").CreateChild("Content");
+    panel = &content.AddComponent<engine::LayoutRect>();
     panel->SetSizeDelta({6, c.panelHeight});
     panel->SetLocalPosition({0, c.panelY, 0});
     panel->SetLocalScale({1, c.panelScaleY, 1});
   });
-  EXPECT_EQ(IsListNearEnd(*t.runtime, *panel, c.margin), c.nearEnd);
+  EXPECT_EQ(app::IsListNearEnd(*t.runtime, *panel, c.margin), c.nearEnd);
 }
 
 INSTANTIATE_TEST_SUITE_P(

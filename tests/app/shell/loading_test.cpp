@@ -17,20 +17,20 @@ struct LaunchScene {
     t.runtime->SetSceneList({
         {"Launch",
          {},
-         [this](Scene& scene) {
-           SceneObject& root = scene.CreateRoot("Launch");
-           bar = &root.CreateChild("Bar").AddComponent<Image>();
-           bar->SetType(ImageType::kFilled);
+         [this](engine::Scene& scene) {
+           engine::SceneObject& root = scene.CreateRoot("Launch");
+           bar = &root.CreateChild("Bar").AddComponent<engine::Image>();
+           bar->SetType(engine::ImageType::kFilled);
            bar->SetFillAmount(0);
-           root.AddComponent<Loading>().loadingBarFill = bar;
+           root.AddComponent<app::Loading>().loadingBarFill = bar;
          }},
-        {"Main", preload, [](Scene& scene) { scene.CreateRoot("Main"); }},
+        {"Main", preload, [](engine::Scene& scene) { scene.CreateRoot("Main"); }},
     });
     t.runtime->OpenScene(0);
   }
   std::string Open() const { return t.runtime->ActiveScene()->Name(); }
   TestRuntime t;
-  Image* bar = nullptr;
+  engine::Image* bar = nullptr;
 };
 
 TEST(Loading, TheBarShowsProgressOverNineTenths) {

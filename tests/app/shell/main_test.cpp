@@ -14,29 +14,29 @@ struct MainScene : AudioScene {
     t.runtime->SetSceneList({
         {"Main",
          {},
-         [this](Scene& scene) {
-           SceneObject& root = scene.CreateRoot("Main");
-           SceneObject& intro = root.CreateChild("Intro");
-           SceneObject& app = root.CreateChild("GameApp");
+         [this](engine::Scene& scene) {
+           engine::SceneObject& root = scene.CreateRoot("Main");
+           engine::SceneObject& intro = root.CreateChild("Intro");
+           engine::SceneObject& app = root.CreateChild("GameApp");
            intro.SetActive(false);  // the start step decides, not the authored flags
-           main = &root.AddComponent<Main>();
+           main = &root.AddComponent<app::Main>();
            main->intro = &intro;
            main->gameapp = &app;
-           scenes = &root.AddComponent<Scenes>();
-           SceneObject& audio = scene.CreateRoot("Audio");
-           AudioSource& sfx = audio.AddComponent<AudioSource>();
-           manager = &audio.AddComponent<AudioManager>();
+           scenes = &root.AddComponent<app::Scenes>();
+           engine::SceneObject& audio = scene.CreateRoot("Audio");
+           engine::AudioSource& sfx = audio.AddComponent<engine::AudioSource>();
+           manager = &audio.AddComponent<app::AudioManager>();
            manager->sfxSource = &sfx;
            manager->MultSound = TestClip("mult");
          }},
-        {"Other", {}, [](Scene& scene) { scene.CreateRoot("Other"); }},
+        {"Other", {}, [](engine::Scene& scene) { scene.CreateRoot("Other"); }},
     });
     t.runtime->OpenScene(0);
   }
   bool IntroShown() const { return main->intro->ActiveSelf(); }
   bool AppShown() const { return main->gameapp->ActiveSelf(); }
-  Main* main = nullptr;
-  Scenes* scenes = nullptr;
+  app::Main* main = nullptr;
+  app::Scenes* scenes = nullptr;
 };
 
 TEST(Main, StartsOnTheIntroPanel) {
@@ -51,7 +51,7 @@ TEST(Main, GotoAppPlaysTheFeedbackEveryTimeAndSwapsThePanels) {
   EXPECT_FALSE(s.IntroShown());
   EXPECT_TRUE(s.AppShown());
   EXPECT_EQ(s.output.CountOneShots("mult"), 1u);
-  EXPECT_EQ(s.haptics.Count(HapticKind::kHeavyImpact), 1);
+  EXPECT_EQ(s.haptics.Count(platform::HapticKind::kHeavyImpact), 1);
   s.main->GotoApp();
   EXPECT_TRUE(s.AppShown());
   EXPECT_EQ(s.output.CountOneShots("mult"), 2u);
@@ -76,7 +76,7 @@ TEST(Main, ComingBackByNameShowsTheIntroAgain) {
   EXPECT_EQ(s.t.runtime->ActiveScene()->Name(), "Other");
   s.t.runtime->LoadScene("Main");
   s.t.Frames(1);
-  auto* main = s.t.runtime->FindObject("Main")->GetComponent<Main>();
+  auto* main = s.t.runtime->FindObject("Main")->GetComponent<app::Main>();
   EXPECT_TRUE(main->intro->ActiveSelf());
   EXPECT_FALSE(main->gameapp->ActiveSelf());
 }

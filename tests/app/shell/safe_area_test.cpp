@@ -11,9 +11,9 @@ namespace {
 
 TEST(SafeArea, AnchorsFollowTheSafeAreaButKeepTheBottomEdge) {
   struct Case {
-    Rect safeArea;
-    Vector2 min;
-    Vector2 max;
+    engine::Rect safeArea;
+    engine::Vector2 min;
+    engine::Vector2 max;
   };
   const Case cases[] = {
       {{0, 0, 1080, 2300}, {0, 0}, {1, 2300.0f / 2400.0f}},  // a notch at the top
@@ -22,14 +22,14 @@ TEST(SafeArea, AnchorsFollowTheSafeAreaButKeepTheBottomEdge) {
   };
   for (const Case& c : cases) {
     TestRuntime t;
-    DeviceProfile profile;
+    engine::DeviceProfile profile;
     profile.safeArea = c.safeArea;
-    t.runtime->Services().Provide<DeviceProfile>(profile);
-    LayoutRect* panel = nullptr;
-    t.OpenSceneBuiltBy([&](Scene& scene) {
-      SceneObject& object = scene.CreateRoot("Panel");
-      panel = &object.AddComponent<LayoutRect>();
-      object.AddComponent<SafeArea>();
+    t.runtime->Services().Provide<engine::DeviceProfile>(profile);
+    engine::LayoutRect* panel = nullptr;
+    t.OpenSceneBuiltBy([&](engine::Scene& scene) {
+      engine::SceneObject& object = scene.CreateRoot("Panel");
+      panel = &object.AddComponent<engine::LayoutRect>();
+      object.AddComponent<app::SafeArea>();
     });
     EXPECT_FLOAT_EQ(panel->AnchorMin().x, c.min.x);
     EXPECT_FLOAT_EQ(panel->AnchorMin().y, c.min.y);

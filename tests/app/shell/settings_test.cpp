@@ -12,77 +12,79 @@ namespace {
 
 TEST(Settings, LaterFilesOverrideOnlyWhatTheyName) {
   TempDir dir;
-  ASSERT_TRUE(WriteFileAtomically(dir / "base.json", std::string_view(R"({
+  ASSERT_TRUE(engine::WriteFileAtomically(dir / "base.json", std::string_view(R"({
     "primaryHost": "content.wardlux.com", "fallbackHost": "content.wardlux.net",
     "categories": [{"title": "Shirts", "url": "https://content.wardlux.com/a.json"}],
     "rewardCatalogUrl": "https://content.wardlux.com/apps/Wardlux/gfx/images.json"})"))
                   .Ok());
-  ASSERT_TRUE(WriteFileAtomically(dir / "local.json", std::string_view(R"({
+  ASSERT_TRUE(engine::WriteFileAtomically(dir / "local.json", std::string_view(R"({
     "caFile": "state/ca.pem",
     "hostMappings": ["content.wardlux.com:443:127.0.0.1:8443"]})"))
                   .Ok());
-  Settings settings;
-  ASSERT_TRUE(ApplySettingsFile(dir / "base.json", settings).Ok());
-  ASSERT_TRUE(ApplySettingsFile(dir / "local.json", settings).Ok());
+  app::Settings settings;
+  ASSERT_TRUE(app::ApplySettingsFile(dir / "base.json", settings).Ok());
+  ASSERT_TRUE(app::ApplySettingsFile(dir / "local.json", settings).Ok());
   EXPECT_EQ(settings.primaryHost, "content.wardlux.com");
   ASSERT_EQ(settings.categories.size(), 1u);
   EXPECT_EQ(settings.categories[0].title, "Shirts");
   EXPECT_EQ(settings.caFile, (dir / "state" / "ca.pem").string());
   ASSERT_EQ(settings.hostMappings.size(), 1u);
-  EXPECT_TRUE(ValidateSettings(settings).Ok());
+  EXPECT_TRUE(app::ValidateSettings(settings).Ok());
 }
 
 TEST(Settings, ErrorsNameTheFileAndTheProblem) {
   TempDir dir;
   ASSERT_TRUE(
-      WriteFileAtomically(dir / "broken.json", std::string_view("{\"primaryHost\": 5}")).Ok());
-  Settings settings;
-  Status status = ApplySettingsFile(dir / "broken.json", settings);
+      engine::WriteFileAtomically(dir / "broken.json", std::string_view("{\"primaryHost\": 5}"))
+          .Ok());
+  app::Settings settings;
+  engine::Status status = app::ApplySettingsFile(dir / "broken.json", settings);
   ASSERT_FALSE(status.Ok());
   EXPECT_NE(status.ErrorMessage().find("broken.json"), std::string::npos);
   EXPECT_NE(status.ErrorMessage().find("primaryHost"), std::string::npos);
-  EXPECT_FALSE(ApplySettingsFile(dir / "missing.json", settings).Ok());
+  EXPECT_FALSE(app::ApplySettingsFile(dir / "missing.json", settings).Ok());
 }
 
 TEST(Settings, ValidationRefusesWhatCannotBeUsed) {
   auto valid = [] {
-    Settings s;
+    app::Settings s;
     s.primaryHost = "content.wardlux.com";
     s.fallbackHost = "content.wardlux.net";
     return s;
   };
-  EXPECT_TRUE(ValidateSettings(valid()).Ok());
+  EXPECT_TRUE(app::ValidateSettings(valid()).Ok());
   struct Case {
     const char* what;
-    void (*spoil)(Settings&);
+    void (*spoil)(app::Settings&);
   };
   const Case cases[] = {
-      {"primaryHost", [](Settings& s) { s.primaryHost = "https://content.wardlux.com"; }},
-      {"fallbackHost", [](Settings& s) { s.fallbackHost = ""; }},
+      {"primaryHost", [](app::Settings& s) { s.primaryHost = "https://content.wardlux.com"; }},
+      {"fallbackHost", [](app::Settings& s) { s.fallbackHost = ""; }},
       {"categories[0].url",
-       [](Settings& s) {
+       [](app::Settings& s) {
          s.categories = {{"A", "ftp://x/y.json"}};
        }},
-      {"rewardCatalogUrl", [](Settings& s) { s.rewardCatalogUrl = "https://a b"; }},
+      {"rewardCatalogUrl", [](app::Settings& s) { s.rewardCatalogUrl = "https://a b"; }},
       {"hostMappings[0]",
-       [](Settings& s) { s.hostMappings = {"content.wardlux.com:443:127.0.0.1"}; }},
-      {"hostMappings[0]", [](Settings& s) { s.hostMappings = {"a:443:127.0.0.1:99999"}; }},
-      {"hostMappings[0]", [](Settings& s) { s.hostMappings = {"a:443:127.0.0.1:80\nb:1:c:2"}; }},
+       [](app::Settings& s) { s.hostMappings = {"content.wardlux.com:443:127.0.0.1"}; }},
+      {"hostMappings[0]", [](app::Settings& s) { s.hostMappings = {"a:443:127.0.0.1:99999"}; }},
+      {"hostMappings[0]",
+       [](app::Settings& s) { s.hostMappings = {"a:443:127.0.0.1:80\nb:1:c:2"}; }},
   };
   for (const Case& c : cases) {
-    Settings s = valid();
+    app::Settings s = valid();
     c.spoil(s);
-    Status status = ValidateSettings(s);
+    engine::Status status = app::ValidateSettings(s);
     ASSERT_FALSE(status.Ok()) << c.what;
     EXPECT_NE(status.ErrorMessage().find(c.what), std::string::npos) << status.ErrorMessage();
   }
 }
 
 TEST(Settings, LimitsMustBePositive) {
-  Settings settings;
-  EXPECT_FALSE(ApplySettingsText(R"({"maxBodyBytes": 0})", "/", settings).Ok());
-  EXPECT_FALSE(ApplySettingsText(R"({"maxPicturePixels": -5})", "/", settings).Ok());
-  ASSERT_TRUE(ApplySettingsText(R"({"maxBodyBytes": 1000})", "/", settings).Ok());
+  app::Settings settings;
+  EXPECT_FALSE(app::ApplySettingsText(R"({"maxBodyBytes": 0})", "/", settings).Ok());
+  EXPECT_FALSE(app::ApplySettingsText(R"({"maxPicturePixels": -5})", "/", settings).Ok());
+  ASSERT_TRUE(app::ApplySettingsText(R"({"maxBodyBytes": 1000})", "/", settings).Ok());
   EXPECT_EQ(settings.maxBodyBytes, 1000u);
 }
 

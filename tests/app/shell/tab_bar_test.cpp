@@ -11,15 +11,16 @@ namespace {
 
 TEST(TabBar, SelectingATabShowsItsPageOnly) {
   TestRuntime t;
-  TabBar* bar = nullptr;
-  std::vector<SceneObject*> pages;
-  std::vector<Image*> faces;
-  t.OpenSceneBuiltBy([&](Scene& scene) {
-    SceneObject& root = scene.CreateRoot("Tabs");
-    bar = &root.AddComponent<TabBar>();
+  app::TabBar* bar = nullptr;
+  std::vector<engine::SceneObject*> pages;
+  std::vector<engine::Image*> faces;
+  t.OpenSceneBuiltBy([&](engine::Scene& scene) {
+    engine::SceneObject& root = scene.CreateRoot("Tabs");
+    bar = &root.AddComponent<app::TabBar>();
     for (int i = 0; i < 3; ++i) {
-      SceneObject& page = root.CreateChild("Page" + std::to_string(i));
-      Image& face = root.CreateChild("Tab" + std::to_string(i)).AddComponent<Image>();
+      engine::SceneObject& page = root.CreateChild("Page" + std::to_string(i));
+      engine::Image& face =
+          root.CreateChild("Tab" + std::to_string(i)).AddComponent<engine::Image>();
       bar->tabs.push_back({&face, nullptr, &page});
       pages.push_back(&page);
       faces.push_back(&face);

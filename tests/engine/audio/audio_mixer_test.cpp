@@ -12,44 +12,46 @@
 #include "engine/audio/mixer_audio_output.h"
 #include "tests/support/clip_fixture.h"
 
-namespace wardlux {
+namespace wardlux::testing {
 namespace {
 
-using fixtures::ConstantClip;
 using ::testing::Each;
 using ::testing::Eq;
 using ::testing::FloatEq;
 
-constexpr AudioFormat kMono{22050, 1};
+constexpr engine::AudioFormat kMono{22050, 1};
 const int kMusic = 0;
 const int kEffects = 0;
 const void* const kMusicSource = &kMusic;
 const void* const kEffectsSource = &kEffects;
 
-std::vector<float> Mix(AudioMixer& mixer, std::size_t frames) {
+std::vector<float> Mix(engine::AudioMixer& mixer, std::size_t frames) {
   std::vector<float> out(frames);
   mixer.Mix(out);
   return out;
 }
 
-std::vector<std::string> ClipNames(const AudioMixer& mixer) {
+std::vector<std::string> ClipNames(const engine::AudioMixer& mixer) {
   std::vector<std::string> names;
-  for (const AudioVoice& voice : mixer.Voices())
+  for (const engine::AudioVoice& voice : mixer.Voices())
     names.push_back(voice.clip->Name());
   return names;
 }
 
 TEST(AudioMixer, PlayReplacesTheMainVoiceAndLeavesOneShots) {
-  AudioMixer mixer(kMono);
-  mixer.Play(kMusicSource, ConstantClip("first", 22050, 100, 1000), 1.0f, AudioLoop::kRepeat);
+  engine::AudioMixer mixer(kMono);
+  mixer.Play(kMusicSource, ConstantClip("first", 22050, 100, 1000), 1.0f,
+             engine::AudioLoop::kRepeat);
   mixer.PlayOneShot(kMusicSource, ConstantClip("ding", 22050, 100, 1000), 1.0f);
-  mixer.Play(kMusicSource, ConstantClip("second", 22050, 100, 1000), 1.0f, AudioLoop::kRepeat);
+  mixer.Play(kMusicSource, ConstantClip("second", 22050, 100, 1000), 1.0f,
+             engine::AudioLoop::kRepeat);
   EXPECT_THAT(ClipNames(mixer), ::testing::ElementsAre("ding", "second"));
 }
 
 TEST(AudioMixer, StopEndsTheMainVoiceWhileOneShotsFinish) {
-  AudioMixer mixer(kMono);
-  mixer.Play(kEffectsSource, ConstantClip("loop", 22050, 10, 8192), 1.0f, AudioLoop::kRepeat);
+  engine::AudioMixer mixer(kMono);
+  mixer.Play(kEffectsSource, ConstantClip("loop", 22050, 10, 8192), 1.0f,
+             engine::AudioLoop::kRepeat);
   mixer.PlayOneShot(kEffectsSource, ConstantClip("tick", 22050, 4, 4096), 1.0f);
   mixer.Stop(kEffectsSource);
   std::vector<float> out = Mix(mixer, 6);
@@ -60,7 +62,7 @@ TEST(AudioMixer, StopEndsTheMainVoiceWhileOneShotsFinish) {
 }
 
 TEST(AudioMixer, AVolumeChangeReachesVoicesAlreadyPlaying) {
-  AudioMixer mixer(kMono);
+  engine::AudioMixer mixer(kMono);
   mixer.PlayOneShot(kEffectsSource, ConstantClip("chime", 22050, 100, 8192), 1.0f);
   EXPECT_THAT(Mix(mixer, 4), Each(FloatEq(0.25f)));
   mixer.SetVolume(kEffectsSource, 0.0f);
@@ -70,17 +72,20 @@ TEST(AudioMixer, AVolumeChangeReachesVoicesAlreadyPlaying) {
 }
 
 TEST(AudioMixer, AVolumeBelongsToOneSource) {
-  AudioMixer mixer(kMono);
-  mixer.Play(kMusicSource, ConstantClip("music", 22050, 100, 8192), 1.0f, AudioLoop::kRepeat);
+  engine::AudioMixer mixer(kMono);
+  mixer.Play(kMusicSource, ConstantClip("music", 22050, 100, 8192), 1.0f,
+             engine::AudioLoop::kRepeat);
   mixer.PlayOneShot(kEffectsSource, ConstantClip("tick", 22050, 100, 4096), 1.0f);
   mixer.SetVolume(kEffectsSource, 0.0f);
   EXPECT_THAT(Mix(mixer, 4), Each(FloatEq(0.25f)));
 }
 
 TEST(AudioMixer, ReleaseEndsEveryVoiceOfThatSourceOnly) {
-  AudioMixer mixer(kMono);
-  mixer.Play(kMusicSource, ConstantClip("music", 22050, 100, 8192), 1.0f, AudioLoop::kRepeat);
-  mixer.Play(kEffectsSource, ConstantClip("hum", 22050, 100, 4096), 1.0f, AudioLoop::kRepeat);
+  engine::AudioMixer mixer(kMono);
+  mixer.Play(kMusicSource, ConstantClip("music", 22050, 100, 8192), 1.0f,
+             engine::AudioLoop::kRepeat);
+  mixer.Play(kEffectsSource, ConstantClip("hum", 22050, 100, 4096), 1.0f,
+             engine::AudioLoop::kRepeat);
   mixer.PlayOneShot(kEffectsSource, ConstantClip("tick", 22050, 100, 4096), 1.0f);
   mixer.Release(kEffectsSource);
   EXPECT_THAT(ClipNames(mixer), ::testing::ElementsAre("music"));
@@ -88,21 +93,22 @@ TEST(AudioMixer, ReleaseEndsEveryVoiceOfThatSourceOnly) {
 }
 
 TEST(AudioMixer, TooManyOneShotsDropTheOldestAndKeepTheMusic) {
-  AudioMixer mixer(kMono);
-  mixer.Play(kMusicSource, ConstantClip("music", 22050, 100, 100), 1.0f, AudioLoop::kRepeat);
+  engine::AudioMixer mixer(kMono);
+  mixer.Play(kMusicSource, ConstantClip("music", 22050, 100, 100), 1.0f,
+             engine::AudioLoop::kRepeat);
   for (int i = 0; i < 40; ++i) {
     mixer.PlayOneShot(kEffectsSource, ConstantClip("tick" + std::to_string(i), 22050, 100, 100),
                       1.0f);
   }
   std::vector<std::string> names = ClipNames(mixer);
-  ASSERT_EQ(names.size(), AudioMixer::kMaxVoices);
+  ASSERT_EQ(names.size(), engine::AudioMixer::kMaxVoices);
   EXPECT_EQ(names.front(), "music");
   EXPECT_EQ(names[1], "tick9");
   EXPECT_EQ(names.back(), "tick39");
 }
 
 TEST(AudioMixer, MixesSixteenBitSamples) {
-  AudioMixer mixer(AudioFormat{22050, 2});
+  engine::AudioMixer mixer(engine::AudioFormat{22050, 2});
   mixer.PlayOneShot(kEffectsSource, ConstantClip("a", 22050, 10, 16384), 1.0f);
   mixer.PlayOneShot(kEffectsSource, ConstantClip("b", 22050, 10, 24576), 1.0f);
   std::vector<std::int16_t> out(8);
@@ -111,9 +117,9 @@ TEST(AudioMixer, MixesSixteenBitSamples) {
 }
 
 TEST(MixerAudioOutput, QueuedCallsApplyInOrderAtTheNextRender) {
-  MixerAudioOutput output(kMono);
-  AudioSourceKey source{kMusicSource, "Music"};
-  output.Play(source, ConstantClip("music", 22050, 100, 8192), 1.0f, AudioLoop::kRepeat);
+  engine::MixerAudioOutput output(kMono);
+  engine::AudioSourceKey source{kMusicSource, "Music"};
+  output.Play(source, ConstantClip("music", 22050, 100, 8192), 1.0f, engine::AudioLoop::kRepeat);
   output.SetVolume(source, 0.5f);
   std::vector<float> out(4);
   output.Render(out);
@@ -128,4 +134,4 @@ TEST(MixerAudioOutput, QueuedCallsApplyInOrderAtTheNextRender) {
 }
 
 }  // namespace
-}  // namespace wardlux
+}  // namespace wardlux::testing

@@ -22,29 +22,28 @@
 namespace wardlux::testing {
 namespace {
 
-using fixtures::ConstantClip;
 using ::testing::Each;
 using ::testing::FloatEq;
 using ::testing::IsEmpty;
-using Kind = SilentAudioOutput::Event::Kind;
+using Kind = engine::SilentAudioOutput::Event::Kind;
 
 // 2 s of music, 0.1 s of click, both at 22050 Hz.
-AudioClipPtr Music() {
+engine::AudioClipPtr Music() {
   return ConstantClip("music", 22050, 44100, 8192);
 }
-AudioClipPtr Click() {
+engine::AudioClipPtr Click() {
   return ConstantClip("click", 22050, 2205, 8192);
 }
 
 class AudioSourceTest : public ::testing::Test {
  protected:
-  AudioSourceTest() { t.runtime->Services().Provide<AudioOutput>(output); }
+  AudioSourceTest() { t.runtime->Services().Provide<engine::AudioOutput>(output); }
 
   // A scene with one object named `name` holding a source.
-  AudioSource& SourceIn(const std::string& name, bool playOnStart = false) {
-    AudioSource* source = nullptr;
-    t.OpenSceneBuiltBy([&](Scene& scene) {
-      source = &scene.CreateRoot(name).AddComponent<AudioSource>();
+  engine::AudioSource& SourceIn(const std::string& name, bool playOnStart = false) {
+    engine::AudioSource* source = nullptr;
+    t.OpenSceneBuiltBy([&](engine::Scene& scene) {
+      source = &scene.CreateRoot(name).AddComponent<engine::AudioSource>();
       source->clip = Music();
       source->loop = true;
       source->playOnStart = playOnStart;
@@ -55,11 +54,11 @@ class AudioSourceTest : public ::testing::Test {
   TestRuntime t;
   // Declared after the runtime, so it is destroyed first and the scene's
   // sources end after their output is gone, as they may in a program.
-  SilentAudioOutput output{&t.clock};
+  engine::SilentAudioOutput output{&t.clock};
 };
 
 TEST_F(AudioSourceTest, PlayAndStopAreRecordedWithTheSourceNameVolumeAndLoop) {
-  AudioSource& music = SourceIn("Music");
+  engine::AudioSource& music = SourceIn("Music");
   t.Frames(3);
   music.Play();
   EXPECT_TRUE(music.IsPlaying());
@@ -90,7 +89,7 @@ TEST_F(AudioSourceTest, PlayOnStartPlaysWhenTheSceneStarts) {
 }
 
 TEST_F(AudioSourceTest, OneShotsAreRecordedAtTheSourceVolumeEvenWhenSilent) {
-  AudioSource& effects = SourceIn("Effects");
+  engine::AudioSource& effects = SourceIn("Effects");
   effects.PlayOneShot(Click());
   effects.SetVolume(0.0f);
   effects.PlayOneShot(Click());
@@ -109,7 +108,7 @@ TEST_F(AudioSourceTest, OneShotsAreRecordedAtTheSourceVolumeEvenWhenSilent) {
 }
 
 TEST_F(AudioSourceTest, AVolumeChangeReachesAOneShotAlreadySounding) {
-  AudioSource& effects = SourceIn("Effects");
+  engine::AudioSource& effects = SourceIn("Effects");
   effects.PlayOneShot(Click());
   EXPECT_TRUE(output.IsAudible("click"));
   effects.SetVolume(0.0f);
@@ -119,7 +118,7 @@ TEST_F(AudioSourceTest, AVolumeChangeReachesAOneShotAlreadySounding) {
 }
 
 TEST_F(AudioSourceTest, AClipThatDoesNotLoopEndsOnTheFrameClock) {
-  AudioSource& effects = SourceIn("Effects");
+  engine::AudioSource& effects = SourceIn("Effects");
   effects.SetClip(Click());
   effects.loop = false;
   effects.Play();
@@ -138,7 +137,7 @@ TEST_F(AudioSourceTest, AClipThatDoesNotLoopEndsOnTheFrameClock) {
 }
 
 TEST_F(AudioSourceTest, PlayingAgainRestartsAndANewClipStopsTheOldOne) {
-  AudioSource& music = SourceIn("Music");
+  engine::AudioSource& music = SourceIn("Music");
   music.Play();
   music.Play();
   EXPECT_EQ(output.CountPlays("music"), 2u);
@@ -151,7 +150,7 @@ TEST_F(AudioSourceTest, PlayingAgainRestartsAndANewClipStopsTheOldOne) {
 }
 
 TEST_F(AudioSourceTest, WithoutAClipNothingPlays) {
-  AudioSource& music = SourceIn("Music");
+  engine::AudioSource& music = SourceIn("Music");
   music.clip = nullptr;
   music.Play();
   music.PlayOneShot(nullptr);
@@ -160,7 +159,7 @@ TEST_F(AudioSourceTest, WithoutAClipNothingPlays) {
 }
 
 TEST_F(AudioSourceTest, VolumeIsClampedAndNotANumberIsSilence) {
-  AudioSource& effects = SourceIn("Effects");
+  engine::AudioSource& effects = SourceIn("Effects");
   effects.SetVolume(2.5f);
   EXPECT_FLOAT_EQ(effects.Volume(), 1.0f);
   effects.SetVolume(-1.0f);
@@ -172,7 +171,7 @@ TEST_F(AudioSourceTest, VolumeIsClampedAndNotANumberIsSilence) {
 }
 
 TEST_F(AudioSourceTest, DestroyingASourceStopsItsVoices) {
-  AudioSource& music = SourceIn("Music");
+  engine::AudioSource& music = SourceIn("Music");
   music.Play();
   music.PlayOneShot(Click());
   t.runtime->Destroy(music.Owner());
@@ -184,7 +183,7 @@ TEST_F(AudioSourceTest, DestroyingASourceStopsItsVoices) {
 }
 
 TEST_F(AudioSourceTest, ASourceThatEndsInSilenceLeavesNoMark) {
-  AudioSource& music = SourceIn("Music");
+  engine::AudioSource& music = SourceIn("Music");
   music.Play();
   music.Stop();
   std::size_t before = output.Events().size();
@@ -194,11 +193,11 @@ TEST_F(AudioSourceTest, ASourceThatEndsInSilenceLeavesNoMark) {
 }
 
 TEST_F(AudioSourceTest, ACopyHasTheConfigurationButNotTheVoices) {
-  AudioSource& original = SourceIn("Music");
+  engine::AudioSource& original = SourceIn("Music");
   original.SetVolume(0.5f);
   original.Play();
-  SceneObject& copy = t.runtime->Instantiate(original.Owner());
-  auto* copied = copy.GetComponent<AudioSource>();
+  engine::SceneObject& copy = t.runtime->Instantiate(original.Owner());
+  auto* copied = copy.GetComponent<engine::AudioSource>();
   ASSERT_NE(copied, nullptr);
   EXPECT_FALSE(copied->IsPlaying());
   EXPECT_EQ(copied->clip, original.clip);
@@ -208,23 +207,24 @@ TEST_F(AudioSourceTest, ACopyHasTheConfigurationButNotTheVoices) {
 }
 
 TEST_F(AudioSourceTest, AnotherOutputTakesOverAndTheOldOneIsReleased) {
-  AudioSource& music = SourceIn("Music");
+  engine::AudioSource& music = SourceIn("Music");
   music.Play();
-  SilentAudioOutput second(&t.clock);
-  t.runtime->Services().Provide<AudioOutput>(second);
+  engine::SilentAudioOutput second(&t.clock);
+  t.runtime->Services().Provide<engine::AudioOutput>(second);
   music.PlayOneShot(Click());
   EXPECT_EQ(output.Events().back().kind, Kind::kStop);
   EXPECT_THAT(output.Voices(), IsEmpty());
   EXPECT_EQ(second.CountOneShots("click"), 1u);
-  t.runtime->Services().Provide<AudioOutput>(output);
+  t.runtime->Services().Provide<engine::AudioOutput>(output);
   music.Stop();
 }
 
 TEST(AudioSourceWithoutOutput, KeepsItsStateAndMakesNoSound) {
   TestRuntime t;
-  AudioSource* source = nullptr;
-  t.OpenSceneBuiltBy(
-      [&](Scene& scene) { source = &scene.CreateRoot("Effects").AddComponent<AudioSource>(); });
+  engine::AudioSource* source = nullptr;
+  t.OpenSceneBuiltBy([&](engine::Scene& scene) {
+    source = &scene.CreateRoot("Effects").AddComponent<engine::AudioSource>();
+  });
   source->SetClip(Click());
   source->SetVolume(0.5f);
   source->Play();
@@ -240,24 +240,26 @@ TEST(AudioSourceWithoutOutput, KeepsItsStateAndMakesNoSound) {
 
 TEST(AudioSourceWithoutOutput, PlaysOnceAnOutputIsProvided) {
   TestRuntime t;
-  AudioSource* source = nullptr;
-  t.OpenSceneBuiltBy(
-      [&](Scene& scene) { source = &scene.CreateRoot("Effects").AddComponent<AudioSource>(); });
+  engine::AudioSource* source = nullptr;
+  t.OpenSceneBuiltBy([&](engine::Scene& scene) {
+    source = &scene.CreateRoot("Effects").AddComponent<engine::AudioSource>();
+  });
   source->PlayOneShot(Click());
-  SilentAudioOutput output(&t.clock);
-  t.runtime->Services().Provide<AudioOutput>(output);
+  engine::SilentAudioOutput output(&t.clock);
+  t.runtime->Services().Provide<engine::AudioOutput>(output);
   source->PlayOneShot(Click());
   EXPECT_EQ(output.CountOneShots("click"), 1u);
-  t.runtime->Services().Withdraw<AudioOutput>();
+  t.runtime->Services().Withdraw<engine::AudioOutput>();
 }
 
 TEST(AudioSourceOutliving, AnOutputDestroyedFirstIsNotCalledWhenTheSceneCloses) {
   TestRuntime t;
-  auto output = std::make_unique<SilentAudioOutput>();
-  t.runtime->Services().Provide<AudioOutput>(*output);
-  AudioSource* source = nullptr;
-  t.OpenSceneBuiltBy(
-      [&](Scene& scene) { source = &scene.CreateRoot("Music").AddComponent<AudioSource>(); });
+  auto output = std::make_unique<engine::SilentAudioOutput>();
+  t.runtime->Services().Provide<engine::AudioOutput>(*output);
+  engine::AudioSource* source = nullptr;
+  t.OpenSceneBuiltBy([&](engine::Scene& scene) {
+    source = &scene.CreateRoot("Music").AddComponent<engine::AudioSource>();
+  });
   source->SetClip(Music());
   source->Play();
   output.reset();
@@ -269,7 +271,7 @@ TEST(AudioSourceOutliving, AnOutputDestroyedFirstIsNotCalledWhenTheSceneCloses) 
 // Through the mixing output, what a test hears is what a device would.
 class AudibleSourceTest : public ::testing::Test {
  protected:
-  AudibleSourceTest() { t.runtime->Services().Provide<AudioOutput>(output); }
+  AudibleSourceTest() { t.runtime->Services().Provide<engine::AudioOutput>(output); }
 
   std::vector<float> Render(std::size_t frames) {
     std::vector<float> out(frames);
@@ -278,13 +280,14 @@ class AudibleSourceTest : public ::testing::Test {
   }
 
   TestRuntime t;
-  MixerAudioOutput output{AudioFormat{22050, 1}};
+  engine::MixerAudioOutput output{engine::AudioFormat{22050, 1}};
 };
 
 TEST_F(AudibleSourceTest, SilencingTheSourceSilencesAOneShotMidway) {
-  AudioSource* effects = nullptr;
-  t.OpenSceneBuiltBy(
-      [&](Scene& scene) { effects = &scene.CreateRoot("Effects").AddComponent<AudioSource>(); });
+  engine::AudioSource* effects = nullptr;
+  t.OpenSceneBuiltBy([&](engine::Scene& scene) {
+    effects = &scene.CreateRoot("Effects").AddComponent<engine::AudioSource>();
+  });
   effects->PlayOneShot(Click());
   EXPECT_THAT(Render(100), Each(FloatEq(0.25f)));
   effects->SetVolume(0.0f);
@@ -294,11 +297,11 @@ TEST_F(AudibleSourceTest, SilencingTheSourceSilencesAOneShotMidway) {
 }
 
 TEST_F(AudibleSourceTest, MusicAndEffectsMixAndDestroyingEndsThem) {
-  AudioSource* music = nullptr;
-  AudioSource* effects = nullptr;
-  t.OpenSceneBuiltBy([&](Scene& scene) {
-    music = &scene.CreateRoot("Music").AddComponent<AudioSource>();
-    effects = &scene.CreateRoot("Effects").AddComponent<AudioSource>();
+  engine::AudioSource* music = nullptr;
+  engine::AudioSource* effects = nullptr;
+  t.OpenSceneBuiltBy([&](engine::Scene& scene) {
+    music = &scene.CreateRoot("Music").AddComponent<engine::AudioSource>();
+    effects = &scene.CreateRoot("Effects").AddComponent<engine::AudioSource>();
   });
   music->SetClip(Music());
   music->loop = true;

@@ -16,14 +16,9 @@
 #include "tests/engine/audio/wav_fixture.h"
 #include "tests/support/temp_dir.h"
 
-namespace wardlux {
+namespace wardlux::testing {
 namespace {
 
-using fixtures::ExtensibleFormatBody;
-using fixtures::FormatBody;
-using fixtures::Int16Bytes;
-using fixtures::PcmWav;
-using fixtures::RiffFile;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 
@@ -44,8 +39,8 @@ class ValidWav : public ::testing::TestWithParam<ValidCase> {};
 
 TEST_P(ValidWav, DecodesToSixteenBitSamples) {
   const ValidCase& c = GetParam();
-  Result<std::shared_ptr<AudioClip>> clip =
-      DecodeWav(PcmWav(c.channels, c.sampleRate, c.bits, c.data), "tone");
+  engine::Result<std::shared_ptr<engine::AudioClip>> clip =
+      engine::DecodeWav(PcmWav(c.channels, c.sampleRate, c.bits, c.data), "tone");
   ASSERT_TRUE(clip) << clip.ErrorMessage();
   EXPECT_EQ((*clip)->Name(), "tone");
   EXPECT_EQ((*clip)->Channels(), c.channels);
@@ -69,9 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(WavDecoder, ReadsWhatTheEncoderWrites) {
-  auto original = AudioClip::FromSamples("chime", 48000, 2, {1, -2, 300, -400, 32767, -32768});
+  auto original =
+      engine::AudioClip::FromSamples("chime", 48000, 2, {1, -2, 300, -400, 32767, -32768});
   ASSERT_TRUE(original);
-  Result<std::shared_ptr<AudioClip>> decoded = DecodeWav(EncodeWav(**original), "chime");
+  engine::Result<std::shared_ptr<engine::AudioClip>> decoded =
+      engine::DecodeWav(engine::EncodeWav(**original), "chime");
   ASSERT_TRUE(decoded) << decoded.ErrorMessage();
   EXPECT_EQ((*decoded)->SampleRate(), 48000);
   EXPECT_EQ((*decoded)->Channels(), 2);
@@ -81,7 +78,7 @@ TEST(WavDecoder, ReadsWhatTheEncoderWrites) {
 TEST(WavDecoder, AcceptsTheExtensibleHeaderWithIntegerPcm) {
   auto bytes = RiffFile(
       {{"fmt ", ExtensibleFormatBody(2, 44100, 16, 1), {}}, {"data", Int16Bytes({5, -5}), {}}});
-  Result<std::shared_ptr<AudioClip>> clip = DecodeWav(bytes, "x");
+  engine::Result<std::shared_ptr<engine::AudioClip>> clip = engine::DecodeWav(bytes, "x");
   ASSERT_TRUE(clip) << clip.ErrorMessage();
   EXPECT_THAT((*clip)->Samples(), ElementsAreArray({5, -5}));
 }
@@ -93,7 +90,7 @@ TEST(WavDecoder, SkipsOtherChunksAndTakesTheChunksInAnyOrder) {
                          {"data", Int16Bytes({7, 8, 9}), {}},
                          {"fmt ", FormatBody(1, 1, 16000, 16), {}}});
   bytes.insert(bytes.end(), {'j', 'u', 'n', 'k'});
-  Result<std::shared_ptr<AudioClip>> clip = DecodeWav(bytes, "x");
+  engine::Result<std::shared_ptr<engine::AudioClip>> clip = engine::DecodeWav(bytes, "x");
   ASSERT_TRUE(clip) << clip.ErrorMessage();
   EXPECT_EQ((*clip)->SampleRate(), 16000);
   EXPECT_THAT((*clip)->Samples(), ElementsAreArray({7, 8, 9}));
@@ -105,7 +102,7 @@ TEST(WavDecoder, ForgivesAMissingPadByteAtTheVeryEnd) {
   // The RIFF size still counts it; a writer that forgets the pad byte
   // usually also leaves it out of that size.
   bytes[4] = static_cast<std::uint8_t>(bytes[4] - 1);
-  Result<std::shared_ptr<AudioClip>> clip = DecodeWav(bytes, "x");
+  engine::Result<std::shared_ptr<engine::AudioClip>> clip = engine::DecodeWav(bytes, "x");
   ASSERT_TRUE(clip) << clip.ErrorMessage();
   EXPECT_EQ((*clip)->FrameCount(), 3u);
 }
@@ -123,7 +120,8 @@ void PrintTo(const BadCase& c, std::ostream* os) {
 class BadWav : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadWav, IsRefusedWithAClearMessage) {
-  Result<std::shared_ptr<AudioClip>> clip = DecodeWav(GetParam().bytes, "x");
+  engine::Result<std::shared_ptr<engine::AudioClip>> clip =
+      engine::DecodeWav(GetParam().bytes, "x");
   ASSERT_FALSE(clip);
   EXPECT_THAT(clip.ErrorMessage(), HasSubstr(GetParam().message));
 }
@@ -194,10 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WavDecoder, EveryTruncationOfAValidFileIsAnError) {
   std::vector<std::uint8_t> whole = PcmWav(2, 22050, 16, Int16Bytes({1, 2, 3, 4, 5, 6}));
-  ASSERT_TRUE(DecodeWav(whole, "x"));
+  ASSERT_TRUE(engine::DecodeWav(whole, "x"));
   for (std::size_t length = 0; length < whole.size(); ++length) {
     std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + static_cast<long>(length));
-    EXPECT_FALSE(DecodeWav(cut, "x")) << "cut at " << length << " bytes";
+    EXPECT_FALSE(engine::DecodeWav(cut, "x")) << "cut at " << length << " bytes";
   }
 }
 
@@ -215,7 +213,7 @@ class LoadWav : public ::testing::Test {
 
 TEST_F(LoadWav, NamesTheClipAfterTheFileStem) {
   auto path = Write("click.wav", PcmWav(1, 44100, 16, Int16Bytes({1, 2, 3})));
-  Result<std::shared_ptr<AudioClip>> clip = AudioClip::LoadWav(path);
+  engine::Result<std::shared_ptr<engine::AudioClip>> clip = engine::AudioClip::LoadWav(path);
   ASSERT_TRUE(clip) << clip.ErrorMessage();
   EXPECT_EQ((*clip)->Name(), "click");
   EXPECT_EQ((*clip)->FrameCount(), 3u);
@@ -223,12 +221,13 @@ TEST_F(LoadWav, NamesTheClipAfterTheFileStem) {
 
 TEST_F(LoadWav, ErrorsNameTheFile) {
   auto bad = Write("broken.wav", PcmWav(1, 44100, 24, {0, 0, 0}));
-  Result<std::shared_ptr<AudioClip>> clip = AudioClip::LoadWav(bad);
+  engine::Result<std::shared_ptr<engine::AudioClip>> clip = engine::AudioClip::LoadWav(bad);
   ASSERT_FALSE(clip);
   EXPECT_THAT(clip.ErrorMessage(), HasSubstr("broken.wav"));
   EXPECT_THAT(clip.ErrorMessage(), HasSubstr("24-bit"));
 
-  Result<std::shared_ptr<AudioClip>> missing = AudioClip::LoadWav(dir / "missing.wav");
+  engine::Result<std::shared_ptr<engine::AudioClip>> missing =
+      engine::AudioClip::LoadWav(dir / "missing.wav");
   ASSERT_FALSE(missing);
   EXPECT_THAT(missing.ErrorMessage(), HasSubstr("missing.wav"));
 }
@@ -237,18 +236,18 @@ TEST_F(LoadWav, RefusesAHugeFileBeforeReadingIt) {
   // Sparse: it takes no disk space, and it must never be read into memory.
   std::filesystem::path path = Write("huge.wav", PcmWav(1, 44100, 16, Int16Bytes({1})));
   std::filesystem::resize_file(path, std::uintmax_t{1} << 32);
-  Result<std::shared_ptr<AudioClip>> clip = AudioClip::LoadWav(path);
+  engine::Result<std::shared_ptr<engine::AudioClip>> clip = engine::AudioClip::LoadWav(path);
   ASSERT_FALSE(clip);
   EXPECT_THAT(clip.ErrorMessage(), HasSubstr("more than the limit"));
 }
 
 TEST(AudioClipFromSamples, RefusesShapesNoDeviceCanPlay) {
-  EXPECT_FALSE(AudioClip::FromSamples("x", 44100, 1, {}));
-  EXPECT_FALSE(AudioClip::FromSamples("x", 44100, 2, {1, 2, 3}));
-  EXPECT_FALSE(AudioClip::FromSamples("x", 44100, 3, {1, 2, 3}));
-  EXPECT_FALSE(AudioClip::FromSamples("x", 10, 1, {1}));
-  EXPECT_TRUE(AudioClip::FromSamples("x", 44100, 2, {1, 2}));
+  EXPECT_FALSE(engine::AudioClip::FromSamples("x", 44100, 1, {}));
+  EXPECT_FALSE(engine::AudioClip::FromSamples("x", 44100, 2, {1, 2, 3}));
+  EXPECT_FALSE(engine::AudioClip::FromSamples("x", 44100, 3, {1, 2, 3}));
+  EXPECT_FALSE(engine::AudioClip::FromSamples("x", 10, 1, {1}));
+  EXPECT_TRUE(engine::AudioClip::FromSamples("x", 44100, 2, {1, 2}));
 }
 
 }  // namespace
-}  // namespace wardlux
+}  // namespace wardlux::testing

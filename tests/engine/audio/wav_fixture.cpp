@@ -2,12 +2,12 @@
 
 #include "engine/audio/little_endian.h"
 
-namespace wardlux::fixtures {
+namespace wardlux::testing {
 
 std::vector<std::uint8_t> ChunkBytes(const WavChunk& chunk) {
   std::vector<std::uint8_t> out(chunk.id.begin(), chunk.id.end());
-  AppendLittleEndian32(out,
-                       chunk.claimedSize.value_or(static_cast<std::uint32_t>(chunk.body.size())));
+  engine::AppendLittleEndian32(
+      out, chunk.claimedSize.value_or(static_cast<std::uint32_t>(chunk.body.size())));
   out.insert(out.end(), chunk.body.begin(), chunk.body.end());
   if (chunk.body.size() % 2 == 1)
     out.push_back(0);
@@ -18,22 +18,22 @@ std::vector<std::uint8_t> FormatBody(std::uint16_t tag, int channels, std::uint3
                                      int bitsPerSample) {
   std::vector<std::uint8_t> out;
   auto frameBytes = static_cast<std::uint32_t>(channels * bitsPerSample / 8);
-  AppendLittleEndian16(out, tag);
-  AppendLittleEndian16(out, static_cast<std::uint32_t>(channels));
-  AppendLittleEndian32(out, sampleRate);
-  AppendLittleEndian32(out, sampleRate * frameBytes);
-  AppendLittleEndian16(out, frameBytes);
-  AppendLittleEndian16(out, static_cast<std::uint32_t>(bitsPerSample));
+  engine::AppendLittleEndian16(out, tag);
+  engine::AppendLittleEndian16(out, static_cast<std::uint32_t>(channels));
+  engine::AppendLittleEndian32(out, sampleRate);
+  engine::AppendLittleEndian32(out, sampleRate * frameBytes);
+  engine::AppendLittleEndian16(out, frameBytes);
+  engine::AppendLittleEndian16(out, static_cast<std::uint32_t>(bitsPerSample));
   return out;
 }
 
 std::vector<std::uint8_t> ExtensibleFormatBody(int channels, std::uint32_t sampleRate,
                                                int bitsPerSample, std::uint16_t subFormat) {
   std::vector<std::uint8_t> out = FormatBody(0xFFFE, channels, sampleRate, bitsPerSample);
-  AppendLittleEndian16(out, 22);
-  AppendLittleEndian16(out, static_cast<std::uint32_t>(bitsPerSample));
-  AppendLittleEndian32(out, channels == 1 ? 0x4 : 0x3);
-  AppendLittleEndian16(out, subFormat);
+  engine::AppendLittleEndian16(out, 22);
+  engine::AppendLittleEndian16(out, static_cast<std::uint32_t>(bitsPerSample));
+  engine::AppendLittleEndian32(out, channels == 1 ? 0x4 : 0x3);
+  engine::AppendLittleEndian16(out, subFormat);
   for (std::uint8_t byte :
        {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}) {
     out.push_back(byte);
@@ -49,7 +49,8 @@ std::vector<std::uint8_t> RiffFile(const std::vector<WavChunk>& chunks,
     body.insert(body.end(), bytes.begin(), bytes.end());
   }
   std::vector<std::uint8_t> out = {'R', 'I', 'F', 'F'};
-  AppendLittleEndian32(out, claimedRiffSize.value_or(static_cast<std::uint32_t>(body.size())));
+  engine::AppendLittleEndian32(out,
+                               claimedRiffSize.value_or(static_cast<std::uint32_t>(body.size())));
   out.insert(out.end(), body.begin(), body.end());
   return out;
 }
@@ -63,8 +64,8 @@ std::vector<std::uint8_t> PcmWav(int channels, std::uint32_t sampleRate, int bit
 std::vector<std::uint8_t> Int16Bytes(const std::vector<std::int16_t>& samples) {
   std::vector<std::uint8_t> out;
   for (std::int16_t sample : samples)
-    AppendLittleEndian16(out, static_cast<std::uint16_t>(sample));
+    engine::AppendLittleEndian16(out, static_cast<std::uint16_t>(sample));
   return out;
 }
 
-}  // namespace wardlux::fixtures
+}  // namespace wardlux::testing

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace wardlux::fixtures {
+namespace wardlux::testing {
 
 struct WavChunk {
   std::string id;
@@ -40,4 +40,4 @@ std::vector<std::uint8_t> PcmWav(int channels, std::uint32_t sampleRate, int bit
 // Little-endian bytes of 16-bit samples.
 std::vector<std::uint8_t> Int16Bytes(const std::vector<std::int16_t>& samples);
 
-}  // namespace wardlux::fixtures
+}  // namespace wardlux::testing

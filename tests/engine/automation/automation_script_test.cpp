@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-namespace wardlux {
+namespace wardlux::testing {
 namespace {
 
-ScriptStep OnlyStep(const std::string& line) {
-  auto script = ParseScript(line, "s");
+engine::ScriptStep OnlyStep(const std::string& line) {
+  auto script = engine::ParseScript(line, "s");
   EXPECT_TRUE(script.Ok()) << line << ": " << (script.Ok() ? "" : script.ErrorMessage());
   if (!script.Ok() || script->steps.size() != 1) {
     ADD_FAILURE() << line << " did not give one step";
@@ -24,61 +24,121 @@ ScriptStep OnlyStep(const std::string& line) {
 TEST(AutomationScript, ReadsEveryStep) {
   struct Case {
     std::string line;
-    StepKind kind;
+    engine::StepKind kind;
     std::string target;
     long frames;
     double seconds;
-    Vector2 vector;
-    UntilState state;
+    engine::Vector2 vector;
+    engine::UntilState state;
   };
   const std::vector<Case> cases = {
-      {"frames 12", StepKind::kFrames, "", 12, 0, {}, UntilState::kActive},
-      {"frames 0", StepKind::kFrames, "", 0, 0, {}, UntilState::kActive},
-      {"wait 1.5", StepKind::kWait, "", 0, 1.5, {}, UntilState::kActive},
-      {"until A/B[2]", StepKind::kUntil, "A/B[2]", 0, kDefaultTimeout, {}, UntilState::kActive},
-      {"until A active", StepKind::kUntil, "A", 0, kDefaultTimeout, {}, UntilState::kActive},
-      {"until A gone", StepKind::kUntil, "A", 0, kDefaultTimeout, {}, UntilState::kGone},
-      {"until A timeout 3", StepKind::kUntil, "A", 0, 3, {}, UntilState::kActive},
-      {"until A gone timeout 0.5", StepKind::kUntil, "A", 0, 0.5, {}, UntilState::kGone},
+      {"frames 12", engine::StepKind::kFrames, "", 12, 0, {}, engine::UntilState::kActive},
+      {"frames 0", engine::StepKind::kFrames, "", 0, 0, {}, engine::UntilState::kActive},
+      {"wait 1.5", engine::StepKind::kWait, "", 0, 1.5, {}, engine::UntilState::kActive},
+      {"until A/B[2]",
+       engine::StepKind::kUntil,
+       "A/B[2]",
+       0,
+       engine::kDefaultTimeout,
+       {},
+       engine::UntilState::kActive},
+      {"until A active",
+       engine::StepKind::kUntil,
+       "A",
+       0,
+       engine::kDefaultTimeout,
+       {},
+       engine::UntilState::kActive},
+      {"until A gone",
+       engine::StepKind::kUntil,
+       "A",
+       0,
+       engine::kDefaultTimeout,
+       {},
+       engine::UntilState::kGone},
+      {"until A timeout 3", engine::StepKind::kUntil, "A", 0, 3, {}, engine::UntilState::kActive},
+      {"until A gone timeout 0.5",
+       engine::StepKind::kUntil,
+       "A",
+       0,
+       0.5,
+       {},
+       engine::UntilState::kGone},
       {"until-scene Main",
-       StepKind::kUntilScene,
+       engine::StepKind::kUntilScene,
        "Main",
        0,
-       kDefaultTimeout,
+       engine::kDefaultTimeout,
        {},
-       UntilState::kActive},
-      {"until-scene Main timeout 2", StepKind::kUntilScene, "Main", 0, 2, {}, UntilState::kActive},
-      {"tap Canvas/Start", StepKind::kTap, "Canvas/Start", 0, 0, {}, UntilState::kActive},
-      {"tap-at 10 20.5", StepKind::kTapAt, "", 0, 0, {10, 20.5f}, UntilState::kActive},
+       engine::UntilState::kActive},
+      {"until-scene Main timeout 2",
+       engine::StepKind::kUntilScene,
+       "Main",
+       0,
+       2,
+       {},
+       engine::UntilState::kActive},
+      {"tap Canvas/Start",
+       engine::StepKind::kTap,
+       "Canvas/Start",
+       0,
+       0,
+       {},
+       engine::UntilState::kActive},
+      {"tap-at 10 20.5",
+       engine::StepKind::kTapAt,
+       "",
+       0,
+       0,
+       {10, 20.5f},
+       engine::UntilState::kActive},
       {"drag Box 30 -40",
-       StepKind::kDrag,
+       engine::StepKind::kDrag,
        "Box",
        0,
-       kDefaultDragSeconds,
+       engine::kDefaultDragSeconds,
        {30, -40},
-       UntilState::kActive},
-      {"drag Box 30 -40 1", StepKind::kDrag, "Box", 0, 1, {30, -40}, UntilState::kActive},
+       engine::UntilState::kActive},
+      {"drag Box 30 -40 1",
+       engine::StepKind::kDrag,
+       "Box",
+       0,
+       1,
+       {30, -40},
+       engine::UntilState::kActive},
       {"scroll List 500",
-       StepKind::kScroll,
+       engine::StepKind::kScroll,
        "List",
        0,
-       kDefaultDragSeconds,
+       engine::kDefaultDragSeconds,
        {0, 500},
-       UntilState::kActive},
-      {"scroll List -200 0.5", StepKind::kScroll, "List", 0, 0.5, {0, -200}, UntilState::kActive},
+       engine::UntilState::kActive},
+      {"scroll List -200 0.5",
+       engine::StepKind::kScroll,
+       "List",
+       0,
+       0.5,
+       {0, -200},
+       engine::UntilState::kActive},
       {"screenshot shots/one.PNG",
-       StepKind::kScreenshot,
+       engine::StepKind::kScreenshot,
        "shots/one.PNG",
        0,
        0,
        {},
-       UntilState::kActive},
-      {"dump state.json", StepKind::kDump, "state.json", 0, 0, {}, UntilState::kActive},
-      {"quit", StepKind::kQuit, "", 0, 0, {}, UntilState::kActive},
+       engine::UntilState::kActive},
+      {"dump state.json",
+       engine::StepKind::kDump,
+       "state.json",
+       0,
+       0,
+       {},
+       engine::UntilState::kActive},
+      {"quit", engine::StepKind::kQuit, "", 0, 0, {}, engine::UntilState::kActive},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    ScriptStep step = OnlyStep(c.line);
+    engine::ScriptStep step = OnlyStep(c.line);
     EXPECT_EQ(step.kind, c.kind);
     EXPECT_EQ(step.target, c.target);
     EXPECT_EQ(step.frames, c.frames);
@@ -90,7 +150,7 @@ TEST(AutomationScript, ReadsEveryStep) {
 }
 
 TEST(AutomationScript, SkipsBlankLinesAndCommentsAndKeepsLineNumbers) {
-  auto script = ParseScript(
+  auto script = engine::ParseScript(
       "# a scenario\n"
       "\n"
       "   frames 2   # then wait\r\n"
@@ -107,12 +167,12 @@ TEST(AutomationScript, SkipsBlankLinesAndCommentsAndKeepsLineNumbers) {
   EXPECT_EQ(script->steps[1].target, "Canvas/Scroll View/Row[1]");
   EXPECT_EQ(script->steps[2].target, "say \"hi\" \\ there");
   EXPECT_EQ(script->steps[3].line, 7);
-  EXPECT_EQ(script->steps[3].kind, StepKind::kQuit);
+  EXPECT_EQ(script->steps[3].kind, engine::StepKind::kQuit);
 }
 
 TEST(AutomationScript, AnEmptyScriptHasNoSteps) {
   for (const char* text : {"", "\n\n", "# only a comment\n"}) {
-    auto script = ParseScript(text, "s");
+    auto script = engine::ParseScript(text, "s");
     ASSERT_TRUE(script.Ok()) << script.ErrorMessage();
     EXPECT_TRUE(script->steps.empty());
   }
@@ -161,14 +221,14 @@ TEST(AutomationScript, ErrorsNameTheScriptAndLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    auto script = ParseScript(c.text, "s");
+    auto script = engine::ParseScript(c.text, "s");
     ASSERT_FALSE(script.Ok());
     EXPECT_EQ(script.ErrorMessage(), c.message);
   }
 }
 
 TEST(AutomationScript, AMissingFileIsAnErrorNamingIt) {
-  auto script = LoadScript("/nonexistent/wardlux/steps.script");
+  auto script = engine::LoadScript("/nonexistent/wardlux/steps.script");
   ASSERT_FALSE(script.Ok());
   EXPECT_NE(script.ErrorMessage().find("script /nonexistent/wardlux/steps.script: "),
             std::string::npos)
@@ -176,4 +236,4 @@ TEST(AutomationScript, AMissingFileIsAnErrorNamingIt) {
 }
 
 }  // namespace
-}  // namespace wardlux
+}  // namespace wardlux::testing

@@ -36,66 +36,66 @@ class RunnerFixture : public ::testing::Test, public UiRuntime, public TestRende
   static constexpr float kContentHeight = 600;
 
   RunnerFixture() : UiRuntime(kWidth, kHeight), screenshot(kWidth, kHeight) {
-    t.OpenSceneBuiltBy([](Scene&) {});
+    t.OpenSceneBuiltBy([](engine::Scene&) {});
     BuildScene();
   }
 
   ~RunnerFixture() override { ui.reset(); }
 
   void BuildScene() {
-    SceneObject& root = MakeCanvas().Owner();
-    LayoutRect& background = MakeRect(root, "Background", {0, 0}, {});
+    engine::SceneObject& root = MakeCanvas().Owner();
+    engine::LayoutRect& background = MakeRect(root, "Background", {0, 0}, {});
     background.SetAnchors({0, 0}, {1, 1});
-    Image& backdrop = background.Owner().AddComponent<Image>();
+    engine::Image& backdrop = background.Owner().AddComponent<engine::Image>();
     backdrop.SetColor({1, 0, 0, 1});
-    backdrop.SetPointerTarget(PointerTarget::kPassesThrough);
+    backdrop.SetPointerTarget(engine::PointerTarget::kPassesThrough);
 
     for (int i = 0; i < 2; ++i) {
-      LayoutRect& rect = MakeRect(root, "Button", {80, 40}, {i == 0 ? -60.0f : 60.0f, 150});
-      rect.Owner().AddComponent<Image>().SetColor({0.2f, 0.2f, 0.9f, 1});
-      rect.Owner().AddComponent<Button>().OnClick().AddListener([this, i] { ++clicks[i]; });
+      engine::LayoutRect& rect = MakeRect(root, "Button", {80, 40}, {i == 0 ? -60.0f : 60.0f, 150});
+      rect.Owner().AddComponent<engine::Image>().SetColor({0.2f, 0.2f, 0.9f, 1});
+      rect.Owner().AddComponent<engine::Button>().OnClick().AddListener([this, i] { ++clicks[i]; });
     }
-    label = &MakeRect(root, "Label", {200, 30}, {0, 100}).Owner().AddComponent<Text>();
+    label = &MakeRect(root, "Label", {200, 30}, {0, 100}).Owner().AddComponent<engine::Text>();
     label->SetText("Hello");
-    LayoutRect& toggleRect = MakeRect(root, "Toggle", {40, 40}, {-80, 60});
-    toggleRect.Owner().AddComponent<Image>();
-    toggle = &toggleRect.Owner().AddComponent<Toggle>();
+    engine::LayoutRect& toggleRect = MakeRect(root, "Toggle", {40, 40}, {-80, 60});
+    toggleRect.Owner().AddComponent<engine::Image>();
+    toggle = &toggleRect.Owner().AddComponent<engine::Toggle>();
     toggle->SetIsOnWithoutNotify(false);
 
-    LayoutRect& barRect = MakeRect(root, "Bar", {100, 10}, {40, 60});
-    TexturePtr barTexture = Texture::Create(4, 4).Value();
-    bar = &barRect.Owner().AddComponent<Image>();
-    bar->SetSprite(Sprite::Create(barTexture, {0, 0, 4, 4}, {0.5f, 0.5f}, "bar").Value());
-    bar->SetType(ImageType::kFilled);
-    bar->SetFillMethod(FillMethod::kHorizontal);
+    engine::LayoutRect& barRect = MakeRect(root, "Bar", {100, 10}, {40, 60});
+    engine::TexturePtr barTexture = engine::Texture::Create(4, 4).Value();
+    bar = &barRect.Owner().AddComponent<engine::Image>();
+    bar->SetSprite(engine::Sprite::Create(barTexture, {0, 0, 4, 4}, {0.5f, 0.5f}, "bar").Value());
+    bar->SetType(engine::ImageType::kFilled);
+    bar->SetFillMethod(engine::FillMethod::kHorizontal);
     bar->SetFillAmount(0.25f);
 
     MakeRect(root, "Hidden", {10, 10}, {0, 0}).Owner().Hide();
 
     // The list: a 200 x 200 view at the lower half with content anchored at
     // its top, ten rows of 60 pixels.
-    LayoutRect& view = MakeRect(root, "List", {200, 200}, {0, -100});
-    view.Owner().AddComponent<Image>().SetColor({0.9f, 0.9f, 0.9f, 1});
-    list = &view.Owner().AddComponent<ScrollRect>();
-    LayoutRect& viewport = MakeRect(view.Owner(), "Viewport", {0, 0}, {});
+    engine::LayoutRect& view = MakeRect(root, "List", {200, 200}, {0, -100});
+    view.Owner().AddComponent<engine::Image>().SetColor({0.9f, 0.9f, 0.9f, 1});
+    list = &view.Owner().AddComponent<engine::ScrollRect>();
+    engine::LayoutRect& viewport = MakeRect(view.Owner(), "Viewport", {0, 0}, {});
     viewport.SetAnchors({0, 0}, {1, 1});
     content = &MakeRect(viewport.Owner(), "Content", {0, kContentHeight}, {});
     content->SetAnchors({0, 1}, {1, 1});
     content->SetPivot({0.5f, 1});
     for (int i = 0; i < 10; ++i) {
-      LayoutRect& row = MakeRect(content->Owner(), "Row", {0, 56}, {0, -30.0f - 60.0f * i});
+      engine::LayoutRect& row = MakeRect(content->Owner(), "Row", {0, 56}, {0, -30.0f - 60.0f * i});
       row.SetAnchors({0, 1}, {1, 1});
-      row.Owner().AddComponent<Image>().SetColor({0.3f, 0.8f, 0.3f, 1});
+      row.Owner().AddComponent<engine::Image>().SetColor({0.3f, 0.8f, 0.3f, 1});
     }
     list->SetViewport(&viewport);
     list->SetContent(content);
   }
 
-  ScriptTarget Target() {
-    ScriptTarget target;
+  engine::ScriptTarget Target() {
+    engine::ScriptTarget target;
     target.runtime = t.runtime.get();
     target.input = &ui->GetInput();
-    target.currentFrame = [this]() -> const Framebuffer& {
+    target.currentFrame = [this]() -> const engine::Framebuffer& {
       renderer->Render(*t.runtime, screenshot);
       return screenshot;
     };
@@ -109,35 +109,35 @@ class RunnerFixture : public ::testing::Test, public UiRuntime, public TestRende
 
   // Parses and runs `text` as the program would, at most `maxFrames`
   // frames; the progress it ended with. A parse error fails the test.
-  ScriptProgress RunScript(const std::string& text, int maxFrames = 5000) {
-    auto script = ParseScript(text, "test.script");
+  engine::ScriptProgress RunScript(const std::string& text, int maxFrames = 5000) {
+    auto script = engine::ParseScript(text, "test.script");
     EXPECT_TRUE(script.Ok()) << (script.Ok() ? "" : script.ErrorMessage());
     if (!script.Ok())
-      return ScriptProgress::kFailed;
-    runner = std::make_unique<ScriptRunner>(std::move(*script), Target());
+      return engine::ScriptProgress::kFailed;
+    runner = std::make_unique<engine::ScriptRunner>(std::move(*script), Target());
     for (int frame = 0; frame <= maxFrames; ++frame) {
-      ScriptProgress progress = runner->Advance();
-      if (progress != ScriptProgress::kRunFrame)
+      engine::ScriptProgress progress = runner->Advance();
+      if (progress != engine::ScriptProgress::kRunFrame)
         return progress;
       t.runtime->RunFrame();
     }
     ADD_FAILURE() << "the script did not end within " << maxFrames << " frames";
-    return ScriptProgress::kRunFrame;
+    return engine::ScriptProgress::kRunFrame;
   }
 
-  Framebuffer screenshot;
-  std::vector<DumpToast> toasts;
-  std::vector<DumpHaptic> haptics;
-  MemoryClipboard clipboard;
+  engine::Framebuffer screenshot;
+  std::vector<engine::DumpToast> toasts;
+  std::vector<engine::DumpHaptic> haptics;
+  engine::MemoryClipboard clipboard;
   TempDir output;
-  std::unique_ptr<ScriptRunner> runner;
+  std::unique_ptr<engine::ScriptRunner> runner;
 
   int clicks[2] = {0, 0};
-  Text* label = nullptr;
-  Toggle* toggle = nullptr;
-  Image* bar = nullptr;
-  ScrollRect* list = nullptr;
-  LayoutRect* content = nullptr;
+  engine::Text* label = nullptr;
+  engine::Toggle* toggle = nullptr;
+  engine::Image* bar = nullptr;
+  engine::ScrollRect* list = nullptr;
+  engine::LayoutRect* content = nullptr;
 };
 
 }  // namespace wardlux::testing

@@ -15,46 +15,44 @@
 #include "engine/ui/raw_image.h"
 #include "tests/engine/automation/runner_fixture.h"
 
-namespace wardlux {
+namespace wardlux::testing {
 namespace {
-
-using testing::RunnerFixture;
-using testing::TempDir;
 
 class ScriptRunnerTest : public RunnerFixture {};
 
 TEST_F(ScriptRunnerTest, TapPressesTheCentreOfTheNamedObject) {
-  EXPECT_EQ(RunScript("tap Canvas/Button"), ScriptProgress::kFinished);
+  EXPECT_EQ(RunScript("tap Canvas/Button"), engine::ScriptProgress::kFinished);
   EXPECT_EQ(clicks[0], 1);
   EXPECT_EQ(clicks[1], 0);
   // "[1]" is the second object of that name.
-  EXPECT_EQ(RunScript("tap Canvas/Button[1]\ntap Canvas/Button[1]"), ScriptProgress::kFinished);
+  EXPECT_EQ(RunScript("tap Canvas/Button[1]\ntap Canvas/Button[1]"),
+            engine::ScriptProgress::kFinished);
   EXPECT_EQ(clicks[0], 1);
   EXPECT_EQ(clicks[1], 2);
-  EXPECT_EQ(RunScript("tap Canvas/Button[0]"), ScriptProgress::kFinished);
+  EXPECT_EQ(RunScript("tap Canvas/Button[0]"), engine::ScriptProgress::kFinished);
   EXPECT_EQ(clicks[0], 2);
 }
 
 TEST_F(ScriptRunnerTest, ATapTakesTwoFramesAndClicksInTheSecond) {
-  auto script = ParseScript("tap Canvas/Toggle", "t");
+  auto script = engine::ParseScript("tap Canvas/Toggle", "t");
   ASSERT_TRUE(script.Ok());
-  ScriptRunner run(std::move(*script), Target());
-  ASSERT_EQ(run.Advance(), ScriptProgress::kRunFrame);
+  engine::ScriptRunner run(std::move(*script), Target());
+  ASSERT_EQ(run.Advance(), engine::ScriptProgress::kRunFrame);
   t.runtime->RunFrame();
   EXPECT_FALSE(toggle->IsOn());
-  ASSERT_EQ(run.Advance(), ScriptProgress::kRunFrame);
+  ASSERT_EQ(run.Advance(), engine::ScriptProgress::kRunFrame);
   t.runtime->RunFrame();
   EXPECT_TRUE(toggle->IsOn());
-  EXPECT_EQ(run.Advance(), ScriptProgress::kFinished);
+  EXPECT_EQ(run.Advance(), engine::ScriptProgress::kFinished);
   EXPECT_EQ(t.runtime->FrameIndex(), 2u);
 }
 
 TEST_F(ScriptRunnerTest, TapAtCountsFromTheTopLeftCorner) {
   // The second button's centre is 60 right of and 150 above the screen's
   // centre: (180, 90) from the top-left corner.
-  EXPECT_EQ(RunScript("tap-at 180 90"), ScriptProgress::kFinished);
+  EXPECT_EQ(RunScript("tap-at 180 90"), engine::ScriptProgress::kFinished);
   EXPECT_EQ(clicks[1], 1);
-  EXPECT_EQ(RunScript("tap-at 180 390"), ScriptProgress::kFinished);
+  EXPECT_EQ(RunScript("tap-at 180 390"), engine::ScriptProgress::kFinished);
   EXPECT_EQ(clicks[1], 1);
 }
 
@@ -83,18 +81,18 @@ TEST_F(ScriptRunnerTest, PressStepsFailOnMissingInactiveOrUnplacedObjects) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    EXPECT_EQ(RunScript("frames 1\n" + c.line + "\nquit"), ScriptProgress::kFailed);
+    EXPECT_EQ(RunScript("frames 1\n" + c.line + "\nquit"), engine::ScriptProgress::kFailed);
     EXPECT_EQ(runner->Failure(), c.message);
   }
 }
 
 TEST_F(ScriptRunnerTest, ATapOnACoveredObjectIsWarnedAbout) {
   // A cover drawn over the first button takes the press.
-  SceneObject& canvas = *t.runtime->FindObject("Canvas");
-  MakeRect(canvas, "Cover", {100, 60}, {-60, 150}).Owner().AddComponent<Image>();
-  EXPECT_EQ(RunScript("tap Canvas/Button"), ScriptProgress::kFinished);
+  engine::SceneObject& canvas = *t.runtime->FindObject("Canvas");
+  MakeRect(canvas, "Cover", {100, 60}, {-60, 150}).Owner().AddComponent<engine::Image>();
+  EXPECT_EQ(RunScript("tap Canvas/Button"), engine::ScriptProgress::kFinished);
   EXPECT_EQ(clicks[0], 0);
-  EXPECT_EQ(t.capture->CountStartingWith(LogLevel::kWarning,
+  EXPECT_EQ(t.capture->CountStartingWith(engine::LogLevel::kWarning,
                                          "script test.script:1: the press at (60, 90) lands on "
                                          "\"Canvas/Cover\", not on \"Canvas/Button\""),
             1u);
@@ -102,15 +100,15 @@ TEST_F(ScriptRunnerTest, ATapOnACoveredObjectIsWarnedAbout) {
 
 TEST_F(ScriptRunnerTest, ScrollMovesTheContentUpByTheDistanceAndLeavesItStill) {
   const float before = content->AnchoredPosition().y;
-  EXPECT_EQ(RunScript("scroll Canvas/List 150\nframes 30"), ScriptProgress::kFinished);
+  EXPECT_EQ(RunScript("scroll Canvas/List 150\nframes 30"), engine::ScriptProgress::kFinished);
   EXPECT_NEAR(content->AnchoredPosition().y - before, 150, 1.0);
-  EXPECT_EQ(list->Velocity(), Vector2{});
+  EXPECT_EQ(list->Velocity(), engine::Vector2{});
   // 150 of the 400 hidden pixels are now above the view.
   EXPECT_NEAR(list->VerticalNormalizedPosition(), 1 - 150.0 / 400.0, 0.01);
 
   // Back down by a different amount, pressing on a row inside the list.
   EXPECT_EQ(RunScript("scroll Canvas/List/Viewport/Content/Row[3] -100 0.5\nframes 30"),
-            ScriptProgress::kFinished);
+            engine::ScriptProgress::kFinished);
   EXPECT_NEAR(content->AnchoredPosition().y - before, 50, 1.0);
 }
 
@@ -118,11 +116,11 @@ TEST_F(ScriptRunnerTest, DragMovesTheFingerBothWaysOverItsDuration) {
   // Dragging up (negative DY from the top-left) pulls the content up, by
   // the finger's travel beyond the drag threshold and then some inertia.
   const float before = content->AnchoredPosition().y;
-  auto script = ParseScript("drag Canvas/List 0 -120 0.5", "t");
+  auto script = engine::ParseScript("drag Canvas/List 0 -120 0.5", "t");
   ASSERT_TRUE(script.Ok());
-  ScriptRunner run(std::move(*script), Target());
+  engine::ScriptRunner run(std::move(*script), Target());
   int frames = 0;
-  while (run.Advance() == ScriptProgress::kRunFrame) {
+  while (run.Advance() == engine::ScriptProgress::kRunFrame) {
     t.runtime->RunFrame();
     ++frames;
   }
@@ -133,70 +131,70 @@ TEST_F(ScriptRunnerTest, DragMovesTheFingerBothWaysOverItsDuration) {
 }
 
 TEST_F(ScriptRunnerTest, FramesAndWaitFollowTheFrameClock) {
-  EXPECT_EQ(RunScript("frames 7"), ScriptProgress::kFinished);
+  EXPECT_EQ(RunScript("frames 7"), engine::ScriptProgress::kFinished);
   EXPECT_EQ(t.runtime->FrameIndex(), 7u);
-  EXPECT_EQ(RunScript("wait 1"), ScriptProgress::kFinished);
+  EXPECT_EQ(RunScript("wait 1"), engine::ScriptProgress::kFinished);
   EXPECT_EQ(t.runtime->FrameIndex(), 67u);
-  EXPECT_EQ(RunScript("wait 0\nframes 0"), ScriptProgress::kFinished);
+  EXPECT_EQ(RunScript("wait 0\nframes 0"), engine::ScriptProgress::kFinished);
   EXPECT_EQ(t.runtime->FrameIndex(), 67u);
 }
 
 TEST_F(ScriptRunnerTest, UntilWaitsForActiveOrGone) {
-  SceneObject& hidden = *t.runtime->FindObject("Canvas/Hidden");
+  engine::SceneObject& hidden = *t.runtime->FindObject("Canvas/Hidden");
   int showAt = 0;
-  int hook = t.runtime->AddFrameHook(FramePhase::kEvents, [&] {
+  int hook = t.runtime->AddFrameHook(engine::FramePhase::kEvents, [&] {
     if (t.runtime->FrameIndex() == 20)
       hidden.Show();
     if (t.runtime->FrameIndex() == 50)
       hidden.Hide();
   });
-  EXPECT_EQ(RunScript("until Canvas/Hidden"), ScriptProgress::kFinished);
+  EXPECT_EQ(RunScript("until Canvas/Hidden"), engine::ScriptProgress::kFinished);
   showAt = static_cast<int>(t.runtime->FrameIndex());
   EXPECT_EQ(showAt, 20);
-  EXPECT_EQ(RunScript("until Canvas/Hidden gone"), ScriptProgress::kFinished);
+  EXPECT_EQ(RunScript("until Canvas/Hidden gone"), engine::ScriptProgress::kFinished);
   EXPECT_EQ(t.runtime->FrameIndex(), 50u);
   // Something that does not exist is gone at once.
-  EXPECT_EQ(RunScript("until Canvas/Never gone"), ScriptProgress::kFinished);
+  EXPECT_EQ(RunScript("until Canvas/Never gone"), engine::ScriptProgress::kFinished);
   EXPECT_EQ(t.runtime->FrameIndex(), 50u);
   t.runtime->RemoveFrameHook(hook);
 }
 
 TEST_F(ScriptRunnerTest, UntilFailsAfterItsTimeoutOnTheFrameClock) {
   EXPECT_EQ(RunScript("frames 1\n\nuntil Canvas/Hidden timeout 0.5\nquit"),
-            ScriptProgress::kFailed);
+            engine::ScriptProgress::kFailed);
   EXPECT_EQ(runner->Failure(),
             "script test.script:3: timed out after 0.5 s waiting for \"Canvas/Hidden\" to be "
             "active (it exists but is inactive)");
   EXPECT_EQ(t.runtime->FrameIndex(), 31u);
 
-  EXPECT_EQ(RunScript("until Canvas/Label gone timeout 0.25"), ScriptProgress::kFailed);
+  EXPECT_EQ(RunScript("until Canvas/Label gone timeout 0.25"), engine::ScriptProgress::kFailed);
   EXPECT_EQ(runner->Failure(),
             "script test.script:1: timed out after 0.25 s waiting for \"Canvas/Label\" to be "
             "gone");
-  EXPECT_EQ(RunScript("until-scene Main timeout 0.1"), ScriptProgress::kFailed);
+  EXPECT_EQ(RunScript("until-scene Main timeout 0.1"), engine::ScriptProgress::kFailed);
   EXPECT_EQ(runner->Failure(),
             "script test.script:1: timed out after 0.1 s waiting for the scene \"Main\" to open");
-  EXPECT_EQ(RunScript("until-scene Test timeout 0"), ScriptProgress::kFinished);
+  EXPECT_EQ(RunScript("until-scene Test timeout 0"), engine::ScriptProgress::kFinished);
 }
 
 TEST_F(ScriptRunnerTest, QuitEndsTheScriptAndLaterStepsDoNotRun) {
-  EXPECT_EQ(RunScript("frames 2\nquit\ntap Canvas/Button"), ScriptProgress::kQuit);
+  EXPECT_EQ(RunScript("frames 2\nquit\ntap Canvas/Button"), engine::ScriptProgress::kQuit);
   EXPECT_EQ(clicks[0], 0);
   EXPECT_EQ(t.runtime->FrameIndex(), 2u);
 }
 
 TEST_F(ScriptRunnerTest, ScreenshotWritesAPngOfTheScreenSize) {
-  EXPECT_EQ(RunScript("frames 1\nscreenshot shots/first.png"), ScriptProgress::kFinished);
-  auto bytes = ReadBinaryFile(output / "shots/first.png");
+  EXPECT_EQ(RunScript("frames 1\nscreenshot shots/first.png"), engine::ScriptProgress::kFinished);
+  auto bytes = engine::ReadBinaryFile(output / "shots/first.png");
   ASSERT_TRUE(bytes.Ok()) << bytes.ErrorMessage();
-  auto picture = DecodePng(*bytes, PictureLimits{});
+  auto picture = engine::DecodePng(*bytes, engine::PictureLimits{});
   ASSERT_TRUE(picture.Ok()) << picture.ErrorMessage();
   EXPECT_EQ((*picture)->Width(), kWidth);
   EXPECT_EQ((*picture)->Height(), kHeight);
   // The red background at the top-left corner, the second button's blue
   // at its centre (textures keep the bottom row first).
-  EXPECT_EQ((*picture)->GetPixel(2, kHeight - 3), (Color32{255, 0, 0, 255}));
-  Color32 button = (*picture)->GetPixel(180, kHeight - 90);
+  EXPECT_EQ((*picture)->GetPixel(2, kHeight - 3), (engine::Color32{255, 0, 0, 255}));
+  engine::Color32 button = (*picture)->GetPixel(180, kHeight - 90);
   EXPECT_LT(button.r, 80);
   EXPECT_GT(button.b, 200);
 }
@@ -204,21 +202,21 @@ TEST_F(ScriptRunnerTest, ScreenshotWritesAPngOfTheScreenSize) {
 TEST_F(ScriptRunnerTest, FilesGoWhereTheyAreNamedAndWriteErrorsFail) {
   TempDir elsewhere;
   const std::string absolute = (elsewhere / "state.json").string();
-  EXPECT_EQ(RunScript("dump \"" + absolute + "\""), ScriptProgress::kFinished);
-  EXPECT_TRUE(FileExists(absolute));
-  ASSERT_TRUE(WriteFileAtomically(output / "file", std::string_view("x")).Ok());
-  EXPECT_EQ(RunScript("dump file/state.json"), ScriptProgress::kFailed);
+  EXPECT_EQ(RunScript("dump \"" + absolute + "\""), engine::ScriptProgress::kFinished);
+  EXPECT_TRUE(engine::FileExists(absolute));
+  ASSERT_TRUE(engine::WriteFileAtomically(output / "file", std::string_view("x")).Ok());
+  EXPECT_EQ(RunScript("dump file/state.json"), engine::ScriptProgress::kFailed);
   EXPECT_EQ(runner->Failure().rfind("script test.script:1: ", 0), 0u) << runner->Failure();
 }
 
 TEST_F(ScriptRunnerTest, DumpHoldsEveryObjectAndTheAppState) {
-  SceneObject& canvas = *t.runtime->FindObject("Canvas");
-  RawImage& photo =
-      MakeRect(canvas, "Photo", {20, 20}, {90, -200}).Owner().AddComponent<RawImage>();
-  TexturePtr texture = Texture::Create(2, 2).Value();
+  engine::SceneObject& canvas = *t.runtime->FindObject("Canvas");
+  engine::RawImage& photo =
+      MakeRect(canvas, "Photo", {20, 20}, {90, -200}).Owner().AddComponent<engine::RawImage>();
+  engine::TexturePtr texture = engine::Texture::Create(2, 2).Value();
   texture->SetName("photo");
   photo.SetTexture(texture);
-  SceneObject& survivor = t.runtime->CreateObject("Keeper");
+  engine::SceneObject& survivor = t.runtime->CreateObject("Keeper");
   t.runtime->MarkSurvivesSceneChanges(survivor);
   clipboard.SetText("1234567");
   t.preferences.SetInt("MusicEnabled", 1);
@@ -228,10 +226,10 @@ TEST_F(ScriptRunnerTest, DumpHoldsEveryObjectAndTheAppState) {
   toasts = {{"Saved", 1.0 / 60.0, 1.0 / 60.0 + 2.0}, {"Waiting", {}, {}}};
   haptics = {{"heavy", 3.0 / 60.0}};
 
-  ASSERT_EQ(RunScript("frames 5\ndump state.json"), ScriptProgress::kFinished);
-  auto text = ReadTextFile(output / "state.json");
+  ASSERT_EQ(RunScript("frames 5\ndump state.json"), engine::ScriptProgress::kFinished);
+  auto text = engine::ReadTextFile(output / "state.json");
   ASSERT_TRUE(text.Ok()) << text.ErrorMessage();
-  auto dump = FromJson<DumpRecord>(*text);
+  auto dump = engine::FromJson<engine::DumpRecord>(*text);
   ASSERT_TRUE(dump.Ok()) << dump.ErrorMessage();
 
   EXPECT_EQ(dump->frame.index, 5);
@@ -241,8 +239,8 @@ TEST_F(ScriptRunnerTest, DumpHoldsEveryObjectAndTheAppState) {
   EXPECT_EQ(dump->frontEnd, "headless");
   EXPECT_EQ(dump->scenes, std::vector<std::string>{"Test"});
 
-  auto find = [&](const std::string& path) -> const DumpObject* {
-    for (const DumpObject& object : dump->objects) {
+  auto find = [&](const std::string& path) -> const engine::DumpObject* {
+    for (const engine::DumpObject& object : dump->objects) {
       if (object.path == path)
         return &object;
     }
@@ -257,7 +255,7 @@ TEST_F(ScriptRunnerTest, DumpHoldsEveryObjectAndTheAppState) {
   EXPECT_EQ(dump->objects.back().path, "Keeper");
   EXPECT_EQ(dump->objects.back().scene, "DontDestroyOnLoad");
 
-  const DumpObject* button = find("Canvas/Button[1]");
+  const engine::DumpObject* button = find("Canvas/Button[1]");
   ASSERT_TRUE(button);
   EXPECT_EQ(button->name, "Button");
   EXPECT_EQ(button->scene, "Test");
@@ -271,26 +269,26 @@ TEST_F(ScriptRunnerTest, DumpHoldsEveryObjectAndTheAppState) {
   EXPECT_FALSE(button->text || button->isOn || button->sprite || button->fillAmount ||
                button->scroll || button->texture);
 
-  const DumpObject* label = find("Canvas/Label");
+  const engine::DumpObject* label = find("Canvas/Label");
   ASSERT_TRUE(label);
   EXPECT_EQ(label->text, "Hello");
-  const DumpObject* toggleEntry = find("Canvas/Toggle");
+  const engine::DumpObject* toggleEntry = find("Canvas/Toggle");
   ASSERT_TRUE(toggleEntry);
   EXPECT_EQ(toggleEntry->isOn, false);
-  const DumpObject* barEntry = find("Canvas/Bar");
+  const engine::DumpObject* barEntry = find("Canvas/Bar");
   ASSERT_TRUE(barEntry);
   EXPECT_EQ(barEntry->sprite, "bar");
   ASSERT_TRUE(barEntry->fillAmount);
   EXPECT_FLOAT_EQ(*barEntry->fillAmount, 0.25f);
-  const DumpObject* photoEntry = find("Canvas/Photo");
+  const engine::DumpObject* photoEntry = find("Canvas/Photo");
   ASSERT_TRUE(photoEntry);
   EXPECT_EQ(photoEntry->texture, "photo");
-  const DumpObject* hidden = find("Canvas/Hidden");
+  const engine::DumpObject* hidden = find("Canvas/Hidden");
   ASSERT_TRUE(hidden);
   EXPECT_FALSE(hidden->activeSelf);
   EXPECT_FALSE(hidden->activeInHierarchy);
   EXPECT_FALSE(hidden->rect);
-  const DumpObject* listEntry = find("Canvas/List");
+  const engine::DumpObject* listEntry = find("Canvas/List");
   ASSERT_TRUE(listEntry && listEntry->scroll);
   EXPECT_FLOAT_EQ(listEntry->scroll->x, 0);
   EXPECT_FLOAT_EQ(listEntry->scroll->y, 1);
@@ -321,4 +319,4 @@ TEST_F(ScriptRunnerTest, DumpHoldsEveryObjectAndTheAppState) {
 }
 
 }  // namespace
-}  // namespace wardlux
+}  // namespace wardlux::testing

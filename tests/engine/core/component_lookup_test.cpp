@@ -8,36 +8,36 @@
 
 #include "engine/core/scene_object.h"
 
-namespace wardlux {
+namespace wardlux::testing {
 namespace {
 
 // A tagged base, two concrete classes of it, and one derived further.
-class Shape : public ComponentBase<Shape> {};
-class Circle final : public ComponentOf<Circle, Shape> {};
-class Square : public ComponentOf<Square, Shape> {};
+class Shape : public engine::ComponentBase<Shape> {};
+class Circle final : public engine::ComponentOf<Circle, Shape> {};
+class Square : public engine::ComponentOf<Square, Shape> {};
 class Tile : public Square {};
-class RoundTile final : public ComponentOf<RoundTile, Square> {};
+class RoundTile final : public engine::ComponentOf<RoundTile, Square> {};
 
 // A base without a tag and a class of it.
-class Untagged : public Component {};
-class Plain final : public ComponentOf<Plain, Untagged> {};
+class Untagged : public engine::Component {};
+class Plain final : public engine::ComponentOf<Plain, Untagged> {};
 
 // An interface that is not a component.
 class Clickable {
  public:
   virtual ~Clickable() = default;
 };
-class Knob final : public ComponentOf<Knob>, public Clickable {};
+class Knob final : public engine::ComponentOf<Knob>, public Clickable {};
 
 // What dynamic_cast says of every pair, which the lookups must agree with.
 template <typename T>
-void ExpectAgreesWithDynamicCast(Component& component) {
-  EXPECT_EQ(ComponentCast<T>(&component), dynamic_cast<T*>(&component))
+void ExpectAgreesWithDynamicCast(engine::Component& component) {
+  EXPECT_EQ(engine::ComponentCast<T>(&component), dynamic_cast<T*>(&component))
       << typeid(component).name() << " as " << typeid(T).name();
 }
 
 template <typename... Ts>
-void ExpectAllAgree(Component& component) {
+void ExpectAllAgree(engine::Component& component) {
   (ExpectAgreesWithDynamicCast<Ts>(component), ...);
 }
 
@@ -48,16 +48,16 @@ TEST(ComponentLookupTest, CastsAgreeWithDynamicCast) {
   RoundTile roundTile;
   Plain plain;
   Knob knob;
-  for (Component* component :
-       std::initializer_list<Component*>{&circle, &square, &tile, &roundTile, &plain, &knob}) {
+  for (engine::Component* component : std::initializer_list<engine::Component*>{
+           &circle, &square, &tile, &roundTile, &plain, &knob}) {
     ExpectAllAgree<Shape, Circle, Square, Tile, RoundTile, Untagged, Plain, Knob, Clickable,
-                   const Shape, const Square, Component>(*component);
+                   const Shape, const Square, engine::Component>(*component);
   }
-  EXPECT_EQ(ComponentCast<Shape>(nullptr), nullptr);
+  EXPECT_EQ(engine::ComponentCast<Shape>(nullptr), nullptr);
 }
 
 TEST(ComponentLookupTest, GetComponentFindsTheFirstOfAClassOrItsDerived) {
-  SceneObject object;
+  engine::SceneObject object;
   Plain& plain = object.AddComponent<Plain>();
   Tile& tile = object.AddComponent<Tile>();
   Circle& circle = object.AddComponent<Circle>();
@@ -72,13 +72,13 @@ TEST(ComponentLookupTest, GetComponentFindsTheFirstOfAClassOrItsDerived) {
   EXPECT_EQ(object.GetComponent<Untagged>(), &plain);
   EXPECT_EQ(object.GetComponent<Plain>(), &plain);
   EXPECT_EQ(object.GetComponent<Clickable>(), static_cast<Clickable*>(&knob));
-  EXPECT_EQ(object.GetComponent<Component>(), &plain);
+  EXPECT_EQ(object.GetComponent<engine::Component>(), &plain);
 
   // A copy is of the same class as what it was copied from.
-  std::unique_ptr<Component> copy = circle.Clone();
-  EXPECT_EQ(ComponentCast<Circle>(copy.get()), copy.get());
-  EXPECT_EQ(ComponentCast<Square>(copy.get()), nullptr);
+  std::unique_ptr<engine::Component> copy = circle.Clone();
+  EXPECT_EQ(engine::ComponentCast<Circle>(copy.get()), copy.get());
+  EXPECT_EQ(engine::ComponentCast<Square>(copy.get()), nullptr);
 }
 
 }  // namespace
-}  // namespace wardlux
+}  // namespace wardlux::testing

@@ -11,7 +11,7 @@
 namespace wardlux::testing {
 namespace {
 
-class Prompt : public ComponentOf<Prompt> {
+class Prompt : public engine::ComponentOf<Prompt> {
  public:
   Prompt() {
     RegisterOperation("ShowRatePopUp", &Prompt::ShowRatePopUp);
@@ -26,7 +26,7 @@ class Prompt : public ComponentOf<Prompt> {
 TEST(DelayedCalls, RunsTheNamedOperationInTheFirstFrameAtLeastItsDelayLater) {
   TestRuntime t(0.5);
   Prompt* prompt = nullptr;
-  t.OpenSceneBuiltBy([&](Scene& s) { prompt = &s.CreateRoot("P").AddComponent<Prompt>(); });
+  t.OpenSceneBuiltBy([&](engine::Scene& s) { prompt = &s.CreateRoot("P").AddComponent<Prompt>(); });
   prompt->Later("ShowRatePopUp", 1.5);
   t.Frames(2);  // 1.0
   EXPECT_TRUE(prompt->calls.empty());
@@ -39,7 +39,7 @@ TEST(DelayedCalls, RunsTheNamedOperationInTheFirstFrameAtLeastItsDelayLater) {
 TEST(DelayedCalls, EarlierDueCallsRunFirstAndEachCallRunsOnce) {
   TestRuntime t(1.0);
   Prompt* prompt = nullptr;
-  t.OpenSceneBuiltBy([&](Scene& s) { prompt = &s.CreateRoot("P").AddComponent<Prompt>(); });
+  t.OpenSceneBuiltBy([&](engine::Scene& s) { prompt = &s.CreateRoot("P").AddComponent<Prompt>(); });
   prompt->Later("ShowRatePopUp", 0.5);
   prompt->Later("Retry", 0.25);
   t.Frames(1);
@@ -49,10 +49,11 @@ TEST(DelayedCalls, EarlierDueCallsRunFirstAndEachCallRunsOnce) {
 TEST(DelayedCalls, UnknownNameIsLoggedAndCallsOfADestroyedComponentAreDropped) {
   TestRuntime t(1.0);
   Prompt* prompt = nullptr;
-  t.OpenSceneBuiltBy([&](Scene& s) { prompt = &s.CreateRoot("P").AddComponent<Prompt>(); });
+  t.OpenSceneBuiltBy([&](engine::Scene& s) { prompt = &s.CreateRoot("P").AddComponent<Prompt>(); });
   prompt->Later("NoSuchThing", 0.1);
   t.Frames(1);
-  EXPECT_EQ(t.capture->CountStartingWith(LogLevel::kError, "A delayed call names \"NoSuchThing\""),
+  EXPECT_EQ(t.capture->CountStartingWith(engine::LogLevel::kError,
+                                         "A delayed call names \"NoSuchThing\""),
             1u);
 
   prompt->Later("Retry", 2.0);
@@ -64,8 +65,9 @@ TEST(DelayedCalls, UnknownNameIsLoggedAndCallsOfADestroyedComponentAreDropped) {
 TEST(DelayedCalls, CopiesOfAComponentCallTheirOwnOperations) {
   TestRuntime t(1.0);
   Prompt* original = nullptr;
-  t.OpenSceneBuiltBy([&](Scene& s) { original = &s.CreateRoot("P").AddComponent<Prompt>(); });
-  SceneObject& copy = t.runtime->Instantiate(original->Owner());
+  t.OpenSceneBuiltBy(
+      [&](engine::Scene& s) { original = &s.CreateRoot("P").AddComponent<Prompt>(); });
+  engine::SceneObject& copy = t.runtime->Instantiate(original->Owner());
   Prompt* copied = copy.GetComponent<Prompt>();
   copied->Later("Retry", 0.5);
   t.Frames(1);

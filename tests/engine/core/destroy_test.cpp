@@ -15,15 +15,15 @@ namespace {
 TEST(Destroy, HappensAtTheEndOfTheFrameAndReferencesReadAsNone) {
   TestRuntime t;
   Journal journal = MakeJournal();
-  SceneObject* list = nullptr;
-  t.OpenSceneBuiltBy([&](Scene& s) {
+  engine::SceneObject* list = nullptr;
+  t.OpenSceneBuiltBy([&](engine::Scene& s) {
     list = &s.CreateRoot("List");
     list->CreateChild("A");
     list->CreateChild("B").AddComponent<Probe>(journal, "b");
   });
-  SceneObject* b = list->Child(1);
-  Ref<SceneObject> objectRef(b);
-  Ref<Probe> componentRef(b->GetComponent<Probe>());
+  engine::SceneObject* b = list->Child(1);
+  engine::Ref<engine::SceneObject> objectRef(b);
+  engine::Ref<Probe> componentRef(b->GetComponent<Probe>());
 
   t.runtime->Destroy(*b);
   EXPECT_EQ(objectRef.Get(), b);  // still there during the frame
@@ -40,13 +40,13 @@ TEST(Destroy, HappensAtTheEndOfTheFrameAndReferencesReadAsNone) {
 TEST(Destroy, DestroyingAParentEndsItsWholeSubtreeOnce) {
   TestRuntime t;
   Journal journal = MakeJournal();
-  SceneObject* parent = nullptr;
-  t.OpenSceneBuiltBy([&](Scene& s) {
+  engine::SceneObject* parent = nullptr;
+  t.OpenSceneBuiltBy([&](engine::Scene& s) {
     parent = &s.CreateRoot("Parent");
     parent->AddComponent<Probe>(journal, "parent");
     parent->CreateChild("Child").AddComponent<Probe>(journal, "child");
   });
-  Ref<SceneObject> child(parent->Child(0));
+  engine::Ref<engine::SceneObject> child(parent->Child(0));
   t.runtime->Destroy(*parent->Child(0));
   t.runtime->Destroy(*parent);
   t.runtime->Destroy(*parent);
@@ -60,12 +60,12 @@ TEST(Destroy, DestroyingAParentEndsItsWholeSubtreeOnce) {
 TEST(Destroy, AComponentAloneCanBeDestroyed) {
   TestRuntime t;
   Journal journal = MakeJournal();
-  SceneObject* object = nullptr;
-  t.OpenSceneBuiltBy([&](Scene& s) {
+  engine::SceneObject* object = nullptr;
+  t.OpenSceneBuiltBy([&](engine::Scene& s) {
     object = &s.CreateRoot("O");
     object->AddComponent<Probe>(journal, "p");
   });
-  Ref<Probe> probe(object->GetComponent<Probe>());
+  engine::Ref<Probe> probe(object->GetComponent<Probe>());
   t.runtime->Destroy(*probe);
   t.Frames(1);
   EXPECT_FALSE(probe);
@@ -75,15 +75,15 @@ TEST(Destroy, AComponentAloneCanBeDestroyed) {
 
 TEST(Hierarchy, ChildrenByPositionSiblingMovesAndPaths) {
   TestRuntime t;
-  SceneObject* list = nullptr;
-  t.OpenSceneBuiltBy([&](Scene& s) {
+  engine::SceneObject* list = nullptr;
+  t.OpenSceneBuiltBy([&](engine::Scene& s) {
     list = &s.CreateRoot("List");
     list->CreateChild("Row");
     list->CreateChild("Row");
     list->CreateChild("Other");
   });
   EXPECT_EQ(list->Child(3), nullptr);
-  SceneObject* other = list->Child(2);
+  engine::SceneObject* other = list->Child(2);
   other->SetAsFirstSibling();
   EXPECT_EQ(list->Child(0), other);
   EXPECT_EQ(other->SiblingIndex(), 0u);

@@ -15,14 +15,14 @@ namespace {
 TEST(HierarchyVersion, GoesUpWithEveryChangeOfTheTreesShape) {
   TestRuntime t;
   Journal journal = MakeJournal();
-  SceneObject* list = nullptr;
-  t.OpenSceneBuiltBy([&](Scene& s) {
+  engine::SceneObject* list = nullptr;
+  t.OpenSceneBuiltBy([&](engine::Scene& s) {
     list = &s.CreateRoot("List");
     list->CreateChild("A");
     list->CreateChild("B");
   });
-  SceneObject& a = *list->Child(0);
-  SceneObject& b = *list->Child(1);
+  engine::SceneObject& a = *list->Child(0);
+  engine::SceneObject& b = *list->Child(1);
   struct Case {
     std::string what;
     std::function<void()> change;

@@ -16,8 +16,8 @@ using ::testing::ElementsAre;
 TEST(Lifecycle, EveryCreationStepOfASceneRunsBeforeAnyStartStep) {
   TestRuntime t;
   Journal journal = MakeJournal();
-  t.OpenSceneBuiltBy([&](Scene& scene) {
-    SceneObject& a = scene.CreateRoot("A");
+  t.OpenSceneBuiltBy([&](engine::Scene& scene) {
+    engine::SceneObject& a = scene.CreateRoot("A");
     a.AddComponent<Probe>(journal, "a");
     a.CreateChild("B").AddComponent<Probe>(journal, "b");
     scene.CreateRoot("C").AddComponent<Probe>(journal, "c");
@@ -33,8 +33,8 @@ TEST(Lifecycle, InactiveAncestorHoldsBackStartAndFramesUntilShown) {
   TestRuntime t;
   Journal journal = MakeJournal();
   Probe* probe = nullptr;
-  SceneObject* panel = nullptr;
-  t.OpenSceneBuiltBy([&](Scene& scene) {
+  engine::SceneObject* panel = nullptr;
+  t.OpenSceneBuiltBy([&](engine::Scene& scene) {
     panel = &scene.CreateRoot("Panel");
     panel->SetActive(false);
     probe = &panel->CreateChild("Inner").AddComponent<Probe>(journal, "inner");
@@ -62,9 +62,9 @@ TEST(Lifecycle, InactiveAncestorHoldsBackStartAndFramesUntilShown) {
 TEST(Lifecycle, ObjectMadeAtRunTimeIsCreatedAtOnceAndStartedBeforeItsNextFrame) {
   TestRuntime t;
   Journal journal = MakeJournal();
-  t.OpenSceneBuiltBy([](Scene& scene) { scene.CreateRoot("Root"); });
+  t.OpenSceneBuiltBy([](engine::Scene& scene) { scene.CreateRoot("Root"); });
   t.Frames(1);
-  SceneObject& made = t.runtime->CreateObject("Made");
+  engine::SceneObject& made = t.runtime->CreateObject("Made");
   made.AddComponent<Probe>(journal, "made");
   EXPECT_THAT(*journal, ElementsAre("made.create"));
   t.Frames(1);
@@ -75,8 +75,10 @@ TEST(Lifecycle, ClosingTheSceneEndsEveryCreatedComponent) {
   TestRuntime t;
   Journal journal = MakeJournal();
   t.runtime->SetSceneList({
-      {"First", {}, [&](Scene& s) { s.CreateRoot("A").AddComponent<Probe>(journal, "a"); }},
-      {"Second", {}, [&](Scene& s) { s.CreateRoot("B").AddComponent<Probe>(journal, "b"); }},
+      {"First", {}, [&](engine::Scene& s) { s.CreateRoot("A").AddComponent<Probe>(journal, "a"); }},
+      {"Second",
+       {},
+       [&](engine::Scene& s) { s.CreateRoot("B").AddComponent<Probe>(journal, "b"); }},
   });
   t.runtime->OpenScene(0);
   t.Frames(1);

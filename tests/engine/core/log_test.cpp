@@ -12,9 +12,9 @@ namespace {
 
 TEST(Log, EverySinkGetsEveryLineWithItsLevel) {
   TempDir dir;
-  Log log;
-  auto capture = std::make_shared<CaptureLogSink>();
-  auto file = FileLogSink::Open(dir / "wardlux.log");
+  engine::Log log;
+  auto capture = std::make_shared<engine::CaptureLogSink>();
+  auto file = engine::FileLogSink::Open(dir / "wardlux.log");
   ASSERT_TRUE(file.Ok());
   log.AddSink(capture);
   log.AddSink(*file);
@@ -22,10 +22,11 @@ TEST(Log, EverySinkGetsEveryLineWithItsLevel) {
   log.Warning("JSON file does not exist: /x");
   log.Error("Failed to load image: u Error: e");
   EXPECT_EQ(capture->Entries(),
-            (std::vector<LogEntry>{{LogLevel::kInfo, "Image Loaded"},
-                                   {LogLevel::kWarning, "JSON file does not exist: /x"},
-                                   {LogLevel::kError, "Failed to load image: u Error: e"}}));
-  EXPECT_EQ(*ReadTextFile(dir / "wardlux.log"),
+            (std::vector<engine::LogEntry>{
+                {engine::LogLevel::kInfo, "Image Loaded"},
+                {engine::LogLevel::kWarning, "JSON file does not exist: /x"},
+                {engine::LogLevel::kError, "Failed to load image: u Error: e"}}));
+  EXPECT_EQ(*engine::ReadTextFile(dir / "wardlux.log"),
             "[info] Image Loaded\n[warning] JSON file does not exist: /x\n"
             "[error] Failed to load image: u Error: e\n");
   log.RemoveSink(capture);
@@ -34,7 +35,7 @@ TEST(Log, EverySinkGetsEveryLineWithItsLevel) {
 }
 
 TEST(Log, AFileThatCannotBeOpenedIsAnError) {
-  auto file = FileLogSink::Open("/nonexistent-folder/wardlux.log");
+  auto file = engine::FileLogSink::Open("/nonexistent-folder/wardlux.log");
   EXPECT_FALSE(file.Ok());
 }
 

@@ -12,47 +12,49 @@
 namespace wardlux::testing {
 namespace {
 
-void ExpectNear(Vector3 a, Vector3 b) {
+void ExpectNear(engine::Vector3 a, engine::Vector3 b) {
   EXPECT_NEAR(a.x, b.x, 1e-3f);
   EXPECT_NEAR(a.y, b.y, 1e-3f);
   EXPECT_NEAR(a.z, b.z, 1e-3f);
 }
 
 TEST(Math, VectorsReadAndWriteTheirComponentsByAxis) {
-  Vector2 flat{1, 2};
+  engine::Vector2 flat{1, 2};
   flat[1] = 5;
-  EXPECT_EQ(flat, (Vector2{1, 5}));
+  EXPECT_EQ(flat, (engine::Vector2{1, 5}));
   EXPECT_EQ(std::as_const(flat)[0], 1);
-  Vector3 deep{1, 2, 3};
+  engine::Vector3 deep{1, 2, 3};
   deep[2] = 7;
-  EXPECT_EQ(deep, (Vector3{1, 2, 7}));
+  EXPECT_EQ(deep, (engine::Vector3{1, 2, 7}));
   EXPECT_EQ(std::as_const(deep)[1], 2);
 }
 
 TEST(Math, EulerAnglesRoundTrip) {
-  const Vector3 cases[] = {{0, 0, 0}, {10, 20, 30}, {0, 270, 0}, {350, 5, 180}, {45, 90.5f, 0}};
-  for (Vector3 angles : cases) {
-    ExpectNear(Quaternion::Euler(angles).EulerAngles(), angles);
+  const engine::Vector3 cases[] = {
+      {0, 0, 0}, {10, 20, 30}, {0, 270, 0}, {350, 5, 180}, {45, 90.5f, 0}};
+  for (engine::Vector3 angles : cases) {
+    ExpectNear(engine::Quaternion::Euler(angles).EulerAngles(), angles);
   }
 }
 
 TEST(Math, RotationTurnsVectorsCounterClockwiseAboutTheAxis) {
-  ExpectNear(Quaternion::AngleAxis(90, {0, 0, 1}) * Vector3{1, 0, 0}, {0, 1, 0});
-  ExpectNear(Quaternion::AngleAxis(90, {0, 1, 0}) * Vector3{0, 0, 1}, {1, 0, 0});
+  ExpectNear(engine::Quaternion::AngleAxis(90, {0, 0, 1}) * engine::Vector3{1, 0, 0}, {0, 1, 0});
+  ExpectNear(engine::Quaternion::AngleAxis(90, {0, 1, 0}) * engine::Vector3{0, 0, 1}, {1, 0, 0});
 }
 
 TEST(Math, InverseUndoesATransform) {
-  Matrix4x4 m = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(10, 20, 30), {2, 3, 4});
+  engine::Matrix4x4 m =
+      engine::Matrix4x4::TRS({1, 2, 3}, engine::Quaternion::Euler(10, 20, 30), {2, 3, 4});
   ExpectNear(m.Inverse().MultiplyPoint(m.MultiplyPoint({5, -6, 7})), {5, -6, 7});
 }
 
 TEST(Math, WorldPositionAndRotationGoThroughParents) {
   TestRuntime t;
-  SceneObject* child = nullptr;
-  t.OpenSceneBuiltBy([&](Scene& s) {
-    SceneObject& parent = s.CreateRoot("P");
+  engine::SceneObject* child = nullptr;
+  t.OpenSceneBuiltBy([&](engine::Scene& s) {
+    engine::SceneObject& parent = s.CreateRoot("P");
     parent.SetLocalPosition({10, 0, 0});
-    parent.SetLocalRotation(Quaternion::AngleAxis(90, {0, 0, 1}));
+    parent.SetLocalRotation(engine::Quaternion::AngleAxis(90, {0, 0, 1}));
     parent.SetLocalScale({2, 2, 2});
     child = &parent.CreateChild("C");
     child->SetLocalPosition({1, 0, 0});
@@ -60,7 +62,7 @@ TEST(Math, WorldPositionAndRotationGoThroughParents) {
   ExpectNear(child->WorldPosition(), {10, 2, 0});
   child->SetWorldPosition({0, 0, 0});
   ExpectNear(child->WorldPosition(), {0, 0, 0});
-  child->SetWorldRotation(Quaternion::AngleAxis(30, {0, 1, 0}));
+  child->SetWorldRotation(engine::Quaternion::AngleAxis(30, {0, 1, 0}));
   ExpectNear(child->WorldRotation().EulerAngles(), {0, 30, 0});
   child->Rotate({0, 1, 0}, 100);
   ExpectNear(child->WorldRotation().EulerAngles(), {0, 130, 0});

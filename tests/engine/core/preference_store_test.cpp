@@ -15,7 +15,7 @@ namespace wardlux::testing {
 namespace {
 
 TEST(PreferenceStore, TypedValuesWithDefaultsForMissingKeys) {
-  PreferenceStore store;
+  engine::PreferenceStore store;
   EXPECT_FALSE(store.HasKey("MusicEnabled"));
   EXPECT_EQ(store.GetInt("MusicEnabled"), 0);
   EXPECT_EQ(store.GetInt("MusicEnabled", 7), 7);
@@ -34,16 +34,16 @@ TEST(PreferenceStore, TypedValuesWithDefaultsForMissingKeys) {
 
 TEST(PreferenceStore, SurvivesARestart) {
   TempDir dir;
-  Log log;
+  engine::Log log;
   {
-    PreferenceStore store(dir / "preferences.txt", &log);
+    engine::PreferenceStore store(dir / "preferences.txt", &log);
     store.Load();
     store.SetInt("RewardAdWatched_a\tb", 2);
     store.SetFloat("f", -0.1f);
     store.SetString("RateUsMarketURL", "line one\nline two\\ with tab\t");
     ASSERT_TRUE(store.Save().Ok());
   }
-  PreferenceStore again(dir / "preferences.txt", &log);
+  engine::PreferenceStore again(dir / "preferences.txt", &log);
   again.Load();
   EXPECT_EQ(again.GetInt("RewardAdWatched_a\tb"), 2);
   EXPECT_FLOAT_EQ(again.GetFloat("f"), -0.1f);
@@ -53,35 +53,35 @@ TEST(PreferenceStore, SurvivesARestart) {
 
 TEST(PreferenceStore, UnsavedChangesAreNotOnDisk) {
   TempDir dir;
-  Log log;
-  PreferenceStore store(dir / "preferences.txt", &log);
+  engine::Log log;
+  engine::PreferenceStore store(dir / "preferences.txt", &log);
   store.Load();
   store.SetInt("MusicEnabled", 1);
-  PreferenceStore other(dir / "preferences.txt", &log);
+  engine::PreferenceStore other(dir / "preferences.txt", &log);
   other.Load();
   EXPECT_FALSE(other.HasKey("MusicEnabled"));
 }
 
 TEST(PreferenceStore, AnUnreadableFileIsKeptAsideAndNotOverwritten) {
   TempDir dir;
-  Log log;
-  auto capture = std::make_shared<CaptureLogSink>();
+  engine::Log log;
+  auto capture = std::make_shared<engine::CaptureLogSink>();
   log.AddSink(capture);
   std::filesystem::path path = dir / "preferences.txt";
-  ASSERT_TRUE(WriteFileAtomically(path, std::string_view("garbage\x01 not a store")).Ok());
+  ASSERT_TRUE(engine::WriteFileAtomically(path, std::string_view("garbage\x01 not a store")).Ok());
 
-  PreferenceStore store(path, &log);
+  engine::PreferenceStore store(path, &log);
   store.Load();
   EXPECT_TRUE(store.Values().empty());
   std::filesystem::path aside = dir / "preferences.txt.unreadable";
-  ASSERT_TRUE(FileExists(aside));
-  EXPECT_EQ(*ReadTextFile(aside), "garbage\x01 not a store");
-  EXPECT_EQ(capture->CountAt(LogLevel::kError), 1u);
+  ASSERT_TRUE(engine::FileExists(aside));
+  EXPECT_EQ(*engine::ReadTextFile(aside), "garbage\x01 not a store");
+  EXPECT_EQ(capture->CountAt(engine::LogLevel::kError), 1u);
   EXPECT_NE(capture->Entries()[0].text.find(aside.string()), std::string::npos);
 
   store.SetInt("MusicEnabled", 0);
   ASSERT_TRUE(store.Save().Ok());
-  EXPECT_EQ(*ReadTextFile(aside), "garbage\x01 not a store");
+  EXPECT_EQ(*engine::ReadTextFile(aside), "garbage\x01 not a store");
 }
 
 TEST(PreferenceStore, ParseRejectsDamagedLines) {
@@ -96,9 +96,9 @@ TEST(PreferenceStore, ParseRejectsDamagedLines) {
       "wardlux-preferences 1\nint\tkey\t99999999999\n",
   };
   for (const char* text : damaged) {
-    EXPECT_FALSE(PreferenceStore::Parse(text).Ok()) << text;
+    EXPECT_FALSE(engine::PreferenceStore::Parse(text).Ok()) << text;
   }
-  EXPECT_TRUE(PreferenceStore::Parse("wardlux-preferences 1\n").Ok());
+  EXPECT_TRUE(engine::PreferenceStore::Parse("wardlux-preferences 1\n").Ok());
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ inline Journal MakeJournal() {
   return std::make_shared<std::vector<std::string>>();
 }
 
-class Probe : public ComponentOf<Probe> {
+class Probe : public engine::ComponentOf<Probe> {
  public:
   Probe(Journal journal, std::string label)
       : journal_(std::move(journal)), label_(std::move(label)) {}

@@ -10,7 +10,7 @@ namespace wardlux::testing {
 namespace {
 
 TEST(Random, StaysInTheHalfOpenRangeAndReachesEveryValue) {
-  Random random(7);
+  engine::Random random(7);
   std::set<int> seen;
   for (int i = 0; i < 1000; ++i) {
     int value = random.Range(0, 4);
@@ -24,8 +24,8 @@ TEST(Random, StaysInTheHalfOpenRangeAndReachesEveryValue) {
 }
 
 TEST(Random, TheSameSeedGivesTheSameSequence) {
-  Random a(99);
-  Random b(99);
+  engine::Random a(99);
+  engine::Random b(99);
   for (int i = 0; i < 20; ++i)
     EXPECT_EQ(a.Range(0, 1000), b.Range(0, 1000));
 }

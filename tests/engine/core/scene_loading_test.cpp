@@ -11,13 +11,13 @@
 namespace wardlux::testing {
 namespace {
 
-class Looper : public ComponentOf<Looper> {
+class Looper : public engine::ComponentOf<Looper> {
  public:
-  TaskHandle handle;
+  engine::TaskHandle handle;
   void OnStart() override { handle = StartTask(Loop()); }
-  Task Loop() {
+  engine::Task Loop() {
     while (true)
-      co_await NextFrame();
+      co_await engine::NextFrame();
   }
 };
 
@@ -27,15 +27,15 @@ struct SceneLoadingTest : ::testing::Test {
     t.runtime->SetSceneList({
         {"Launch",
          {},
-         [this](Scene& s) {
-           SceneObject& root = s.CreateRoot("Launch");
+         [this](engine::Scene& s) {
+           engine::SceneObject& root = s.CreateRoot("Launch");
            root.AddComponent<Probe>(journal, "launch");
            looper = &root.AddComponent<Looper>();
          }},
         // Two pieces of preparation and the build: three work items.
         {"Main",
          {[] {}, [] {}},
-         [this](Scene& s) { s.CreateRoot("Main").AddComponent<Probe>(journal, "main"); }},
+         [this](engine::Scene& s) { s.CreateRoot("Main").AddComponent<Probe>(journal, "main"); }},
     });
     t.runtime->OpenScene(0);
   }
@@ -59,7 +59,7 @@ TEST_F(SceneLoadingTest, ProgressStopsAtNineTenthsWhileActivationIsHeld) {
 
 TEST_F(SceneLoadingTest, AllowedActivationOpensTheSceneAtTheFrameBoundaryAndEndsTheOldOne) {
   auto load = t.runtime->LoadSceneAsync(1);
-  TaskHandle launchTask = looper->handle;
+  engine::TaskHandle launchTask = looper->handle;
   t.Frames(3);
   load->AllowActivation(true);
   EXPECT_EQ(t.runtime->ActiveScene()->Name(), "Launch");
@@ -68,17 +68,17 @@ TEST_F(SceneLoadingTest, AllowedActivationOpensTheSceneAtTheFrameBoundaryAndEnds
   EXPECT_FLOAT_EQ(load->Progress(), 1.0f);
   EXPECT_EQ(t.runtime->ActiveScene()->Name(), "Main");
   EXPECT_EQ(t.runtime->OpenScenes().size(), 1u);
-  EXPECT_EQ(launchTask.Status(), TaskStatus::kStopped);
+  EXPECT_EQ(launchTask.Status(), engine::TaskStatus::kStopped);
   EXPECT_THAT(*journal, ::testing::ElementsAre("launch.create", "launch.start", "launch.firstFrame",
                                                "launch.end", "main.create", "main.start"));
 }
 
 TEST_F(SceneLoadingTest, ObjectsMarkedToSurviveStayAcrossSceneChanges) {
-  SceneObject& keeper = t.runtime->CreateObject("Keeper");
+  engine::SceneObject& keeper = t.runtime->CreateObject("Keeper");
   Journal keep = MakeJournal();
   keeper.AddComponent<Probe>(keep, "keeper");
   t.runtime->MarkSurvivesSceneChanges(keeper);
-  Ref<SceneObject> ref(&keeper);
+  engine::Ref<engine::SceneObject> ref(&keeper);
   t.runtime->LoadScene("Main");
   t.Frames(2);
   EXPECT_EQ(t.runtime->ActiveScene()->Name(), "Main");
@@ -96,19 +96,19 @@ TEST_F(SceneLoadingTest, OpeningAgainByNameStartsAfresh) {
   t.runtime->LoadScene("Nowhere");
   t.Frames(1);
   EXPECT_EQ(t.runtime->ActiveScene()->Name(), "Launch");
-  EXPECT_EQ(t.capture->Count(LogLevel::kError, "There is no scene named \"Nowhere\""), 1u);
+  EXPECT_EQ(t.capture->Count(engine::LogLevel::kError, "There is no scene named \"Nowhere\""), 1u);
   EXPECT_EQ(std::count(journal->begin(), journal->end(), "launch.start"), 2);
 }
 
 TEST(SceneLoadingThreaded, ABackgroundThreadPreparesTheScene) {
-  ManualFrameClock clock;
-  Log log;
-  PreferenceStore preferences;
-  Random random(1);
-  ThreadWorker worker;
-  Runtime runtime({&clock, &log, &preferences, &random, &worker});
-  runtime.SetSceneList({{"A", {}, [](Scene& s) { s.CreateRoot("A"); }},
-                        {"B", {[] {}}, [](Scene& s) { s.CreateRoot("B"); }}});
+  engine::ManualFrameClock clock;
+  engine::Log log;
+  engine::PreferenceStore preferences;
+  engine::Random random(1);
+  engine::ThreadWorker worker;
+  engine::Runtime runtime({&clock, &log, &preferences, &random, &worker});
+  runtime.SetSceneList({{"A", {}, [](engine::Scene& s) { s.CreateRoot("A"); }},
+                        {"B", {[] {}}, [](engine::Scene& s) { s.CreateRoot("B"); }}});
   runtime.OpenScene(0);
   auto load = runtime.LoadSceneAsync(1);
   load->AllowActivation(true);

@@ -23,66 +23,66 @@ struct Flag {
   bool IsDone() const { return done; }
 };
 
-class Worker : public ComponentOf<Worker> {
+class Worker : public engine::ComponentOf<Worker> {
  public:
   std::vector<std::string> steps;
   std::vector<double> times;
-  TaskHandle handle;
+  engine::TaskHandle handle;
 
-  Task Counting(int count) {
+  engine::Task Counting(int count) {
     for (int i = 0; i < count; ++i) {
       steps.push_back("step" + std::to_string(i));
-      co_await NextFrame();
+      co_await engine::NextFrame();
     }
     steps.push_back("end");
   }
-  Task Waiting(double seconds) {
+  engine::Task Waiting(double seconds) {
     times.push_back(Clock().Now());
-    co_await WaitSeconds(seconds);
+    co_await engine::WaitSeconds(seconds);
     times.push_back(Clock().Now());
   }
-  Task WaitingFor(std::shared_ptr<Flag> flag) {
+  engine::Task WaitingFor(std::shared_ptr<Flag> flag) {
     steps.push_back("asked");
     co_await flag;
     steps.push_back("got it");
   }
-  Task Child() {
+  engine::Task Child() {
     steps.push_back("child begins");
-    co_await NextFrame();
-    co_await NextFrame();
+    co_await engine::NextFrame();
+    co_await engine::NextFrame();
     steps.push_back("child ends");
   }
-  Task Parent() {
+  engine::Task Parent() {
     steps.push_back("parent begins");
     co_await StartTask(Child());
     steps.push_back("parent resumes");
   }
-  Task Throwing() {
-    co_await NextFrame();
+  engine::Task Throwing() {
+    co_await engine::NextFrame();
     throw std::runtime_error("broken feed");
   }
-  Task StopsItself() {
-    co_await NextFrame();
+  engine::Task StopsItself() {
+    co_await engine::NextFrame();
     steps.push_back("before");
     handle.Stop();
-    co_await NextFrame();
+    co_await engine::NextFrame();
     steps.push_back("never");
   }
 
-  TaskHandle Start(Task task) { return StartTask(std::move(task)); }
+  engine::TaskHandle Start(engine::Task task) { return StartTask(std::move(task)); }
 };
 
 struct TaskTest : ::testing::Test {
   TaskTest() {
     t.OpenSceneBuiltBy(
-        [this](Scene& scene) { worker = &scene.CreateRoot("W").AddComponent<Worker>(); });
+        [this](engine::Scene& scene) { worker = &scene.CreateRoot("W").AddComponent<Worker>(); });
   }
   TestRuntime t;
   Worker* worker = nullptr;
 };
 
 TEST_F(TaskTest, FirstStepRunsInsideTheStartingCallThenOneStepPerFrame) {
-  TaskHandle handle = worker->Start(worker->Counting(3));
+  engine::TaskHandle handle = worker->Start(worker->Counting(3));
   EXPECT_THAT(worker->steps, ElementsAre("step0"));
   EXPECT_TRUE(handle.IsRunning());
   t.Frames(1);
@@ -91,7 +91,7 @@ TEST_F(TaskTest, FirstStepRunsInsideTheStartingCallThenOneStepPerFrame) {
   EXPECT_THAT(worker->steps, ElementsAre("step0", "step1", "step2"));
   t.Frames(1);
   EXPECT_THAT(worker->steps, ElementsAre("step0", "step1", "step2", "end"));
-  EXPECT_EQ(handle.Status(), TaskStatus::kFinished);
+  EXPECT_EQ(handle.Status(), engine::TaskStatus::kFinished);
 }
 
 TEST_F(TaskTest, WaitsSecondsOnTheFrameClock) {
@@ -125,56 +125,57 @@ TEST_F(TaskTest, AwaitsAnotherTask) {
 }
 
 TEST_F(TaskTest, StopByHandleEndsTheTask) {
-  TaskHandle handle = worker->Start(worker->Counting(10));
+  engine::TaskHandle handle = worker->Start(worker->Counting(10));
   t.Frames(2);
   handle.Stop();
-  EXPECT_EQ(handle.Status(), TaskStatus::kStopped);
+  EXPECT_EQ(handle.Status(), engine::TaskStatus::kStopped);
   t.Frames(3);
   EXPECT_THAT(worker->steps, ElementsAre("step0", "step1", "step2"));
   handle.Stop();  // a second stop changes nothing
-  EXPECT_EQ(handle.Status(), TaskStatus::kStopped);
+  EXPECT_EQ(handle.Status(), engine::TaskStatus::kStopped);
 }
 
 TEST_F(TaskTest, ATaskCanStopItself) {
   worker->handle = worker->Start(worker->StopsItself());
   t.Frames(1);
-  EXPECT_EQ(worker->handle.Status(), TaskStatus::kStopped);
+  EXPECT_EQ(worker->handle.Status(), engine::TaskStatus::kStopped);
   t.Frames(2);
   EXPECT_THAT(worker->steps, ElementsAre("before"));
 }
 
 TEST_F(TaskTest, EndsWithTheComponentThatStartedIt) {
-  TaskHandle handle = worker->Start(worker->Counting(100));
+  engine::TaskHandle handle = worker->Start(worker->Counting(100));
   t.Frames(1);
   t.runtime->Destroy(worker->Owner());
   EXPECT_TRUE(handle.IsRunning());  // destruction waits for the end of the frame
   t.Frames(1);
-  EXPECT_EQ(handle.Status(), TaskStatus::kStopped);
+  EXPECT_EQ(handle.Status(), engine::TaskStatus::kStopped);
   EXPECT_EQ(t.runtime->Tasks().RunningCount(), 0u);
 }
 
 TEST_F(TaskTest, AnErrorInATaskIsLoggedAndEndsOnlyThatTask) {
-  TaskHandle broken = worker->Start(worker->Throwing());
-  TaskHandle fine = worker->Start(worker->Counting(3));
+  engine::TaskHandle broken = worker->Start(worker->Throwing());
+  engine::TaskHandle fine = worker->Start(worker->Counting(3));
   t.Frames(1);
-  EXPECT_EQ(broken.Status(), TaskStatus::kFinished);
-  EXPECT_EQ(t.capture->Count(LogLevel::kError, "A task ended with an error: broken feed"), 1u);
+  EXPECT_EQ(broken.Status(), engine::TaskStatus::kFinished);
+  EXPECT_EQ(t.capture->Count(engine::LogLevel::kError, "A task ended with an error: broken feed"),
+            1u);
   t.Frames(3);
-  EXPECT_EQ(fine.Status(), TaskStatus::kFinished);
+  EXPECT_EQ(fine.Status(), engine::TaskStatus::kFinished);
 }
 
 TEST_F(TaskTest, TasksStartedDuringAPassWaitForTheNextOne) {
   // The child is started by the parent's second step; its own second step
   // must not run in that same frame.
-  struct Spawner : ComponentOf<Spawner> {
+  struct Spawner : engine::ComponentOf<Spawner> {
     std::vector<std::string> steps;
-    Task Inner() {
+    engine::Task Inner() {
       steps.push_back("inner 1");
-      co_await NextFrame();
+      co_await engine::NextFrame();
       steps.push_back("inner 2");
     }
-    Task Outer() {
-      co_await NextFrame();
+    engine::Task Outer() {
+      co_await engine::NextFrame();
       StartTask(Inner());
       steps.push_back("outer done");
     }

@@ -11,30 +11,30 @@
 namespace wardlux::testing {
 namespace {
 
-class Label : public ComponentOf<Label> {
+class Label : public engine::ComponentOf<Label> {
  public:
   std::string text;
 };
 
-class RowWidgets : public ComponentOf<RowWidgets> {
+class RowWidgets : public engine::ComponentOf<RowWidgets> {
  public:
-  Ref<Label> label;          // inside the template
-  Ref<SceneObject> icon;     // inside the template
-  Ref<SceneObject> outside;  // elsewhere in the scene
-  std::vector<Ref<Label>> labels;
-  Event<> clicked;
+  engine::Ref<Label> label;                  // inside the template
+  engine::Ref<engine::SceneObject> icon;     // inside the template
+  engine::Ref<engine::SceneObject> outside;  // elsewhere in the scene
+  std::vector<engine::Ref<Label>> labels;
+  engine::Event<> clicked;
   int clicks = 0;
   void CountClick() { ++clicks; }
 };
 
 struct TemplateCopyTest : ::testing::Test {
   TemplateCopyTest() {
-    t.OpenSceneBuiltBy([this](Scene& scene) {
+    t.OpenSceneBuiltBy([this](engine::Scene& scene) {
       list = &scene.CreateRoot("List");
       elsewhere = &scene.CreateRoot("Elsewhere");
       row = &scene.CreateTemplate("Row");
-      SceneObject& icon = row->CreateChild("Icon");
-      SceneObject& name = row->CreateChild("Name");
+      engine::SceneObject& icon = row->CreateChild("Icon");
+      engine::SceneObject& name = row->CreateChild("Name");
       name.SetActive(false);
       Label& label = name.AddComponent<Label>();
       label.text = "template";
@@ -42,19 +42,19 @@ struct TemplateCopyTest : ::testing::Test {
       widgets->label = &label;
       widgets->icon = &icon;
       widgets->outside = elsewhere;
-      widgets->labels = {Ref<Label>(&label)};
+      widgets->labels = {engine::Ref<Label>(&label)};
       widgets->clicked.AddPersistentListener(*widgets, &RowWidgets::CountClick);
     });
   }
   TestRuntime t;
-  SceneObject* list = nullptr;
-  SceneObject* elsewhere = nullptr;
-  SceneObject* row = nullptr;
+  engine::SceneObject* list = nullptr;
+  engine::SceneObject* elsewhere = nullptr;
+  engine::SceneObject* row = nullptr;
   RowWidgets* widgets = nullptr;
 };
 
 TEST_F(TemplateCopyTest, CopyIsDeepAndKeepsNamesOrderAndActiveFlags) {
-  SceneObject& copy = t.runtime->Instantiate(*row, list);
+  engine::SceneObject& copy = t.runtime->Instantiate(*row, list);
   EXPECT_EQ(copy.Parent(), list);
   EXPECT_EQ(copy.Name(), "Row");
   ASSERT_EQ(copy.ChildCount(), 2u);
@@ -66,7 +66,7 @@ TEST_F(TemplateCopyTest, CopyIsDeepAndKeepsNamesOrderAndActiveFlags) {
 }
 
 TEST_F(TemplateCopyTest, ReferencesInsideAreRemappedAndReferencesOutsideStay) {
-  SceneObject& copy = t.runtime->Instantiate(*row, list);
+  engine::SceneObject& copy = t.runtime->Instantiate(*row, list);
   auto* copied = copy.GetComponent<RowWidgets>();
   ASSERT_NE(copied, nullptr);
   EXPECT_EQ(copied->label.Get(), copy.Child(1)->GetComponent<Label>());
@@ -81,7 +81,7 @@ TEST_F(TemplateCopyTest, ReferencesInsideAreRemappedAndReferencesOutsideStay) {
 TEST_F(TemplateCopyTest, AuthoredListenersFollowTheCopyAddedListenersDoNot) {
   int added = 0;
   widgets->clicked.AddListener([&] { ++added; });
-  SceneObject& copy = t.runtime->Instantiate(*row, list);
+  engine::SceneObject& copy = t.runtime->Instantiate(*row, list);
   auto* copied = copy.GetComponent<RowWidgets>();
   copied->clicked.Invoke();
   EXPECT_EQ(copied->clicks, 1);
@@ -96,8 +96,8 @@ TEST_F(TemplateCopyTest, AuthoredListenersFollowTheCopyAddedListenersDoNot) {
 }
 
 TEST_F(TemplateCopyTest, CopyOfACopyRemapsAgain) {
-  SceneObject& first = t.runtime->Instantiate(*row, list);
-  SceneObject& second = t.runtime->Instantiate(first, list);
+  engine::SceneObject& first = t.runtime->Instantiate(*row, list);
+  engine::SceneObject& second = t.runtime->Instantiate(first, list);
   EXPECT_EQ(second.GetComponent<RowWidgets>()->label.Get(), second.Child(1)->GetComponent<Label>());
 }
 

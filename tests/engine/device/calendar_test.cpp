@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-namespace wardlux {
+namespace wardlux::testing {
 namespace {
 
 TEST(Calendar, FormatsSecondsSinceTheEpochAsUtcDateAndTime) {
@@ -20,12 +20,12 @@ TEST(Calendar, FormatsSecondsSinceTheEpochAsUtcDateAndTime) {
   for (const Case& c : {Case{0, "19700101-000000"}, Case{1798585805, "20261229-231005"},
                         Case{1709210096, "20240229-123456"}, Case{-1, "19691231-235959"},
                         Case{951782400, "20000229-000000"}}) {
-    EXPECT_EQ(FormatUtcDateTime(c.seconds), c.text) << c.seconds;
+    EXPECT_EQ(engine::FormatUtcDateTime(c.seconds), c.text) << c.seconds;
   }
 }
 
 TEST(Calendar, TheSystemCalendarAnswersInTheSameForm) {
-  std::string text = SystemCalendar().UtcDateTimeText();
+  std::string text = engine::SystemCalendar().UtcDateTimeText();
   ASSERT_EQ(text.size(), 15u) << text;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (i == 8) {
@@ -38,11 +38,11 @@ TEST(Calendar, TheSystemCalendarAnswersInTheSameForm) {
 }
 
 TEST(Calendar, AFixedCalendarAnswersWhatItWasGiven) {
-  FixedCalendar calendar;
+  engine::FixedCalendar calendar;
   EXPECT_EQ(calendar.UtcDateTimeText(), "20261229-231005");
   calendar.Set("20270101-000001");
   EXPECT_EQ(calendar.UtcDateTimeText(), "20270101-000001");
 }
 
 }  // namespace
-}  // namespace wardlux
+}  // namespace wardlux::testing

@@ -12,11 +12,11 @@ namespace wardlux::testing {
 namespace {
 
 TEST(DeviceProfile, TheDefaultIsAnAndroidPhoneWithTheLocaleLanguage) {
-  DeviceProfile profile = DefaultDeviceProfile("ru_RU.UTF-8");
-  EXPECT_EQ(profile.platform, RuntimePlatform::kAndroid);
+  engine::DeviceProfile profile = engine::DefaultDeviceProfile("ru_RU.UTF-8");
+  EXPECT_EQ(profile.platform, engine::RuntimePlatform::kAndroid);
   EXPECT_EQ(profile.screenWidth, 1080);
   EXPECT_EQ(profile.screenHeight, 2400);
-  EXPECT_EQ(profile.safeArea, Rect(0, 0, 1080, 2400));
+  EXPECT_EQ(profile.safeArea, engine::Rect(0, 0, 1080, 2400));
   EXPECT_EQ(profile.systemLanguage, "Russian");
 }
 
@@ -27,31 +27,31 @@ TEST(DeviceProfile, LanguageNamesFromLocales) {
       {"xx_YY", "Unknown"},       {"uk_UA.UTF-8", "Ukrainian"}, {"sr_RS@latin", "SerboCroatian"},
   };
   for (const auto& [locale, language] : cases) {
-    EXPECT_EQ(LanguageFromLocale(locale), language) << locale;
+    EXPECT_EQ(engine::LanguageFromLocale(locale), language) << locale;
   }
 }
 
 TEST(DeviceProfile, AFileOverridesWhatItNames) {
-  DeviceProfile defaults = DefaultDeviceProfile("en_US");
-  auto profile = ParseDeviceProfile(
+  engine::DeviceProfile defaults = engine::DefaultDeviceProfile("en_US");
+  auto profile = engine::ParseDeviceProfile(
       R"({"platform":"iPhone","systemLanguage":"Russian","screenWidth":1170,"screenHeight":2532,
           "safeArea":{"x":0,"y":102,"width":1170,"height":2289},"hasGyroscope":true})",
       defaults);
   ASSERT_TRUE(profile.Ok()) << profile.ErrorMessage();
-  EXPECT_EQ(profile->platform, RuntimePlatform::kIPhone);
+  EXPECT_EQ(profile->platform, engine::RuntimePlatform::kIPhone);
   EXPECT_EQ(profile->systemLanguage, "Russian");
   EXPECT_EQ(profile->screenWidth, 1170);
-  EXPECT_EQ(profile->safeArea, Rect(0, 102, 1170, 2289));
+  EXPECT_EQ(profile->safeArea, engine::Rect(0, 102, 1170, 2289));
   EXPECT_TRUE(profile->hasGyroscope);
 
-  auto resized = ParseDeviceProfile(R"({"screenWidth":540,"screenHeight":1200})", defaults);
+  auto resized = engine::ParseDeviceProfile(R"({"screenWidth":540,"screenHeight":1200})", defaults);
   ASSERT_TRUE(resized.Ok());
-  EXPECT_EQ(resized->safeArea, Rect(0, 0, 540, 1200));
+  EXPECT_EQ(resized->safeArea, engine::Rect(0, 0, 540, 1200));
   EXPECT_EQ(resized->systemLanguage, "English");
 }
 
 TEST(DeviceProfile, BadProfilesAreRefusedWithTheReason) {
-  DeviceProfile defaults;
+  engine::DeviceProfile defaults;
   const std::pair<const char*, const char*> cases[] = {
       {"not json", ""},
       {R"({"platform":"Windows Phone"})", "platform"},
@@ -61,7 +61,7 @@ TEST(DeviceProfile, BadProfilesAreRefusedWithTheReason) {
       {R"({"systemLanguage":""})", "systemLanguage"},
   };
   for (const auto& [json, mention] : cases) {
-    auto profile = ParseDeviceProfile(json, defaults);
+    auto profile = engine::ParseDeviceProfile(json, defaults);
     ASSERT_FALSE(profile.Ok()) << json;
     EXPECT_NE(profile.ErrorMessage().find(mention), std::string::npos) << profile.ErrorMessage();
   }
@@ -69,11 +69,12 @@ TEST(DeviceProfile, BadProfilesAreRefusedWithTheReason) {
 
 TEST(DeviceProfile, LoadingNamesTheFileInItsError) {
   TempDir dir;
-  auto missing = LoadDeviceProfile(dir / "phone.json", DeviceProfile{});
+  auto missing = engine::LoadDeviceProfile(dir / "phone.json", engine::DeviceProfile{});
   ASSERT_FALSE(missing.Ok());
   EXPECT_NE(missing.ErrorMessage().find("phone.json"), std::string::npos);
-  ASSERT_TRUE(WriteFileAtomically(dir / "bad.json", std::string_view("{\"platform\":1}")).Ok());
-  auto bad = LoadDeviceProfile(dir / "bad.json", DeviceProfile{});
+  ASSERT_TRUE(
+      engine::WriteFileAtomically(dir / "bad.json", std::string_view("{\"platform\":1}")).Ok());
+  auto bad = engine::LoadDeviceProfile(dir / "bad.json", engine::DeviceProfile{});
   ASSERT_FALSE(bad.Ok());
   EXPECT_NE(bad.ErrorMessage().find("bad.json"), std::string::npos);
 }
@@ -83,17 +84,17 @@ TEST(DataDirectory, ChosenInOrderAndCreated) {
   std::string given = (dir / "given").string();
   std::string xdg = (dir / "xdg").string();
   std::string home = (dir / "home").string();
-  auto a = ResolveDataDirectory({given, xdg, home});
+  auto a = engine::ResolveDataDirectory({given, xdg, home});
   ASSERT_TRUE(a.Ok());
   EXPECT_EQ(*a, dir / "given");
   EXPECT_TRUE(std::filesystem::is_directory(*a));
-  auto b = ResolveDataDirectory({"", xdg, home});
+  auto b = engine::ResolveDataDirectory({"", xdg, home});
   EXPECT_EQ(*b, dir / "xdg" / "wardlux");
-  auto c = ResolveDataDirectory({"", "relative/xdg", home});
+  auto c = engine::ResolveDataDirectory({"", "relative/xdg", home});
   EXPECT_EQ(*c, dir / "home" / ".local" / "share" / "wardlux");
-  EXPECT_FALSE(ResolveDataDirectory({"", "", ""}).Ok());
-  ASSERT_TRUE(WriteFileAtomically(dir / "file", std::string_view("x")).Ok());
-  EXPECT_FALSE(ResolveDataDirectory({(dir / "file").string(), "", ""}).Ok());
+  EXPECT_FALSE(engine::ResolveDataDirectory({"", "", ""}).Ok());
+  ASSERT_TRUE(engine::WriteFileAtomically(dir / "file", std::string_view("x")).Ok());
+  EXPECT_FALSE(engine::ResolveDataDirectory({(dir / "file").string(), "", ""}).Ok());
 }
 
 }  // namespace

@@ -19,23 +19,23 @@ namespace {
 using ::testing::ElementsAre;
 
 // Reads the input in its per-frame step, as the app's components do.
-class InputReader : public ComponentOf<InputReader> {
+class InputReader : public engine::ComponentOf<InputReader> {
  public:
   struct Seen {
     bool down;
     bool up;
     bool held;
-    Vector2 position;
+    engine::Vector2 position;
     float wheel;
   };
   std::vector<Seen> frames;
 
  protected:
   void OnFrame() override {
-    Input* found = GetRuntime().Services().Find<Input>();
+    engine::Input* found = GetRuntime().Services().Find<engine::Input>();
     if (!found)
       return;
-    Input& input = *found;
+    engine::Input& input = *found;
     frames.push_back({input.PointerWentDown(), input.PointerWentUp(), input.PointerHeld(),
                       input.PointerPosition(), input.WheelDelta()});
   }
@@ -47,12 +47,12 @@ class InputTest : public ::testing::Test {
     t.runtime->Services().Provide(profile);
     input.Attach(*t.runtime);
     t.OpenSceneBuiltBy(
-        [&](Scene& scene) { reader = &scene.CreateRoot("R").AddComponent<InputReader>(); });
+        [&](engine::Scene& scene) { reader = &scene.CreateRoot("R").AddComponent<InputReader>(); });
   }
 
   TestRuntime t;
-  DeviceProfile profile;
-  Input input;
+  engine::DeviceProfile profile;
+  engine::Input input;
   InputReader* reader = nullptr;
 };
 
@@ -69,12 +69,12 @@ TEST_F(InputTest, PushedEventsBecomeTheNextFramesInputAndLastOneFrame) {
   ASSERT_EQ(reader->frames.size(), 5u);
   auto& f = reader->frames;
   EXPECT_TRUE(f[0].down && f[0].held && !f[0].up);
-  EXPECT_EQ(f[0].position, Vector2(10, 20));
+  EXPECT_EQ(f[0].position, engine::Vector2(10, 20));
   EXPECT_TRUE(!f[1].down && f[1].held);
-  EXPECT_EQ(f[1].position, Vector2(35, 45));
+  EXPECT_EQ(f[1].position, engine::Vector2(35, 45));
   EXPECT_TRUE(!f[2].down && f[2].held && !f[2].up);
   EXPECT_TRUE(f[3].up && !f[3].held);
-  EXPECT_EQ(f[3].position, Vector2(50, 60));
+  EXPECT_EQ(f[3].position, engine::Vector2(50, 60));
   EXPECT_TRUE(!f[4].up && !f[4].down && !f[4].held);
 }
 
@@ -86,10 +86,11 @@ TEST_F(InputTest, ATapWithinOneFrameIsSeenAsBothAndKeepsItsOrder) {
   EXPECT_TRUE(input.PointerWentDown());
   EXPECT_TRUE(input.PointerWentUp());
   EXPECT_FALSE(input.PointerHeld());
-  std::vector<PointerAction> actions;
-  for (const PointerSample& s : input.PointerSamples())
+  std::vector<engine::PointerAction> actions;
+  for (const engine::PointerSample& s : input.PointerSamples())
     actions.push_back(s.action);
-  EXPECT_THAT(actions, ElementsAre(PointerAction::kDown, PointerAction::kMove, PointerAction::kUp));
+  EXPECT_THAT(actions, ElementsAre(engine::PointerAction::kDown, engine::PointerAction::kMove,
+                                   engine::PointerAction::kUp));
   t.Frames(1);
   EXPECT_TRUE(input.PointerSamples().empty());
 }
@@ -102,7 +103,7 @@ TEST_F(InputTest, AReleaseWithoutAPressAndASecondPressAreOnlyMoves) {
   input.PointerDown(3, 3);
   t.Frames(1);
   ASSERT_EQ(input.PointerSamples().size(), 2u);
-  EXPECT_EQ(input.PointerSamples()[1].action, PointerAction::kMove);
+  EXPECT_EQ(input.PointerSamples()[1].action, engine::PointerAction::kMove);
   EXPECT_TRUE(input.PointerHeld());
 }
 
@@ -116,30 +117,30 @@ TEST_F(InputTest, WheelTurnsAddUpUntilTheFrameAndThenReset) {
 }
 
 TEST_F(InputTest, TheGyroscopeReportsOnlyWhenPresentAndEnabled) {
-  Quaternion attitude = Quaternion::Euler(10, 20, 30);
+  engine::Quaternion attitude = engine::Quaternion::Euler(10, 20, 30);
   input.SetGyroAttitude(attitude);
   input.EnableGyroscope();
   t.Frames(1);
   EXPECT_FALSE(input.HasGyroscope());
   EXPECT_FALSE(input.GyroscopeEnabled());
-  EXPECT_EQ(input.GyroAttitude(), Quaternion::Identity());
+  EXPECT_EQ(input.GyroAttitude(), engine::Quaternion::Identity());
 
   profile.hasGyroscope = true;
   input.EnableGyroscope();
   EXPECT_EQ(input.GyroAttitude(), attitude);
-  Quaternion turned = Quaternion::Euler(0, 90, 0);
+  engine::Quaternion turned = engine::Quaternion::Euler(0, 90, 0);
   input.SetGyroAttitude(turned);
   EXPECT_EQ(input.GyroAttitude(), attitude);  // until the next frame
   t.Frames(1);
   EXPECT_EQ(input.GyroAttitude(), turned);
   input.DisableGyroscope();
-  EXPECT_EQ(input.GyroAttitude(), Quaternion::Identity());
+  EXPECT_EQ(input.GyroAttitude(), engine::Quaternion::Identity());
 }
 
 TEST_F(InputTest, AttachingOffersTheServiceAndDetachingWithdrawsIt) {
-  EXPECT_EQ(t.runtime->Services().Find<Input>(), &input);
+  EXPECT_EQ(t.runtime->Services().Find<engine::Input>(), &input);
   input.Detach();
-  EXPECT_EQ(t.runtime->Services().Find<Input>(), nullptr);
+  EXPECT_EQ(t.runtime->Services().Find<engine::Input>(), nullptr);
   input.PointerDown(1, 1);
   t.Frames(1);
   EXPECT_FALSE(input.PointerWentDown());  // no longer latched by the runtime

@@ -13,7 +13,7 @@
 #include "engine/json/json.h"
 #include "tests/engine/json/json_test_records.h"
 
-namespace wardlux::json_test {
+namespace wardlux::testing::json_test {
 namespace {
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
@@ -30,8 +30,8 @@ std::string CaseName(std::string_view what) {
 const auto kNameFromWhat = [](const auto& info) { return CaseName(info.param.what); };
 
 // A bare feed array, wrapped the way the catalog wraps it.
-Result<Wrapper<Game>> ReadFeed(const std::string& feed) {
-  return FromJson<Wrapper<Game>>("{\"data\":" + feed + "}");
+engine::Result<Wrapper<Game>> ReadFeed(const std::string& feed) {
+  return engine::FromJson<Wrapper<Game>>("{\"data\":" + feed + "}");
 }
 
 Entries NamesAndUrls(const Wrapper<Game>& feed) {
@@ -43,7 +43,7 @@ Entries NamesAndUrls(const Wrapper<Game>& feed) {
 }
 
 TEST(JsonReadTest, OneEntryFillsNameAndUrlAndLeavesTheIconAlone) {
-  Result<Wrapper<Game>> feed = ReadFeed(R"([{"Name":"123","IconUrl":"https://a/b.png"}])");
+  engine::Result<Wrapper<Game>> feed = ReadFeed(R"([{"Name":"123","IconUrl":"https://a/b.png"}])");
   ASSERT_TRUE(feed.Ok()) << feed.ErrorMessage();
   ASSERT_EQ(feed->data.size(), 1u);
   EXPECT_EQ(feed->data[0].Name, "123");
@@ -57,17 +57,17 @@ struct AcceptedFeed {
   Entries entries;
 };
 
-class JsonAcceptedFeedTest : public testing::TestWithParam<AcceptedFeed> {};
+class JsonAcceptedFeedTest : public ::testing::TestWithParam<AcceptedFeed> {};
 
 TEST_P(JsonAcceptedFeedTest, MapsAsExpected) {
-  Result<Wrapper<Game>> feed = ReadFeed(GetParam().feed);
+  engine::Result<Wrapper<Game>> feed = ReadFeed(GetParam().feed);
   ASSERT_TRUE(feed.Ok()) << feed.ErrorMessage();
   EXPECT_EQ(NamesAndUrls(*feed), GetParam().entries);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Feeds, JsonAcceptedFeedTest,
-    testing::Values(
+    ::testing::Values(
         AcceptedFeed{"empty array", "[]", {}},
         AcceptedFeed{"empty array with blanks", " [ \n ] ", {}},
         AcceptedFeed{"feed order kept",
@@ -108,43 +108,47 @@ INSTANTIATE_TEST_SUITE_P(
     kNameFromWhat);
 
 TEST(JsonReadTest, DuplicateArrayMemberReplacesTheEarlierList) {
-  Result<Wrapper<Game>> feed =
-      FromJson<Wrapper<Game>>(R"({"data":[{"Name":"a"}],"data":[{"Name":"b"},{"Name":"c"}]})");
+  engine::Result<Wrapper<Game>> feed = engine::FromJson<Wrapper<Game>>(
+      R"({"data":[{"Name":"a"}],"data":[{"Name":"b"},{"Name":"c"}]})");
   ASSERT_TRUE(feed.Ok()) << feed.ErrorMessage();
   EXPECT_EQ(NamesAndUrls(*feed), (Entries{{"b", ""}, {"c", ""}}));
 }
 
 TEST(JsonReadTest, ByteOrderMarkInFrontIsSkipped) {
-  Result<SaveData> saved = FromJson<SaveData>("\xEF\xBB\xBF{\"savedGames\":[{\"Name\":\"a\"}]}");
+  engine::Result<SaveData> saved =
+      engine::FromJson<SaveData>("\xEF\xBB\xBF{\"savedGames\":[{\"Name\":\"a\"}]}");
   ASSERT_TRUE(saved.Ok()) << saved.ErrorMessage();
   ASSERT_EQ(saved->savedGames.size(), 1u);
   EXPECT_EQ(saved->savedGames[0].Name, "a");
 }
 
 TEST(JsonReadTest, BareArrayReadsIntoAVector) {
-  Result<std::vector<Game>> games = FromJson<std::vector<Game>>(R"([{"Name":"a"},{"Name":"b"}])");
+  engine::Result<std::vector<Game>> games =
+      engine::FromJson<std::vector<Game>>(R"([{"Name":"a"},{"Name":"b"}])");
   ASSERT_TRUE(games.Ok()) << games.ErrorMessage();
   ASSERT_EQ(games->size(), 2u);
   EXPECT_EQ((*games)[1].Name, "b");
 
-  Result<std::vector<std::int32_t>> numbers = FromJson<std::vector<std::int32_t>>("[1,-2,3]");
+  engine::Result<std::vector<std::int32_t>> numbers =
+      engine::FromJson<std::vector<std::int32_t>>("[1,-2,3]");
   ASSERT_TRUE(numbers.Ok()) << numbers.ErrorMessage();
   EXPECT_EQ(*numbers, (std::vector<std::int32_t>{1, -2, 3}));
 
-  Result<std::vector<std::string>> empty = FromJson<std::vector<std::string>>("[]");
+  engine::Result<std::vector<std::string>> empty = engine::FromJson<std::vector<std::string>>("[]");
   ASSERT_TRUE(empty.Ok()) << empty.ErrorMessage();
   EXPECT_TRUE(empty->empty());
 }
 
 TEST(JsonReadTest, ErrorMessageNamesThePathAndTheByte) {
-  Result<Wrapper<Game>> feed = ReadFeed(R"([{"Name":"a"},{"Name":"b"},{"Name":"c"},{"Name":5}])");
+  engine::Result<Wrapper<Game>> feed =
+      ReadFeed(R"([{"Name":"a"},{"Name":"b"},{"Name":"c"},{"Name":5}])");
   ASSERT_FALSE(feed.Ok());
   EXPECT_EQ(feed.ErrorMessage(), "data[3].Name: expected a string, found 5 (at byte 56)");
 }
 
 TEST(JsonReadTest, TruncatedFeedGivesOnlyAnError) {
   // The first entries are complete: none of them may come out of the read.
-  Result<Wrapper<Game>> feed = ReadFeed(R"([{"Name":"a","IconUrl":"1"},{"Name":"b","Icon)");
+  engine::Result<Wrapper<Game>> feed = ReadFeed(R"([{"Name":"a","IconUrl":"1"},{"Name":"b","Icon)");
   ASSERT_FALSE(feed.Ok());
   EXPECT_NE(feed.ErrorMessage().find("string is not closed"), std::string::npos)
       << feed.ErrorMessage();
@@ -156,7 +160,8 @@ TEST(JsonReadTest, TruncatedFeedGivesOnlyAnError) {
       feed.ErrorMessage(),
       "data: malformed JSON (a missing or extra comma, colon, bracket or brace) (at byte 48)");
 
-  Result<SaveData> saved = FromJson<SaveData>(R"({"savedGames":[{"Name":"a"},{"Name":)");
+  engine::Result<SaveData> saved =
+      engine::FromJson<SaveData>(R"({"savedGames":[{"Name":"a"},{"Name":)");
   ASSERT_FALSE(saved.Ok());
   EXPECT_NE(saved.ErrorMessage().find("ends before"), std::string::npos) << saved.ErrorMessage();
 }
@@ -168,11 +173,11 @@ struct RejectedText {
   std::string message;
 };
 
-class JsonRejectedFeedTest : public testing::TestWithParam<RejectedText> {};
+class JsonRejectedFeedTest : public ::testing::TestWithParam<RejectedText> {};
 
 // Each text is read as a whole document into the wrapper record.
 TEST_P(JsonRejectedFeedTest, FailsWithAClearMessage) {
-  Result<Wrapper<Game>> feed = FromJson<Wrapper<Game>>(GetParam().text);
+  engine::Result<Wrapper<Game>> feed = engine::FromJson<Wrapper<Game>>(GetParam().text);
   ASSERT_FALSE(feed.Ok());
   EXPECT_NE(feed.ErrorMessage().find(GetParam().message), std::string::npos)
       << "message: " << feed.ErrorMessage();
@@ -184,7 +189,7 @@ std::string Nested(int depth, const std::string& inside) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, JsonRejectedFeedTest,
-    testing::Values(
+    ::testing::Values(
         RejectedText{"empty text", "", "empty or blank"},
         RejectedText{"blank text", " \r\n\t", "empty or blank"},
         RejectedText{"byte-order mark only", "\xEF\xBB\xBF", "empty or blank"},
@@ -258,19 +263,20 @@ TEST(JsonReadTest, RecursiveRecordsStopAtTheDepthLimit) {
   for (int i = 0; i < kLevels; ++i) {
     text += "]}";
   }
-  Result<Node> tree = FromJson<Node>(text);
+  engine::Result<Node> tree = engine::FromJson<Node>(text);
   ASSERT_FALSE(tree.Ok());
   EXPECT_NE(tree.ErrorMessage().find("deeper than 512 levels"), std::string::npos)
       << tree.ErrorMessage().substr(0, 200);
 
-  Result<Node> shallow = FromJson<Node>(R"({"name":"a","children":[{"name":"b","children":[]}]})");
+  engine::Result<Node> shallow =
+      engine::FromJson<Node>(R"({"name":"a","children":[{"name":"b","children":[]}]})");
   ASSERT_TRUE(shallow.Ok()) << shallow.ErrorMessage();
   ASSERT_EQ(shallow->children.size(), 1u);
   EXPECT_EQ(shallow->children[0].name, "b");
 }
 
 TEST(JsonReadTest, VectorTopLevelNeedsAnArray) {
-  Result<std::vector<Game>> games = FromJson<std::vector<Game>>(R"({"Name":"a"})");
+  engine::Result<std::vector<Game>> games = engine::FromJson<std::vector<Game>>(R"({"Name":"a"})");
   ASSERT_FALSE(games.Ok());
   EXPECT_EQ(games.ErrorMessage(), "expected an array, found an object");
 }
@@ -283,12 +289,12 @@ struct NumberCase {
   std::string error;
 };
 
-class JsonNumberTest : public testing::TestWithParam<NumberCase> {};
+class JsonNumberTest : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(JsonNumberTest, AcceptsOrRefuses) {
   const NumberCase& param = GetParam();
-  Result<Numbers> numbers =
-      FromJson<Numbers>("{\"" + std::string(param.field) + "\":" + param.text + "}");
+  engine::Result<Numbers> numbers =
+      engine::FromJson<Numbers>("{\"" + std::string(param.field) + "\":" + param.text + "}");
   if (param.error.empty()) {
     EXPECT_TRUE(numbers.Ok()) << numbers.ErrorMessage();
   } else {
@@ -300,7 +306,7 @@ TEST_P(JsonNumberTest, AcceptsOrRefuses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, JsonNumberTest,
-    testing::Values(
+    ::testing::Values(
         NumberCase{"i32", "2147483647", ""}, NumberCase{"i32", "-2147483648", ""},
         NumberCase{"i32", "-0", ""},
         NumberCase{"i32", "2147483648",
@@ -330,12 +336,12 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"b", "true", ""}, NumberCase{"b", "false", ""},
         NumberCase{"b", "1", "b: expected true or false, found 1"},
         NumberCase{"b", "\"true\"", "expected true or false, found a string"}),
-    [](const testing::TestParamInfo<NumberCase>& info) {
+    [](const ::testing::TestParamInfo<NumberCase>& info) {
       return std::string(info.param.field) + "_" + std::to_string(info.index);
     });
 
 TEST(JsonReadTest, NumberValues) {
-  Result<Numbers> numbers = FromJson<Numbers>(
+  engine::Result<Numbers> numbers = engine::FromJson<Numbers>(
       R"({"i32":-2147483648,"i64":-9223372036854775808,"f":0.1,"d":0.1,"b":true})");
   ASSERT_TRUE(numbers.Ok()) << numbers.ErrorMessage();
   EXPECT_EQ(numbers->i32, std::numeric_limits<std::int32_t>::min());
@@ -345,13 +351,13 @@ TEST(JsonReadTest, NumberValues) {
   EXPECT_TRUE(numbers->b);
 
   // Integers are numbers to a float field; tiny values become zero.
-  numbers = FromJson<Numbers>(R"({"f":-1e-50,"d":12})");
+  numbers = engine::FromJson<Numbers>(R"({"f":-1e-50,"d":12})");
   ASSERT_TRUE(numbers.Ok()) << numbers.ErrorMessage();
   EXPECT_EQ(numbers->f, 0.0f);
   EXPECT_TRUE(std::signbit(numbers->f));
   EXPECT_EQ(numbers->d, 12.0);
 
-  numbers = FromJson<Numbers>(R"({"i32":null,"i64":null,"f":null,"d":null,"b":null})");
+  numbers = engine::FromJson<Numbers>(R"({"i32":null,"i64":null,"f":null,"d":null,"b":null})");
   ASSERT_TRUE(numbers.Ok()) << numbers.ErrorMessage();
   EXPECT_EQ(numbers->i32, 0);
   EXPECT_EQ(numbers->f, 0.0f);
@@ -362,13 +368,13 @@ TEST(JsonReadTest, FloatIsReadAsAFloatNotAsARoundedDouble) {
   // 1.00000006 lies just above the midpoint between 1 and the next float;
   // as a double it is 1.0000000596046448, which rounds down to 1.0f if taken
   // through double, while the nearest float is 1.00000012.
-  Result<Numbers> numbers = FromJson<Numbers>(R"({"f":1.0000000596046448})");
+  engine::Result<Numbers> numbers = engine::FromJson<Numbers>(R"({"f":1.0000000596046448})");
   ASSERT_TRUE(numbers.Ok()) << numbers.ErrorMessage();
   EXPECT_EQ(numbers->f, std::nextafter(1.0f, 2.0f));
 }
 
 TEST(JsonReadTest, StringEscapesAndRawUnicode) {
-  Result<std::vector<std::string>> texts = FromJson<std::vector<std::string>>(
+  engine::Result<std::vector<std::string>> texts = engine::FromJson<std::vector<std::string>>(
       R"(["\u0041\u00e9\u4E2D\uD83D\uDE00", "Привет, мир", "\"\\\/\b\f\n\r\t", "a\u0000b", ""])");
   ASSERT_TRUE(texts.Ok()) << texts.ErrorMessage();
   ASSERT_EQ(texts->size(), 5u);
@@ -380,7 +386,7 @@ TEST(JsonReadTest, StringEscapesAndRawUnicode) {
 }
 
 TEST(JsonReadTest, NestedRecordsVectorsAndOptionals) {
-  Result<Everything> value = FromJson<Everything>(R"({
+  engine::Result<Everything> value = engine::FromJson<Everything>(R"({
       "text": "t", "flag": true, "small": -5, "large": 6000000000,
       "single": 1.5, "precise": -2.25,
       "tags": ["a", "b"], "grid": [[1, 2], [], [3]], "switches": [true, false, true],
@@ -408,7 +414,7 @@ TEST(JsonReadTest, NestedRecordsVectorsAndOptionals) {
 }
 
 TEST(JsonReadTest, NullOptionalIsUnsetAndNullRecordIsDefault) {
-  Result<Everything> value = FromJson<Everything>(
+  engine::Result<Everything> value = engine::FromJson<Everything>(
       R"({"maybeCount":null,"maybeName":null,"maybeInner":null,"inner":null,"tags":null})");
   ASSERT_TRUE(value.Ok()) << value.ErrorMessage();
   EXPECT_EQ(value->maybeCount, std::nullopt);
@@ -419,26 +425,26 @@ TEST(JsonReadTest, NullOptionalIsUnsetAndNullRecordIsDefault) {
 }
 
 TEST(JsonReadTest, ErrorsInsideNestedValuesNameTheirPath) {
-  Result<Everything> value = FromJson<Everything>(R"({"grid":[[1],[2,"x"]]})");
+  engine::Result<Everything> value = engine::FromJson<Everything>(R"({"grid":[[1],[2,"x"]]})");
   ASSERT_FALSE(value.Ok());
   EXPECT_NE(value.ErrorMessage().find("grid[1][1]: expected an integer, found a string"),
             std::string::npos)
       << value.ErrorMessage();
 
-  value = FromJson<Everything>(R"({"inners":[{"label":"a"},{"count":1.5}]})");
+  value = engine::FromJson<Everything>(R"({"inners":[{"label":"a"},{"count":1.5}]})");
   ASSERT_FALSE(value.Ok());
   EXPECT_NE(value.ErrorMessage().find("inners[1].count: expected an integer, found 1.5"),
             std::string::npos)
       << value.ErrorMessage();
 
-  value = FromJson<Everything>(R"({"maybeInner":{"label":7}})");
+  value = engine::FromJson<Everything>(R"({"maybeInner":{"label":7}})");
   ASSERT_FALSE(value.Ok());
   EXPECT_NE(value.ErrorMessage().find("maybeInner.label: expected a string"), std::string::npos)
       << value.ErrorMessage();
 }
 
 TEST(JsonReadTest, RewardCatalogAndFavouritesFiles) {
-  Result<ImageRewardList> catalog = FromJson<ImageRewardList>(
+  engine::Result<ImageRewardList> catalog = engine::FromJson<ImageRewardList>(
       R"({"items":[{"id":"shirt1","previewUrl":"https://h/a.png","requiredViews":3,)"
       R"("title":"Red"},{"id":"shirt2","previewUrl":"https://h/b.png"}]})");
   ASSERT_TRUE(catalog.Ok()) << catalog.ErrorMessage();
@@ -446,24 +452,25 @@ TEST(JsonReadTest, RewardCatalogAndFavouritesFiles) {
                                                           {"shirt2", "https://h/b.png", 0}}));
 
   // Extra members at the top and in each entry load and are dropped when saved.
-  Result<SaveData> saved = FromJson<SaveData>(
+  engine::Result<SaveData> saved = engine::FromJson<SaveData>(
       R"({"version":2,"savedGames":[{"Name":"B","IconUrl":"u","added":"today"}],"x":{}})");
   ASSERT_TRUE(saved.Ok()) << saved.ErrorMessage();
-  EXPECT_EQ(ToJson(*saved), R"({"savedGames":[{"Name":"B","IconUrl":"u"}]})");
+  EXPECT_EQ(engine::ToJson(*saved), R"({"savedGames":[{"Name":"B","IconUrl":"u"}]})");
 }
 
 TEST(JsonReadTest, WorksForPrivateNestedAndNamespacedRecords) {
-  Result<std::vector<std::string>> names = Screen::Names(R"([{"Name":"a"},{"Name":"b"}])");
+  engine::Result<std::vector<std::string>> names = Screen::Names(R"([{"Name":"a"},{"Name":"b"}])");
   ASSERT_TRUE(names.Ok()) << names.ErrorMessage();
   EXPECT_EQ(*names, (std::vector<std::string>{"a", "b"}));
 
-  Result<deeper::still::Spaced> spaced = FromJson<deeper::still::Spaced>(R"({"id":42})");
+  engine::Result<deeper::still::Spaced> spaced =
+      engine::FromJson<deeper::still::Spaced>(R"({"id":42})");
   ASSERT_TRUE(spaced.Ok()) << spaced.ErrorMessage();
   EXPECT_EQ(spaced->id, 42);
 
-  Result<Empty> empty = FromJson<Empty>(R"({"anything":[1,2,{"x":null}]})");
+  engine::Result<Empty> empty = engine::FromJson<Empty>(R"({"anything":[1,2,{"x":null}]})");
   EXPECT_TRUE(empty.Ok()) << empty.ErrorMessage();
 }
 
 }  // namespace
-}  // namespace wardlux::json_test
+}  // namespace wardlux::testing::json_test

@@ -12,13 +12,13 @@
 #include "engine/json/json.h"
 #include "tests/engine/json/json_test_records.h"
 
-namespace wardlux::json_test {
+namespace wardlux::testing::json_test {
 namespace {
 
 template <typename T>
 T RoundTrip(const T& value) {
-  const std::string json = ToJson(value);
-  Result<T> back = FromJson<T>(json);
+  const std::string json = engine::ToJson(value);
+  engine::Result<T> back = engine::FromJson<T>(json);
   EXPECT_TRUE(back.Ok()) << back.ErrorMessage() << "\n" << json;
   return back.Ok() ? std::move(back).Value() : T{};
 }
@@ -82,10 +82,10 @@ TEST(JsonRoundTripTest, NumberExtremes) {
 TEST(JsonRoundTripTest, CatalogFeedThroughTheWrapper) {
   Wrapper<Game> feed;
   feed.data = {{"1", {}, "https://h/1.png"}, {"Имя", {}, "https://h/2.png?a=1&b=\"2\""}};
-  const std::string json = ToJson(feed);
+  const std::string json = engine::ToJson(feed);
   EXPECT_EQ(json.rfind(R"({"data":[{"Name":"1","IconUrl":"https://h/1.png"},)", 0), 0u) << json;
   EXPECT_EQ(RoundTrip(feed).data, feed.data);
 }
 
 }  // namespace
-}  // namespace wardlux::json_test
+}  // namespace wardlux::testing::json_test

@@ -12,7 +12,7 @@
 #include "engine/json/json.h"
 #include "tests/support/app_shape_records.h"
 
-namespace wardlux::json_test {
+namespace wardlux::testing::json_test {
 
 struct Numbers {
   std::int32_t i32 = 0;
@@ -72,7 +72,7 @@ struct Reordered {
 // A record declared privately inside a class, as screens declare theirs.
 class Screen {
  public:
-  static Result<std::vector<std::string>> Names(std::string_view text);
+  static engine::Result<std::vector<std::string>> Names(std::string_view text);
 
  private:
   struct Row {
@@ -81,8 +81,8 @@ class Screen {
   };
 };
 
-inline Result<std::vector<std::string>> Screen::Names(std::string_view text) {
-  Result<std::vector<Row>> rows = FromJson<std::vector<Row>>(text);
+inline engine::Result<std::vector<std::string>> Screen::Names(std::string_view text) {
+  engine::Result<std::vector<Row>> rows = engine::FromJson<std::vector<Row>>(text);
   if (!rows.Ok()) {
     return rows.GetError();
   }
@@ -100,4 +100,4 @@ struct Spaced {
 };
 }  // namespace deeper::still
 
-}  // namespace wardlux::json_test
+}  // namespace wardlux::testing::json_test

@@ -12,16 +12,16 @@
 #include "engine/json/json.h"
 #include "tests/engine/json/json_test_records.h"
 
-namespace wardlux::json_test {
+namespace wardlux::testing::json_test {
 namespace {
 
 TEST(JsonWriteTest, FavouritesFileInItsExactCompactForm) {
   SaveData saved;
   saved.savedGames = {{"B", "u"}, {"A", "https://h/a.png"}};
   EXPECT_EQ(
-      ToJson(saved),
+      engine::ToJson(saved),
       R"({"savedGames":[{"Name":"B","IconUrl":"u"},{"Name":"A","IconUrl":"https://h/a.png"}]})");
-  EXPECT_EQ(ToJson(SaveData{}), R"({"savedGames":[]})");
+  EXPECT_EQ(engine::ToJson(SaveData{}), R"({"savedGames":[]})");
 }
 
 TEST(JsonWriteTest, UnmappedFieldsAreLeftOutAndTheListOrderIsKept) {
@@ -29,9 +29,9 @@ TEST(JsonWriteTest, UnmappedFieldsAreLeftOutAndTheListOrderIsKept) {
   game.Name = "n";
   game.Icon.handle = 99;
   game.IconUrl = "u";
-  EXPECT_EQ(ToJson(game), R"({"Name":"n","IconUrl":"u"})");
-  EXPECT_EQ(ToJson(Reordered{"1", "2"}), R"({"second":"2","first":"1"})");
-  EXPECT_EQ(ToJson(Empty{}), "{}");
+  EXPECT_EQ(engine::ToJson(game), R"({"Name":"n","IconUrl":"u"})");
+  EXPECT_EQ(engine::ToJson(Reordered{"1", "2"}), R"({"second":"2","first":"1"})");
+  EXPECT_EQ(engine::ToJson(Empty{}), "{}");
 }
 
 TEST(JsonWriteTest, EveryFieldType) {
@@ -49,7 +49,7 @@ TEST(JsonWriteTest, EveryFieldType) {
   value.inners = {{"x", 0}};
   value.maybeName = "m";
   value.sparse = {1, std::nullopt};
-  EXPECT_EQ(ToJson(value),
+  EXPECT_EQ(engine::ToJson(value),
             R"({"text":"t","flag":true,"small":-5,"large":6000000000,"single":1.5,)"
             R"("precise":0.1,"tags":["a","b"],"grid":[[1,2],[]],"switches":[true,false],)"
             R"("inner":{"label":"in","count":3},"inners":[{"label":"x","count":0}],)"
@@ -57,9 +57,9 @@ TEST(JsonWriteTest, EveryFieldType) {
 }
 
 TEST(JsonWriteTest, TopLevelVectorsAndScalars) {
-  EXPECT_EQ(ToJson(std::vector<std::int32_t>{}), "[]");
-  EXPECT_EQ(ToJson(std::vector<std::string>{"a", ""}), R"(["a",""])");
-  EXPECT_EQ(ToJson(std::string("x")), R"("x")");
+  EXPECT_EQ(engine::ToJson(std::vector<std::int32_t>{}), "[]");
+  EXPECT_EQ(engine::ToJson(std::vector<std::string>{"a", ""}), R"(["a",""])");
+  EXPECT_EQ(engine::ToJson(std::string("x")), R"("x")");
 }
 
 struct WrittenText {
@@ -68,15 +68,15 @@ struct WrittenText {
   std::string json;
 };
 
-class JsonStringWriteTest : public testing::TestWithParam<WrittenText> {};
+class JsonStringWriteTest : public ::testing::TestWithParam<WrittenText> {};
 
 TEST_P(JsonStringWriteTest, Escapes) {
-  EXPECT_EQ(ToJson(GetParam().text), GetParam().json);
+  EXPECT_EQ(engine::ToJson(GetParam().text), GetParam().json);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Strings, JsonStringWriteTest,
-    testing::Values(
+    ::testing::Values(
         WrittenText{"plain", "abc", R"("abc")"},
         WrittenText{"quote and backslash", "a\"b\\c", R"("a\"b\\c")"},
         WrittenText{"short escapes", "\b\f\n\r\t", R"("\b\f\n\r\t")"},
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         WrittenText{"beyond U+10FFFF", "\xF4\x90\x80\x80",
                     "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
         WrittenText{"invalid between escapes", "\n\xFE\"", "\"\\n\xEF\xBF\xBD\\\"\""}),
-    [](const testing::TestParamInfo<WrittenText>& info) {
+    [](const ::testing::TestParamInfo<WrittenText>& info) {
       std::string name;
       for (const char c : std::string_view(info.param.what)) {
         name.push_back(std::isalnum(static_cast<unsigned char>(c)) ? c : '_');
@@ -106,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(JsonWriteTest, InvalidUtf8StillReadsBack) {
   const std::string broken = "ok\xC3\x28\xE2\x82\xFF\xF0\x9F\x98";
-  Result<std::vector<std::string>> back =
-      FromJson<std::vector<std::string>>("[" + ToJson(broken) + "]");
+  engine::Result<std::vector<std::string>> back =
+      engine::FromJson<std::vector<std::string>>("[" + engine::ToJson(broken) + "]");
   ASSERT_TRUE(back.Ok()) << back.ErrorMessage();
   EXPECT_EQ((*back)[0], "ok\xEF\xBF\xBD(\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
 }
@@ -118,34 +118,34 @@ TEST(JsonWriteTest, Numbers) {
   numbers.i64 = std::numeric_limits<std::int64_t>::max();
   numbers.f = 0.1f;
   numbers.d = 1e20;
-  EXPECT_EQ(ToJson(numbers),
+  EXPECT_EQ(engine::ToJson(numbers),
             R"({"i32":-2147483648,"i64":9223372036854775807,"f":0.1,"d":1e+20,"b":false})");
 
   numbers = Numbers{};
   numbers.f = std::numeric_limits<float>::infinity();
   numbers.d = std::nan("");
-  EXPECT_EQ(ToJson(numbers), R"({"i32":0,"i64":0,"f":null,"d":null,"b":false})");
+  EXPECT_EQ(engine::ToJson(numbers), R"({"i32":0,"i64":0,"f":null,"d":null,"b":false})");
 
   numbers.f = -0.0f;
   numbers.d = 5e-324;
-  EXPECT_EQ(ToJson(numbers), R"({"i32":0,"i64":0,"f":-0,"d":5e-324,"b":false})");
+  EXPECT_EQ(engine::ToJson(numbers), R"({"i32":0,"i64":0,"f":-0,"d":5e-324,"b":false})");
 }
 
 TEST(JsonWriteTest, OptionalFieldsAreWrittenOnlyWhenSet) {
   Everything value;
-  EXPECT_EQ(ToJson(value).find("maybe"), std::string::npos);
+  EXPECT_EQ(engine::ToJson(value).find("maybe"), std::string::npos);
   value.maybeCount = 0;
   value.maybeInner = Inner{"i", 1};
-  const std::string json = ToJson(value);
+  const std::string json = engine::ToJson(value);
   EXPECT_NE(json.find(R"("maybeCount":0,"maybeInner":{"label":"i","count":1})"), std::string::npos)
       << json;
 }
 
 TEST(JsonWriteTest, NoByteOrderMarkAndNoBlanks) {
-  const std::string json = ToJson(SaveData{{{"a b", "c"}}});
+  const std::string json = engine::ToJson(SaveData{{{"a b", "c"}}});
   EXPECT_EQ(json.rfind("{", 0), 0u);
   EXPECT_EQ(json, R"({"savedGames":[{"Name":"a b","IconUrl":"c"}]})");
 }
 
 }  // namespace
-}  // namespace wardlux::json_test
+}  // namespace wardlux::testing::json_test

@@ -10,11 +10,11 @@
 
 #include "engine/media/picture_decoder.h"
 
-namespace wardlux {
+namespace wardlux::testing {
 namespace {
 
-constexpr Color32 kTopColour{220, 30, 40, 255};
-constexpr Color32 kBottomColour{20, 60, 230, 255};
+constexpr engine::Color32 kTopColour{220, 30, 40, 255};
+constexpr engine::Color32 kBottomColour{20, 60, 230, 255};
 
 enum class Content { kTwoColours, kNoise };
 
@@ -25,7 +25,7 @@ std::vector<std::uint8_t> MakeJpeg(int width, int height, int subsampling = TJSA
   std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
   std::uint32_t noise = 12345;
   for (int row = 0; row < height; ++row) {
-    Color32 colour = row < height / 2 ? kTopColour : kBottomColour;
+    engine::Color32 colour = row < height / 2 ? kTopColour : kBottomColour;
     for (int x = 0; x < width; ++x) {
       std::uint8_t* p = rgb.data() + (static_cast<std::size_t>(row) * width + x) * 3;
       for (int channel = 0; channel < 3; ++channel) {
@@ -47,7 +47,7 @@ std::vector<std::uint8_t> MakeJpeg(int width, int height, int subsampling = TJSA
   return bytes;
 }
 
-void ExpectNear(Color32 actual, Color32 expected) {
+void ExpectNear(engine::Color32 actual, engine::Color32 expected) {
   EXPECT_NEAR(actual.r, expected.r, 6);
   EXPECT_NEAR(actual.g, expected.g, 6);
   EXPECT_NEAR(actual.b, expected.b, 6);
@@ -57,9 +57,10 @@ void ExpectNear(Color32 actual, Color32 expected) {
 TEST(JpegDecoderTest, DecodesToOpaqueRgbaBottomRowFirst) {
   for (int subsampling : {TJSAMP_444, TJSAMP_420}) {
     SCOPED_TRACE(subsampling);
-    Result<TexturePtr> decoded = DecodePicture(MakeJpeg(48, 32, subsampling));
+    engine::Result<engine::TexturePtr> decoded =
+        engine::DecodePicture(MakeJpeg(48, 32, subsampling));
     ASSERT_TRUE(decoded.Ok()) << decoded.ErrorMessage();
-    const Texture& texture = **decoded;
+    const engine::Texture& texture = **decoded;
     ASSERT_EQ(texture.Width(), 48);
     ASSERT_EQ(texture.Height(), 32);
     ExpectNear(texture.GetPixel(5, 2), kBottomColour);
@@ -68,9 +69,9 @@ TEST(JpegDecoderTest, DecodesToOpaqueRgbaBottomRowFirst) {
 }
 
 TEST(JpegDecoderTest, DecodesGreyscale) {
-  Result<TexturePtr> decoded = DecodePicture(MakeJpeg(16, 16, TJSAMP_GRAY));
+  engine::Result<engine::TexturePtr> decoded = engine::DecodePicture(MakeJpeg(16, 16, TJSAMP_GRAY));
   ASSERT_TRUE(decoded.Ok()) << decoded.ErrorMessage();
-  Color32 pixel = (*decoded)->GetPixel(3, 3);
+  engine::Color32 pixel = (*decoded)->GetPixel(3, 3);
   EXPECT_EQ(pixel.r, pixel.g);
   EXPECT_EQ(pixel.g, pixel.b);
   EXPECT_EQ(pixel.a, 255);
@@ -79,13 +80,14 @@ TEST(JpegDecoderTest, DecodesGreyscale) {
 TEST(JpegDecoderTest, EveryTruncationFails) {
   std::vector<std::uint8_t> jpeg = MakeJpeg(24, 16);
   for (std::size_t size = 0; size < jpeg.size(); ++size) {
-    Result<TexturePtr> decoded = DecodePicture(std::span<const std::uint8_t>(jpeg.data(), size));
+    engine::Result<engine::TexturePtr> decoded =
+        engine::DecodePicture(std::span<const std::uint8_t>(jpeg.data(), size));
     ASSERT_FALSE(decoded.Ok()) << "prefix of " << size << " of " << jpeg.size() << " bytes";
   }
   // Cut inside the scan data.
   std::vector<std::uint8_t> noise = MakeJpeg(64, 64, TJSAMP_444, Content::kNoise);
-  Result<TexturePtr> cut =
-      DecodePicture(std::span<const std::uint8_t>(noise.data(), noise.size() * 3 / 4));
+  engine::Result<engine::TexturePtr> cut =
+      engine::DecodePicture(std::span<const std::uint8_t>(noise.data(), noise.size() * 3 / 4));
   ASSERT_FALSE(cut.Ok());
   EXPECT_EQ(cut.ErrorMessage(), "JPEG: truncated data");
 }
@@ -108,29 +110,30 @@ std::vector<std::uint8_t> ClaimingSize(std::vector<std::uint8_t> jpeg, std::uint
 
 TEST(JpegDecoderTest, OversizedHeadersAreRefusedBeforeDecoding) {
   std::vector<std::uint8_t> jpeg = MakeJpeg(16, 16);
-  Result<TexturePtr> huge = DecodePicture(ClaimingSize(jpeg, 60000, 60000));
+  engine::Result<engine::TexturePtr> huge = engine::DecodePicture(ClaimingSize(jpeg, 60000, 60000));
   ASSERT_FALSE(huge.Ok());
   EXPECT_EQ(huge.ErrorMessage(),
             "JPEG: picture is 60000 x 60000 pixels, over the limit of 16777216");
 
-  Result<TexturePtr> small = DecodePicture(jpeg, PictureLimits{255});
+  engine::Result<engine::TexturePtr> small =
+      engine::DecodePicture(jpeg, engine::PictureLimits{255});
   ASSERT_FALSE(small.Ok());
   EXPECT_EQ(small.ErrorMessage(), "JPEG: picture is 16 x 16 pixels, over the limit of 255");
-  EXPECT_TRUE(DecodePicture(jpeg, PictureLimits{256}).Ok());
+  EXPECT_TRUE(engine::DecodePicture(jpeg, engine::PictureLimits{256}).Ok());
 }
 
 TEST(JpegDecoderTest, CorruptScanDataFails) {
   std::vector<std::uint8_t> jpeg = MakeJpeg(64, 64, TJSAMP_444, Content::kNoise);
-  ASSERT_TRUE(DecodePicture(jpeg).Ok());
+  ASSERT_TRUE(engine::DecodePicture(jpeg).Ok());
   // A restart marker in a file without restart intervals: libjpeg warns and
   // fills the rest of the picture with grey, which must not pass as a picture.
   std::size_t middle = jpeg.size() * 3 / 4;
   jpeg[middle] = 0xFF;
   jpeg[middle + 1] = 0xD3;
-  Result<TexturePtr> decoded = DecodePicture(jpeg);
+  engine::Result<engine::TexturePtr> decoded = engine::DecodePicture(jpeg);
   ASSERT_FALSE(decoded.Ok());
   EXPECT_EQ(decoded.ErrorMessage().rfind("JPEG: ", 0), 0u) << decoded.ErrorMessage();
 }
 
 }  // namespace
-}  // namespace wardlux
+}  // namespace wardlux::testing

@@ -9,7 +9,7 @@
 
 #include "engine/media/png_encoder.h"
 
-namespace wardlux {
+namespace wardlux::testing {
 namespace {
 
 TEST(PictureDecoderTest, EmptyAndUnknownDataFailWithClearMessages) {
@@ -28,7 +28,7 @@ TEST(PictureDecoderTest, EmptyAndUnknownDataFailWithClearMessages) {
            Case{{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}, "PNG: truncated data"},
            Case{{0xFF, 0xD8, 0xFF}, "JPEG: truncated data, no frame header"},
        }) {
-    Result<TexturePtr> decoded = DecodePicture(c.bytes);
+    engine::Result<engine::TexturePtr> decoded = engine::DecodePicture(c.bytes);
     ASSERT_FALSE(decoded.Ok());
     EXPECT_EQ(decoded.ErrorMessage(), c.message);
   }
@@ -41,22 +41,22 @@ TEST(PictureDecoderTest, GarbageAfterASignatureFails) {
     png.push_back(static_cast<std::uint8_t>(i * 7 + 3));
     jpeg.push_back(static_cast<std::uint8_t>(i * 13 + 1));
   }
-  Result<TexturePtr> notPng = DecodePicture(png);
+  engine::Result<engine::TexturePtr> notPng = engine::DecodePicture(png);
   ASSERT_FALSE(notPng.Ok());
   EXPECT_EQ(notPng.ErrorMessage().rfind("PNG: ", 0), 0u) << notPng.ErrorMessage();
-  Result<TexturePtr> notJpeg = DecodePicture(jpeg);
+  engine::Result<engine::TexturePtr> notJpeg = engine::DecodePicture(jpeg);
   ASSERT_FALSE(notJpeg.Ok());
   EXPECT_EQ(notJpeg.ErrorMessage().rfind("JPEG: ", 0), 0u) << notJpeg.ErrorMessage();
 }
 
 TEST(PictureDecoderTest, TrailingBytesAfterAPngAreIgnored) {
-  TexturePtr texture = Texture::Create(3, 2, {1, 2, 3, 4}).Value();
-  std::vector<std::uint8_t> png = EncodePng(*texture).Value();
+  engine::TexturePtr texture = engine::Texture::Create(3, 2, {1, 2, 3, 4}).Value();
+  std::vector<std::uint8_t> png = engine::EncodePng(*texture).Value();
   png.insert(png.end(), {0, 0, 0, 0});
-  Result<TexturePtr> decoded = DecodePicture(png);
+  engine::Result<engine::TexturePtr> decoded = engine::DecodePicture(png);
   ASSERT_TRUE(decoded.Ok()) << decoded.ErrorMessage();
-  EXPECT_EQ((*decoded)->GetPixel(2, 1), (Color32{1, 2, 3, 4}));
+  EXPECT_EQ((*decoded)->GetPixel(2, 1), (engine::Color32{1, 2, 3, 4}));
 }
 
 }  // namespace
-}  // namespace wardlux
+}  // namespace wardlux::testing

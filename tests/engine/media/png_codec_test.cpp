@@ -11,18 +11,13 @@
 #include "engine/media/png_encoder.h"
 #include "tests/engine/media/png_fixture.h"
 
-namespace wardlux {
+namespace wardlux::testing {
 namespace {
-
-using fixtures::FindChunk;
-using fixtures::MakeChunk;
-using fixtures::PngFixture;
-using fixtures::WritePngWithLibpng;
 
 // Every pixel distinct, alpha included, so a swapped row, column or channel
 // shows.
-TexturePtr PatternTexture(int width, int height) {
-  TexturePtr texture = Texture::Create(width, height).Value();
+engine::TexturePtr PatternTexture(int width, int height) {
+  engine::TexturePtr texture = engine::Texture::Create(width, height).Value();
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       texture->SetPixel(x, y,
@@ -33,13 +28,13 @@ TexturePtr PatternTexture(int width, int height) {
   return texture;
 }
 
-std::vector<std::uint8_t> Encode(const Texture& texture) {
-  Result<std::vector<std::uint8_t>> png = EncodePng(texture);
+std::vector<std::uint8_t> Encode(const engine::Texture& texture) {
+  engine::Result<std::vector<std::uint8_t>> png = engine::EncodePng(texture);
   EXPECT_TRUE(png.Ok()) << png.ErrorMessage();
   return png.Ok() ? *png : std::vector<std::uint8_t>{};
 }
 
-void ExpectSamePixels(const Texture& actual, const Texture& expected) {
+void ExpectSamePixels(const engine::Texture& actual, const engine::Texture& expected) {
   ASSERT_EQ(actual.Width(), expected.Width());
   ASSERT_EQ(actual.Height(), expected.Height());
   for (int y = 0; y < expected.Height(); ++y) {
@@ -52,8 +47,8 @@ void ExpectSamePixels(const Texture& actual, const Texture& expected) {
 TEST(PngCodecTest, RoundTripKeepsEveryPixel) {
   for (auto [width, height] : {std::pair{1, 1}, std::pair{7, 3}, std::pair{3, 17},
                                std::pair{64, 64}, std::pair{585, 559}}) {
-    TexturePtr original = PatternTexture(width, height);
-    Result<TexturePtr> decoded = DecodePicture(Encode(*original));
+    engine::TexturePtr original = PatternTexture(width, height);
+    engine::Result<engine::TexturePtr> decoded = engine::DecodePicture(Encode(*original));
     ASSERT_TRUE(decoded.Ok()) << decoded.ErrorMessage();
     ExpectSamePixels(**decoded, *original);
   }
@@ -62,7 +57,7 @@ TEST(PngCodecTest, RoundTripKeepsEveryPixel) {
 TEST(PngCodecTest, EncoderWritesTheTopRowFirstAsRgba8) {
   // Decoded with libpng's own simplified reader, which knows nothing of our
   // row order.
-  TexturePtr texture = Texture::Create(2, 2, {0, 0, 255, 255}).Value();
+  engine::TexturePtr texture = engine::Texture::Create(2, 2, {0, 0, 255, 255}).Value();
   texture->SetPixel(0, 1, {255, 0, 0, 128});  // top-left
   std::vector<std::uint8_t> png = Encode(*texture);
 
@@ -85,7 +80,7 @@ struct VariantCase {
   std::string name;
   PngFixture fixture;
   // Expected RGBA of each pixel, top row first as written.
-  std::vector<Color32> expected;
+  std::vector<engine::Color32> expected;
 };
 
 PngFixture Fixture(int width, int height, int colorType, int bitDepth,
@@ -151,9 +146,10 @@ std::vector<VariantCase> VariantCases() {
 TEST(PngCodecTest, DecodesEveryColourTypeAndDepthToRgba8BottomRowFirst) {
   for (const VariantCase& c : VariantCases()) {
     SCOPED_TRACE(c.name);
-    Result<TexturePtr> decoded = DecodePicture(WritePngWithLibpng(c.fixture));
+    engine::Result<engine::TexturePtr> decoded =
+        engine::DecodePicture(WritePngWithLibpng(c.fixture));
     ASSERT_TRUE(decoded.Ok()) << decoded.ErrorMessage();
-    const Texture& texture = **decoded;
+    const engine::Texture& texture = **decoded;
     ASSERT_EQ(texture.Width(), c.fixture.width);
     ASSERT_EQ(texture.Height(), c.fixture.height);
     for (int fileRow = 0; fileRow < c.fixture.height; ++fileRow) {
@@ -197,8 +193,8 @@ TEST(PngCodecTest, InterlacedDecodesLikeTheSamePictureNotInterlaced) {
     std::vector<std::uint8_t> interlaced = WritePngWithLibpng(InterlaceFixture(colorType, true));
     std::vector<std::uint8_t> plain = WritePngWithLibpng(InterlaceFixture(colorType, false));
     ASSERT_NE(interlaced, plain);
-    Result<TexturePtr> a = DecodePicture(interlaced);
-    Result<TexturePtr> b = DecodePicture(plain);
+    engine::Result<engine::TexturePtr> a = engine::DecodePicture(interlaced);
+    engine::Result<engine::TexturePtr> b = engine::DecodePicture(plain);
     ASSERT_TRUE(a.Ok()) << a.ErrorMessage();
     ASSERT_TRUE(b.Ok()) << b.ErrorMessage();
     ExpectSamePixels(**a, **b);
@@ -237,7 +233,7 @@ TEST(PngCodecTest, AWrongCrcFailsInImageAndAncillaryChunks) {
                         Case{"IDAT data", badIdatData, "PNG: IDAT: incorrect data check"},
                         Case{"tEXt CRC", badTextCrc, "PNG: tEXt: CRC error"},
                         Case{"IHDR CRC", badIhdrCrc, "PNG: IHDR: CRC error"}}) {
-    Result<TexturePtr> decoded = DecodePicture(c.bytes);
+    engine::Result<engine::TexturePtr> decoded = engine::DecodePicture(c.bytes);
     ASSERT_FALSE(decoded.Ok()) << c.name;
     EXPECT_EQ(decoded.ErrorMessage(), c.message) << c.name;
   }
@@ -246,14 +242,16 @@ TEST(PngCodecTest, AWrongCrcFailsInImageAndAncillaryChunks) {
 TEST(PngCodecTest, EveryTruncationFails) {
   for (int colorType : {PNG_COLOR_TYPE_RGB_ALPHA, PNG_COLOR_TYPE_PALETTE}) {
     std::vector<std::uint8_t> png = WritePngWithLibpng(InterlaceFixture(colorType, true));
-    ASSERT_TRUE(DecodePicture(png).Ok());
+    ASSERT_TRUE(engine::DecodePicture(png).Ok());
     for (std::size_t size = 0; size < png.size(); ++size) {
-      Result<TexturePtr> decoded = DecodePicture(std::span<const std::uint8_t>(png.data(), size));
+      engine::Result<engine::TexturePtr> decoded =
+          engine::DecodePicture(std::span<const std::uint8_t>(png.data(), size));
       ASSERT_FALSE(decoded.Ok()) << "prefix of " << size << " of " << png.size() << " bytes";
     }
   }
   std::vector<std::uint8_t> png = Encode(*PatternTexture(4, 4));
-  Result<TexturePtr> cut = DecodePicture(std::span<const std::uint8_t>(png.data(), png.size() - 1));
+  engine::Result<engine::TexturePtr> cut =
+      engine::DecodePicture(std::span<const std::uint8_t>(png.data(), png.size() - 1));
   ASSERT_FALSE(cut.Ok());
   EXPECT_EQ(cut.ErrorMessage(), "PNG: truncated data");
 }
@@ -279,7 +277,7 @@ TEST(PngCodecTest, OversizedHeadersAreRefusedBeforeDecoding) {
     std::string message;
   };
   for (const Case& c : {
-           Case{40000, 40000, PictureLimits::kDefaultMaxPixels,
+           Case{40000, 40000, engine::PictureLimits::kDefaultMaxPixels,
                 "PNG: picture is 40000 x 40000 pixels, over the limit of 16777216"},
            // Whatever the caller allows, a texture's own ceiling holds.
            Case{0x7FFFFFFF, 0x7FFFFFFF, ~std::uint64_t{0},
@@ -288,18 +286,19 @@ TEST(PngCodecTest, OversizedHeadersAreRefusedBeforeDecoding) {
            Case{100000, 1, 1000, "PNG: picture is 100000 x 1 pixels, over the limit of 1000"},
            Case{0, 7, 1000, "PNG: picture is 0 x 7 pixels, an empty size"},
        }) {
-    Result<TexturePtr> decoded =
-        DecodePicture(ClaimingSize(c.width, c.height), PictureLimits{c.maxPixels});
+    engine::Result<engine::TexturePtr> decoded =
+        engine::DecodePicture(ClaimingSize(c.width, c.height), engine::PictureLimits{c.maxPixels});
     ASSERT_FALSE(decoded.Ok());
     EXPECT_EQ(decoded.ErrorMessage(), c.message);
   }
   // At the limit is allowed.
-  Result<TexturePtr> atLimit = DecodePicture(Encode(*PatternTexture(4, 4)), PictureLimits{16});
+  engine::Result<engine::TexturePtr> atLimit =
+      engine::DecodePicture(Encode(*PatternTexture(4, 4)), engine::PictureLimits{16});
   EXPECT_TRUE(atLimit.Ok()) << atLimit.ErrorMessage();
 }
 
 TEST(PngCodecTest, AHeaderThatClaimsMoreThanTheDataHoldsFails) {
-  Result<TexturePtr> decoded = DecodePicture(ClaimingSize(300, 200));
+  engine::Result<engine::TexturePtr> decoded = engine::DecodePicture(ClaimingSize(300, 200));
   ASSERT_FALSE(decoded.Ok());
   EXPECT_EQ(decoded.ErrorMessage(), "PNG: Not enough image data");
 }
@@ -307,10 +306,10 @@ TEST(PngCodecTest, AHeaderThatClaimsMoreThanTheDataHoldsFails) {
 TEST(PngCodecTest, AFileWithoutAFirstIhdrFails) {
   std::vector<std::uint8_t> png = Encode(*PatternTexture(2, 2));
   png[12] = 'X';
-  Result<TexturePtr> decoded = DecodePicture(png);
+  engine::Result<engine::TexturePtr> decoded = engine::DecodePicture(png);
   ASSERT_FALSE(decoded.Ok());
   EXPECT_EQ(decoded.ErrorMessage(), "PNG: the file does not start with an IHDR header");
 }
 
 }  // namespace
-}  // namespace wardlux
+}  // namespace wardlux::testing

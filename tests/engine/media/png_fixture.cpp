@@ -10,7 +10,7 @@
 
 #include "tests/support/libpng_writer.h"
 
-namespace wardlux::fixtures {
+namespace wardlux::testing {
 namespace {
 
 int Channels(int colorType) {
@@ -105,4 +105,4 @@ std::size_t FindChunk(const std::vector<std::uint8_t>& png, std::string_view typ
   return 0;
 }
 
-}  // namespace wardlux::fixtures
+}  // namespace wardlux::testing

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace wardlux::fixtures {
+namespace wardlux::testing {
 
 struct PngFixture {
   int width = 0;
@@ -35,4 +35,4 @@ std::vector<std::uint8_t> MakeChunk(std::string_view type, const std::vector<std
 // The offset of the first chunk of this type, or 0 if there is none.
 std::size_t FindChunk(const std::vector<std::uint8_t>& png, std::string_view type);
 
-}  // namespace wardlux::fixtures
+}  // namespace wardlux::testing

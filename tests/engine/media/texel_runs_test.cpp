@@ -9,21 +9,21 @@
 
 #include "engine/media/texture.h"
 
-namespace wardlux {
+namespace wardlux::testing {
 namespace {
 
-constexpr Color32 kRed{255, 0, 0, 255};
-constexpr Color32 kBlue{0, 0, 255, 255};
-constexpr Color32 kClear{0, 0, 0, 0};
+constexpr engine::Color32 kRed{255, 0, 0, 255};
+constexpr engine::Color32 kBlue{0, 0, 255, 255};
+constexpr engine::Color32 kClear{0, 0, 0, 0};
 
 TEST(TexelRunsTest, TellsWhichStretchesOfARowAreOneColour) {
   // Row 0: R R B B B R; row 1: one colour; row 2: clear, then red.
-  const std::vector<Color32> pixels = {
+  const std::vector<engine::Color32> pixels = {
       kRed,   kRed,   kBlue, kBlue, kBlue, kRed,   //
       kBlue,  kBlue,  kBlue, kBlue, kBlue, kBlue,  //
       kClear, kClear, kRed,  kRed,  kRed,  kRed,
   };
-  TexelRuns runs;
+  engine::TexelRuns runs;
   runs.Build(pixels, 6, 3);
   struct Case {
     int y, x0, x1;
@@ -42,9 +42,9 @@ TEST(TexelRunsTest, TellsWhichStretchesOfARowAreOneColour) {
 
 TEST(TexelRunsTest, StretchesLongerThanAByteAreWalked) {
   // 600 red texels with one blue at 400.
-  std::vector<Color32> pixels(600, kRed);
+  std::vector<engine::Color32> pixels(600, kRed);
   pixels[400] = kBlue;
-  TexelRuns runs;
+  engine::TexelRuns runs;
   runs.Build(pixels, 600, 1);
   EXPECT_TRUE(runs.RowIsUniform(0, 0, 399));
   EXPECT_TRUE(runs.RowIsUniform(0, 100, 399));
@@ -56,7 +56,7 @@ TEST(TexelRunsTest, StretchesLongerThanAByteAreWalked) {
 
   // A run of exactly 255 texels ends where it should, whichever side the
   // walk reads it from.
-  std::vector<Color32> edge(300, kRed);
+  std::vector<engine::Color32> edge(300, kRed);
   for (int x = 255; x < 300; ++x)
     edge[x] = kBlue;
   runs.Build(edge, 300, 1);
@@ -66,7 +66,7 @@ TEST(TexelRunsTest, StretchesLongerThanAByteAreWalked) {
 }
 
 TEST(TexelRunsTest, TheTextureVersionGoesUpWithEveryWrite) {
-  TexturePtr texture = Texture::Create(4, 2, kRed).Value();
+  engine::TexturePtr texture = engine::Texture::Create(4, 2, kRed).Value();
   std::uint64_t version = texture->PixelVersion();
   auto changed = [&] {
     const bool up = texture->PixelVersion() > version;
@@ -77,7 +77,7 @@ TEST(TexelRunsTest, TheTextureVersionGoesUpWithEveryWrite) {
   EXPECT_TRUE(changed());
   texture->SetPixel(4, 0, kBlue);
   EXPECT_FALSE(changed()) << "a write outside the picture changes nothing";
-  ASSERT_TRUE(texture->SetPixels(std::vector<Color32>(8, kRed)).Ok());
+  ASSERT_TRUE(texture->SetPixels(std::vector<engine::Color32>(8, kRed)).Ok());
   EXPECT_TRUE(changed());
   EXPECT_FALSE(texture->SetPixels({kRed}).Ok());
   EXPECT_FALSE(changed()) << "a refused array changes nothing";
@@ -91,7 +91,7 @@ TEST(TexelRunsTest, TheTextureVersionGoesUpWithEveryWrite) {
 }
 
 TEST(TexelRunsTest, TheTexturesRunsFollowItsPixels) {
-  TexturePtr texture = Texture::Create(5, 1, kRed).Value();
+  engine::TexturePtr texture = engine::Texture::Create(5, 1, kRed).Value();
   EXPECT_TRUE(texture->RowRuns().RowIsUniform(0, 0, 4));
   texture->SetPixel(2, 0, kBlue);
   EXPECT_FALSE(texture->RowRuns().RowIsUniform(0, 0, 4));
@@ -101,4 +101,4 @@ TEST(TexelRunsTest, TheTexturesRunsFollowItsPixels) {
 }
 
 }  // namespace
-}  // namespace wardlux
+}  // namespace wardlux::testing

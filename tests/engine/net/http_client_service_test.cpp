@@ -18,7 +18,7 @@
 namespace wardlux::testing {
 namespace {
 
-class FeedReader : public ComponentOf<FeedReader> {
+class FeedReader : public engine::ComponentOf<FeedReader> {
  public:
   explicit FeedReader(std::string url) : url_(std::move(url)) {}
 
@@ -31,8 +31,9 @@ class FeedReader : public ComponentOf<FeedReader> {
   void OnStart() override { StartTask(Read()); }
 
  private:
-  Task Read() {
-    HttpRequestPtr request = GetRuntime().Services().Get<HttpClient>().GetText(url_, 10.0);
+  engine::Task Read() {
+    engine::HttpRequestPtr request =
+        GetRuntime().Services().Get<engine::HttpClient>().GetText(url_, 10.0);
     co_await request;
     finished = true;
     succeeded = request->Succeeded();
@@ -48,7 +49,7 @@ class HttpClientServiceTest : public NetServerTest {
   void SetUp() override {
     NetServerTest::SetUp();
     client_ = MakeClient();
-    hook_ = InstallHttpClient(*runtime_.runtime, *client_);
+    hook_ = engine::InstallHttpClient(*runtime_.runtime, *client_);
   }
   void TearDown() override {
     runtime_.runtime.reset();
@@ -58,8 +59,9 @@ class HttpClientServiceTest : public NetServerTest {
 
   FeedReader& OpenSceneWithReader(const std::string& url) {
     FeedReader* reader = nullptr;
-    runtime_.OpenSceneBuiltBy(
-        [&](Scene& scene) { reader = &scene.CreateRoot("Reader").AddComponent<FeedReader>(url); });
+    runtime_.OpenSceneBuiltBy([&](engine::Scene& scene) {
+      reader = &scene.CreateRoot("Reader").AddComponent<FeedReader>(url);
+    });
     return *reader;
   }
 
@@ -74,12 +76,12 @@ class HttpClientServiceTest : public NetServerTest {
   }
 
   TestRuntime runtime_;
-  std::unique_ptr<HttpClient> client_;
+  std::unique_ptr<engine::HttpClient> client_;
   int hook_ = 0;
 };
 
 TEST_F(HttpClientServiceTest, ATaskAwaitsItsRequestThroughThePollHook) {
-  FeedReader& reader = OpenSceneWithReader(Url(ServedHost::kPrimary, kFeedPath));
+  FeedReader& reader = OpenSceneWithReader(Url(tools::ServedHost::kPrimary, kFeedPath));
   runtime_.Frames(1);
   EXPECT_FALSE(reader.finished);
   EXPECT_EQ(client_->InFlightCount(), 1);
@@ -90,7 +92,7 @@ TEST_F(HttpClientServiceTest, ATaskAwaitsItsRequestThroughThePollHook) {
 }
 
 TEST_F(HttpClientServiceTest, TheTaskResumesInTheFrameWhosePollFinishedTheRequest) {
-  FeedReader& reader = OpenSceneWithReader(Url(ServedHost::kPrimary, kFeedPath));
+  FeedReader& reader = OpenSceneWithReader(Url(tools::ServedHost::kPrimary, kFeedPath));
   std::uint64_t frameWithoutTransfers = 0;
   ASSERT_TRUE(RunFramesUntil([&] {
     if (runtime_.runtime->FrameIndex() > 0 && client_->InFlightCount() == 0 &&
@@ -103,10 +105,10 @@ TEST_F(HttpClientServiceTest, TheTaskResumesInTheFrameWhosePollFinishedTheReques
 }
 
 TEST_F(HttpClientServiceTest, ADownloadInFlightEndsWithItsComponent) {
-  FaultRule rule = RuleFor(kFeedPath, FaultAction::kServe);
+  tools::FaultRule rule = RuleFor(kFeedPath, tools::FaultAction::kServe);
   rule.delayMs = 5000;
   SetRule(rule);
-  FeedReader& reader = OpenSceneWithReader(Url(ServedHost::kPrimary, kFeedPath));
+  FeedReader& reader = OpenSceneWithReader(Url(tools::ServedHost::kPrimary, kFeedPath));
   runtime_.Frames(3);
   EXPECT_EQ(client_->InFlightCount(), 1);
   runtime_.runtime->Destroy(reader);
@@ -116,9 +118,9 @@ TEST_F(HttpClientServiceTest, ADownloadInFlightEndsWithItsComponent) {
 }
 
 TEST_F(HttpClientServiceTest, UninstallingStopsThePollsAndWithdrawsTheService) {
-  UninstallHttpClient(*runtime_.runtime, hook_);
-  EXPECT_EQ(runtime_.runtime->Services().Find<HttpClient>(), nullptr);
-  HttpRequestPtr request = client_->GetText("not a url");
+  engine::UninstallHttpClient(*runtime_.runtime, hook_);
+  EXPECT_EQ(runtime_.runtime->Services().Find<engine::HttpClient>(), nullptr);
+  engine::HttpRequestPtr request = client_->GetText("not a url");
   runtime_.Frames(3);
   EXPECT_FALSE(request->IsDone()) << "nothing polls the client any more";
   client_->Poll();

@@ -21,9 +21,9 @@ class HttpFailureTest : public NetServerTest {};
 struct FaultCase {
   const char* name;
   std::string path;
-  std::optional<FaultRule> rule;
-  HttpResponseKind kind;
-  HttpFailure failure;
+  std::optional<tools::FaultRule> rule;
+  engine::HttpResponseKind kind;
+  engine::HttpFailure failure;
   int status;
   // Part of the error text, or the whole of it when exact is set.
   std::string text;
@@ -32,15 +32,15 @@ struct FaultCase {
   std::optional<std::string> body;
 };
 
-FaultRule StatusRule(const std::string& path, int status, std::string body) {
-  FaultRule rule = RuleFor(path, FaultAction::kStatus);
+tools::FaultRule StatusRule(const std::string& path, int status, std::string body) {
+  tools::FaultRule rule = RuleFor(path, tools::FaultAction::kStatus);
   rule.status = status;
   rule.body = std::move(body);
   return rule;
 }
 
-FaultRule ChunkedRule(const std::string& path) {
-  FaultRule rule = RuleFor(path, FaultAction::kChunked);
+tools::FaultRule ChunkedRule(const std::string& path) {
+  tools::FaultRule rule = RuleFor(path, tools::FaultAction::kChunked);
   rule.chunkBytes = 1000;
   return rule;
 }
@@ -50,49 +50,57 @@ const std::string kTooLargeText = "the body is over the limit of 4096 bytes";
 std::vector<FaultCase> FaultCases() {
   return {
       {"error status keeps its page", kFeedPath,
-       StatusRule(kFeedPath, 404, "<h1>No such feed</h1>"), HttpResponseKind::kText,
-       HttpFailure::kHttpError, 404, "HTTP/1.1 404 Not Found", true, "<h1>No such feed</h1>"},
+       StatusRule(kFeedPath, 404, "<h1>No such feed</h1>"), engine::HttpResponseKind::kText,
+       engine::HttpFailure::kHttpError, 404, "HTTP/1.1 404 Not Found", true,
+       "<h1>No such feed</h1>"},
       {"error status on a picture is not decoded", kPicturePath,
-       StatusRule(kPicturePath, 503, "busy"), HttpResponseKind::kPicture, HttpFailure::kHttpError,
-       503, "HTTP/1.1 503 Service Unavailable", true, "busy"},
-      {"missing file", "/no/such/file.json", std::nullopt, HttpResponseKind::kText,
-       HttpFailure::kHttpError, 404, "HTTP/1.1 404 Not Found", true, std::nullopt},
-      {"dropped connection", kFeedPath, RuleFor(kFeedPath, FaultAction::kClose),
-       HttpResponseKind::kText, HttpFailure::kConnectionError, 0, "reply", false, ""},
-      {"truncated body", kAtLimitPath, RuleFor(kAtLimitPath, FaultAction::kTruncate),
-       HttpResponseKind::kText, HttpFailure::kConnectionError, 200, "closed", false, ""},
-      {"truncated picture", kPicturePath, RuleFor(kPicturePath, FaultAction::kTruncate),
-       HttpResponseKind::kPicture, HttpFailure::kConnectionError, 200, "closed", false, ""},
-      {"undecodable picture", kNotAPicturePath, std::nullopt, HttpResponseKind::kPicture,
-       HttpFailure::kDecodeError, 200, "neither PNG nor JPEG", false, std::nullopt},
-      {"over the limit with a length", kOverLimitPath, std::nullopt, HttpResponseKind::kText,
-       HttpFailure::kTooLarge, 200, kTooLargeText, true, ""},
+       StatusRule(kPicturePath, 503, "busy"), engine::HttpResponseKind::kPicture,
+       engine::HttpFailure::kHttpError, 503, "HTTP/1.1 503 Service Unavailable", true, "busy"},
+      {"missing file", "/no/such/file.json", std::nullopt, engine::HttpResponseKind::kText,
+       engine::HttpFailure::kHttpError, 404, "HTTP/1.1 404 Not Found", true, std::nullopt},
+      {"dropped connection", kFeedPath, RuleFor(kFeedPath, tools::FaultAction::kClose),
+       engine::HttpResponseKind::kText, engine::HttpFailure::kConnectionError, 0, "reply", false,
+       ""},
+      {"truncated body", kAtLimitPath, RuleFor(kAtLimitPath, tools::FaultAction::kTruncate),
+       engine::HttpResponseKind::kText, engine::HttpFailure::kConnectionError, 200, "closed", false,
+       ""},
+      {"truncated picture", kPicturePath, RuleFor(kPicturePath, tools::FaultAction::kTruncate),
+       engine::HttpResponseKind::kPicture, engine::HttpFailure::kConnectionError, 200, "closed",
+       false, ""},
+      {"undecodable picture", kNotAPicturePath, std::nullopt, engine::HttpResponseKind::kPicture,
+       engine::HttpFailure::kDecodeError, 200, "neither PNG nor JPEG", false, std::nullopt},
+      {"over the limit with a length", kOverLimitPath, std::nullopt,
+       engine::HttpResponseKind::kText, engine::HttpFailure::kTooLarge, 200, kTooLargeText, true,
+       ""},
       {"over the limit chunked", kOverLimitPath, ChunkedRule(kOverLimitPath),
-       HttpResponseKind::kText, HttpFailure::kTooLarge, 200, kTooLargeText, true, ""},
+       engine::HttpResponseKind::kText, engine::HttpFailure::kTooLarge, 200, kTooLargeText, true,
+       ""},
       {"error page over the limit", kFeedPath,
-       StatusRule(kFeedPath, 500, std::string(kTestBodyLimit + 1, 'x')), HttpResponseKind::kText,
-       HttpFailure::kTooLarge, 500, kTooLargeText, true, ""},
-      {"at the limit with a length", kAtLimitPath, std::nullopt, HttpResponseKind::kText,
-       HttpFailure::kNone, 200, "", true, std::nullopt},
-      {"at the limit chunked", kAtLimitPath, ChunkedRule(kAtLimitPath), HttpResponseKind::kText,
-       HttpFailure::kNone, 200, "", true, std::nullopt},
-      {"picture sent chunked", kPicturePath, ChunkedRule(kPicturePath), HttpResponseKind::kPicture,
-       HttpFailure::kNone, 200, "", true, std::nullopt},
+       StatusRule(kFeedPath, 500, std::string(kTestBodyLimit + 1, 'x')),
+       engine::HttpResponseKind::kText, engine::HttpFailure::kTooLarge, 500, kTooLargeText, true,
+       ""},
+      {"at the limit with a length", kAtLimitPath, std::nullopt, engine::HttpResponseKind::kText,
+       engine::HttpFailure::kNone, 200, "", true, std::nullopt},
+      {"at the limit chunked", kAtLimitPath, ChunkedRule(kAtLimitPath),
+       engine::HttpResponseKind::kText, engine::HttpFailure::kNone, 200, "", true, std::nullopt},
+      {"picture sent chunked", kPicturePath, ChunkedRule(kPicturePath),
+       engine::HttpResponseKind::kPicture, engine::HttpFailure::kNone, 200, "", true, std::nullopt},
   };
 }
 
 TEST_F(HttpFailureTest, EachFaultIsReportedAsItsKind) {
-  HttpClient client(LimitedSettings());
+  engine::HttpClient client(LimitedSettings());
   for (const FaultCase& fault : FaultCases()) {
     SCOPED_TRACE(fault.name);
     Server().ClearRules();
     if (fault.rule)
       SetRule(*fault.rule);
-    HttpRequestPtr request = client.Get(Url(ServedHost::kPrimary, fault.path), fault.kind);
+    engine::HttpRequestPtr request =
+        client.Get(Url(tools::ServedHost::kPrimary, fault.path), fault.kind);
     ASSERT_TRUE(PollUntilDone(client, *request));
     EXPECT_EQ(request->Failure(), fault.failure)
-        << HttpFailureName(request->Failure()) << ": " << request->ErrorText();
-    EXPECT_EQ(request->Succeeded(), fault.failure == HttpFailure::kNone);
+        << engine::HttpFailureName(request->Failure()) << ": " << request->ErrorText();
+    EXPECT_EQ(request->Succeeded(), fault.failure == engine::HttpFailure::kNone);
     EXPECT_EQ(request->Status(), fault.status);
     if (fault.exact) {
       EXPECT_EQ(request->ErrorText(), fault.text);
@@ -105,50 +113,53 @@ TEST_F(HttpFailureTest, EachFaultIsReportedAsItsKind) {
       EXPECT_EQ(request->BodyText(), FileBytes(fault.path));
     }
     EXPECT_EQ(request->Texture() != nullptr,
-              request->Succeeded() && fault.kind == HttpResponseKind::kPicture);
+              request->Succeeded() && fault.kind == engine::HttpResponseKind::kPicture);
   }
 }
 
 TEST_F(HttpFailureTest, ThePictureSizeLimitReachesTheDecoder) {
-  HttpClientSettings settings = ClientSettings();
+  engine::HttpClientSettings settings = ClientSettings();
   settings.maxPicturePixels = 5;  // the picture has 6
-  HttpClient client(settings);
-  HttpRequestPtr request = client.GetPicture(Url(ServedHost::kPrimary, kPicturePath));
+  engine::HttpClient client(settings);
+  engine::HttpRequestPtr request =
+      client.GetPicture(Url(tools::ServedHost::kPrimary, kPicturePath));
   ASSERT_TRUE(PollUntilDone(client, *request));
-  EXPECT_EQ(request->Failure(), HttpFailure::kDecodeError) << request->ErrorText();
+  EXPECT_EQ(request->Failure(), engine::HttpFailure::kDecodeError) << request->ErrorText();
   EXPECT_EQ(request->Status(), 200);
   EXPECT_THAT(request->ErrorText(), HasSubstr("limit"));
   EXPECT_EQ(request->Texture(), nullptr);
 }
 
 TEST_F(HttpFailureTest, AServerSlowerThanTheTimeOutFailsAsAConnectionError) {
-  FaultRule rule = RuleFor(kFeedPath, FaultAction::kServe);
+  tools::FaultRule rule = RuleFor(kFeedPath, tools::FaultAction::kServe);
   rule.delayMs = 5000;
   SetRule(rule);
   auto client = MakeClient();
-  HttpRequestPtr request = client->GetText(Url(ServedHost::kPrimary, kFeedPath), 0.3);
+  engine::HttpRequestPtr request =
+      client->GetText(Url(tools::ServedHost::kPrimary, kFeedPath), 0.3);
   ASSERT_TRUE(PollUntilDone(*client, *request));
-  EXPECT_EQ(request->Failure(), HttpFailure::kConnectionError);
+  EXPECT_EQ(request->Failure(), engine::HttpFailure::kConnectionError);
   EXPECT_THAT(request->ErrorText(), HasSubstr("timed out"));
   EXPECT_EQ(request->BodyText(), "");
 }
 
 TEST_F(HttpFailureTest, TheTimeOutCoversTheWholeBodyNotOnlyTheFirstByte) {
-  FaultRule rule = RuleFor(kLongPath, FaultAction::kSlow);
+  tools::FaultRule rule = RuleFor(kLongPath, tools::FaultAction::kSlow);
   rule.bytesPerSecond = 2000;  // ten seconds for the whole body
   SetRule(rule);
   auto client = MakeClient();
-  HttpRequestPtr request = client->GetText(Url(ServedHost::kPrimary, kLongPath), 1.0);
+  engine::HttpRequestPtr request =
+      client->GetText(Url(tools::ServedHost::kPrimary, kLongPath), 1.0);
   ASSERT_TRUE(PollUntilDone(*client, *request));
-  EXPECT_EQ(request->Failure(), HttpFailure::kConnectionError);
+  EXPECT_EQ(request->Failure(), engine::HttpFailure::kConnectionError);
   EXPECT_THAT(request->ErrorText(), HasSubstr("timed out"));
 }
 
 TEST_F(HttpFailureTest, NoServerListeningIsAConnectionError) {
   auto client = MakeClient();
-  HttpRequestPtr request = client->GetText("http://127.0.0.1:1/feed.json");
+  engine::HttpRequestPtr request = client->GetText("http://127.0.0.1:1/feed.json");
   ASSERT_TRUE(PollUntilDone(*client, *request));
-  EXPECT_EQ(request->Failure(), HttpFailure::kConnectionError);
+  EXPECT_EQ(request->Failure(), engine::HttpFailure::kConnectionError);
   EXPECT_EQ(request->Status(), 0);
   EXPECT_THAT(request->ErrorText(), HasSubstr("127.0.0.1"));
 }
@@ -166,13 +177,13 @@ TEST_F(HttpFailureTest, AnUnusableUrlFailsInTheNextPollWithoutBeingSent) {
   auto client = MakeClient();
   for (const std::string& url : kUrls) {
     SCOPED_TRACE(url);
-    HttpRequestPtr request = client->GetText(url);
+    engine::HttpRequestPtr request = client->GetText(url);
     EXPECT_FALSE(request->IsDone());
     EXPECT_EQ(client->InFlightCount(), 1);
     client->Poll();
     ASSERT_TRUE(request->IsDone());
     EXPECT_FALSE(request->Succeeded());
-    EXPECT_EQ(request->Failure(), HttpFailure::kConnectionError);
+    EXPECT_EQ(request->Failure(), engine::HttpFailure::kConnectionError);
     EXPECT_THAT(request->ErrorText(), StartsWith("bad URL \""));
     EXPECT_EQ(request->Status(), 0);
     EXPECT_EQ(client->InFlightCount(), 0);
@@ -182,7 +193,8 @@ TEST_F(HttpFailureTest, AnUnusableUrlFailsInTheNextPollWithoutBeingSent) {
 
 TEST_F(HttpFailureTest, ControlCharactersOfABadUrlAreEscapedInTheMessage) {
   auto client = MakeClient();
-  HttpRequestPtr request = client->GetText(std::string("https://content.wardlux.com/a\0b\n", 32));
+  engine::HttpRequestPtr request =
+      client->GetText(std::string("https://content.wardlux.com/a\0b\n", 32));
   client->Poll();
   ASSERT_TRUE(request->IsDone());
   EXPECT_EQ(request->ErrorText(),
@@ -192,7 +204,7 @@ TEST_F(HttpFailureTest, ControlCharactersOfABadUrlAreEscapedInTheMessage) {
 
 TEST_F(HttpFailureTest, ALongBadUrlIsShortenedInTheMessage) {
   auto client = MakeClient();
-  HttpRequestPtr request = client->GetText("gopher://" + std::string(5000, 'a'));
+  engine::HttpRequestPtr request = client->GetText("gopher://" + std::string(5000, 'a'));
   client->Poll();
   ASSERT_TRUE(request->IsDone());
   EXPECT_LT(request->ErrorText().size(), 300u);
@@ -201,13 +213,13 @@ TEST_F(HttpFailureTest, ALongBadUrlIsShortenedInTheMessage) {
 
 TEST_F(HttpFailureTest, TheConnectionIsStillUsableAfterAnErrorStatus) {
   auto client = MakeClient();
-  FaultRule rule = StatusRule(kFeedPath, 404, "gone");
+  tools::FaultRule rule = StatusRule(kFeedPath, 404, "gone");
   rule.times = 1;
   SetRule(rule);
-  HttpRequestPtr first = client->GetText(Url(ServedHost::kPrimary, kFeedPath));
+  engine::HttpRequestPtr first = client->GetText(Url(tools::ServedHost::kPrimary, kFeedPath));
   ASSERT_TRUE(PollUntilDone(*client, *first));
   EXPECT_EQ(first->Status(), 404);
-  HttpRequestPtr second = client->GetText(Url(ServedHost::kPrimary, kFeedPath));
+  engine::HttpRequestPtr second = client->GetText(Url(tools::ServedHost::kPrimary, kFeedPath));
   ASSERT_TRUE(PollUntilDone(*client, *second));
   EXPECT_TRUE(second->Succeeded()) << second->ErrorText();
   auto log = Server().Log();

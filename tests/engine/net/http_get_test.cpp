@@ -14,18 +14,18 @@ namespace {
 
 class HttpGetTest : public NetServerTest {};
 
-const ServedHost kBothHosts[] = {ServedHost::kPrimary, ServedHost::kFallback};
+const tools::ServedHost kBothHosts[] = {tools::ServedHost::kPrimary, tools::ServedHost::kFallback};
 
 TEST_F(HttpGetTest, TextGetReturnsTheBodyFromEitherHost) {
   auto client = MakeClient();
-  for (ServedHost host : kBothHosts) {
-    SCOPED_TRACE(std::string(ServedHostName(host)));
+  for (tools::ServedHost host : kBothHosts) {
+    SCOPED_TRACE(std::string(tools::ServedHostName(host)));
     std::string url = Url(host, kFeedPath);
-    HttpRequestPtr request = client->GetText(url);
+    engine::HttpRequestPtr request = client->GetText(url);
     EXPECT_FALSE(request->IsDone()) << "a request finishes in a poll, never inside Get";
     ASSERT_TRUE(PollUntilDone(*client, *request));
     EXPECT_TRUE(request->Succeeded()) << request->ErrorText();
-    EXPECT_EQ(request->Failure(), HttpFailure::kNone);
+    EXPECT_EQ(request->Failure(), engine::HttpFailure::kNone);
     EXPECT_EQ(request->Status(), 200);
     EXPECT_EQ(request->ErrorText(), "");
     EXPECT_EQ(request->BodyText(), kFeedText);
@@ -34,14 +34,14 @@ TEST_F(HttpGetTest, TextGetReturnsTheBodyFromEitherHost) {
   }
   auto log = Server().Log();
   ASSERT_EQ(log.size(), 2u);
-  EXPECT_EQ(log[0].host, ServedHost::kPrimary);
-  EXPECT_EQ(log[1].host, ServedHost::kFallback);
+  EXPECT_EQ(log[0].host, tools::ServedHost::kPrimary);
+  EXPECT_EQ(log[1].host, tools::ServedHost::kFallback);
 }
 
 TEST_F(HttpGetTest, ALeadingByteOrderMarkIsNotPartOfTheText) {
   WriteFile("/bom.json", std::string("\xEF\xBB\xBF") + kFeedText);
   auto client = MakeClient();
-  HttpRequestPtr request = client->GetText(Url(ServedHost::kPrimary, "/bom.json"));
+  engine::HttpRequestPtr request = client->GetText(Url(tools::ServedHost::kPrimary, "/bom.json"));
   ASSERT_TRUE(PollUntilDone(*client, *request));
   ASSERT_TRUE(request->Succeeded()) << request->ErrorText();
   EXPECT_EQ(request->BodyText(), kFeedText);
@@ -50,10 +50,10 @@ TEST_F(HttpGetTest, ALeadingByteOrderMarkIsNotPartOfTheText) {
 
 TEST_F(HttpGetTest, PictureGetDecodesTheBodyIntoATexture) {
   auto client = MakeClient();
-  TexturePtr expected = TestPicture();
-  for (ServedHost host : kBothHosts) {
-    SCOPED_TRACE(std::string(ServedHostName(host)));
-    HttpRequestPtr request = client->GetPicture(Url(host, kPicturePath));
+  engine::TexturePtr expected = TestPicture();
+  for (tools::ServedHost host : kBothHosts) {
+    SCOPED_TRACE(std::string(tools::ServedHostName(host)));
+    engine::HttpRequestPtr request = client->GetPicture(Url(host, kPicturePath));
     ASSERT_TRUE(PollUntilDone(*client, *request));
     ASSERT_TRUE(request->Succeeded()) << request->ErrorText();
     ASSERT_NE(request->Texture(), nullptr);
@@ -71,27 +71,28 @@ TEST_F(HttpGetTest, PictureGetDecodesTheBodyIntoATexture) {
 
 TEST_F(HttpGetTest, TheWwwFormsOfTheHostNamesAreMappedToo) {
   auto client = MakeClient();
-  HttpRequestPtr request =
+  engine::HttpRequestPtr request =
       client->GetText("https://www.content.wardlux.net" + std::string(kFeedPath));
   ASSERT_TRUE(PollUntilDone(*client, *request));
   EXPECT_TRUE(request->Succeeded()) << request->ErrorText();
-  EXPECT_EQ(Server().Log().at(0).host, ServedHost::kFallback);
+  EXPECT_EQ(Server().Log().at(0).host, tools::ServedHost::kFallback);
 }
 
 TEST_F(HttpGetTest, SequentialRequestsToOneHostShareOneConnection) {
   auto client = MakeClient();
   for (int i = 0; i < 3; ++i) {
-    HttpRequestPtr request = client->GetText(Url(ServedHost::kPrimary, kFeedPath));
+    engine::HttpRequestPtr request = client->GetText(Url(tools::ServedHost::kPrimary, kFeedPath));
     ASSERT_TRUE(PollUntilDone(*client, *request));
     ASSERT_TRUE(request->Succeeded()) << request->ErrorText();
   }
-  HttpRequestPtr picture = client->GetPicture(Url(ServedHost::kPrimary, kPicturePath));
+  engine::HttpRequestPtr picture =
+      client->GetPicture(Url(tools::ServedHost::kPrimary, kPicturePath));
   ASSERT_TRUE(PollUntilDone(*client, *picture));
   ASSERT_TRUE(picture->Succeeded()) << picture->ErrorText();
 
   auto log = Server().Log();
   ASSERT_EQ(log.size(), 4u);
-  for (const LoggedRequest& entry : log) {
+  for (const tools::LoggedRequest& entry : log) {
     EXPECT_EQ(entry.remotePort, log[0].remotePort) << "request " << entry.sequence;
   }
 }
@@ -101,24 +102,25 @@ TEST_F(HttpGetTest, SeparateClientsUseSeparateConnections) {
   std::set<int> ports;
   for (int i = 0; i < 2; ++i) {
     auto client = MakeClient();
-    HttpRequestPtr request = client->GetText(Url(ServedHost::kPrimary, kFeedPath));
+    engine::HttpRequestPtr request = client->GetText(Url(tools::ServedHost::kPrimary, kFeedPath));
     ASSERT_TRUE(PollUntilDone(*client, *request));
     ASSERT_TRUE(request->Succeeded()) << request->ErrorText();
   }
-  for (const LoggedRequest& entry : Server().Log())
+  for (const tools::LoggedRequest& entry : Server().Log())
     ports.insert(entry.remotePort);
   EXPECT_EQ(ports.size(), 2u);
 }
 
 TEST_F(HttpGetTest, RequestsInFlightTogetherAllFinish) {
   auto client = MakeClient();
-  std::vector<HttpRequestPtr> requests;
+  std::vector<engine::HttpRequestPtr> requests;
   for (int i = 0; i < 6; ++i) {
-    requests.push_back(i % 2 == 0 ? client->GetText(Url(kBothHosts[(i / 2) % 2], kFeedPath))
-                                  : client->GetPicture(Url(ServedHost::kFallback, kPicturePath)));
+    requests.push_back(i % 2 == 0
+                           ? client->GetText(Url(kBothHosts[(i / 2) % 2], kFeedPath))
+                           : client->GetPicture(Url(tools::ServedHost::kFallback, kPicturePath)));
   }
   EXPECT_EQ(client->InFlightCount(), 6);
-  for (const HttpRequestPtr& request : requests) {
+  for (const engine::HttpRequestPtr& request : requests) {
     ASSERT_TRUE(PollUntilDone(*client, *request));
     EXPECT_TRUE(request->Succeeded()) << request->Url() << ": " << request->ErrorText();
   }
@@ -128,7 +130,8 @@ TEST_F(HttpGetTest, RequestsInFlightTogetherAllFinish) {
 
 TEST_F(HttpGetTest, ATimeOutLongerThanTheTransferChangesNothing) {
   auto client = MakeClient();
-  HttpRequestPtr request = client->GetText(Url(ServedHost::kPrimary, kFeedPath), 30.0);
+  engine::HttpRequestPtr request =
+      client->GetText(Url(tools::ServedHost::kPrimary, kFeedPath), 30.0);
   ASSERT_TRUE(PollUntilDone(*client, *request));
   EXPECT_TRUE(request->Succeeded()) << request->ErrorText();
   EXPECT_EQ(request->BodyText(), kFeedText);

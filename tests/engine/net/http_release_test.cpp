@@ -18,12 +18,12 @@ class HttpReleaseTest : public NetServerTest {
  protected:
   // Serves kLongPath so slowly that it stays in flight for the whole test.
   void MakeLongBodySlow() {
-    FaultRule rule = RuleFor(kLongPath, FaultAction::kSlow);
+    tools::FaultRule rule = RuleFor(kLongPath, tools::FaultAction::kSlow);
     rule.bytesPerSecond = 500;
     SetRule(rule);
   }
   // Polls until the first bytes of the body have arrived.
-  static bool PollUntilBodyStarts(HttpClient& client, const HttpRequest& request) {
+  static bool PollUntilBodyStarts(engine::HttpClient& client, const engine::HttpRequest& request) {
     for (int frame = 0; frame < 20000; ++frame) {
       client.Poll();
       if (!request.BodyText().empty() || request.IsDone())
@@ -37,13 +37,13 @@ class HttpReleaseTest : public NetServerTest {
 TEST_F(HttpReleaseTest, ReleaseInFlightStopsTheTransferAndFreesTheBody) {
   MakeLongBodySlow();
   auto client = MakeClient();
-  HttpRequestPtr request = client->GetText(Url(ServedHost::kPrimary, kLongPath));
+  engine::HttpRequestPtr request = client->GetText(Url(tools::ServedHost::kPrimary, kLongPath));
   ASSERT_TRUE(PollUntilBodyStarts(*client, *request));
 
   request->Release();
   EXPECT_TRUE(request->IsDone());
   EXPECT_FALSE(request->Succeeded());
-  EXPECT_EQ(request->Failure(), HttpFailure::kConnectionError);
+  EXPECT_EQ(request->Failure(), engine::HttpFailure::kConnectionError);
   EXPECT_EQ(request->ErrorText(), "the request was released before it finished");
   EXPECT_EQ(request->BodyText(), "");
   EXPECT_EQ(client->InFlightCount(), 0);
@@ -55,17 +55,18 @@ TEST_F(HttpReleaseTest, ReleaseInFlightStopsTheTransferAndFreesTheBody) {
 
   // The client carries on with other requests.
   Server().ClearRules();
-  HttpRequestPtr next = client->GetText(Url(ServedHost::kPrimary, kFeedPath));
+  engine::HttpRequestPtr next = client->GetText(Url(tools::ServedHost::kPrimary, kFeedPath));
   ASSERT_TRUE(PollUntilDone(*client, *next));
   EXPECT_TRUE(next->Succeeded()) << next->ErrorText();
 }
 
 TEST_F(HttpReleaseTest, ReleaseAfterTheEndFreesTheBodyAndTextureAndKeepsTheOutcome) {
   auto client = MakeClient();
-  HttpRequestPtr request = client->GetPicture(Url(ServedHost::kPrimary, "/icons/1.png"));
+  engine::HttpRequestPtr request =
+      client->GetPicture(Url(tools::ServedHost::kPrimary, "/icons/1.png"));
   ASSERT_TRUE(PollUntilDone(*client, *request));
   ASSERT_TRUE(request->Succeeded()) << request->ErrorText();
-  std::weak_ptr<Texture> texture = request->Texture();
+  std::weak_ptr<engine::Texture> texture = request->Texture();
 
   request->Release();
   EXPECT_TRUE(texture.expired());
@@ -79,8 +80,8 @@ TEST_F(HttpReleaseTest, ReleaseAfterTheEndFreesTheBodyAndTextureAndKeepsTheOutco
 TEST_F(HttpReleaseTest, DroppingTheLastPointerInFlightCancelsTheTransfer) {
   MakeLongBodySlow();
   auto client = MakeClient();
-  HttpRequestPtr request = client->GetText(Url(ServedHost::kPrimary, kLongPath));
-  HttpRequestPtr other = client->GetText(Url(ServedHost::kFallback, kFeedPath));
+  engine::HttpRequestPtr request = client->GetText(Url(tools::ServedHost::kPrimary, kLongPath));
+  engine::HttpRequestPtr other = client->GetText(Url(tools::ServedHost::kFallback, kFeedPath));
   ASSERT_TRUE(PollUntilBodyStarts(*client, *request));
   int inFlight = client->InFlightCount();
   request.reset();
@@ -92,8 +93,8 @@ TEST_F(HttpReleaseTest, DroppingTheLastPointerInFlightCancelsTheTransfer) {
 
 TEST_F(HttpReleaseTest, DroppingARequestBeforeItWasEverPolledIsSafe) {
   auto client = MakeClient();
-  HttpRequestPtr sent = client->GetText(Url(ServedHost::kPrimary, kFeedPath));
-  HttpRequestPtr refused = client->GetText("ftp://content.wardlux.com/");
+  engine::HttpRequestPtr sent = client->GetText(Url(tools::ServedHost::kPrimary, kFeedPath));
+  engine::HttpRequestPtr refused = client->GetText("ftp://content.wardlux.com/");
   EXPECT_EQ(client->InFlightCount(), 2);
   sent.reset();
   refused.reset();
@@ -105,15 +106,15 @@ TEST_F(HttpReleaseTest, DroppingARequestBeforeItWasEverPolledIsSafe) {
 TEST_F(HttpReleaseTest, RequestsOutliveTheirClient) {
   MakeLongBodySlow();
   auto client = MakeClient();
-  HttpRequestPtr slow = client->GetText(Url(ServedHost::kPrimary, kLongPath));
-  HttpRequestPtr refused = client->GetText("not a url");
+  engine::HttpRequestPtr slow = client->GetText(Url(tools::ServedHost::kPrimary, kLongPath));
+  engine::HttpRequestPtr refused = client->GetText("not a url");
   ASSERT_TRUE(PollUntilBodyStarts(*client, *slow));
-  HttpRequestPtr unpolled = client->GetText(Url(ServedHost::kFallback, kFeedPath));
+  engine::HttpRequestPtr unpolled = client->GetText(Url(tools::ServedHost::kFallback, kFeedPath));
   client.reset();
 
-  for (const HttpRequestPtr& request : {slow, unpolled}) {
+  for (const engine::HttpRequestPtr& request : {slow, unpolled}) {
     EXPECT_TRUE(request->IsDone());
-    EXPECT_EQ(request->Failure(), HttpFailure::kConnectionError);
+    EXPECT_EQ(request->Failure(), engine::HttpFailure::kConnectionError);
     EXPECT_EQ(request->ErrorText(), "the HTTP client was shut down before the request finished");
     request->Release();
   }

@@ -14,57 +14,59 @@ using ::testing::HasSubstr;
 
 class HttpTlsTest : public NetServerTest {
  protected:
-  HttpRequestPtr FetchFeed(const HttpClientSettings& settings, const std::string& url) {
-    HttpClient client(settings);
-    HttpRequestPtr request = client.GetText(url);
+  engine::HttpRequestPtr FetchFeed(const engine::HttpClientSettings& settings,
+                                   const std::string& url) {
+    engine::HttpClient client(settings);
+    engine::HttpRequestPtr request = client.GetText(url);
     EXPECT_TRUE(PollUntilDone(client, *request));
     return request;
   }
 };
 
 TEST_F(HttpTlsTest, TheServersCaFileMakesItsCertificateTrusted) {
-  HttpRequestPtr request = FetchFeed(ClientSettings(), Url(ServedHost::kPrimary, kFeedPath));
+  engine::HttpRequestPtr request =
+      FetchFeed(ClientSettings(), Url(tools::ServedHost::kPrimary, kFeedPath));
   EXPECT_TRUE(request->Succeeded()) << request->ErrorText();
 }
 
 TEST_F(HttpTlsTest, WithoutTheCaFileTheCertificateIsRefused) {
-  HttpClientSettings settings = ClientSettings();
+  engine::HttpClientSettings settings = ClientSettings();
   settings.caFile.clear();
-  HttpRequestPtr request = FetchFeed(settings, Url(ServedHost::kPrimary, kFeedPath));
-  EXPECT_EQ(request->Failure(), HttpFailure::kConnectionError);
+  engine::HttpRequestPtr request = FetchFeed(settings, Url(tools::ServedHost::kPrimary, kFeedPath));
+  EXPECT_EQ(request->Failure(), engine::HttpFailure::kConnectionError);
   EXPECT_EQ(request->Status(), 0);
   EXPECT_THAT(request->ErrorText(), HasSubstr("certificate"));
   EXPECT_TRUE(Server().Log().empty()) << "no request may go out over an unverified connection";
 }
 
 TEST_F(HttpTlsTest, AHostNameTheCertificateDoesNotNameIsRefused) {
-  HttpClientSettings settings = ClientSettings();
+  engine::HttpClientSettings settings = ClientSettings();
   settings.connectTo.push_back("other.example.org:443:127.0.0.1:" +
-                               std::to_string(Server().Port(ServedHost::kPrimary)));
-  HttpRequestPtr request =
+                               std::to_string(Server().Port(tools::ServedHost::kPrimary)));
+  engine::HttpRequestPtr request =
       FetchFeed(settings, "https://other.example.org" + std::string(kFeedPath));
-  EXPECT_EQ(request->Failure(), HttpFailure::kConnectionError);
+  EXPECT_EQ(request->Failure(), engine::HttpFailure::kConnectionError);
   EXPECT_THAT(request->ErrorText(), HasSubstr("other.example.org"));
   EXPECT_TRUE(Server().Log().empty());
 }
 
 TEST_F(HttpTlsTest, AMissingCaFileFailsTheRequestClearly) {
-  HttpClientSettings settings = ClientSettings();
+  engine::HttpClientSettings settings = ClientSettings();
   settings.caFile = "/no/such/ca.pem";
-  HttpRequestPtr request = FetchFeed(settings, Url(ServedHost::kPrimary, kFeedPath));
-  EXPECT_EQ(request->Failure(), HttpFailure::kConnectionError);
+  engine::HttpRequestPtr request = FetchFeed(settings, Url(tools::ServedHost::kPrimary, kFeedPath));
+  EXPECT_EQ(request->Failure(), engine::HttpFailure::kConnectionError);
   EXPECT_THAT(request->ErrorText(), HasSubstr("/no/such/ca.pem"));
 }
 
 TEST_F(HttpTlsTest, PlainHttpNeedsNoCertificate) {
-  ContentServerOptions options = ServerOptions();
-  options.transport = Transport::kHttp;
+  tools::ContentServerOptions options = ServerOptions();
+  options.transport = tools::Transport::kHttp;
   RestartServer(options);
   ASSERT_FALSE(HasFatalFailure());
-  HttpClientSettings settings = ClientSettings();
-  std::string url = Url(ServedHost::kFallback, kFeedPath);
+  engine::HttpClientSettings settings = ClientSettings();
+  std::string url = Url(tools::ServedHost::kFallback, kFeedPath);
   ASSERT_THAT(url, ::testing::StartsWith("http://"));
-  HttpRequestPtr request = FetchFeed(settings, url);
+  engine::HttpRequestPtr request = FetchFeed(settings, url);
   EXPECT_TRUE(request->Succeeded()) << request->ErrorText();
   EXPECT_EQ(request->BodyText(), kFeedText);
 }

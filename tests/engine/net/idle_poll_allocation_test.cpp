@@ -17,10 +17,10 @@ class IdlePollAllocationTest : public NetServerTest {};
 TEST_F(IdlePollAllocationTest, PollingWithNothingInFlightAllocatesNothing) {
   auto client = MakeClient();
   // Warm up: a connection sits in the cache, a refusal came and went.
-  HttpRequestPtr request = client->GetText(Url(ServedHost::kPrimary, kFeedPath));
+  engine::HttpRequestPtr request = client->GetText(Url(tools::ServedHost::kPrimary, kFeedPath));
   ASSERT_TRUE(PollUntilDone(*client, *request));
   ASSERT_TRUE(request->Succeeded()) << request->ErrorText();
-  HttpRequestPtr refused = client->GetText("not a url");
+  engine::HttpRequestPtr refused = client->GetText("not a url");
   client->Poll();
   ASSERT_TRUE(refused->IsDone());
 

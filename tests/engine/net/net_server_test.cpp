@@ -25,7 +25,7 @@ std::string Filler(std::uint64_t size) {
 
 NetServerTest::NetServerTest() {
   WriteFile(kFeedPath, kFeedText);
-  std::vector<std::uint8_t> png = EncodePng(*TestPicture()).Value();
+  std::vector<std::uint8_t> png = engine::EncodePng(*TestPicture()).Value();
   WriteFile(kPicturePath, std::string(png.begin(), png.end()));
   WriteFile(kNotAPicturePath, "<html>not a picture</html>");
   WriteFile(kAtLimitPath, Filler(kTestBodyLimit));
@@ -33,18 +33,18 @@ NetServerTest::NetServerTest() {
   WriteFile(kLongPath, Filler(20000));
 }
 
-HttpClientSettings NetServerTest::LimitedSettings() {
-  HttpClientSettings settings = ClientSettings();
+engine::HttpClientSettings NetServerTest::LimitedSettings() {
+  engine::HttpClientSettings settings = ClientSettings();
   settings.maxBodyBytes = kTestBodyLimit;
   return settings;
 }
 
-void NetServerTest::SetRule(const FaultRule& rule) {
-  Status status = Server().SetRules({rule});
+void NetServerTest::SetRule(const tools::FaultRule& rule) {
+  engine::Status status = Server().SetRules({rule});
   ASSERT_TRUE(status.Ok()) << status.ErrorMessage();
 }
 
-bool PollUntilDone(HttpClient& client, const HttpRequest& request, int maxFrames) {
+bool PollUntilDone(engine::HttpClient& client, const engine::HttpRequest& request, int maxFrames) {
   for (int frame = 0; frame < maxFrames && !request.IsDone(); ++frame) {
     client.Poll();
     if (!request.IsDone())
@@ -53,8 +53,8 @@ bool PollUntilDone(HttpClient& client, const HttpRequest& request, int maxFrames
   return request.IsDone();
 }
 
-FaultRule RuleFor(const std::string& path, FaultAction action) {
-  FaultRule rule;
+tools::FaultRule RuleFor(const std::string& path, tools::FaultAction action) {
+  tools::FaultRule rule;
   rule.path = path;
   rule.action = action;
   return rule;

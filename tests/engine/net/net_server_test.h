@@ -14,14 +14,14 @@
 #include "engine/net/http_client.h"
 #include "tests/support/content_folder_fixture.h"
 
-namespace wardlux {
+namespace wardlux::testing {
 
 // Failure kinds by name in test messages.
-inline void PrintTo(HttpFailure failure, std::ostream* out) {
-  *out << HttpFailureName(failure);
+inline void PrintTo(engine::HttpFailure failure, std::ostream* out) {
+  *out << engine::HttpFailureName(failure);
 }
 
-}  // namespace wardlux
+}  // namespace wardlux::testing
 
 namespace wardlux::testing {
 
@@ -43,21 +43,22 @@ class NetServerTest : public ContentFolderFixture {
   NetServerTest();
 
   // ClientSettings() with a body limit of kTestBodyLimit bytes.
-  HttpClientSettings LimitedSettings();
-  std::unique_ptr<HttpClient> MakeClient() {
-    return std::make_unique<HttpClient>(ClientSettings());
+  engine::HttpClientSettings LimitedSettings();
+  std::unique_ptr<engine::HttpClient> MakeClient() {
+    return std::make_unique<engine::HttpClient>(ClientSettings());
   }
 
   // Sets one fault rule; the test fails when the server refuses it.
-  void SetRule(const FaultRule& rule);
+  void SetRule(const tools::FaultRule& rule);
 };
 
 // Polls once a frame (a millisecond apart, so the loop does not spin) until
 // the request is done or the frame budget is used up; returns whether it is
 // done. The budget is generous: frames follow real network time here.
-bool PollUntilDone(HttpClient& client, const HttpRequest& request, int maxFrames = 20000);
+bool PollUntilDone(engine::HttpClient& client, const engine::HttpRequest& request,
+                   int maxFrames = 20000);
 
 // A rule for `path` on any host with `action`.
-FaultRule RuleFor(const std::string& path, FaultAction action);
+tools::FaultRule RuleFor(const std::string& path, tools::FaultAction action);
 
 }  // namespace wardlux::testing

@@ -6,8 +6,8 @@
 
 namespace wardlux::testing {
 
-inline TexturePtr TestPicture() {
-  TexturePtr picture = Texture::Create(3, 2).Value();
+inline engine::TexturePtr TestPicture() {
+  engine::TexturePtr picture = engine::Texture::Create(3, 2).Value();
   picture->SetPixel(0, 0, {255, 0, 0, 255});
   picture->SetPixel(1, 0, {0, 255, 0, 255});
   picture->SetPixel(2, 0, {0, 0, 255, 255});

@@ -21,22 +21,16 @@
 #include "tests/support/pixel_map.h"
 #include "tests/support/test_fonts.h"
 
-namespace wardlux {
+namespace wardlux::testing {
 namespace {
-
-using testing::kBlack;
-using testing::kDejaVuSans;
-using testing::kDejaVuSansBold;
-using testing::kDejaVuSansMono;
-using testing::kDejaVuSerif;
 
 constexpr int kSize = 24;
 constexpr char32_t kGrinningFace = U'\U0001F600';  // DejaVu Sans has it, Mono not
 constexpr char32_t kIdeograph = U'\u4E2D';         // no DejaVu face has it
 
 // A font set whose regular chain is `faces`, in that order.
-std::unique_ptr<FontSet> Chain(std::vector<FontFile> faces) {
-  auto loaded = FontSet::LoadFiles(FontPaths{std::move(faces), {kDejaVuSansBold}});
+std::unique_ptr<engine::FontSet> Chain(std::vector<engine::FontFile> faces) {
+  auto loaded = engine::FontSet::LoadFiles(engine::FontPaths{std::move(faces), {kDejaVuSansBold}});
   EXPECT_TRUE(loaded.Ok()) << (loaded.Ok() ? "" : loaded.ErrorMessage());
   return loaded.Ok() ? std::move(loaded).Value() : nullptr;
 }
@@ -54,23 +48,23 @@ std::string Utf8(char32_t c) {
 }
 
 // `text` drawn in white on black at the upper left of a 60 x 40 frame.
-Framebuffer Drawn(FontChain& fonts, std::string_view text) {
-  Framebuffer framebuffer(60, 40, kBlack);
-  TextLayout layout;
-  TextStyle style;
+engine::Framebuffer Drawn(engine::FontChain& fonts, std::string_view text) {
+  engine::Framebuffer framebuffer(60, 40, kBlack);
+  engine::TextLayout layout;
+  engine::TextStyle style;
   style.pixelSize = kSize;
   layout.Layout(fonts, text, style, {60, 40});
-  Painter painter(framebuffer);
-  DrawText(painter, layout, {}, Color::White());
+  engine::Painter painter(framebuffer);
+  engine::DrawText(painter, layout, {}, engine::Color::White());
   return framebuffer;
 }
 
-bool SamePixels(const Framebuffer& a, const Framebuffer& b) {
+bool SamePixels(const engine::Framebuffer& a, const engine::Framebuffer& b) {
   return std::ranges::equal(a.Pixels(), b.Pixels());
 }
 
-bool HasInk(const Framebuffer& framebuffer) {
-  return std::ranges::any_of(framebuffer.Pixels(), [](Color32 p) { return p.r > 64; });
+bool HasInk(const engine::Framebuffer& framebuffer) {
+  return std::ranges::any_of(framebuffer.Pixels(), [](engine::Color32 p) { return p.r > 64; });
 }
 
 TEST(FontChainTest, ACodePointTheFirstFaceLacksComesFromTheNextFaceThatHasIt) {
@@ -78,10 +72,10 @@ TEST(FontChainTest, ACodePointTheFirstFaceLacksComesFromTheNextFaceThatHasIt) {
   auto mono = Chain({kDejaVuSansMono});
   auto sans = Chain({kDejaVuSans});
   ASSERT_TRUE(monoThenSans && mono && sans);
-  FontChain& chain = monoThenSans->Regular();
+  engine::FontChain& chain = monoThenSans->Regular();
   ASSERT_FALSE(chain.Primary().HasGlyph(kGrinningFace));
 
-  const ChainGlyph face = chain.GetGlyph(kSize, kGrinningFace);
+  const engine::ChainGlyph face = chain.GetGlyph(kSize, kGrinningFace);
   EXPECT_EQ(face.face, 1u);
   EXPECT_NE(face.glyph->index, 0u);
   EXPECT_EQ(face.glyph, &chain.Faces()[1]->GetGlyph(kSize, kGrinningFace));
@@ -91,7 +85,7 @@ TEST(FontChainTest, ACodePointTheFirstFaceLacksComesFromTheNextFaceThatHasIt) {
   EXPECT_EQ(chain.GetGlyph(kSize, U'A').face, 0u);
 
   // On screen: the second face's glyph, not the first face's box.
-  const Framebuffer drawn = Drawn(chain, Utf8(kGrinningFace));
+  const engine::Framebuffer drawn = Drawn(chain, Utf8(kGrinningFace));
   EXPECT_TRUE(SamePixels(drawn, Drawn(sans->Regular(), Utf8(kGrinningFace))));
   EXPECT_FALSE(SamePixels(drawn, Drawn(mono->Regular(), Utf8(kGrinningFace))));
 }
@@ -101,15 +95,15 @@ TEST(FontChainTest, ACodePointNoFaceHasShowsTheFirstFacesBox) {
   auto sans = Chain({kDejaVuSans});
   auto mono = Chain({kDejaVuSansMono});
   ASSERT_TRUE(sansThenMono && sans && mono);
-  FontChain& chain = sansThenMono->Regular();
+  engine::FontChain& chain = sansThenMono->Regular();
   EXPECT_FALSE(chain.HasGlyph(kIdeograph));
 
-  const ChainGlyph box = chain.GetGlyph(kSize, kIdeograph);
+  const engine::ChainGlyph box = chain.GetGlyph(kSize, kIdeograph);
   EXPECT_EQ(box.face, 0u);
   EXPECT_EQ(box.glyph->index, 0u);
   EXPECT_EQ(box.glyph, &chain.Primary().GetGlyph(kSize, kIdeograph));
 
-  const Framebuffer drawn = Drawn(chain, Utf8(kIdeograph));
+  const engine::Framebuffer drawn = Drawn(chain, Utf8(kIdeograph));
   EXPECT_TRUE(HasInk(drawn));
   EXPECT_TRUE(SamePixels(drawn, Drawn(sans->Regular(), Utf8(kIdeograph))));
   EXPECT_FALSE(SamePixels(drawn, Drawn(mono->Regular(), Utf8(kIdeograph))))
@@ -119,7 +113,7 @@ TEST(FontChainTest, ACodePointNoFaceHasShowsTheFirstFacesBox) {
 TEST(FontChainTest, KerningAppliesOnlyBetweenGlyphsOfOneFace) {
   struct Case {
     const char* name;
-    std::vector<FontFile> faces;
+    std::vector<engine::FontFile> faces;
     char32_t left;
     char32_t right;
     bool kerned;
@@ -145,22 +139,23 @@ TEST(FontChainTest, KerningAppliesOnlyBetweenGlyphsOfOneFace) {
     SCOPED_TRACE(c.name);
     auto set = Chain(c.faces);
     ASSERT_TRUE(set);
-    FontChain& chain = set->Regular();
-    const ChainGlyph left = chain.GetGlyph(kSize, c.left);
-    const ChainGlyph right = chain.GetGlyph(kSize, c.right);
+    engine::FontChain& chain = set->Regular();
+    const engine::ChainGlyph left = chain.GetGlyph(kSize, c.left);
+    const engine::ChainGlyph right = chain.GetGlyph(kSize, c.right);
     ASSERT_NE(left.glyph->index, 0u);
     ASSERT_NE(right.glyph->index, 0u);
     ASSERT_EQ(left.face == right.face, c.kerned);
-    const Font& leftFace = *chain.Faces()[left.face];
-    const Font& rightFace = *chain.Faces()[right.face];
+    const engine::Font& leftFace = *chain.Faces()[left.face];
+    const engine::Font& rightFace = *chain.Faces()[right.face];
     const float ownKerning = leftFace.Kerning(kSize, *left.glyph, *right.glyph);
     ASSERT_TRUE(ownKerning != 0 || rightFace.Kerning(kSize, *left.glyph, *right.glyph) != 0)
         << "the pair's glyph indices kern in one of the faces";
 
-    TextStyle style;
+    engine::TextStyle style;
     style.pixelSize = kSize;
-    TextLayout layout;
-    const float width = MeasureText(chain, Utf8(c.left) + Utf8(c.right), style, INFINITY, layout).x;
+    engine::TextLayout layout;
+    const float width =
+        engine::MeasureText(chain, Utf8(c.left) + Utf8(c.right), style, INFINITY, layout).x;
     const float expected =
         left.glyph->advance + right.glyph->advance + (c.kerned ? ownKerning : 0.0f);
     EXPECT_FLOAT_EQ(width, expected);
@@ -171,16 +166,16 @@ TEST(FontChainTest, KerningAppliesOnlyBetweenGlyphsOfOneFace) {
 TEST(FontChainTest, EachCodePointIsLookedUpOncePerSize) {
   auto set = Chain({kDejaVuSansMono, kDejaVuSans});
   ASSERT_TRUE(set);
-  FontChain& chain = set->Regular();
+  engine::FontChain& chain = set->Regular();
   // Glyphs from the first face, from the second and from none.
   const std::string text = "Cache me, Кэш " + Utf8(kGrinningFace) + Utf8(kIdeograph);
   std::set<char32_t> distinct;
   for (std::size_t i = 0; i < text.size();)
-    distinct.insert(DecodeUtf8(text, i));
+    distinct.insert(engine::DecodeUtf8(text, i));
 
-  TextStyle style;
+  engine::TextStyle style;
   style.pixelSize = 21;
-  TextLayout layout;
+  engine::TextLayout layout;
   layout.Layout(chain, text, style, {400, 40});
   const std::size_t resolved = chain.ResolvedCount();
   const std::size_t rendered = chain.RenderedGlyphCount();
@@ -202,23 +197,23 @@ TEST(FontChainTest, ALineJustBelowTheClipStillShowsAGlyphThatReachesAboveTheAsce
   // of its tallest glyph, not by the ascent.
   auto set = Chain({kDejaVuSans});
   ASSERT_TRUE(set);
-  TextStyle style;
+  engine::TextStyle style;
   style.pixelSize = 40;
-  TextLayout layout;
+  engine::TextLayout layout;
   layout.Layout(set->Regular(), "\u01D5", style, {60, 60});
   ASSERT_EQ(layout.Lines().size(), 1u);
-  const FontMetrics& m = layout.Metrics();
+  const engine::FontMetrics& m = layout.Metrics();
   ASSERT_GT(layout.InkAscent(), m.ascent + 2);
 
-  Framebuffer framebuffer(60, 100, kBlack);
-  Painter painter(framebuffer);
+  engine::Framebuffer framebuffer(60, 100, kBlack);
+  engine::Painter painter(framebuffer);
   const int baseline = static_cast<int>(std::floor(layout.Lines()[0].baseline + 0.5f));
   // Only the rows above the ascent and its pixel of slack.
   const int clipBottom = baseline + static_cast<int>(std::floor(m.ascent)) + 2;
-  painter.PushClip(PixelRect{0, clipBottom, 60, 100});
-  DrawText(painter, layout, {}, Color::White());
+  painter.PushClip(engine::PixelRect{0, clipBottom, 60, 100});
+  engine::DrawText(painter, layout, {}, engine::Color::White());
   EXPECT_TRUE(HasInk(framebuffer));
 }
 
 }  // namespace
-}  // namespace wardlux
+}  // namespace wardlux::testing

@@ -15,20 +15,20 @@
 #include "engine/render/font_set.h"
 #include "tests/support/test_fonts.h"
 
-namespace wardlux {
+namespace wardlux::testing {
 namespace {
 
-std::unique_ptr<FontSet> Found(const FontRequest& request) {
-  auto loaded = FontSet::Load(request);
+std::unique_ptr<engine::FontSet> Found(const engine::FontRequest& request) {
+  auto loaded = engine::FontSet::Load(request);
   EXPECT_TRUE(loaded.Ok()) << (loaded.Ok() ? "" : loaded.ErrorMessage());
   return loaded.Ok() ? std::move(loaded).Value() : nullptr;
 }
 
 TEST(FontSetTest, TheFamilyIsFoundByNameInBothWeights) {
-  auto set = Found(FontRequest{});
+  auto set = Found(engine::FontRequest{});
   ASSERT_TRUE(set);
-  const Font& regular = set->Regular().Primary();
-  const Font& bold = set->Bold().Primary();
+  const engine::Font& regular = set->Regular().Primary();
+  const engine::Font& bold = set->Bold().Primary();
   EXPECT_EQ(regular.FamilyName(), "DejaVu Sans");
   EXPECT_EQ(regular.StyleName(), "Book");
   EXPECT_EQ(bold.FamilyName(), "DejaVu Sans");
@@ -40,11 +40,11 @@ TEST(FontSetTest, TheFamilyIsFoundByNameInBothWeights) {
 TEST(FontSetTest, FallbacksFillInWhatTheFamilyLacks) {
   // U+2312 (an arc) is in DejaVu Sans Mono but not in DejaVu Sans.
   constexpr char32_t kArc = U'\u2312';
-  auto set = Found(FontRequest{});
+  auto set = Found(engine::FontRequest{});
   ASSERT_TRUE(set);
-  for (FontChain* chain : {&set->Regular(), &set->Bold()}) {
+  for (engine::FontChain* chain : {&set->Regular(), &set->Bold()}) {
     ASSERT_FALSE(chain->Primary().HasGlyph(kArc));
-    const ChainGlyph arc = chain->GetGlyph(20, kArc);
+    const engine::ChainGlyph arc = chain->GetGlyph(20, kArc);
     EXPECT_NE(arc.glyph->index, 0u);
     EXPECT_GT(arc.face, 0u);
   }
@@ -53,18 +53,18 @@ TEST(FontSetTest, FallbacksFillInWhatTheFamilyLacks) {
 TEST(FontSetTest, FallbacksAreFewDistinctAndOfOtherFamilies) {
   for (std::size_t maxFallbacks : {0, 1, 2, 5}) {
     SCOPED_TRACE(maxFallbacks);
-    FontRequest request;
+    engine::FontRequest request;
     request.maxFallbacks = maxFallbacks;
     request.extraFamilies = {};
     auto set = Found(request);
     ASSERT_TRUE(set);
-    for (FontChain* chain : {&set->Regular(), &set->Bold()}) {
+    for (engine::FontChain* chain : {&set->Regular(), &set->Bold()}) {
       // fonts-dejavu-core alone offers two other families.
       EXPECT_EQ(chain->Faces().size() > 1, maxFallbacks > 0);
       EXPECT_LE(chain->Faces().size(), maxFallbacks + 1);
       std::set<std::pair<std::filesystem::path, long>> files;
       for (std::size_t i = 0; i < chain->Faces().size(); ++i) {
-        const Font& face = *chain->Faces()[i];
+        const engine::Font& face = *chain->Faces()[i];
         EXPECT_TRUE(files.insert({face.Path(), face.FaceIndex()}).second) << face.Path();
         // The family's own other styles are no fallbacks.
         if (i > 0) {
@@ -76,7 +76,7 @@ TEST(FontSetTest, FallbacksAreFewDistinctAndOfOtherFamilies) {
 }
 
 TEST(FontSetTest, ExtraFamiliesComeLastWhenInstalled) {
-  FontRequest request;
+  engine::FontRequest request;
   request.maxFallbacks = 0;
   request.extraFamilies = {"No Such Family Anywhere", "DejaVu Sans Mono"};
   auto set = Found(request);
@@ -89,9 +89,9 @@ TEST(FontSetTest, ExtraFamiliesComeLastWhenInstalled) {
 }
 
 TEST(FontSetTest, AFamilyThatIsNotInstalledIsAnErrorNamingIt) {
-  FontRequest request;
+  engine::FontRequest request;
   request.family = "No Such Family Anywhere";
-  auto set = FontSet::Load(request);
+  auto set = engine::FontSet::Load(request);
   ASSERT_FALSE(set.Ok());
   EXPECT_NE(set.ErrorMessage().find("'No Such Family Anywhere'"), std::string::npos)
       << set.ErrorMessage();
@@ -100,27 +100,28 @@ TEST(FontSetTest, AFamilyThatIsNotInstalledIsAnErrorNamingIt) {
 TEST(FontSetTest, ExplicitFilesMustAllLoadAndEachWeightNeedsOne) {
   struct Case {
     const char* name;
-    FontPaths paths;
+    engine::FontPaths paths;
     std::string inMessage;
   };
   const Case cases[] = {
       {"a missing fallback file",
-       {{testing::kDejaVuSans, FontFile("/nonexistent/Fallback.ttf")}, {testing::kDejaVuSansBold}},
+       {{testing::kDejaVuSans, engine::FontFile("/nonexistent/Fallback.ttf")},
+        {testing::kDejaVuSansBold}},
        "/nonexistent/Fallback.ttf"},
       {"no bold file", {{testing::kDejaVuSans}, {}}, "bold"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto set = FontSet::LoadFiles(c.paths);
+    auto set = engine::FontSet::LoadFiles(c.paths);
     ASSERT_FALSE(set.Ok());
     EXPECT_NE(set.ErrorMessage().find(c.inMessage), std::string::npos) << set.ErrorMessage();
   }
   // A face both weights list is opened once.
-  auto shared = FontSet::LoadFiles({{testing::kDejaVuSans, testing::kDejaVuSansMono},
-                                    {testing::kDejaVuSansBold, testing::kDejaVuSansMono}});
+  auto shared = engine::FontSet::LoadFiles({{testing::kDejaVuSans, testing::kDejaVuSansMono},
+                                            {testing::kDejaVuSansBold, testing::kDejaVuSansMono}});
   ASSERT_TRUE(shared.Ok());
   EXPECT_EQ((*shared)->Regular().Faces()[1], (*shared)->Bold().Faces()[1]);
 }
 
 }  // namespace
-}  // namespace wardlux
+}  // namespace wardlux::testing

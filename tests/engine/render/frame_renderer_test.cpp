@@ -26,21 +26,21 @@ namespace {
 class FrameRendererTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterBuiltinShaders(shaders);
-    auto loaded = FontSet::LoadFiles(DejaVuSansFiles());
+    engine::RegisterBuiltinShaders(shaders);
+    auto loaded = engine::FontSet::LoadFiles(DejaVuSansFiles());
     ASSERT_TRUE(loaded.Ok()) << loaded.ErrorMessage();
     fonts = std::move(loaded).Value();
-    renderer = std::make_unique<FrameRenderer>(shaders, *fonts);
+    renderer = std::make_unique<engine::FrameRenderer>(shaders, *fonts);
   }
 
-  static DrawQuad Solid(Rect rect, Color color) {
-    DrawQuad quad;
-    quad.quad = ScreenQuad::FromRect(rect);
+  static engine::DrawQuad Solid(engine::Rect rect, engine::Color color) {
+    engine::DrawQuad quad;
+    quad.quad = engine::ScreenQuad::FromRect(rect);
     quad.tint = color;
     return quad;
   }
 
-  static int CountPixels(const Framebuffer& frame, Color32 color) {
+  static int CountPixels(const engine::Framebuffer& frame, engine::Color32 color) {
     int count = 0;
     for (int y = 0; y < frame.Height(); ++y) {
       for (int x = 0; x < frame.Width(); ++x)
@@ -49,14 +49,14 @@ class FrameRendererTest : public ::testing::Test {
     return count;
   }
 
-  ShaderRegistry shaders;
-  std::unique_ptr<FontSet> fonts;
-  std::unique_ptr<FrameRenderer> renderer;
-  DrawList list;
+  engine::ShaderRegistry shaders;
+  std::unique_ptr<engine::FontSet> fonts;
+  std::unique_ptr<engine::FrameRenderer> renderer;
+  engine::DrawList list;
 };
 
 TEST_F(FrameRendererTest, PicturesDrawInListOrderInsideTheirClips) {
-  Framebuffer frame(8, 4);
+  engine::Framebuffer frame(8, 4);
   list.AddQuad(Solid({0, 0, 6, 4}, {1, 0, 0, 1}), -1);
   list.AddQuad(Solid({2, 0, 6, 4}, {0, 1, 0, 1}), -1);
   const int clip = list.AddClip({0, 0, 4, 2});
@@ -75,7 +75,7 @@ TEST_F(FrameRendererTest, PicturesDrawInListOrderInsideTheirClips) {
 }
 
 TEST_F(FrameRendererTest, ItemsOutsideTheirClipOrLeftOutAreCountedAsSkipped) {
-  Framebuffer frame(8, 4);
+  engine::Framebuffer frame(8, 4);
   const int empty = list.AddClip({2, 2, 0, 0});
   list.AddQuad(Solid({0, 0, 8, 4}, {1, 0, 0, 1}), empty);
   const int corner = list.AddClip({0, 0, 2, 2});
@@ -90,18 +90,18 @@ TEST_F(FrameRendererTest, ItemsOutsideTheirClipOrLeftOutAreCountedAsSkipped) {
 struct ClearCase {
   const char* name;
   bool withView;
-  ViewClear clear;
-  Color32 expected;
+  engine::ViewClear clear;
+  engine::Color32 expected;
 };
 
 class FrameClearTest : public FrameRendererTest, public ::testing::WithParamInterface<ClearCase> {};
 
 TEST_P(FrameClearTest, TheFrameStartsFromTheFirstViewsClearOrTheClearColour) {
   const ClearCase& c = GetParam();
-  Framebuffer frame(4, 4, kWhite);
+  engine::Framebuffer frame(4, 4, kWhite);
   renderer->SetClearColor({0, 0, 1, 1});
   if (c.withView) {
-    DrawView view;
+    engine::DrawView view;
     view.pixelSize = {4, 4};
     view.clear = c.clear;
     view.background = {0, 1, 0, 1};
@@ -114,49 +114,51 @@ TEST_P(FrameClearTest, TheFrameStartsFromTheFirstViewsClearOrTheClearColour) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FrameClearTest,
-    ::testing::Values(ClearCase{"NoView", false, ViewClear::kSolidColor, kBlue},
-                      ClearCase{"SolidColour", true, ViewClear::kSolidColor, kGreen},
-                      ClearCase{"DepthOnly", true, ViewClear::kDepthOnly, kBlue}),
+    ::testing::Values(ClearCase{"NoView", false, engine::ViewClear::kSolidColor, kBlue},
+                      ClearCase{"SolidColour", true, engine::ViewClear::kSolidColor, kGreen},
+                      ClearCase{"DepthOnly", true, engine::ViewClear::kDepthOnly, kBlue}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FrameRendererTest, MeshesDrawThroughEveryViewAndAMissingShaderIsReportedOnce) {
-  Framebuffer frame(16, 16);
-  DrawView view;
-  view.viewProjection = Matrix4x4::Identity();
+  engine::Framebuffer frame(16, 16);
+  engine::DrawView view;
+  view.viewProjection = engine::Matrix4x4::Identity();
   view.pixelSize = {16, 16};
   view.background = {0, 0, 0, 1};
   list.AddView(view);
   // An identity view and projection: a box pushed half a unit away covers
   // the middle of the screen.
-  MeshPtr box = Mesh::Box();
-  auto material = std::make_shared<Material>("Custom/NotRegistered");
+  engine::MeshPtr box = engine::Mesh::Box();
+  auto material = std::make_shared<engine::Material>("Custom/NotRegistered");
   // Without a camera's projection the faces' winding says nothing of
   // which side is seen.
-  material->SetCulling(CullMode::kOff);
-  list.AddMesh({box.get(), material.get(),
-                Matrix4x4::TRS({0, 0, 0.6f}, Quaternion::Identity(), {1, 1, 0.2f})});
-  Log log;
-  auto capture = std::make_shared<CaptureLogSink>();
+  material->SetCulling(engine::CullMode::kOff);
+  list.AddMesh(
+      {box.get(), material.get(),
+       engine::Matrix4x4::TRS({0, 0, 0.6f}, engine::Quaternion::Identity(), {1, 1, 0.2f})});
+  engine::Log log;
+  auto capture = std::make_shared<engine::CaptureLogSink>();
   log.AddSink(capture);
   renderer->Draw(list, frame, &log);
   renderer->Draw(list, frame, &log);
-  EXPECT_EQ(frame.GetPixel(8, 8), (Color32{255, 0, 255, 255}));
+  EXPECT_EQ(frame.GetPixel(8, 8), (engine::Color32{255, 0, 255, 255}));
   EXPECT_EQ(frame.GetPixel(0, 0), kBlack);
   EXPECT_EQ(renderer->LastFrame().meshes, 1u);
   EXPECT_GT(renderer->LastFrame().triangles, 0u);
-  EXPECT_EQ(
-      capture->CountStartingWith(LogLevel::kError, "No shader named \"Custom/NotRegistered\""), 1u);
+  EXPECT_EQ(capture->CountStartingWith(engine::LogLevel::kError,
+                                       "No shader named \"Custom/NotRegistered\""),
+            1u);
 }
 
 TEST_F(FrameRendererTest, AGlyphRunIsSetInItsBoxAndCutThereWhenAsked) {
-  Framebuffer frame(64, 24);
-  GlyphRun run;
-  run.quad = ScreenQuad::FromRect({0, 0, 64, 24});
+  engine::Framebuffer frame(64, 24);
+  engine::GlyphRun run;
+  run.quad = engine::ScreenQuad::FromRect({0, 0, 64, 24});
   run.localSize = {64, 24};
   run.text = "WWWWWWWWWW";
   run.fontSize = 16;
-  run.wrap = LineWrap::kNone;
-  run.anchor = Alignment::kMiddleLeft;
+  run.wrap = engine::LineWrap::kNone;
+  run.anchor = engine::Alignment::kMiddleLeft;
   list.AddGlyphRun(run, -1);
   renderer->Draw(list, frame);
   const int overflowing = 64 * 24 - CountPixels(frame, kBlack);
@@ -166,9 +168,9 @@ TEST_F(FrameRendererTest, AGlyphRunIsSetInItsBoxAndCutThereWhenAsked) {
   // Cut at a box half as wide, nothing lands right of it.
   list.Clear();
   frame.Clear(kBlack);
-  run.quad = ScreenQuad::FromRect({0, 0, 32, 24});
+  run.quad = engine::ScreenQuad::FromRect({0, 0, 32, 24});
   run.localSize = {32, 24};
-  run.boxClip = BoxClip::kToBox;
+  run.boxClip = engine::BoxClip::kToBox;
   list.AddGlyphRun(run, -1);
   renderer->Draw(list, frame);
   int right = 0;
@@ -190,10 +192,10 @@ TEST_F(FrameRendererTest, AGlyphRunIsSetInItsBoxAndCutThereWhenAsked) {
 
 TEST_F(FrameRendererTest, AtARenderScaleItemsAndClipsShrinkWithTheFrame) {
   renderer->SetRenderScale(0.5f);
-  const FrameSize size = renderer->TargetSize({8, 8});
+  const engine::FrameSize size = renderer->TargetSize({8, 8});
   ASSERT_EQ(size.width, 4);
   ASSERT_EQ(size.height, 4);
-  Framebuffer frame(size.width, size.height);
+  engine::Framebuffer frame(size.width, size.height);
   const int clip = list.AddClip({0, 0, 4, 8});
   list.AddQuad(Solid({0, 0, 8, 4}, {1, 0, 0, 1}), clip);
   renderer->Draw(list, frame);

@@ -8,29 +8,29 @@
 #include "engine/render/shader_registry.h"
 #include "engine/render/texture_sampling.h"
 
-namespace wardlux {
+namespace wardlux::testing {
 namespace {
 
 TEST(MaterialTest, PropertiesByNameAndKind) {
-  Material material("Custom/Anything");
+  engine::Material material("Custom/Anything");
   EXPECT_FALSE(material.HasProperty("_TileX"));
   EXPECT_EQ(material.GetFloat("_TileX"), 0);
   EXPECT_EQ(material.GetTexture("_MaskTex"), nullptr);
-  EXPECT_EQ(material.GetColor("_BaseColor"), Color::Clear());
+  EXPECT_EQ(material.GetColor("_BaseColor"), engine::Color::Clear());
 
   material.SetFloat("_TileX", 5);
   material.SetVector("_OverlayPosition", {0.5f, 0.5f, 0, 0});
   material.SetColor("_BaseColor", {1, 0.5f, 0.25f, 1});
-  TexturePtr mask = Texture::Create(2, 2).Value();
+  engine::TexturePtr mask = engine::Texture::Create(2, 2).Value();
   material.SetTexture("_MaskTex", mask);
   EXPECT_TRUE(material.HasProperty("_TileX"));
   EXPECT_EQ(material.GetFloat("_TileX"), 5);
-  EXPECT_EQ(material.GetVector("_OverlayPosition"), (Vector4{0.5f, 0.5f, 0, 0}));
-  EXPECT_EQ(material.GetColor("_BaseColor"), (Color{1, 0.5f, 0.25f, 1}));
+  EXPECT_EQ(material.GetVector("_OverlayPosition"), (engine::Vector4{0.5f, 0.5f, 0, 0}));
+  EXPECT_EQ(material.GetColor("_BaseColor"), (engine::Color{1, 0.5f, 0.25f, 1}));
   EXPECT_EQ(material.GetTexture("_MaskTex"), mask);
 
   // Colours and vectors read as each other; other kinds read as nothing.
-  EXPECT_EQ(material.GetVector("_BaseColor"), (Vector4{1, 0.5f, 0.25f, 1}));
+  EXPECT_EQ(material.GetVector("_BaseColor"), (engine::Vector4{1, 0.5f, 0.25f, 1}));
   EXPECT_EQ(material.GetFloat("_BaseColor"), 0);
   EXPECT_EQ(material.GetTexture("_TileX"), nullptr);
 
@@ -44,11 +44,11 @@ TEST(MaterialTest, PropertiesByNameAndKind) {
 }
 
 TEST(MaterialTest, CopiesAreIndependentButShareTextures) {
-  auto original = std::make_shared<Material>("Unlit/Texture");
-  TexturePtr texture = Texture::Create(1, 1).Value();
+  auto original = std::make_shared<engine::Material>("Unlit/Texture");
+  engine::TexturePtr texture = engine::Texture::Create(1, 1).Value();
   original->SetMainTexture(texture);
   original->SetFloat("_TileX", 5);
-  MaterialPtr copy = std::make_shared<Material>(*original);
+  engine::MaterialPtr copy = std::make_shared<engine::Material>(*original);
   copy->SetFloat("_TileX", 1);
   EXPECT_EQ(original->GetFloat("_TileX"), 5);
   EXPECT_EQ(copy->MainTexture(), texture);
@@ -56,28 +56,28 @@ TEST(MaterialTest, CopiesAreIndependentButShareTextures) {
 }
 
 TEST(ShaderRegistryTest, MaterialsStartWithTheShadersDefaults) {
-  ShaderRegistry registry;
-  Shader shader("Custom/MaskedColorOrTextureShader");
+  engine::ShaderRegistry registry;
+  engine::Shader shader("Custom/MaskedColorOrTextureShader");
   shader.DeclareTexture("_MaskTex");
   shader.DeclareFloat("_TileX", 1);
   shader.DeclareColor("_BaseColor", {1, 1, 1, 1});
-  const Shader& registered = registry.Register(std::move(shader));
+  const engine::Shader& registered = registry.Register(std::move(shader));
   EXPECT_EQ(registry.Find("Custom/MaskedColorOrTextureShader"), &registered);
   EXPECT_EQ(registry.Find("Custom/Other"), nullptr);
   EXPECT_EQ(registry.CreateMaterial("Custom/Other"), nullptr);
 
-  MaterialPtr material = registry.CreateMaterial("Custom/MaskedColorOrTextureShader");
+  engine::MaterialPtr material = registry.CreateMaterial("Custom/MaskedColorOrTextureShader");
   ASSERT_TRUE(material);
   EXPECT_EQ(material->ShaderName(), "Custom/MaskedColorOrTextureShader");
   // Reading the base colour and writing it back keeps the default.
-  Color base = material->GetColor("_BaseColor");
+  engine::Color base = material->GetColor("_BaseColor");
   material->SetColor("_BaseColor", base);
-  EXPECT_EQ(material->GetColor("_BaseColor"), Color::White());
+  EXPECT_EQ(material->GetColor("_BaseColor"), engine::Color::White());
   EXPECT_EQ(material->GetFloat("_TileX"), 1);
   EXPECT_TRUE(material->HasProperty("_MaskTex"));
 
   // Registering the name again replaces the shader in place.
-  Shader replacement("Custom/MaskedColorOrTextureShader");
+  engine::Shader replacement("Custom/MaskedColorOrTextureShader");
   replacement.DeclareFloat("_TileX", 3);
   registry.Register(std::move(replacement));
   EXPECT_EQ(registry.Find("Custom/MaskedColorOrTextureShader"), &registered);
@@ -85,7 +85,7 @@ TEST(ShaderRegistryTest, MaterialsStartWithTheShadersDefaults) {
 }
 
 TEST(ShaderTest, BindResolvesSlotsWithDefaultsForMissingOrMistypedValues) {
-  Shader shader("Test/Bind");
+  engine::Shader shader("Test/Bind");
   const int tile = shader.DeclareFloat("_TileX", 1);
   const int position = shader.DeclareVector("_OverlayPosition", {0.5f, 0.5f, 0, 0});
   const int tint = shader.DeclareColor("_Color", {1, 1, 1, 1});
@@ -93,29 +93,29 @@ TEST(ShaderTest, BindResolvesSlotsWithDefaultsForMissingOrMistypedValues) {
   EXPECT_EQ(shader.SlotOf("_Color"), tint);
   EXPECT_EQ(shader.SlotOf("_Nothing"), -1);
 
-  Material material("Test/Bind");
+  engine::Material material("Test/Bind");
   material.SetFloat("_OverlayPosition", 7);  // the wrong kind
   material.SetVector("_Color", {0, 1, 0, 1});
-  TexturePtr texture = Texture::Create(1, 1).Value();
+  engine::TexturePtr texture = engine::Texture::Create(1, 1).Value();
   material.SetTexture("_MaskTex", texture);
 
-  ShaderProperties properties;
+  engine::ShaderProperties properties;
   shader.Bind(material, properties);
   EXPECT_EQ(properties.FloatAt(tile), 1);
-  EXPECT_EQ(properties.VectorAt(position), (Vector4{0.5f, 0.5f, 0, 0}));
-  EXPECT_EQ(properties.ColorAt(tint), (Color{0, 1, 0, 1}));
+  EXPECT_EQ(properties.VectorAt(position), (engine::Vector4{0.5f, 0.5f, 0, 0}));
+  EXPECT_EQ(properties.ColorAt(tint), (engine::Color{0, 1, 0, 1}));
   EXPECT_EQ(properties.TextureAt(mask), texture.get());
   EXPECT_EQ(&properties.GetMaterial(), &material);
 }
 
 TEST(TextureSamplingTest, WrapModesAndFilters) {
   // 4 x 1: red values 0, 80, 160, 240.
-  TexturePtr texture =
-      Texture::FromPixels(4, 1,
-                          {{0, 0, 0, 255}, {80, 0, 0, 255}, {160, 0, 0, 255}, {240, 0, 0, 255}})
+  engine::TexturePtr texture =
+      engine::Texture::FromPixels(
+          4, 1, {{0, 0, 0, 255}, {80, 0, 0, 255}, {160, 0, 0, 255}, {240, 0, 0, 255}})
           .Value();
-  auto red = [&](float u, TextureFilter filter = TextureFilter::kBilinear) {
-    return SampleTexture(texture.get(), {u, 0.5f}, filter).r * 255.0f;
+  auto red = [&](float u, engine::TextureFilter filter = engine::TextureFilter::kBilinear) {
+    return engine::SampleTexture(texture.get(), {u, 0.5f}, filter).r * 255.0f;
   };
   // Texel centres read the texels; halfway between two reads their mean.
   EXPECT_NEAR(red(0.375f), 80, 0.01f);
@@ -123,15 +123,15 @@ TEST(TextureSamplingTest, WrapModesAndFilters) {
   // Repeat: 1.375 is 0.375 again, and the left edge mixes with the right.
   EXPECT_NEAR(red(1.375f), 80, 0.01f);
   EXPECT_NEAR(red(0.0f), 120, 0.01f);
-  EXPECT_NEAR(red(0.9f, TextureFilter::kPoint), 240, 0.01f);
-  texture->SetWrap(TextureWrap::kClamp);
+  EXPECT_NEAR(red(0.9f, engine::TextureFilter::kPoint), 240, 0.01f);
+  texture->SetWrap(engine::TextureWrap::kClamp);
   EXPECT_NEAR(red(0.0f), 0, 0.01f);
   EXPECT_NEAR(red(1.375f), 240, 0.01f);
-  EXPECT_NEAR(red(-3.0f, TextureFilter::kPoint), 0, 0.01f);
+  EXPECT_NEAR(red(-3.0f, engine::TextureFilter::kPoint), 0, 0.01f);
   // No texture reads as white.
-  EXPECT_EQ(SampleTexture(nullptr, {0.5f, 0.5f}), Color::White());
-  EXPECT_NEAR(SampleTexture(texture.get(), {NAN, INFINITY}).a, 1, 1e-6f);
+  EXPECT_EQ(engine::SampleTexture(nullptr, {0.5f, 0.5f}), engine::Color::White());
+  EXPECT_NEAR(engine::SampleTexture(texture.get(), {NAN, INFINITY}).a, 1, 1e-6f);
 }
 
 }  // namespace
-}  // namespace wardlux
+}  // namespace wardlux::testing

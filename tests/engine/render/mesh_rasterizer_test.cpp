@@ -12,11 +12,8 @@
 #include "engine/render/shader_registry.h"
 #include "tests/support/pixel_map.h"
 
-namespace wardlux {
+namespace wardlux::testing {
 namespace {
-
-using testing::ColorNear;
-using testing::kBlack;
 
 constexpr float kFieldOfView = 60;
 constexpr float kNear = 0.3f;
@@ -24,9 +21,9 @@ constexpr float kFar = 100;
 
 // A camera at the origin looking along +z, projecting z from the near plane
 // (0) to the far plane (1), as the engine's cameras do.
-Matrix4x4 Perspective(float aspect) {
+engine::Matrix4x4 Perspective(float aspect) {
   const float f = 1.0f / std::tan(kFieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f);
-  Matrix4x4 m;
+  engine::Matrix4x4 m;
   m.m[0][0] = f / aspect;
   m.m[1][1] = f;
   m.m[2][2] = kFar / (kFar - kNear);
@@ -36,7 +33,7 @@ Matrix4x4 Perspective(float aspect) {
 }
 
 // The direction from the camera through the centre of pixel (x, y).
-Vector3 PixelRay(int x, int y, int width, int height) {
+engine::Vector3 PixelRay(int x, int y, int width, int height) {
   const float f = 1.0f / std::tan(kFieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f);
   const float aspect = static_cast<float>(width) / static_cast<float>(height);
   const float nx = (x + 0.5f) / width * 2 - 1;
@@ -47,29 +44,30 @@ Vector3 PixelRay(int x, int y, int width, int height) {
 class MeshRasterizerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterBuiltinShaders(registry_);
-    Shader uvShader("Test/Uv");
-    uvShader.SetFragment([](const FragmentInput& in, const ShaderProperties&) {
-      return Color(in.uv.x, in.uv.y, 0, 1);
+    engine::RegisterBuiltinShaders(registry_);
+    engine::Shader uvShader("Test/Uv");
+    uvShader.SetFragment([](const engine::FragmentInput& in, const engine::ShaderProperties&) {
+      return engine::Color(in.uv.x, in.uv.y, 0, 1);
     });
     registry_.Register(std::move(uvShader));
     Resize(32, 32);
   }
 
   void Resize(int width, int height) {
-    color_ = Framebuffer(width, height, kBlack);
+    color_ = engine::Framebuffer(width, height, kBlack);
     depth_.Resize(width, height);
     depth_.Clear();
   }
 
-  MaterialPtr Solid(Color color) {
-    MaterialPtr material = registry_.CreateMaterial(kUnlitColorShader);
+  engine::MaterialPtr Solid(engine::Color color) {
+    engine::MaterialPtr material = registry_.CreateMaterial(engine::kUnlitColorShader);
     material->SetColor("_Color", color);
     return material;
   }
 
-  MeshDrawStats Draw(const Mesh& mesh, const Matrix4x4& objectToWorld, const Material& material) {
-    const Shader* shader = registry_.Find(material.ShaderName());
+  engine::MeshDrawStats Draw(const engine::Mesh& mesh, const engine::Matrix4x4& objectToWorld,
+                             const engine::Material& material) {
+    const engine::Shader* shader = registry_.Find(material.ShaderName());
     EXPECT_NE(shader, nullptr);
     shader->Bind(material, properties_);
     const float aspect = static_cast<float>(color_.Width()) / static_cast<float>(color_.Height());
@@ -78,28 +76,29 @@ class MeshRasterizerTest : public ::testing::Test {
                             {0, 0, color_.Width(), color_.Height()});
   }
 
-  int CountPixels(Color32 color) const {
+  int CountPixels(engine::Color32 color) const {
     int count = 0;
-    for (Color32 pixel : color_.Pixels())
+    for (engine::Color32 pixel : color_.Pixels())
       count += pixel == color;
     return count;
   }
 
-  ShaderRegistry registry_;
-  ShaderProperties properties_;
-  MeshRasterizer rasterizer_;
-  Framebuffer color_;
-  DepthBuffer depth_;
+  engine::ShaderRegistry registry_;
+  engine::ShaderProperties properties_;
+  engine::MeshRasterizer rasterizer_;
+  engine::Framebuffer color_;
+  engine::DepthBuffer depth_;
 };
 
-Matrix4x4 At(Vector3 position, Quaternion rotation = {}, Vector3 scale = Vector3::One()) {
-  return Matrix4x4::TRS(position, rotation, scale);
+engine::Matrix4x4 At(engine::Vector3 position, engine::Quaternion rotation = {},
+                     engine::Vector3 scale = engine::Vector3::One()) {
+  return engine::Matrix4x4::TRS(position, rotation, scale);
 }
 
 TEST_F(MeshRasterizerTest, NearerBoxHidesTheFartherInEitherOrder) {
-  MeshPtr box = Mesh::Box();
-  MaterialPtr red = Solid({1, 0, 0, 1});
-  MaterialPtr green = Solid({0, 1, 0, 1});
+  engine::MeshPtr box = engine::Mesh::Box();
+  engine::MaterialPtr red = Solid({1, 0, 0, 1});
+  engine::MaterialPtr green = Solid({0, 1, 0, 1});
   for (bool nearFirst : {true, false}) {
     Resize(32, 32);
     if (nearFirst)
@@ -107,36 +106,36 @@ TEST_F(MeshRasterizerTest, NearerBoxHidesTheFartherInEitherOrder) {
     Draw(*box, At({0, 0, 6}, {}, {6, 6, 1}), *green);
     if (!nearFirst)
       Draw(*box, At({0, 0, 4}), *red);
-    EXPECT_EQ(color_.GetPixel(16, 16), (Color32{255, 0, 0, 255})) << nearFirst;
+    EXPECT_EQ(color_.GetPixel(16, 16), (engine::Color32{255, 0, 0, 255})) << nearFirst;
     // The farther box is larger on screen, so it shows around the nearer.
-    EXPECT_EQ(color_.GetPixel(16, 3), (Color32{0, 255, 0, 255})) << nearFirst;
+    EXPECT_EQ(color_.GetPixel(16, 3), (engine::Color32{0, 255, 0, 255})) << nearFirst;
     EXPECT_GT(depth_.At(16, 3), depth_.At(16, 16));
   }
 }
 
 TEST_F(MeshRasterizerTest, BackFacesAreCulledByDefault) {
-  MeshPtr quad = Mesh::Quad({2, 2});
-  MaterialPtr white = Solid({1, 1, 1, 1});
+  engine::MeshPtr quad = engine::Mesh::Quad({2, 2});
+  engine::MaterialPtr white = Solid({1, 1, 1, 1});
   // The quad faces -z, towards the camera.
-  MeshDrawStats facing = Draw(*quad, At({0, 0, 3}), *white);
+  engine::MeshDrawStats facing = Draw(*quad, At({0, 0, 3}), *white);
   EXPECT_EQ(facing.trianglesDrawn, 2u);
   EXPECT_GT(CountPixels({255, 255, 255, 255}), 100);
 
   struct Case {
-    Quaternion rotation;
-    CullMode cull;
+    engine::Quaternion rotation;
+    engine::CullMode cull;
     bool drawn;
   };
-  const Quaternion turned = Quaternion::AngleAxis(180, {0, 1, 0});
+  const engine::Quaternion turned = engine::Quaternion::AngleAxis(180, {0, 1, 0});
   const Case cases[] = {
-      {{}, CullMode::kBack, true},      {{}, CullMode::kFront, false},
-      {{}, CullMode::kOff, true},       {turned, CullMode::kBack, false},
-      {turned, CullMode::kFront, true}, {turned, CullMode::kOff, true},
+      {{}, engine::CullMode::kBack, true},      {{}, engine::CullMode::kFront, false},
+      {{}, engine::CullMode::kOff, true},       {turned, engine::CullMode::kBack, false},
+      {turned, engine::CullMode::kFront, true}, {turned, engine::CullMode::kOff, true},
   };
   for (const Case& c : cases) {
     Resize(32, 32);
     white->SetCulling(c.cull);
-    MeshDrawStats stats = Draw(*quad, At({0, 0, 3}, c.rotation), *white);
+    engine::MeshDrawStats stats = Draw(*quad, At({0, 0, 3}, c.rotation), *white);
     EXPECT_EQ(stats.trianglesDrawn, c.drawn ? 2u : 0u);
     EXPECT_EQ(stats.trianglesCulled, c.drawn ? 0u : 2u);
     EXPECT_EQ(CountPixels({255, 255, 255, 255}) > 0, c.drawn);
@@ -147,28 +146,29 @@ TEST_F(MeshRasterizerTest, TextureCoordinatesArePerspectiveCorrect) {
   // A 2 x 2 quad turned 60 degrees about y, 3 units away: its far side is
   // much smaller on screen, where affine interpolation would be far off.
   Resize(64, 64);
-  MeshPtr quad = Mesh::Quad({2, 2});
-  MaterialPtr uv = std::make_shared<Material>("Test/Uv");
-  const Quaternion rotation = Quaternion::AngleAxis(60, {0, 1, 0});
-  const Vector3 centre{0, 0, 3};
+  engine::MeshPtr quad = engine::Mesh::Quad({2, 2});
+  engine::MaterialPtr uv = std::make_shared<engine::Material>("Test/Uv");
+  const engine::Quaternion rotation = engine::Quaternion::AngleAxis(60, {0, 1, 0});
+  const engine::Vector3 centre{0, 0, 3};
   Draw(*quad, At(centre, rotation), *uv);
 
-  const Vector3 normal = rotation * Vector3{0, 0, -1};
-  const Vector3 right = rotation * Vector3{1, 0, 0};
-  const Vector3 up = rotation * Vector3{0, 1, 0};
+  const engine::Vector3 normal = rotation * engine::Vector3{0, 0, -1};
+  const engine::Vector3 right = rotation * engine::Vector3{1, 0, 0};
+  const engine::Vector3 up = rotation * engine::Vector3{0, 1, 0};
   auto expectedUv = [&](int x, int y) {
-    const Vector3 d = PixelRay(x, y, 64, 64);
-    const float t = Vector3::Dot(normal, centre) / Vector3::Dot(normal, d);
-    const Vector3 local = d * t - centre;
-    return Vector2{Vector3::Dot(local, right) / 2 + 0.5f, Vector3::Dot(local, up) / 2 + 0.5f};
+    const engine::Vector3 d = PixelRay(x, y, 64, 64);
+    const float t = engine::Vector3::Dot(normal, centre) / engine::Vector3::Dot(normal, d);
+    const engine::Vector3 local = d * t - centre;
+    return engine::Vector2{engine::Vector3::Dot(local, right) / 2 + 0.5f,
+                           engine::Vector3::Dot(local, up) / 2 + 0.5f};
   };
   int checked = 0;
   for (int x = 1; x < 64; x += 2) {
     const int y = 30;
-    const Vector2 want = expectedUv(x, y);
+    const engine::Vector2 want = expectedUv(x, y);
     if (want.x < 0.02f || want.x > 0.98f)
       continue;
-    Color32 got = color_.GetPixel(x, y);
+    engine::Color32 got = color_.GetPixel(x, y);
     EXPECT_NEAR(got.r / 255.0f, want.x, 2.5f / 255) << "x " << x;
     EXPECT_NEAR(got.g / 255.0f, want.y, 2.5f / 255) << "x " << x;
     ++checked;
@@ -193,18 +193,18 @@ TEST_F(MeshRasterizerTest, TextureCoordinatesArePerspectiveCorrect) {
 TEST_F(MeshRasterizerTest, BoxWithTheTextureShaderShowsItsFrontFace) {
   // A 4 x 4 texture of four 2 x 2 blocks: red, green at the bottom; blue,
   // white on top. Blocks keep bilinear reads near their middles pure.
-  const Color32 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255},
+  const engine::Color32 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255},
       white{255, 255, 255, 255};
-  std::vector<Color32> texels;
+  std::vector<engine::Color32> texels;
   for (int y = 0; y < 4; ++y) {
     for (int x = 0; x < 4; ++x)
       texels.push_back(y < 2 ? (x < 2 ? red : green) : (x < 2 ? blue : white));
   }
-  MaterialPtr material = registry_.CreateMaterial(kUnlitTextureShader);
+  engine::MaterialPtr material = registry_.CreateMaterial(engine::kUnlitTextureShader);
   ASSERT_TRUE(material);
-  material->SetMainTexture(Texture::FromPixels(4, 4, texels).Value());
+  material->SetMainTexture(engine::Texture::FromPixels(4, 4, texels).Value());
   Resize(64, 64);
-  Draw(*Mesh::Box({2, 2, 2}), At({0, 0, 4}), *material);
+  Draw(*engine::Mesh::Box({2, 2, 2}), At({0, 0, 4}), *material);
   // The front face, 3 units away, spans pixels 14 to 50; its quarter points
   // fall near pixels 23 and 41.
   EXPECT_TRUE(ColorNear(color_.GetPixel(23, 23), red, 1));
@@ -217,87 +217,90 @@ TEST_F(MeshRasterizerTest, BoxWithTheTextureShaderShowsItsFrontFace) {
 
   // Tinted and lit: a face turned to the light is brighter than one
   // turned away.
-  MaterialPtr lit = registry_.CreateMaterial(kLitTextureShader);
+  engine::MaterialPtr lit = registry_.CreateMaterial(engine::kLitTextureShader);
   lit->SetColor("_Color", {1, 1, 1, 1});
   lit->SetVector("_LightDirection", {0, 0, 1, 0});
   Resize(64, 64);
-  Draw(*Mesh::Box({2, 2, 2}), At({0, 0, 4}), *lit);
+  Draw(*engine::Mesh::Box({2, 2, 2}), At({0, 0, 4}), *lit);
   const int facingLight = color_.GetPixel(32, 32).r;
   lit->SetVector("_LightDirection", {0, 0, -1, 0});
   Resize(64, 64);
-  Draw(*Mesh::Box({2, 2, 2}), At({0, 0, 4}), *lit);
+  Draw(*engine::Mesh::Box({2, 2, 2}), At({0, 0, 4}), *lit);
   EXPECT_EQ(facingLight, 255);
   EXPECT_NEAR(color_.GetPixel(32, 32).r, 0.35f * 255, 1.5f);
 }
 
 TEST_F(MeshRasterizerTest, GeometryThroughTheNearPlaneIsCutNotDropped) {
   // A floor from behind the camera far into the distance.
-  MeshPtr floor = Mesh::Quad({40, 40});
-  MaterialPtr white = Solid({1, 1, 1, 1});
-  white->SetCulling(CullMode::kOff);
-  MeshDrawStats stats = Draw(*floor, At({0, -1, 10}, Quaternion::AngleAxis(90, {1, 0, 0})), *white);
+  engine::MeshPtr floor = engine::Mesh::Quad({40, 40});
+  engine::MaterialPtr white = Solid({1, 1, 1, 1});
+  white->SetCulling(engine::CullMode::kOff);
+  engine::MeshDrawStats stats =
+      Draw(*floor, At({0, -1, 10}, engine::Quaternion::AngleAxis(90, {1, 0, 0})), *white);
   EXPECT_EQ(stats.trianglesDrawn, 2u);
   // The lower half of the screen sees the floor, the upper half does not.
-  EXPECT_EQ(color_.GetPixel(16, 2), (Color32{255, 255, 255, 255}));
+  EXPECT_EQ(color_.GetPixel(16, 2), (engine::Color32{255, 255, 255, 255}));
   EXPECT_EQ(color_.GetPixel(16, 30), kBlack);
 }
 
 TEST_F(MeshRasterizerTest, TransparentFragmentsWriteNoDepth) {
-  Shader cutout("Test/Cutout");
-  cutout.SetFragment([](const FragmentInput& in, const ShaderProperties&) {
-    return in.uv.x < 0.5f ? Color(0, 0, 0, 0) : Color(1, 1, 1, 1);
+  engine::Shader cutout("Test/Cutout");
+  cutout.SetFragment([](const engine::FragmentInput& in, const engine::ShaderProperties&) {
+    return in.uv.x < 0.5f ? engine::Color(0, 0, 0, 0) : engine::Color(1, 1, 1, 1);
   });
   registry_.Register(std::move(cutout));
-  MaterialPtr holes = std::make_shared<Material>("Test/Cutout");
-  Draw(*Mesh::Quad({2, 2}), At({0, 0, 3}), *holes);
-  Draw(*Mesh::Box({4, 4, 1}), At({0, 0, 6}), *Solid({1, 0, 0, 1}));
+  engine::MaterialPtr holes = std::make_shared<engine::Material>("Test/Cutout");
+  Draw(*engine::Mesh::Quad({2, 2}), At({0, 0, 3}), *holes);
+  Draw(*engine::Mesh::Box({4, 4, 1}), At({0, 0, 6}), *Solid({1, 0, 0, 1}));
   // Behind the transparent half the red box shows; the opaque half hides it.
-  EXPECT_EQ(color_.GetPixel(13, 16), (Color32{255, 0, 0, 255}));
-  EXPECT_EQ(color_.GetPixel(19, 16), (Color32{255, 255, 255, 255}));
+  EXPECT_EQ(color_.GetPixel(13, 16), (engine::Color32{255, 0, 0, 255}));
+  EXPECT_EQ(color_.GetPixel(19, 16), (engine::Color32{255, 255, 255, 255}));
 }
 
 TEST_F(MeshRasterizerTest, BrokenMeshesDrawNothing) {
-  MeshPtr broken = Mesh::Quad();
+  engine::MeshPtr broken = engine::Mesh::Quad();
   broken->indices.push_back(99);
   broken->indices.push_back(0);
   broken->indices.push_back(1);
   EXPECT_FALSE(broken->Validate().Ok());
-  MeshDrawStats stats = Draw(*broken, At({0, 0, 3}), *Solid({1, 1, 1, 1}));
+  engine::MeshDrawStats stats = Draw(*broken, At({0, 0, 3}), *Solid({1, 1, 1, 1}));
   EXPECT_EQ(stats.trianglesDrawn, 0u);
   EXPECT_EQ(CountPixels(kBlack), 32 * 32);
 }
 
 TEST(MeshTest, BoxHasSixOutwardFacesWithWholeUvs) {
-  MeshPtr box = Mesh::Box({2, 4, 6});
+  engine::MeshPtr box = engine::Mesh::Box({2, 4, 6});
   ASSERT_TRUE(box->Validate().Ok());
   EXPECT_EQ(box->VertexCount(), 24u);
   EXPECT_EQ(box->TriangleCount(), 12u);
   for (std::size_t t = 0; t < box->TriangleCount(); ++t) {
-    const Vector3 a = box->positions[box->indices[3 * t]];
-    const Vector3 b = box->positions[box->indices[3 * t + 1]];
-    const Vector3 c = box->positions[box->indices[3 * t + 2]];
-    const Vector3 n = box->normals[box->indices[3 * t]];
+    const engine::Vector3 a = box->positions[box->indices[3 * t]];
+    const engine::Vector3 b = box->positions[box->indices[3 * t + 1]];
+    const engine::Vector3 c = box->positions[box->indices[3 * t + 2]];
+    const engine::Vector3 n = box->normals[box->indices[3 * t]];
     // Clockwise seen from outside in a left-handed frame: the cross product
     // of the edges points out of the box, along the face's normal.
-    EXPECT_GT(Vector3::Dot(Vector3::Cross(b - a, c - a), n), 0) << t;
+    EXPECT_GT(engine::Vector3::Dot(engine::Vector3::Cross(b - a, c - a), n), 0) << t;
     // The face's vertices sit on its side of the box.
-    EXPECT_GT(Vector3::Dot(a, n), 0);
+    EXPECT_GT(engine::Vector3::Dot(a, n), 0);
   }
   float minU = 1, maxU = 0;
-  for (Vector2 uv : box->uvs) {
+  for (engine::Vector2 uv : box->uvs) {
     minU = std::min(minU, uv.x);
     maxU = std::max(maxU, uv.x);
   }
   EXPECT_EQ(minU, 0);
   EXPECT_EQ(maxU, 1);
 
-  std::array<Rect, kBoxFaceCount> uvs;
+  std::array<engine::Rect, engine::kBoxFaceCount> uvs;
   uvs.fill({0, 0, 1, 1});
-  uvs[static_cast<int>(BoxFace::kTop)] = {0.25f, 0.5f, 0.25f, 0.5f};
-  MeshPtr mapped = Mesh::Box({1, 1, 1}, uvs);
-  EXPECT_EQ(mapped->uvs[4 * static_cast<int>(BoxFace::kTop)], (Vector2{0.25f, 0.5f}));
-  EXPECT_EQ(mapped->uvs[4 * static_cast<int>(BoxFace::kTop) + 2], (Vector2{0.5f, 1.0f}));
+  uvs[static_cast<int>(engine::BoxFace::kTop)] = {0.25f, 0.5f, 0.25f, 0.5f};
+  engine::MeshPtr mapped = engine::Mesh::Box({1, 1, 1}, uvs);
+  EXPECT_EQ(mapped->uvs[4 * static_cast<int>(engine::BoxFace::kTop)],
+            (engine::Vector2{0.25f, 0.5f}));
+  EXPECT_EQ(mapped->uvs[4 * static_cast<int>(engine::BoxFace::kTop) + 2],
+            (engine::Vector2{0.5f, 1.0f}));
 }
 
 }  // namespace
-}  // namespace wardlux
+}  // namespace wardlux::testing

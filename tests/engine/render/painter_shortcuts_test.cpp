@@ -14,7 +14,7 @@
 
 #include "engine/render/painter.h"
 
-namespace wardlux {
+namespace wardlux::testing {
 namespace {
 
 class RandomDraws {
@@ -29,16 +29,16 @@ class RandomDraws {
 
   // Pictures of the kinds the shortcuts look for (one colour, rows of one
   // colour, a rounded card) and of kinds they must leave alone.
-  TexturePtr Picture() {
+  engine::TexturePtr Picture() {
     const int kind = Int(0, 8);
     const int width = kind == 8 ? Int(1, 3) : Int(1, 40);
     const int height = Int(1, 40);
-    const Color32 base{Byte(), Byte(), Byte(), Int(0, 3) == 0 ? Byte() : std::uint8_t{255}};
-    TexturePtr texture = Texture::Create(width, height, base).Value();
+    const engine::Color32 base{Byte(), Byte(), Byte(), Int(0, 3) == 0 ? Byte() : std::uint8_t{255}};
+    engine::TexturePtr texture = engine::Texture::Create(width, height, base).Value();
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
         const auto b = [](int v) { return static_cast<std::uint8_t>(v & 0xFF); };
-        Color32 c = base;
+        engine::Color32 c = base;
         switch (kind) {
           case 1:
             c = {Byte(), Byte(), Byte(), Byte()};
@@ -54,15 +54,15 @@ class RandomDraws {
             const float dy = std::max(0.0f, std::abs(y + 0.5f - height / 2.0f) - height / 4.0f);
             const float coverage =
                 std::clamp(width / 4.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
-            c = coverage > 0 ? Color32{255, 255, 255, b(static_cast<int>(coverage * 255))}
-                             : Color32{};
+            c = coverage > 0 ? engine::Color32{255, 255, 255, b(static_cast<int>(coverage * 255))}
+                             : engine::Color32{};
             break;
           }
           case 5:
-            c = (x / 5 + y / 5) % 2 ? base : Color32{10, 200, 30, 255};
+            c = (x / 5 + y / 5) % 2 ? base : engine::Color32{10, 200, 30, 255};
             break;
           case 6:
-            c = x < width / 2 ? base : Color32{};
+            c = x < width / 2 ? base : engine::Color32{};
             break;
           case 7:
             c = {b(y * 9), b(y * 9), b(y * 9), b(y * 9)};
@@ -79,11 +79,11 @@ class RandomDraws {
     return texture;
   }
 
-  Color Tint() {
+  engine::Color Tint() {
     switch (Int(0, 5)) {
       case 0:
       case 1:
-        return Color::White();
+        return engine::Color::White();
       case 2:
         return {1, 1, 1, Float(0, 1)};
       case 3:
@@ -97,7 +97,7 @@ class RandomDraws {
 
   // Whole-pixel and fractional rectangles, turned ones and a few that are
   // not parallelograms.
-  ScreenQuad Quad(int width, int height) {
+  engine::ScreenQuad Quad(int width, int height) {
     float x = Float(-20, static_cast<float>(width));
     float y = Float(-20, static_cast<float>(height));
     float w = Float(0.5f, 120);
@@ -108,23 +108,23 @@ class RandomDraws {
       w = std::round(w) + 1;
       h = std::round(h) + 1;
     }
-    ScreenQuad quad = ScreenQuad::FromRect({x, y, w, h});
+    engine::ScreenQuad quad = engine::ScreenQuad::FromRect({x, y, w, h});
     const int kind = Int(0, 5);
     if (kind == 4) {
       const float angle = Float(0, 6.28f);
-      const Vector2 centre{x + w / 2, y + h / 2};
-      for (Vector2& p : quad.corners) {
-        const Vector2 d = p - centre;
-        p = centre + Vector2{d.x * std::cos(angle) - d.y * std::sin(angle),
-                             d.x * std::sin(angle) + d.y * std::cos(angle)};
+      const engine::Vector2 centre{x + w / 2, y + h / 2};
+      for (engine::Vector2& p : quad.corners) {
+        const engine::Vector2 d = p - centre;
+        p = centre + engine::Vector2{d.x * std::cos(angle) - d.y * std::sin(angle),
+                                     d.x * std::sin(angle) + d.y * std::cos(angle)};
       }
     } else if (kind == 5) {
-      quad.corners[2] = quad.corners[2] + Vector2{Float(-10, 10), Float(-10, 10)};
+      quad.corners[2] = quad.corners[2] + engine::Vector2{Float(-10, 10), Float(-10, 10)};
     }
     return quad;
   }
 
-  Rect Uv() {
+  engine::Rect Uv() {
     switch (Int(0, 4)) {
       case 0:
       case 1:
@@ -139,11 +139,11 @@ class RandomDraws {
   }
 
   // Draws one random primitive with both painters.
-  void Draw(Painter& a, Painter& b) {
-    const TexturePtr texture = Picture();
-    const ScreenQuad quad = Quad(a.Target().Width(), a.Target().Height());
-    const Color tint = Tint();
-    const Rect uv = Uv();
+  void Draw(engine::Painter& a, engine::Painter& b) {
+    const engine::TexturePtr texture = Picture();
+    const engine::ScreenQuad quad = Quad(a.Target().Width(), a.Target().Height());
+    const engine::Color tint = Tint();
+    const engine::Rect uv = Uv();
     switch (Int(0, 4)) {
       case 0:
       case 1:
@@ -154,25 +154,27 @@ class RandomDraws {
       case 3: {
         const float w = static_cast<float>(texture->Width()) / 2;
         const float h = static_cast<float>(texture->Height()) / 2;
-        SliceBorders borders{Float(0, w), Float(0, h), Float(0, w), Float(0, h)};
+        engine::SliceBorders borders{Float(0, w), Float(0, h), Float(0, w), Float(0, h)};
         if (Int(0, 1)) {
           borders = {std::floor(borders.left), std::floor(borders.bottom),
                      std::floor(borders.right), std::floor(borders.top)};
         }
-        const Rect bounds = quad.Bounds();
-        const Vector2 size{bounds.width * Float(0.5f, 2), bounds.height * Float(0.5f, 2)};
-        const FillCenter centre = Int(0, 3) ? FillCenter::kYes : FillCenter::kNo;
+        const engine::Rect bounds = quad.Bounds();
+        const engine::Vector2 size{bounds.width * Float(0.5f, 2), bounds.height * Float(0.5f, 2)};
+        const engine::FillCenter centre =
+            Int(0, 3) ? engine::FillCenter::kYes : engine::FillCenter::kNo;
         const float texelsPerUnit = Int(0, 1) ? 1.0f : Float(0.3f, 3);
         a.DrawSliced(*texture, quad, size, uv, borders, tint, centre, texelsPerUnit);
         b.DrawSliced(*texture, quad, size, uv, borders, tint, centre, texelsPerUnit);
         break;
       }
       default: {
-        ImageFill fill;
-        fill.shape = static_cast<FillShape>(Int(0, 4));
-        fill.start = static_cast<FillStart>(Int(0, 7));
+        engine::ImageFill fill;
+        fill.shape = static_cast<engine::FillShape>(Int(0, 4));
+        fill.start = static_cast<engine::FillStart>(Int(0, 7));
         fill.amount = Float(0, 1.2f);
-        fill.direction = Int(0, 1) ? SweepDirection::kClockwise : SweepDirection::kCounterClockwise;
+        fill.direction = Int(0, 1) ? engine::SweepDirection::kClockwise
+                                   : engine::SweepDirection::kCounterClockwise;
         a.DrawFilled(texture.get(), quad, uv, fill, tint);
         b.DrawFilled(texture.get(), quad, uv, fill, tint);
         break;
@@ -184,11 +186,11 @@ class RandomDraws {
   std::mt19937 random_;
 };
 
-::testing::AssertionResult SamePixels(const Framebuffer& a, const Framebuffer& b) {
+::testing::AssertionResult SamePixels(const engine::Framebuffer& a, const engine::Framebuffer& b) {
   for (int y = 0; y < a.Height(); ++y) {
     for (int x = 0; x < a.Width(); ++x) {
-      const Color32 p = a.GetPixel(x, y);
-      const Color32 q = b.GetPixel(x, y);
+      const engine::Color32 p = a.GetPixel(x, y);
+      const engine::Color32 q = b.GetPixel(x, y);
       if (p != q) {
         return ::testing::AssertionFailure()
                << "(" << x << ", " << y << "): " << int(p.r) << "," << int(p.g) << "," << int(p.b)
@@ -202,27 +204,27 @@ class RandomDraws {
 
 TEST(PainterShortcutsTest, RandomDrawsGiveThePixelsOfThePlainLoops) {
   RandomDraws random(20240611);
-  Framebuffer fast(160, 120);
-  Framebuffer plain(160, 120);
+  engine::Framebuffer fast(160, 120);
+  engine::Framebuffer plain(160, 120);
   for (int batch = 0; batch < 300; ++batch) {
     // A background of opaque and translucent premultiplied pixels.
     for (int y = 0; y < fast.Height(); ++y) {
       for (int x = 0; x < fast.Width(); ++x) {
         const std::uint8_t a = random.Int(0, 1) ? std::uint8_t{255} : random.Byte();
-        const Color32 c{static_cast<std::uint8_t>(random.Int(0, a)),
-                        static_cast<std::uint8_t>(random.Int(0, a)),
-                        static_cast<std::uint8_t>(random.Int(0, a)), a};
+        const engine::Color32 c{static_cast<std::uint8_t>(random.Int(0, a)),
+                                static_cast<std::uint8_t>(random.Int(0, a)),
+                                static_cast<std::uint8_t>(random.Int(0, a)), a};
         fast.SetPixel(x, y, c);
         plain.SetPixel(x, y, c);
       }
     }
-    Painter a(fast);
-    Painter b(plain);
-    ASSERT_EQ(a.Shortcuts(), PaintShortcuts::kOn);
-    b.SetShortcuts(PaintShortcuts::kOff);
+    engine::Painter a(fast);
+    engine::Painter b(plain);
+    ASSERT_EQ(a.Shortcuts(), engine::PaintShortcuts::kOn);
+    b.SetShortcuts(engine::PaintShortcuts::kOff);
     if (random.Int(0, 2) == 0) {
-      const PixelRect clip{random.Int(0, 80), random.Int(0, 60), random.Int(60, 160),
-                           random.Int(40, 120)};
+      const engine::PixelRect clip{random.Int(0, 80), random.Int(0, 60), random.Int(60, 160),
+                                   random.Int(40, 120)};
       a.PushClip(clip);
       b.PushClip(clip);
     }
@@ -235,14 +237,14 @@ TEST(PainterShortcutsTest, RandomDrawsGiveThePixelsOfThePlainLoops) {
 // A texture whose pixels change after it has been drawn is drawn with its
 // new pixels: what the shortcuts know of it follows every kind of write.
 TEST(PainterShortcutsTest, ChangedPixelsAreSeenByTheNextDraw) {
-  const Color32 grey{128, 128, 128, 255};
-  const Color32 red{255, 0, 0, 255};
+  const engine::Color32 grey{128, 128, 128, 255};
+  const engine::Color32 red{255, 0, 0, 255};
   // Pixel for texel, so that pixel (4, 4) shows texel (4, 4) alone.
-  const ScreenQuad quad = ScreenQuad::FromRect({0, 0, 8, 8});
-  const Rect uv{0, 0, 1, 1};
-  TexturePtr texture = Texture::Create(8, 8, grey).Value();
-  Framebuffer fb(8, 8, {0, 0, 0, 255});
-  Painter painter(fb);
+  const engine::ScreenQuad quad = engine::ScreenQuad::FromRect({0, 0, 8, 8});
+  const engine::Rect uv{0, 0, 1, 1};
+  engine::TexturePtr texture = engine::Texture::Create(8, 8, grey).Value();
+  engine::Framebuffer fb(8, 8, {0, 0, 0, 255});
+  engine::Painter painter(fb);
   painter.DrawQuad(*texture, quad, uv);
   ASSERT_EQ(fb.GetPixel(4, 4), grey);
 
@@ -250,11 +252,11 @@ TEST(PainterShortcutsTest, ChangedPixelsAreSeenByTheNextDraw) {
   painter.DrawQuad(*texture, quad, uv);
   EXPECT_EQ(fb.GetPixel(4, 4), red);
 
-  ASSERT_TRUE(texture->SetPixels(std::vector<Color32>(64, grey)).Ok());
+  ASSERT_TRUE(texture->SetPixels(std::vector<engine::Color32>(64, grey)).Ok());
   painter.DrawQuad(*texture, quad, uv);
   EXPECT_EQ(fb.GetPixel(4, 4), grey);
 
-  std::span<Color32> pixels = texture->MutablePixels();
+  std::span<engine::Color32> pixels = texture->MutablePixels();
   pixels[4 * 8 + 4] = red;
   painter.DrawQuad(*texture, quad, uv);
   EXPECT_EQ(fb.GetPixel(4, 4), red);
@@ -267,4 +269,4 @@ TEST(PainterShortcutsTest, ChangedPixelsAreSeenByTheNextDraw) {
 }
 
 }  // namespace
-}  // namespace wardlux
+}  // namespace wardlux::testing

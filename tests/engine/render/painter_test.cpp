@@ -9,50 +9,41 @@
 
 #include "tests/support/pixel_map.h"
 
-namespace wardlux {
+namespace wardlux::testing {
 namespace {
-
-using testing::ColorNear;
-using testing::kBlack;
-using testing::kBlue;
-using testing::kGreen;
-using testing::kRed;
-using testing::kWhite;
-using testing::Palette;
-using testing::PixelsMatch;
 
 const Palette kPalette = {{'.', kBlack}, {'R', kRed},   {'G', kGreen},
                           {'B', kBlue},  {'W', kWhite}, {'Y', {255, 255, 0, 255}}};
 
-TexturePtr MakeTexture(int width, int height, std::vector<Color32> bottomRowFirst) {
-  return Texture::FromPixels(width, height, std::move(bottomRowFirst)).Value();
+engine::TexturePtr MakeTexture(int width, int height, std::vector<engine::Color32> bottomRowFirst) {
+  return engine::Texture::FromPixels(width, height, std::move(bottomRowFirst)).Value();
 }
 
 // Red, green / blue, white as it reads on screen: (0,0) red, (1,0) green,
 // (0,1) blue, (1,1) white.
-TexturePtr Checker() {
+engine::TexturePtr Checker() {
   return MakeTexture(2, 2, {kRed, kGreen, kBlue, kWhite});
 }
 
-ScreenQuad Rotated(const Rect& rect, float degrees) {
-  const Vector2 centre = rect.Center();
+engine::ScreenQuad Rotated(const engine::Rect& rect, float degrees) {
+  const engine::Vector2 centre = rect.Center();
   const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
   const float c = std::cos(radians);
   const float s = std::sin(radians);
-  ScreenQuad quad = ScreenQuad::FromRect(rect);
-  for (Vector2& p : quad.corners) {
-    Vector2 d = p - centre;
-    p = centre + Vector2{d.x * c - d.y * s, d.x * s + d.y * c};
+  engine::ScreenQuad quad = engine::ScreenQuad::FromRect(rect);
+  for (engine::Vector2& p : quad.corners) {
+    engine::Vector2 d = p - centre;
+    p = centre + engine::Vector2{d.x * c - d.y * s, d.x * s + d.y * c};
   }
   return quad;
 }
 
-const Rect kWholeUv{0, 0, 1, 1};
+const engine::Rect kWholeUv{0, 0, 1, 1};
 
 TEST(PainterTest, SolidFillCoversPixelCentresInside) {
-  Framebuffer fb(5, 4, kBlack);
-  Painter painter(fb);
-  painter.FillRect({1, 1, 3, 2}, Color(1, 0, 0, 1));
+  engine::Framebuffer fb(5, 4, kBlack);
+  engine::Painter painter(fb);
+  painter.FillRect({1, 1, 3, 2}, engine::Color(1, 0, 0, 1));
   EXPECT_TRUE(PixelsMatch(fb,
                           {
                               ".....",
@@ -66,41 +57,43 @@ TEST(PainterTest, SolidFillCoversPixelCentresInside) {
 TEST(PainterTest, FractionalEdgesFollowPixelCentres) {
   // 0.5..1.5 holds only the centre 0.5 (left edge inclusive, right edge
   // exclusive); 1.5..3.4 holds the centres 1.5 and 2.5.
-  Framebuffer fb(4, 1, kBlack);
-  Painter painter(fb);
-  painter.FillRect({0.5f, 0, 1, 1}, Color(1, 0, 0, 1));
-  painter.FillRect({1.5f, 0, 1.9f, 1}, Color(0, 1, 0, 1));
+  engine::Framebuffer fb(4, 1, kBlack);
+  engine::Painter painter(fb);
+  painter.FillRect({0.5f, 0, 1, 1}, engine::Color(1, 0, 0, 1));
+  painter.FillRect({1.5f, 0, 1.9f, 1}, engine::Color(0, 1, 0, 1));
   EXPECT_TRUE(PixelsMatch(fb, {"RGG."}, kPalette));
 }
 
 TEST(PainterTest, TintMultipliesTheTexture) {
-  Framebuffer fb(2, 1, kBlack);
-  Painter painter(fb);
-  TexturePtr texture = MakeTexture(2, 1, {kWhite, {200, 100, 50, 255}});
-  painter.DrawQuad(*texture, ScreenQuad::FromRect({0, 0, 2, 1}), kWholeUv, Color(1, 0.5f, 0, 1));
+  engine::Framebuffer fb(2, 1, kBlack);
+  engine::Painter painter(fb);
+  engine::TexturePtr texture = MakeTexture(2, 1, {kWhite, {200, 100, 50, 255}});
+  painter.DrawQuad(*texture, engine::ScreenQuad::FromRect({0, 0, 2, 1}), kWholeUv,
+                   engine::Color(1, 0.5f, 0, 1));
   EXPECT_TRUE(ColorNear(fb.GetPixel(0, 0), {255, 128, 0, 255}));
   EXPECT_TRUE(ColorNear(fb.GetPixel(1, 0), {200, 50, 0, 255}));
 }
 
 TEST(PainterTest, AlphaBlendsSourceOver) {
-  Framebuffer fb(3, 1, kWhite);
-  Painter painter(fb);
-  painter.FillRect({0, 0, 1, 1}, Color(1, 0, 0, 0.5f));
+  engine::Framebuffer fb(3, 1, kWhite);
+  engine::Painter painter(fb);
+  painter.FillRect({0, 0, 1, 1}, engine::Color(1, 0, 0, 0.5f));
   // A texel with its own alpha, and a tint alpha on top of it.
-  TexturePtr texture = MakeTexture(1, 1, {{0, 0, 255, 128}});
-  painter.DrawQuad(*texture, ScreenQuad::FromRect({1, 0, 1, 1}), kWholeUv);
-  painter.DrawQuad(*texture, ScreenQuad::FromRect({2, 0, 1, 1}), kWholeUv, Color(1, 1, 1, 0.5f));
+  engine::TexturePtr texture = MakeTexture(1, 1, {{0, 0, 255, 128}});
+  painter.DrawQuad(*texture, engine::ScreenQuad::FromRect({1, 0, 1, 1}), kWholeUv);
+  painter.DrawQuad(*texture, engine::ScreenQuad::FromRect({2, 0, 1, 1}), kWholeUv,
+                   engine::Color(1, 1, 1, 0.5f));
   EXPECT_TRUE(ColorNear(fb.GetPixel(0, 0), {255, 127, 127, 255}));
   EXPECT_TRUE(ColorNear(fb.GetPixel(1, 0), {127, 127, 255, 255}));
   EXPECT_TRUE(ColorNear(fb.GetPixel(2, 0), {191, 191, 255, 255}));
 }
 
 TEST(PainterTest, FullyTransparentDrawsLeaveThePixels) {
-  Framebuffer fb(2, 1, kBlue);
-  Painter painter(fb);
-  painter.FillRect({0, 0, 2, 1}, Color(1, 0, 0, 0));
-  TexturePtr clear = MakeTexture(1, 1, {{255, 255, 255, 0}});
-  painter.DrawQuad(*clear, ScreenQuad::FromRect({0, 0, 2, 1}), kWholeUv);
+  engine::Framebuffer fb(2, 1, kBlue);
+  engine::Painter painter(fb);
+  painter.FillRect({0, 0, 2, 1}, engine::Color(1, 0, 0, 0));
+  engine::TexturePtr clear = MakeTexture(1, 1, {{255, 255, 255, 0}});
+  painter.DrawQuad(*clear, engine::ScreenQuad::FromRect({0, 0, 2, 1}), kWholeUv);
   EXPECT_TRUE(PixelsMatch(fb, {"BB"}, kPalette));
 }
 
@@ -112,8 +105,8 @@ struct RotationCase {
 class PainterRotationTest : public ::testing::TestWithParam<RotationCase> {};
 
 TEST_P(PainterRotationTest, CheckerTurnsAboutItsCentre) {
-  Framebuffer fb(2, 2, kBlack);
-  Painter painter(fb);
+  engine::Framebuffer fb(2, 2, kBlack);
+  engine::Painter painter(fb);
   painter.DrawQuad(*Checker(), Rotated({0, 0, 2, 2}, GetParam().degrees), kWholeUv);
   EXPECT_TRUE(PixelsMatch(fb, GetParam().picture, kPalette));
 }
@@ -127,10 +120,10 @@ INSTANTIATE_TEST_SUITE_P(QuarterTurns, PainterRotationTest,
 TEST(PainterTest, BilinearSamplesBetweenTexelCentres) {
   // Two texels stretched over four pixels: the centres fall a quarter and
   // three quarters of the way between texel centres, and clamp at the ends.
-  Framebuffer fb(4, 1, kBlue);
-  Painter painter(fb);
-  TexturePtr texture = MakeTexture(2, 1, {kBlack, kWhite});
-  painter.DrawQuad(*texture, ScreenQuad::FromRect({0, 0, 4, 1}), kWholeUv);
+  engine::Framebuffer fb(4, 1, kBlue);
+  engine::Painter painter(fb);
+  engine::TexturePtr texture = MakeTexture(2, 1, {kBlack, kWhite});
+  painter.DrawQuad(*texture, engine::ScreenQuad::FromRect({0, 0, 4, 1}), kWholeUv);
   EXPECT_TRUE(ColorNear(fb.GetPixel(0, 0), {0, 0, 0, 255}, 0));
   EXPECT_TRUE(ColorNear(fb.GetPixel(1, 0), {64, 64, 64, 255}));
   EXPECT_TRUE(ColorNear(fb.GetPixel(2, 0), {191, 191, 191, 255}));
@@ -140,10 +133,10 @@ TEST(PainterTest, BilinearSamplesBetweenTexelCentres) {
 TEST(PainterTest, BilinearDoesNotDarkenTowardsTransparentTexels) {
   // Interpolating straight colours would mix the transparent texel's black
   // into the red; premultiplied interpolation only fades the red out.
-  Framebuffer fb(4, 1, kWhite);
-  Painter painter(fb);
-  TexturePtr texture = MakeTexture(2, 1, {kRed, {0, 0, 0, 0}});
-  painter.DrawQuad(*texture, ScreenQuad::FromRect({0, 0, 4, 1}), kWholeUv);
+  engine::Framebuffer fb(4, 1, kWhite);
+  engine::Painter painter(fb);
+  engine::TexturePtr texture = MakeTexture(2, 1, {kRed, {0, 0, 0, 0}});
+  painter.DrawQuad(*texture, engine::ScreenQuad::FromRect({0, 0, 4, 1}), kWholeUv);
   EXPECT_TRUE(ColorNear(fb.GetPixel(1, 0), {255, 64, 64, 255}));
   EXPECT_TRUE(ColorNear(fb.GetPixel(2, 0), {255, 191, 191, 255}));
 }
@@ -151,25 +144,25 @@ TEST(PainterTest, BilinearDoesNotDarkenTowardsTransparentTexels) {
 TEST(PainterTest, UvRectangleSelectsAndClampsToASubPicture) {
   // The right column of a 4 x 1 atlas, stretched: its neighbour must not
   // bleed in at the left edge.
-  Framebuffer fb(4, 1, kBlack);
-  Painter painter(fb);
-  TexturePtr atlas = MakeTexture(4, 1, {kRed, kRed, kGreen, kGreen});
-  painter.DrawQuad(*atlas, ScreenQuad::FromRect({0, 0, 4, 1}), {0.5f, 0, 0.5f, 1});
+  engine::Framebuffer fb(4, 1, kBlack);
+  engine::Painter painter(fb);
+  engine::TexturePtr atlas = MakeTexture(4, 1, {kRed, kRed, kGreen, kGreen});
+  painter.DrawQuad(*atlas, engine::ScreenQuad::FromRect({0, 0, 4, 1}), {0.5f, 0, 0.5f, 1});
   EXPECT_TRUE(PixelsMatch(fb, {"GGGG"}, kPalette));
 }
 
 TEST(PainterTest, NestedClipsIntersect) {
-  Framebuffer fb(5, 5, kBlack);
-  Painter painter(fb);
-  painter.PushClip(Rect{0, 0, 4, 4});
-  painter.PushClip(Rect{2, 1, 3, 2});
-  EXPECT_EQ(painter.Clip(), (PixelRect{2, 1, 4, 3}));
-  painter.FillRect({0, 0, 5, 5}, Color(1, 0, 0, 1));
+  engine::Framebuffer fb(5, 5, kBlack);
+  engine::Painter painter(fb);
+  painter.PushClip(engine::Rect{0, 0, 4, 4});
+  painter.PushClip(engine::Rect{2, 1, 3, 2});
+  EXPECT_EQ(painter.Clip(), (engine::PixelRect{2, 1, 4, 3}));
+  painter.FillRect({0, 0, 5, 5}, engine::Color(1, 0, 0, 1));
   painter.PopClip();
-  painter.FillRect({0, 4, 5, 1}, Color(0, 1, 0, 1));  // outside the outer clip
-  painter.FillRect({0, 0, 1, 5}, Color(0, 0, 1, 1));
+  painter.FillRect({0, 4, 5, 1}, engine::Color(0, 1, 0, 1));  // outside the outer clip
+  painter.FillRect({0, 0, 1, 5}, engine::Color(0, 0, 1, 1));
   painter.PopClip();
-  painter.FillRect({4, 4, 1, 1}, Color(1, 1, 1, 1));
+  painter.FillRect({4, 4, 1, 1}, engine::Color(1, 1, 1, 1));
   EXPECT_TRUE(PixelsMatch(fb,
                           {
                               "....W",
@@ -183,32 +176,32 @@ TEST(PainterTest, NestedClipsIntersect) {
 }
 
 TEST(PainterTest, QuadsOutsideTheClipTouchNothing) {
-  Framebuffer fb(3, 3, kBlack);
-  Painter painter(fb);
-  painter.PushClip(Rect{10, 10, 5, 5});
+  engine::Framebuffer fb(3, 3, kBlack);
+  engine::Painter painter(fb);
+  painter.PushClip(engine::Rect{10, 10, 5, 5});
   EXPECT_TRUE(painter.Clip().Empty());
-  painter.FillRect({0, 0, 3, 3}, Color(1, 0, 0, 1));
+  painter.FillRect({0, 0, 3, 3}, engine::Color(1, 0, 0, 1));
   painter.PopClip();
-  EXPECT_FALSE(painter.IsVisible(Rect{-5, -5, 2, 2}));
-  painter.DrawQuad(*Checker(), ScreenQuad::FromRect({-5, -5, 2, 2}), kWholeUv);
-  painter.FillRect({NAN, 0, 3, 3}, Color(1, 0, 0, 1));
+  EXPECT_FALSE(painter.IsVisible(engine::Rect{-5, -5, 2, 2}));
+  painter.DrawQuad(*Checker(), engine::ScreenQuad::FromRect({-5, -5, 2, 2}), kWholeUv);
+  painter.FillRect({NAN, 0, 3, 3}, engine::Color(1, 0, 0, 1));
   EXPECT_TRUE(PixelsMatch(fb, {"...", "...", "..."}, kPalette));
 }
 
 TEST(PainterTest, QuadsSharingAnEdgeBlendEachPixelOnce) {
   // Two halves of a turned rectangle share a slanted edge; with half alpha
   // any pixel on it blended twice would come out brighter.
-  Framebuffer fb(24, 24, kBlack);
-  Painter painter(fb);
-  ScreenQuad whole = Rotated({4, 4, 16, 16}, 33);
-  ScreenQuad left = whole.Sub(0, 0, 0.5f, 1);
-  ScreenQuad right = whole.Sub(0.5f, 0, 1, 1);
-  painter.FillQuad(left, Color(1, 1, 1, 0.5f));
-  painter.FillQuad(right, Color(1, 1, 1, 0.5f));
+  engine::Framebuffer fb(24, 24, kBlack);
+  engine::Painter painter(fb);
+  engine::ScreenQuad whole = Rotated({4, 4, 16, 16}, 33);
+  engine::ScreenQuad left = whole.Sub(0, 0, 0.5f, 1);
+  engine::ScreenQuad right = whole.Sub(0.5f, 0, 1, 1);
+  painter.FillQuad(left, engine::Color(1, 1, 1, 0.5f));
+  painter.FillQuad(right, engine::Color(1, 1, 1, 0.5f));
   int covered = 0;
   for (int y = 0; y < 24; ++y) {
     for (int x = 0; x < 24; ++x) {
-      Color32 c = fb.GetPixel(x, y);
+      engine::Color32 c = fb.GetPixel(x, y);
       ASSERT_TRUE(c.r == 0 || c.r == 128) << x << "," << y << " = " << int(c.r);
       covered += c.r == 128;
     }
@@ -218,23 +211,23 @@ TEST(PainterTest, QuadsSharingAnEdgeBlendEachPixelOnce) {
 
 struct FillCase {
   const char* name;
-  ImageFill fill;
+  engine::ImageFill fill;
   std::vector<std::string> picture;
 };
 
 class PainterFillTest : public ::testing::TestWithParam<FillCase> {};
 
 TEST_P(PainterFillTest, ShowsThePartOfTheFill) {
-  Framebuffer fb(4, 4, kBlack);
-  Painter painter(fb);
-  painter.DrawFilled(nullptr, ScreenQuad::FromRect({0, 0, 4, 4}), kWholeUv, GetParam().fill,
-                     Color(1, 0, 0, 1));
+  engine::Framebuffer fb(4, 4, kBlack);
+  engine::Painter painter(fb);
+  painter.DrawFilled(nullptr, engine::ScreenQuad::FromRect({0, 0, 4, 4}), kWholeUv, GetParam().fill,
+                     engine::Color(1, 0, 0, 1));
   EXPECT_TRUE(PixelsMatch(fb, GetParam().picture, kPalette)) << GetParam().name;
 }
 
-using enum FillShape;
-using enum FillStart;
-using enum SweepDirection;
+using enum engine::FillShape;
+using enum engine::FillStart;
+using enum engine::SweepDirection;
 
 INSTANTIATE_TEST_SUITE_P(
     Fills, PainterFillTest,
@@ -269,14 +262,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {"RR..", "RR..", "RR..", "RR.."}}));
 
 TEST(PainterTest, RadialFillCoversItsShareOfTheAreaAndBlendsOnce) {
-  Framebuffer fb(64, 64, kBlack);
-  Painter painter(fb);
-  painter.DrawFilled(nullptr, ScreenQuad::FromRect({0, 0, 64, 64}), kWholeUv,
-                     {kRadial360, kTop, 0.6f, kClockwise}, Color(1, 1, 1, 0.5f));
+  engine::Framebuffer fb(64, 64, kBlack);
+  engine::Painter painter(fb);
+  painter.DrawFilled(nullptr, engine::ScreenQuad::FromRect({0, 0, 64, 64}), kWholeUv,
+                     {kRadial360, kTop, 0.6f, kClockwise}, engine::Color(1, 1, 1, 0.5f));
   int covered = 0;
   for (int y = 0; y < 64; ++y) {
     for (int x = 0; x < 64; ++x) {
-      Color32 c = fb.GetPixel(x, y);
+      engine::Color32 c = fb.GetPixel(x, y);
       ASSERT_TRUE(c.r == 0 || c.r == 128) << x << "," << y << " = " << int(c.r);
       covered += c.r == 128;
     }
@@ -293,18 +286,18 @@ TEST(PainterTest, RadialFillCoversItsShareOfTheAreaAndBlendsOnce) {
 TEST(PainterTest, TexturedFillKeepsTheTextureInPlace) {
   // The left half of a horizontal fill shows the left half of the picture,
   // not a squeezed whole.
-  Framebuffer fb(4, 1, kBlack);
-  Painter painter(fb);
-  TexturePtr texture = MakeTexture(4, 1, {kRed, kGreen, kBlue, kWhite});
-  painter.DrawFilled(texture.get(), ScreenQuad::FromRect({0, 0, 4, 1}), kWholeUv,
+  engine::Framebuffer fb(4, 1, kBlack);
+  engine::Painter painter(fb);
+  engine::TexturePtr texture = MakeTexture(4, 1, {kRed, kGreen, kBlue, kWhite});
+  painter.DrawFilled(texture.get(), engine::ScreenQuad::FromRect({0, 0, 4, 1}), kWholeUv,
                      {kHorizontal, kLeft, 0.5f});
   EXPECT_TRUE(PixelsMatch(fb, {"RG.."}, kPalette));
 }
 
 // A 6 x 6 sliced picture: borders of 2 texels, red corners, green edges and
 // a blue centre.
-TexturePtr SlicedPicture() {
-  std::vector<Color32> pixels;
+engine::TexturePtr SlicedPicture() {
+  std::vector<engine::Color32> pixels;
   for (int y = 0; y < 6; ++y) {
     for (int x = 0; x < 6; ++x) {
       bool edgeX = x < 2 || x >= 4;
@@ -316,10 +309,10 @@ TexturePtr SlicedPicture() {
 }
 
 TEST(PainterTest, SlicedKeepsCornersAndStretchesTheRest) {
-  Framebuffer fb(12, 10, kBlack);
-  Painter painter(fb);
-  painter.DrawSliced(*SlicedPicture(), ScreenQuad::FromRect({0, 0, 12, 10}), {12, 10}, kWholeUv,
-                     {2, 2, 2, 2});
+  engine::Framebuffer fb(12, 10, kBlack);
+  engine::Painter painter(fb);
+  painter.DrawSliced(*SlicedPicture(), engine::ScreenQuad::FromRect({0, 0, 12, 10}), {12, 10},
+                     kWholeUv, {2, 2, 2, 2});
   // Pixels next to a slice line mix the neighbouring texels; everything
   // else is exact.
   EXPECT_TRUE(PixelsMatch(fb,
@@ -339,28 +332,28 @@ TEST(PainterTest, SlicedKeepsCornersAndStretchesTheRest) {
 }
 
 TEST(PainterTest, SlicedWithoutCentreAndWithShrunkBorders) {
-  Framebuffer fb(12, 10, kBlack);
-  Painter painter(fb);
-  painter.DrawSliced(*SlicedPicture(), ScreenQuad::FromRect({0, 0, 12, 10}), {12, 10}, kWholeUv,
-                     {2, 2, 2, 2}, Color::White(), FillCenter::kNo);
+  engine::Framebuffer fb(12, 10, kBlack);
+  engine::Painter painter(fb);
+  painter.DrawSliced(*SlicedPicture(), engine::ScreenQuad::FromRect({0, 0, 12, 10}), {12, 10},
+                     kWholeUv, {2, 2, 2, 2}, engine::Color::White(), engine::FillCenter::kNo);
   EXPECT_EQ(fb.GetPixel(6, 5), kBlack);
   EXPECT_EQ(fb.GetPixel(0, 0), kRed);
 
   // A 2 x 2 rectangle cannot hold 2 + 2 borders: each shrinks to 1, so the
   // four corners fill it.
-  Framebuffer small(2, 2, kBlack);
-  Painter smallPainter(small);
-  smallPainter.DrawSliced(*SlicedPicture(), ScreenQuad::FromRect({0, 0, 2, 2}), {2, 2}, kWholeUv,
-                          {2, 2, 2, 2});
+  engine::Framebuffer small(2, 2, kBlack);
+  engine::Painter smallPainter(small);
+  smallPainter.DrawSliced(*SlicedPicture(), engine::ScreenQuad::FromRect({0, 0, 2, 2}), {2, 2},
+                          kWholeUv, {2, 2, 2, 2});
   EXPECT_TRUE(PixelsMatch(small, {"RR", "RR"}, kPalette));
 }
 
 TEST(PainterTest, CoverageBitmapBlendsInTheColour) {
-  Framebuffer fb(4, 4, kBlack);
-  Painter painter(fb);
+  engine::Framebuffer fb(4, 4, kBlack);
+  engine::Painter painter(fb);
   const std::uint8_t texels[] = {255, 128,  // top row
                                  0, 255};
-  painter.DrawCoverage({texels, 2, 2, 2}, 1, 3, Color(1, 1, 1, 1));
+  painter.DrawCoverage({texels, 2, 2, 2}, 1, 3, engine::Color(1, 1, 1, 1));
   EXPECT_EQ(fb.GetPixel(1, 2), kWhite);
   EXPECT_TRUE(ColorNear(fb.GetPixel(2, 2), {128, 128, 128, 255}));
   EXPECT_EQ(fb.GetPixel(1, 1), kBlack);
@@ -368,21 +361,21 @@ TEST(PainterTest, CoverageBitmapBlendsInTheColour) {
   EXPECT_EQ(fb.GetPixel(0, 3), kBlack);
 
   // Clipped to the left column of the bitmap.
-  Framebuffer clipped(4, 4, kBlack);
-  Painter clippedPainter(clipped);
-  clippedPainter.PushClip(Rect{0, 0, 2, 4});
-  clippedPainter.DrawCoverage({texels, 2, 2, 2}, 1, 3, Color(1, 0, 0, 1));
+  engine::Framebuffer clipped(4, 4, kBlack);
+  engine::Painter clippedPainter(clipped);
+  clippedPainter.PushClip(engine::Rect{0, 0, 2, 4});
+  clippedPainter.DrawCoverage({texels, 2, 2, 2}, 1, 3, engine::Color(1, 0, 0, 1));
   EXPECT_EQ(clipped.GetPixel(1, 2), kRed);
   EXPECT_EQ(clipped.GetPixel(2, 2), kBlack);
 }
 
 TEST(PainterTest, CoverageQuadMatchesTheBlitWhenUnscaled) {
-  Framebuffer blit(4, 4, kBlack);
-  Framebuffer quad(4, 4, kBlack);
+  engine::Framebuffer blit(4, 4, kBlack);
+  engine::Framebuffer quad(4, 4, kBlack);
   const std::uint8_t texels[] = {255, 128, 0, 255};
-  Painter(blit).DrawCoverage({texels, 2, 2, 2}, 1, 3, Color(1, 1, 1, 1));
-  Painter(quad).DrawCoverageQuad({texels, 2, 2, 2}, ScreenQuad::FromRect({1, 1, 2, 2}),
-                                 Color(1, 1, 1, 1));
+  engine::Painter(blit).DrawCoverage({texels, 2, 2, 2}, 1, 3, engine::Color(1, 1, 1, 1));
+  engine::Painter(quad).DrawCoverageQuad(
+      {texels, 2, 2, 2}, engine::ScreenQuad::FromRect({1, 1, 2, 2}), engine::Color(1, 1, 1, 1));
   for (int y = 0; y < 4; ++y) {
     for (int x = 0; x < 4; ++x) {
       EXPECT_TRUE(ColorNear(quad.GetPixel(x, y), blit.GetPixel(x, y))) << x << "," << y;
@@ -391,4 +384,4 @@ TEST(PainterTest, CoverageQuadMatchesTheBlitWhenUnscaled) {
 }
 
 }  // namespace
-}  // namespace wardlux
+}  // namespace wardlux::testing

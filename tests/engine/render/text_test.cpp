@@ -15,10 +15,8 @@
 #include "tests/support/pixel_map.h"
 #include "tests/support/test_fonts.h"
 
-namespace wardlux {
+namespace wardlux::testing {
 namespace {
-
-using testing::kBlack;
 
 // The rows and columns that hold any ink, in screen coordinates.
 struct InkBounds {
@@ -30,7 +28,7 @@ struct InkBounds {
   bool Empty() const { return pixels == 0; }
 };
 
-InkBounds Ink(const Framebuffer& fb) {
+InkBounds Ink(const engine::Framebuffer& fb) {
   InkBounds ink;
   for (int y = 0; y < fb.Height(); ++y) {
     for (int x = 0; x < fb.Width(); ++x) {
@@ -49,7 +47,7 @@ InkBounds Ink(const Framebuffer& fb) {
 class TextTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    auto loaded = FontSet::LoadFiles(testing::DejaVuSansFiles());
+    auto loaded = engine::FontSet::LoadFiles(testing::DejaVuSansFiles());
     ASSERT_TRUE(loaded.Ok()) << loaded.ErrorMessage();
     fonts_ = std::move(loaded).Value().release();
   }
@@ -58,28 +56,29 @@ class TextTest : public ::testing::Test {
     fonts_ = nullptr;
   }
 
-  FontChain& Regular() { return fonts_->Regular(); }
+  engine::FontChain& Regular() { return fonts_->Regular(); }
 
   // Lays `text` out in a box the size of a fresh framebuffer and draws it
   // in white at the framebuffer's origin.
-  InkBounds Draw(std::string_view text, const TextStyle& style, int width, int height) {
-    framebuffer_ = Framebuffer(width, height, kBlack);
+  InkBounds Draw(std::string_view text, const engine::TextStyle& style, int width, int height) {
+    framebuffer_ = engine::Framebuffer(width, height, kBlack);
     layout_.Layout(Regular(), text, style, {static_cast<float>(width), static_cast<float>(height)});
-    Painter painter(framebuffer_);
-    DrawText(painter, layout_, {}, Color::White());
+    engine::Painter painter(framebuffer_);
+    engine::DrawText(painter, layout_, {}, engine::Color::White());
     return Ink(framebuffer_);
   }
 
-  static FontSet* fonts_;
-  Framebuffer framebuffer_;
-  TextLayout layout_;
+  static engine::FontSet* fonts_;
+  engine::Framebuffer framebuffer_;
+  engine::TextLayout layout_;
 };
 
-FontSet* TextTest::fonts_ = nullptr;
+engine::FontSet* TextTest::fonts_ = nullptr;
 
-TextStyle Style(int size, TextAnchor anchor = TextAnchor::kUpperLeft,
-                LineWrap wrap = LineWrap::kNone, LineOverflow overflow = LineOverflow::kOverflow) {
-  TextStyle style;
+engine::TextStyle Style(int size, engine::TextAnchor anchor = engine::TextAnchor::kUpperLeft,
+                        engine::LineWrap wrap = engine::LineWrap::kNone,
+                        engine::LineOverflow overflow = engine::LineOverflow::kOverflow) {
+  engine::TextStyle style;
   style.pixelSize = size;
   style.anchor = anchor;
   style.wrap = wrap;
@@ -90,7 +89,7 @@ TextStyle Style(int size, TextAnchor anchor = TextAnchor::kUpperLeft,
 TEST_F(TextTest, GlyphSitsOnTheBaselineBelowTheAscent) {
   InkBounds ink = Draw("H", Style(20), 60, 40);
   ASSERT_FALSE(ink.Empty());
-  const FontMetrics& m = Regular().Metrics(20);
+  const engine::FontMetrics& m = Regular().Metrics(20);
   const int baseline = static_cast<int>(std::floor(40 - m.ascent + 0.5f));
   // The capital's bottom row is the pixel row just above the baseline; its
   // top stays below the ascent line, and it starts at the pen plus a small
@@ -106,27 +105,27 @@ TEST_F(TextTest, GlyphSitsOnTheBaselineBelowTheAscent) {
 }
 
 TEST_F(TextTest, CentreAndRightAlignment) {
-  InkBounds left = Draw("Hi", Style(20, TextAnchor::kUpperLeft), 200, 30);
-  InkBounds centre = Draw("Hi", Style(20, TextAnchor::kUpperCenter), 200, 30);
-  InkBounds right = Draw("Hi", Style(20, TextAnchor::kUpperRight), 200, 30);
+  InkBounds left = Draw("Hi", Style(20, engine::TextAnchor::kUpperLeft), 200, 30);
+  InkBounds centre = Draw("Hi", Style(20, engine::TextAnchor::kUpperCenter), 200, 30);
+  InkBounds right = Draw("Hi", Style(20, engine::TextAnchor::kUpperRight), 200, 30);
   const int inkWidth = left.maxX - left.minX;
   EXPECT_EQ(centre.maxX - centre.minX, inkWidth);
   EXPECT_NEAR((centre.minX + centre.maxX) / 2.0, 100, 3);
   EXPECT_NEAR(right.maxX, 199, 4);
   EXPECT_GT(right.minX, centre.minX);
   // Vertical alignment moves the same ink down.
-  InkBounds lower = Draw("Hi", Style(20, TextAnchor::kLowerLeft), 200, 60);
-  InkBounds middle = Draw("Hi", Style(20, TextAnchor::kMiddleLeft), 200, 60);
-  InkBounds upper = Draw("Hi", Style(20, TextAnchor::kUpperLeft), 200, 60);
+  InkBounds lower = Draw("Hi", Style(20, engine::TextAnchor::kLowerLeft), 200, 60);
+  InkBounds middle = Draw("Hi", Style(20, engine::TextAnchor::kMiddleLeft), 200, 60);
+  InkBounds upper = Draw("Hi", Style(20, engine::TextAnchor::kUpperLeft), 200, 60);
   EXPECT_LT(lower.minY, middle.minY);
   EXPECT_LT(middle.minY, upper.minY);
 }
 
 TEST_F(TextTest, WordWrapBreaksAtTheSpace) {
-  TextStyle style = Style(16, TextAnchor::kUpperLeft, LineWrap::kWord);
-  TextLayout measure;
-  const float whole = MeasureText(Regular(), "Hello world", style, INFINITY, measure).x;
-  const float hello = MeasureText(Regular(), "Hello", style, INFINITY, measure).x;
+  engine::TextStyle style = Style(16, engine::TextAnchor::kUpperLeft, engine::LineWrap::kWord);
+  engine::TextLayout measure;
+  const float whole = engine::MeasureText(Regular(), "Hello world", style, INFINITY, measure).x;
+  const float hello = engine::MeasureText(Regular(), "Hello", style, INFINITY, measure).x;
   const int width = static_cast<int>((whole + hello) / 2);
   InkBounds ink = Draw("Hello world", style, width, 60);
   ASSERT_EQ(layout_.Lines().size(), 2u);
@@ -138,28 +137,30 @@ TEST_F(TextTest, WordWrapBreaksAtTheSpace) {
   EXPECT_FALSE(layout_.WasCut());
 
   // The measure for layout agrees: two lines, no wider than the limit.
-  Vector2 wrapped =
-      MeasureText(Regular(), "Hello world", style, static_cast<float>(width), measure);
+  engine::Vector2 wrapped =
+      engine::MeasureText(Regular(), "Hello world", style, static_cast<float>(width), measure);
   EXPECT_LE(wrapped.x, width);
   EXPECT_NEAR(wrapped.y, step + Regular().Metrics(16).ascent + Regular().Metrics(16).descent, 0.01);
 }
 
 TEST_F(TextTest, LongWordBreaksInsideAndLineSpacingScales) {
-  TextStyle style = Style(16, TextAnchor::kUpperLeft, LineWrap::kWord);
+  engine::TextStyle style = Style(16, engine::TextAnchor::kUpperLeft, engine::LineWrap::kWord);
   style.lineSpacing = 1.5f;
   Draw("Supercalifragilistic", style, 60, 200);
   ASSERT_GE(layout_.Lines().size(), 3u);
-  for (const TextLine& line : layout_.Lines())
+  for (const engine::TextLine& line : layout_.Lines())
     EXPECT_LE(line.width, 60.01f);
   EXPECT_FLOAT_EQ(layout_.Lines()[0].baseline - layout_.Lines()[1].baseline,
                   Regular().Metrics(16).lineHeight * 1.5f);
 }
 
 TEST_F(TextTest, EllipsisEndsATooWideLine) {
-  const Glyph* mark = Regular().GetGlyph(16, 0x2026).glyph;
+  const engine::Glyph* mark = Regular().GetGlyph(16, 0x2026).glyph;
   ASSERT_NE(mark->index, 0u);
   Draw("A rather long catalog entry name",
-       Style(16, TextAnchor::kUpperLeft, LineWrap::kNone, LineOverflow::kEllipsis), 100, 30);
+       Style(16, engine::TextAnchor::kUpperLeft, engine::LineWrap::kNone,
+             engine::LineOverflow::kEllipsis),
+       100, 30);
   ASSERT_EQ(layout_.Lines().size(), 1u);
   EXPECT_TRUE(layout_.WasCut());
   EXPECT_LE(layout_.ContentSize().x, 100.01f);
@@ -173,8 +174,9 @@ TEST_F(TextTest, EllipsisEndsATooWideLine) {
 }
 
 TEST_F(TextTest, EllipsisEndsTheLastLineThatFits) {
-  TextStyle style = Style(16, TextAnchor::kUpperLeft, LineWrap::kWord, LineOverflow::kEllipsis);
-  const FontMetrics& m = Regular().Metrics(16);
+  engine::TextStyle style = Style(16, engine::TextAnchor::kUpperLeft, engine::LineWrap::kWord,
+                                  engine::LineOverflow::kEllipsis);
+  const engine::FontMetrics& m = Regular().Metrics(16);
   // Room for two lines of a text that needs more.
   const int height = static_cast<int>(m.ascent + m.descent + m.lineHeight) + 1;
   Draw("one two three four five six seven eight", style, 80, height);
@@ -183,7 +185,7 @@ TEST_F(TextTest, EllipsisEndsTheLastLineThatFits) {
   EXPECT_EQ(layout_.Glyphs().back().glyph, Regular().GetGlyph(16, 0x2026).glyph);
 
   // Truncation drops the lines without the mark.
-  style.overflow = LineOverflow::kTruncate;
+  style.overflow = engine::LineOverflow::kTruncate;
   Draw("one two three four five six seven eight", style, 80, height);
   EXPECT_EQ(layout_.Lines().size(), 2u);
   EXPECT_NE(layout_.Glyphs().back().glyph, Regular().GetGlyph(16, 0x2026).glyph);
@@ -193,7 +195,7 @@ TEST_F(TextTest, CyrillicDrawsInk) {
   EXPECT_TRUE(Regular().HasGlyph(U'П'));
   InkBounds ink = Draw("Привет, мир", Style(18), 160, 30);
   EXPECT_GT(ink.pixels, 60);
-  for (const PlacedGlyph& placed : layout_.Glyphs())
+  for (const engine::PlacedGlyph& placed : layout_.Glyphs())
     EXPECT_NE(placed.glyph->index, 0u);
   InkBounds bold = Draw("Нет выбранной части", Style(18), 220, 30);
   EXPECT_GT(bold.pixels, 60);
@@ -214,17 +216,17 @@ TEST_F(TextTest, MissingGlyphsAndBadBytesDoNotStopTheText) {
 }
 
 TEST_F(TextTest, KerningTightensPairsWhenTheFontHasIt) {
-  const ChainGlyph a = Regular().GetGlyph(40, U'A');
-  const ChainGlyph v = Regular().GetGlyph(40, U'V');
+  const engine::ChainGlyph a = Regular().GetGlyph(40, U'A');
+  const engine::ChainGlyph v = Regular().GetGlyph(40, U'V');
   const float kerning = Regular().Kerning(40, a, v);
-  TextLayout measure;
-  const float pair = MeasureText(Regular(), "AV", Style(40), INFINITY, measure).x;
+  engine::TextLayout measure;
+  const float pair = engine::MeasureText(Regular(), "AV", Style(40), INFINITY, measure).x;
   EXPECT_FLOAT_EQ(pair, a.glyph->advance + v.glyph->advance + kerning);
   EXPECT_LE(kerning, 0);
 }
 
 TEST_F(TextTest, GlyphsAreRenderedOncePerSize) {
-  TextLayout layout;
+  engine::TextLayout layout;
   layout.Layout(Regular(), "Cache me, Кэш", Style(21), {300, 40});
   const std::size_t rendered = Regular().RenderedGlyphCount();
   layout.Layout(Regular(), "Cache me, Кэш", Style(21), {300, 40});
@@ -235,11 +237,11 @@ TEST_F(TextTest, GlyphsAreRenderedOncePerSize) {
 
 TEST_F(TextTest, TurnedPlacementDrawsTheTextAlongItsAxis) {
   // A quarter turn: the layout's x axis points up the screen.
-  Framebuffer fb(40, 120, kBlack);
-  TextLayout layout;
+  engine::Framebuffer fb(40, 120, kBlack);
+  engine::TextLayout layout;
   layout.Layout(Regular(), "Wardlux", Style(20), {120, 30});
-  Painter painter(fb);
-  DrawText(painter, layout, {{40, 0}, {0, 1}, {-1, 0}}, Color::White());
+  engine::Painter painter(fb);
+  engine::DrawText(painter, layout, {{40, 0}, {0, 1}, {-1, 0}}, engine::Color::White());
   InkBounds ink = Ink(fb);
   ASSERT_FALSE(ink.Empty());
   EXPECT_GT(ink.maxY - ink.minY, 50) << "the text runs up the screen";
@@ -268,21 +270,21 @@ TEST(Utf8Test, DecodesAndReplacesBadSequences) {
   for (const Case& c : cases) {
     std::u32string decoded;
     for (std::size_t i = 0; i < c.bytes.size();)
-      decoded += DecodeUtf8(c.bytes, i);
+      decoded += engine::DecodeUtf8(c.bytes, i);
     EXPECT_EQ(decoded, c.expected) << c.bytes;
   }
 }
 
 TEST(FontTest, MissingFileIsAnError) {
-  auto font = Font::Load("/nonexistent/NoSuchFont.ttf");
+  auto font = engine::Font::Load("/nonexistent/NoSuchFont.ttf");
   ASSERT_FALSE(font.Ok());
   EXPECT_NE(font.ErrorMessage().find("/nonexistent/NoSuchFont.ttf"), std::string::npos);
-  FontPaths paths = testing::DejaVuSansFiles();
-  paths.bold = {FontFile("/nonexistent/Bold.ttf")};
-  auto set = FontSet::LoadFiles(paths);
+  engine::FontPaths paths = testing::DejaVuSansFiles();
+  paths.bold = {engine::FontFile("/nonexistent/Bold.ttf")};
+  auto set = engine::FontSet::LoadFiles(paths);
   ASSERT_FALSE(set.Ok());
   EXPECT_NE(set.ErrorMessage().find("/nonexistent/Bold.ttf"), std::string::npos);
 }
 
 }  // namespace
-}  // namespace wardlux
+}  // namespace wardlux::testing

@@ -17,28 +17,28 @@ namespace {
 using ::testing::ElementsAre;
 
 // A scene component whose operation an authored listener calls.
-class ClickCounter : public ComponentOf<ClickCounter> {
+class ClickCounter : public engine::ComponentOf<ClickCounter> {
  public:
   void Count() { ++count; }
   int count = 0;
 };
 
-constexpr Vector2 kCentre{500, 1000};
+constexpr engine::Vector2 kCentre{500, 1000};
 
 class ButtonTest : public ::testing::Test {
  protected:
   ButtonTest() {
-    Canvas& canvas = ui.MakeCanvas();
-    LayoutRect& rect = ui.MakeImage(canvas.Owner(), "Button", {200, 100});
-    image = rect.Owner().GetComponent<Image>();
-    button = &rect.Owner().AddComponent<Button>();
+    engine::Canvas& canvas = ui.MakeCanvas();
+    engine::LayoutRect& rect = ui.MakeImage(canvas.Owner(), "Button", {200, 100});
+    image = rect.Owner().GetComponent<engine::Image>();
+    button = &rect.Owner().AddComponent<engine::Button>();
     button->SetTargetGraphic(image);
     counter = &ui.t.runtime->CreateObject("Counter").AddComponent<ClickCounter>();
   }
 
   UiFixture ui;
-  Image* image = nullptr;
-  Button* button = nullptr;
+  engine::Image* image = nullptr;
+  engine::Button* button = nullptr;
   ClickCounter* counter = nullptr;
 };
 
@@ -66,33 +66,33 @@ TEST_F(ButtonTest, RemovingTheListenersCodeAddedKeepsTheAuthoredOnes) {
 }
 
 TEST_F(ButtonTest, TintsItsGraphicWhilePressedAndWhileDisabled) {
-  EXPECT_EQ(image->DisplayColor(), Color::White());
+  EXPECT_EQ(image->DisplayColor(), engine::Color::White());
   ui.Press(kCentre);
   EXPECT_TRUE(button->IsPressed());
   EXPECT_EQ(image->DisplayColor(), button->PressedColor());
   ui.Release(kCentre);
-  EXPECT_EQ(image->DisplayColor(), Color::White());
+  EXPECT_EQ(image->DisplayColor(), engine::Color::White());
 
   int clicks = 0;
   button->OnClick().AddListener([&] { ++clicks; });
-  button->SetInteractable(Interactable::kNo);
+  button->SetInteractable(engine::Interactable::kNo);
   EXPECT_EQ(image->StateTint(), button->DisabledColor());
   ui.Tap(kCentre);
   EXPECT_EQ(clicks, 0);
   EXPECT_FALSE(button->IsPressed());
-  button->SetInteractable(Interactable::kYes);
+  button->SetInteractable(engine::Interactable::kYes);
   ui.Tap(kCentre);
   EXPECT_EQ(clicks, 1);
   // The graphic's own colour is untouched by the tint.
-  EXPECT_EQ(image->GetColor(), Color::White());
+  EXPECT_EQ(image->GetColor(), engine::Color::White());
 }
 
 TEST_F(ButtonTest, ACopyKeepsTheAuthoredListenerAndDropsTheAddedOnes) {
   int added = 0;
   button->OnClick().AddPersistentListener(*counter, &ClickCounter::Count);
   button->OnClick().AddListener([&] { ++added; });
-  SceneObject& copy = ui.t.runtime->Instantiate(button->Owner(), button->Owner().Parent());
-  copy.GetComponent<LayoutRect>()->SetAnchoredPosition({0, 500});
+  engine::SceneObject& copy = ui.t.runtime->Instantiate(button->Owner(), button->Owner().Parent());
+  copy.GetComponent<engine::LayoutRect>()->SetAnchoredPosition({0, 500});
   ui.Tap({500, 1500});
   EXPECT_EQ(counter->count, 1);
   EXPECT_EQ(added, 0);
@@ -101,17 +101,17 @@ TEST_F(ButtonTest, ACopyKeepsTheAuthoredListenerAndDropsTheAddedOnes) {
 class ToggleTest : public ::testing::Test {
  protected:
   ToggleTest() {
-    Canvas& canvas = ui.MakeCanvas();
-    LayoutRect& rect = ui.MakeImage(canvas.Owner(), "Toggle", {100, 100});
+    engine::Canvas& canvas = ui.MakeCanvas();
+    engine::LayoutRect& rect = ui.MakeImage(canvas.Owner(), "Toggle", {100, 100});
     check = &ui.MakeImage(rect.Owner(), "Check", {60, 60}).Owner();
-    toggle = &rect.Owner().AddComponent<Toggle>();
+    toggle = &rect.Owner().AddComponent<engine::Toggle>();
     toggle->SetGraphicObject(check);
     toggle->OnValueChanged().AddListener([this](bool on) { changes.push_back(on); });
   }
 
   UiFixture ui;
-  SceneObject* check = nullptr;
-  Toggle* toggle = nullptr;
+  engine::SceneObject* check = nullptr;
+  engine::Toggle* toggle = nullptr;
   std::vector<bool> changes;
 };
 
@@ -137,7 +137,7 @@ TEST_F(ToggleTest, SettingWithoutNotifyChangesTheStateSilently) {
 }
 
 TEST_F(ToggleTest, ANonInteractableToggleIgnoresTaps) {
-  toggle->SetInteractable(Interactable::kNo);
+  toggle->SetInteractable(engine::Interactable::kNo);
   ui.Tap(kCentre);
   EXPECT_TRUE(toggle->IsOn());
   EXPECT_TRUE(changes.empty());

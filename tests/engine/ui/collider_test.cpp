@@ -17,19 +17,20 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class ColliderProbe : public ComponentOf<ColliderProbe>, public ColliderPointerHandler {
+class ColliderProbe : public engine::ComponentOf<ColliderProbe>,
+                      public engine::ColliderPointerHandler {
  public:
   ColliderProbe(EventJournal journal, std::string label)
       : journal_(std::move(journal)), label_(std::move(label)) {}
-  void OnColliderPointerDown(const ColliderPointerEvent& event) override {
+  void OnColliderPointerDown(const engine::ColliderPointerEvent& event) override {
     journal_->push_back(label_ + ".down");
     last = event;
   }
-  void OnColliderPointerUp(const ColliderPointerEvent& event) override {
+  void OnColliderPointerUp(const engine::ColliderPointerEvent& event) override {
     journal_->push_back(label_ + ".up");
     last = event;
   }
-  ColliderPointerEvent last;
+  engine::ColliderPointerEvent last;
 
  private:
   EventJournal journal_;
@@ -39,30 +40,30 @@ class ColliderProbe : public ComponentOf<ColliderProbe>, public ColliderPointerH
 class Colliders : public ::testing::Test {
  protected:
   Colliders() {
-    SceneObject& object = ui.t.runtime->CreateObject("Camera");
-    camera = &object.AddComponent<Camera>();
-    camera->SetRole(CameraRole::kMain);
+    engine::SceneObject& object = ui.t.runtime->CreateObject("Camera");
+    camera = &object.AddComponent<engine::Camera>();
+    camera->SetRole(engine::CameraRole::kMain);
   }
 
-  SceneObject& MakeBox(std::string name, Vector3 position) {
-    SceneObject& object = ui.t.runtime->CreateObject(std::move(name));
+  engine::SceneObject& MakeBox(std::string name, engine::Vector3 position) {
+    engine::SceneObject& object = ui.t.runtime->CreateObject(std::move(name));
     object.SetLocalPosition(position);
-    object.AddComponent<BoxCollider>();
+    object.AddComponent<engine::BoxCollider>();
     return object;
   }
 
-  std::optional<RaycastHit> CastThrough(Vector2 screen) {
-    return RaycastColliders(ui.GetRuntime(), camera->ScreenPointToRay(screen));
+  std::optional<engine::RaycastHit> CastThrough(engine::Vector2 screen) {
+    return engine::RaycastColliders(ui.GetRuntime(), camera->ScreenPointToRay(screen));
   }
 
   UiFixture ui;
-  Camera* camera = nullptr;
+  engine::Camera* camera = nullptr;
 };
 
 TEST_F(Colliders, TheRayHitsTheNearerOfTwoBoxes) {
-  SceneObject& far = MakeBox("Far", {0, 0, 10});
-  SceneObject& near = MakeBox("Near", {0, 0, 5});
-  std::optional<RaycastHit> hit = CastThrough({500, 1000});
+  engine::SceneObject& far = MakeBox("Far", {0, 0, 10});
+  engine::SceneObject& near = MakeBox("Near", {0, 0, 5});
+  std::optional<engine::RaycastHit> hit = CastThrough({500, 1000});
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->object, &near);
   // Distances count from the ray's origin on the near plane, 0.3 ahead.
@@ -75,24 +76,24 @@ TEST_F(Colliders, TheRayHitsTheNearerOfTwoBoxes) {
   EXPECT_EQ(hit->object, &far);
   EXPECT_NEAR(hit->distance, 9.2f, 1e-4f);
 
-  EXPECT_FALSE(RaycastColliders(ui.GetRuntime(), camera->ScreenPointToRay({500, 1000}), 9));
+  EXPECT_FALSE(engine::RaycastColliders(ui.GetRuntime(), camera->ScreenPointToRay({500, 1000}), 9));
   EXPECT_FALSE(CastThrough({0, 0}));
 }
 
 TEST_F(Colliders, BoxesMoveTurnAndScaleWithTheirObjects) {
-  SceneObject& box = MakeBox("Box", {0, 0, 10});
+  engine::SceneObject& box = MakeBox("Box", {0, 0, 10});
   box.SetLocalScale({1, 1, 4});
-  std::optional<RaycastHit> hit = CastThrough({500, 1000});
+  std::optional<engine::RaycastHit> hit = CastThrough({500, 1000});
   ASSERT_TRUE(hit);
   EXPECT_NEAR(hit->point.z, 8, 1e-4f);
 
   // Turned a quarter about y, the long side lies across the view.
-  box.SetLocalRotation(Quaternion::AngleAxis(90, {0, 1, 0}));
+  box.SetLocalRotation(engine::Quaternion::AngleAxis(90, {0, 1, 0}));
   hit = CastThrough({500, 1000});
   ASSERT_TRUE(hit);
   EXPECT_NEAR(hit->point.z, 9.5f, 1e-4f);
 
-  box.GetComponent<BoxCollider>()->SetCenter({0, 3, 0});
+  box.GetComponent<engine::BoxCollider>()->SetCenter({0, 3, 0});
   EXPECT_FALSE(CastThrough({500, 1000}));
   // Behind the camera nothing is hit.
   box.SetLocalPosition({0, -3, -10});
@@ -103,7 +104,7 @@ TEST_F(Colliders, ThePressedObjectHearsTheReleaseWhereverThePointerIsThen) {
   EventJournal journal = MakeEventJournal();
   MakeBox("Model", {0, 0, 10}).AddComponent<ColliderProbe>(journal, "model");
   // A UI widget over the model does not stop the ray.
-  Canvas& canvas = ui.MakeCanvas();
+  engine::Canvas& canvas = ui.MakeCanvas();
   ui.MakeImage(canvas.Owner(), "Button", {200, 200});
 
   ui.Press({500, 1000});
@@ -115,12 +116,12 @@ TEST_F(Colliders, ThePressedObjectHearsTheReleaseWhereverThePointerIsThen) {
 
 TEST_F(Colliders, ThePressCarriesWhereTheRayMetTheCollider) {
   EventJournal journal = MakeEventJournal();
-  SceneObject& model = MakeBox("Model", {0, 0, 10});
+  engine::SceneObject& model = MakeBox("Model", {0, 0, 10});
   auto& probe = model.AddComponent<ColliderProbe>(journal, "model");
   ui.Press({500, 1000});
   EXPECT_NEAR(probe.last.hitPoint.z, 9.5f, 1e-4f);
   EXPECT_NEAR(probe.last.distance, 9.2f, 1e-4f);
-  EXPECT_EQ(probe.last.position, Vector2(500, 1000));
+  EXPECT_EQ(probe.last.position, engine::Vector2(500, 1000));
 }
 
 }  // namespace

@@ -30,14 +30,14 @@ class Overlap : public ::testing::Test {
     front->AddComponent<PressProbe>(journal, "front");
   }
 
-  static constexpr Vector2 kOverlap{500, 1000};
-  static constexpr Vector2 kBackOnly{420, 1000};
+  static constexpr engine::Vector2 kOverlap{500, 1000};
+  static constexpr engine::Vector2 kBackOnly{420, 1000};
 
   UiFixture ui;
   EventJournal journal = MakeEventJournal();
-  Canvas* canvas = nullptr;
-  SceneObject* back = nullptr;
-  SceneObject* front = nullptr;
+  engine::Canvas* canvas = nullptr;
+  engine::SceneObject* back = nullptr;
+  engine::SceneObject* front = nullptr;
 };
 
 TEST_F(Overlap, TheGraphicDrawnLastReceivesThePress) {
@@ -51,7 +51,7 @@ TEST_F(Overlap, TheGraphicDrawnLastReceivesThePress) {
 }
 
 TEST_F(Overlap, CanvasesDrawInSortingOrderWhateverTheirTreeOrder) {
-  Canvas& later = ui.MakeCanvas("Later");
+  engine::Canvas& later = ui.MakeCanvas("Later");
   ui.MakeImage(later.Owner(), "Cover", {1000, 2000})
       .Owner()
       .AddComponent<PressProbe>(journal, "cover");
@@ -77,7 +77,7 @@ TEST_F(Overlap, HiddenObjectsReceiveNothing) {
 }
 
 TEST_F(Overlap, AGraphicThatPassesPressesThroughLetsTheOneBelowHaveThem) {
-  front->GetComponent<Image>()->SetPointerTarget(PointerTarget::kPassesThrough);
+  front->GetComponent<engine::Image>()->SetPointerTarget(engine::PointerTarget::kPassesThrough);
   ui.Tap(kOverlap);
   EXPECT_THAT(*journal, ElementsAre("back.down", "back.up", "back.click"));
 }
@@ -107,24 +107,24 @@ TEST_F(Overlap, AnObjectHiddenDuringThePressHearsNoRelease) {
 TEST(EventRouting, EventsBubbleToTheNearestAncestorThatHandlesThem) {
   UiFixture ui;
   EventJournal journal = MakeEventJournal();
-  Canvas* canvas = &ui.MakeCanvas();
-  LayoutRect& row = ui.MakeRect(canvas->Owner(), "Row", {400, 100});
+  engine::Canvas* canvas = &ui.MakeCanvas();
+  engine::LayoutRect& row = ui.MakeRect(canvas->Owner(), "Row", {400, 100});
   row.Owner().AddComponent<PressProbe>(journal, "row");
-  LayoutRect& icon = ui.MakeImage(row.Owner(), "Icon", {50, 50});
+  engine::LayoutRect& icon = ui.MakeImage(row.Owner(), "Icon", {50, 50});
   ui.Tap({500, 1000});
   EXPECT_THAT(*journal, ElementsAre("row.down", "row.up", "row.click"));
-  const PointerEvent& event = row.Owner().GetComponent<PressProbe>()->last;
+  const engine::PointerEvent& event = row.Owner().GetComponent<PressProbe>()->last;
   EXPECT_EQ(event.pressObject, &icon.Owner());
   EXPECT_EQ(event.hoverObject, &icon.Owner());
   EXPECT_EQ(event.pressCamera, nullptr);
-  EXPECT_EQ(event.position, Vector2(500, 1000));
+  EXPECT_EQ(event.position, engine::Vector2(500, 1000));
 }
 
 // A list row with a press handler inside a draggable list.
 class DragOverRow : public ::testing::Test {
  protected:
   DragOverRow() {
-    Canvas* canvas = &ui.MakeCanvas();
+    engine::Canvas* canvas = &ui.MakeCanvas();
     list = &ui.MakeImage(canvas->Owner(), "List", {600, 1000}).Owner();
     list->AddComponent<DragProbe>(journal, "list");
     row = &ui.MakeImage(*list, "Row", {600, 100}).Owner();
@@ -133,8 +133,8 @@ class DragOverRow : public ::testing::Test {
 
   UiFixture ui;
   EventJournal journal = MakeEventJournal();
-  SceneObject* list = nullptr;
-  SceneObject* row = nullptr;
+  engine::SceneObject* list = nullptr;
+  engine::SceneObject* row = nullptr;
 };
 
 TEST_F(DragOverRow, TheThresholdOnAThousandPixelScreenIsScaledFromTen) {
@@ -158,15 +158,15 @@ TEST_F(DragOverRow, APressThatTravelsBecomesADragOfTheListAndCancelsTheClick) {
   ui.Release({500, 1100});
   EXPECT_THAT(*journal, ElementsAre("row.down", "list.initDrag", "list.beginDrag", "row.up",
                                     "list.drag", "list.drag", "list.endDrag"));
-  const PointerEvent& last = list->GetComponent<DragProbe>()->last;
-  EXPECT_EQ(last.pressPosition, Vector2(500, 1000));
-  EXPECT_EQ(last.position, Vector2(500, 1100));
+  const engine::PointerEvent& last = list->GetComponent<DragProbe>()->last;
+  EXPECT_EQ(last.pressPosition, engine::Vector2(500, 1000));
+  EXPECT_EQ(last.position, engine::Vector2(500, 1100));
 }
 
 TEST(EventRouting, TravelWithoutADragHandlerOnlyCancelsTheClick) {
   UiFixture ui;
   EventJournal journal = MakeEventJournal();
-  Canvas& canvas = ui.MakeCanvas();
+  engine::Canvas& canvas = ui.MakeCanvas();
   ui.MakeImage(canvas.Owner(), "Row", {600, 100}).Owner().AddComponent<PressProbe>(journal, "row");
   ui.Press({500, 1000});
   ui.Move({500, 1040});
@@ -178,9 +178,9 @@ TEST(EventRouting, TravelWithoutADragHandlerOnlyCancelsTheClick) {
 TEST(EventRouting, AMaskClipsPressesToItsRectangle) {
   UiFixture ui;
   EventJournal journal = MakeEventJournal();
-  Canvas& canvas = ui.MakeCanvas();
-  LayoutRect& window = ui.MakeRect(canvas.Owner(), "Window", {200, 200});
-  window.Owner().AddComponent<RectMask>();
+  engine::Canvas& canvas = ui.MakeCanvas();
+  engine::LayoutRect& window = ui.MakeRect(canvas.Owner(), "Window", {200, 200});
+  window.Owner().AddComponent<engine::RectMask>();
   // A picture twice the window's width, half of it outside.
   ui.MakeImage(window.Owner(), "Picture", {400, 100}, {100, 0})
       .Owner()
@@ -194,16 +194,16 @@ TEST(EventRouting, AMaskClipsPressesToItsRectangle) {
 TEST(EventRouting, PressesOnACameraCanvasCarryItsCamera) {
   UiFixture ui;
   EventJournal journal = MakeEventJournal();
-  SceneObject& cameraObject = ui.t.runtime->CreateObject("Camera");
+  engine::SceneObject& cameraObject = ui.t.runtime->CreateObject("Camera");
   cameraObject.SetLocalPosition({0, 0, -10});
-  Camera& camera = cameraObject.AddComponent<Camera>();
-  Canvas* canvas = &ui.MakeCanvas();
-  canvas->SetRenderMode(CanvasRenderMode::kCamera);
+  engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
+  engine::Canvas* canvas = &ui.MakeCanvas();
+  canvas->SetRenderMode(engine::CanvasRenderMode::kCamera);
   canvas->SetWorldCamera(&camera);
-  LayoutRect& button = ui.MakeImage(canvas->Owner(), "Button", {100, 100}, {300, 600});
+  engine::LayoutRect& button = ui.MakeImage(canvas->Owner(), "Button", {100, 100}, {300, 600});
   button.Owner().AddComponent<PressProbe>(journal, "button");
 
-  Vector2 screen = WorldToScreenPoint(&camera, button.WorldPosition());
+  engine::Vector2 screen = engine::WorldToScreenPoint(&camera, button.WorldPosition());
   EXPECT_NEAR(screen.x, 800, 0.05f);
   EXPECT_NEAR(screen.y, 1600, 0.05f);
   ui.Tap(screen);
@@ -216,8 +216,8 @@ TEST(EventRouting, PressesOnACameraCanvasCarryItsCamera) {
 TEST(EventRouting, ANewPressGoesToWhatIsThereNow) {
   UiFixture ui;
   EventJournal journal = MakeEventJournal();
-  Canvas* canvas = &ui.MakeCanvas();
-  LayoutRect& box = ui.MakeImage(canvas->Owner(), "Box", {100, 100});
+  engine::Canvas* canvas = &ui.MakeCanvas();
+  engine::LayoutRect& box = ui.MakeImage(canvas->Owner(), "Box", {100, 100});
   box.Owner().AddComponent<PressProbe>(journal, "box");
   ui.Tap({500, 1000});
   box.SetAnchoredPosition({300, 0});

@@ -19,15 +19,12 @@
 #include "tests/support/list_screen.h"
 #include "tests/support/test_fonts.h"
 
-namespace wardlux {
+namespace wardlux::testing {
 namespace {
 
-using testing::AllocationCounter;
-using testing::RenderFixture;
-
 // What building the UI's draw list allocates in a steady frame.
-std::size_t DrawListAllocations(Runtime& runtime) {
-  UiDrawList list;
+std::size_t DrawListAllocations(engine::Runtime& runtime) {
+  engine::UiDrawList list;
   list.Build(runtime);
   list.Build(runtime);
   AllocationCounter counter;
@@ -76,28 +73,28 @@ TEST(FrameAllocationTest, SteadyFramesDrawWithoutAllocating) {
 TEST(FrameAllocationTest, SteadyTextFromSeveralFacesLaysOutAndDrawsWithoutAllocating) {
   // Latin and Cyrillic from DejaVu Sans Mono, the grinning face from DejaVu
   // Sans, the ideograph from neither, cut with an ellipsis.
-  auto fonts = FontSet::LoadFiles(
+  auto fonts = engine::FontSet::LoadFiles(
       {{testing::kDejaVuSansMono, testing::kDejaVuSans}, {testing::kDejaVuSansBold}});
   ASSERT_TRUE(fonts.Ok()) << fonts.ErrorMessage();
-  FontChain& chain = (*fonts)->Regular();
+  engine::FontChain& chain = (*fonts)->Regular();
   const std::string text = "Outfit \U0001F600 \u4E2D Нажмите, чтобы скопировать";
-  TextStyle style;
+  engine::TextStyle style;
   style.pixelSize = 20;
-  style.overflow = LineOverflow::kEllipsis;
-  Framebuffer framebuffer(200, 40);
-  Painter painter(framebuffer);
-  TextLayout layout;
+  style.overflow = engine::LineOverflow::kEllipsis;
+  engine::Framebuffer framebuffer(200, 40);
+  engine::Painter painter(framebuffer);
+  engine::TextLayout layout;
   for (int i = 0; i < 2; ++i) {
     layout.Layout(chain, text, style, {200, 40});
-    DrawText(painter, layout, {}, Color::White());
+    engine::DrawText(painter, layout, {}, engine::Color::White());
   }
   ASSERT_TRUE(layout.WasCut());
 
   AllocationCounter counter;
   layout.Layout(chain, text, style, {200, 40});
-  DrawText(painter, layout, {}, Color::White());
+  engine::DrawText(painter, layout, {}, engine::Color::White());
   EXPECT_EQ(counter.Count(), 0u);
 }
 
 }  // namespace
-}  // namespace wardlux
+}  // namespace wardlux::testing

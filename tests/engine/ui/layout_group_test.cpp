@@ -14,51 +14,52 @@
 namespace wardlux::testing {
 namespace {
 
-void ExpectNear(Vector2 actual, Vector2 expected) {
+void ExpectNear(engine::Vector2 actual, engine::Vector2 expected) {
   EXPECT_NEAR(actual.x, expected.x, 1e-3f);
   EXPECT_NEAR(actual.y, expected.y, 1e-3f);
 }
 
 // The upper-left corner of `rect` relative to the upper-left corner of
 // `parent`, with y counted downwards, as layout groups place children.
-Vector2 OffsetInParent(const LayoutRect& parent, const LayoutRect& rect) {
-  Vector3 parentCorner = parent.WorldCorners()[1];
-  Vector3 corner = rect.WorldCorners()[1];
+engine::Vector2 OffsetInParent(const engine::LayoutRect& parent, const engine::LayoutRect& rect) {
+  engine::Vector3 parentCorner = parent.WorldCorners()[1];
+  engine::Vector3 corner = rect.WorldCorners()[1];
   return {corner.x - parentCorner.x, parentCorner.y - corner.y};
 }
 
 class ListContent : public ::testing::Test {
  protected:
   ListContent() {
-    Canvas& canvas = ui.MakeCanvas();
+    engine::Canvas& canvas = ui.MakeCanvas();
     content = &ui.MakeRect(canvas.Owner(), "Content", {-200, 0});
     content->SetAnchors({0, 1}, {1, 1});
     content->SetPivot({0.5f, 1});
-    group = &content->Owner().AddComponent<VerticalLayoutGroup>();
+    group = &content->Owner().AddComponent<engine::VerticalLayoutGroup>();
     group->SetPadding({10, 10, 20, 30});
     group->SetSpacing(5);
-    group->SetChildWidth(ChildWidth::kControl);
-    content->Owner().AddComponent<ContentSizeFitter>().SetVerticalFit(FitMode::kPreferredSize);
+    group->SetChildWidth(engine::ChildWidth::kControl);
+    content->Owner().AddComponent<engine::ContentSizeFitter>().SetVerticalFit(
+        engine::FitMode::kPreferredSize);
     row = &ui.t.runtime->ActiveScene()->CreateTemplate("Row");
-    LayoutRect& rect = row->AddComponent<LayoutRect>();
+    engine::LayoutRect& rect = row->AddComponent<engine::LayoutRect>();
     rect.SetSizeDelta({50, 100});
     ui.Frame();
   }
 
-  LayoutRect& Append() {
-    return *ui.t.runtime->Instantiate(*row, &content->Owner()).GetComponent<LayoutRect>();
+  engine::LayoutRect& Append() {
+    return *ui.t.runtime->Instantiate(*row, &content->Owner()).GetComponent<engine::LayoutRect>();
   }
 
   UiFixture ui;
-  LayoutRect* content = nullptr;
-  VerticalLayoutGroup* group = nullptr;
-  SceneObject* row = nullptr;
+  engine::LayoutRect* content = nullptr;
+  engine::VerticalLayoutGroup* group = nullptr;
+  engine::SceneObject* row = nullptr;
 };
 
 TEST_F(ListContent, GrowsByARowForEveryRowAppendedAndReadsCurrentAtOnce) {
   EXPECT_NEAR(content->Height(), 50, 1e-3f);  // padding only
   for (int n = 1; n <= 12; ++n) {
-    LayoutRect& added = Append();
+    engine::LayoutRect& added = Append();
     // Read in the same frame, before any layout pass of the frame loop.
     EXPECT_NEAR(content->Height(), 50 + n * 100 + (n - 1) * 5, 1e-3f) << n;
     ExpectNear(OffsetInParent(*content, added), {10, 20 + (n - 1) * 105.0f});
@@ -70,12 +71,13 @@ TEST_F(ListContent, GrowsByARowForEveryRowAppendedAndReadsCurrentAtOnce) {
 }
 
 TEST_F(ListContent, HiddenRowsLeaveTheColumnFromTheNextFrame) {
-  LayoutRect& first = Append();
-  LayoutRect& second = Append();
+  engine::LayoutRect& first = Append();
+  engine::LayoutRect& second = Append();
   // A late hook added after the UI's, as the renderer's is, sees the layout
   // of the frame it runs in.
   float heightSeenLate = 0;
-  ui.t.runtime->AddFrameHook(FramePhase::kLate, [&] { heightSeenLate = content->Height(); });
+  ui.t.runtime->AddFrameHook(engine::FramePhase::kLate,
+                             [&] { heightSeenLate = content->Height(); });
   first.Owner().Hide();
   ui.Frame();
   EXPECT_NEAR(heightSeenLate, 150, 1e-3f);
@@ -87,35 +89,37 @@ TEST_F(ListContent, HiddenRowsLeaveTheColumnFromTheNextFrame) {
 }
 
 TEST_F(ListContent, AlignmentPlacesTheColumnInsideALargerGroup) {
-  content->Owner().GetComponent<ContentSizeFitter>()->SetVerticalFit(FitMode::kUnconstrained);
+  content->Owner().GetComponent<engine::ContentSizeFitter>()->SetVerticalFit(
+      engine::FitMode::kUnconstrained);
   content->SetSizeDelta({-400, 1000});  // 600 x 1000
   group->SetPadding({});
   group->SetSpacing(0);
-  group->SetChildWidth(ChildWidth::kKeep);
-  group->SetChildAlignment(Alignment::kMiddleCenter);
-  LayoutRect& a = Append();
-  LayoutRect& b = Append();
+  group->SetChildWidth(engine::ChildWidth::kKeep);
+  group->SetChildAlignment(engine::Alignment::kMiddleCenter);
+  engine::LayoutRect& a = Append();
+  engine::LayoutRect& b = Append();
   a.SetSizeDelta({200, 100});
   b.SetSizeDelta({300, 100});
   ExpectNear(OffsetInParent(*content, a), {200, 400});
   ExpectNear(OffsetInParent(*content, b), {150, 500});
-  group->SetChildAlignment(Alignment::kLowerRight);
+  group->SetChildAlignment(engine::Alignment::kLowerRight);
   ExpectNear(OffsetInParent(*content, a), {400, 800});
   ExpectNear(OffsetInParent(*content, b), {300, 900});
 }
 
 TEST(GridLayout, FillsRowsOfCellsAndTheFitterGrowsToTheRowCount) {
   UiFixture ui;
-  Canvas& canvas = ui.MakeCanvas();
-  LayoutRect& grid = ui.MakeRect(canvas.Owner(), "Grid", {400, 0});
+  engine::Canvas& canvas = ui.MakeCanvas();
+  engine::LayoutRect& grid = ui.MakeRect(canvas.Owner(), "Grid", {400, 0});
   grid.SetPivot({0.5f, 1});
-  auto& layout = grid.Owner().AddComponent<GridLayoutGroup>();
+  auto& layout = grid.Owner().AddComponent<engine::GridLayoutGroup>();
   layout.SetCellSize({100, 50});
   layout.SetSpacing({10, 5});
   layout.SetPadding({5, 0, 5, 0});
-  layout.SetConstraint(GridConstraint::kFixedColumnCount, 3);
-  grid.Owner().AddComponent<ContentSizeFitter>().SetVerticalFit(FitMode::kPreferredSize);
-  std::vector<LayoutRect*> cells;
+  layout.SetConstraint(engine::GridConstraint::kFixedColumnCount, 3);
+  grid.Owner().AddComponent<engine::ContentSizeFitter>().SetVerticalFit(
+      engine::FitMode::kPreferredSize);
+  std::vector<engine::LayoutRect*> cells;
   for (int i = 0; i < 7; ++i)
     cells.push_back(&ui.MakeRect(grid.Owner(), "Cell", {1, 1}));
 
@@ -126,7 +130,7 @@ TEST(GridLayout, FillsRowsOfCellsAndTheFitterGrowsToTheRowCount) {
   ExpectNear(OffsetInParent(grid, *cells[6]), {5, 115});
 
   // Without a fixed count, as many columns as fit the width.
-  layout.SetConstraint(GridConstraint::kFlexible);
+  layout.SetConstraint(engine::GridConstraint::kFlexible);
   layout.SetPadding({});
   grid.SetSizeDelta({350, 0});
   EXPECT_EQ(layout.ColumnsFor(350), 3);

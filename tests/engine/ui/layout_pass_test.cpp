@@ -20,18 +20,18 @@ namespace wardlux::testing {
 namespace {
 
 // Counts the layout passes over its tree, each of which arranges it once.
-class PassCounter final : public ComponentOf<PassCounter, LayoutGroup> {
+class PassCounter final : public engine::ComponentOf<PassCounter, engine::LayoutGroup> {
  public:
   int passes = 0;
-  void Arrange(LayoutRect&) override { ++passes; }
-  float PreferredSize(LayoutRect&, int) override { return 0; }
+  void Arrange(engine::LayoutRect&) override { ++passes; }
+  float PreferredSize(engine::LayoutRect&, int) override { return 0; }
 };
 
 // Reads a size in its step, as a scroll view reads its content's, and then
 // does what the test asks once.
-class Reader final : public ComponentOf<Reader> {
+class Reader final : public engine::ComponentOf<Reader> {
  public:
-  LayoutRect* watched = nullptr;
+  engine::LayoutRect* watched = nullptr;
   std::function<void()> afterRead;
 
  protected:
@@ -52,8 +52,9 @@ class LayoutPassTest : public ::testing::Test {
     canvas = &ui.MakeCanvas();
     content = &ui.MakeRect(canvas->Owner(), "Content", {400, 0});
     content->SetPivot({0.5f, 1});
-    content->Owner().AddComponent<VerticalLayoutGroup>();
-    content->Owner().AddComponent<ContentSizeFitter>().SetVerticalFit(FitMode::kPreferredSize);
+    content->Owner().AddComponent<engine::VerticalLayoutGroup>();
+    content->Owner().AddComponent<engine::ContentSizeFitter>().SetVerticalFit(
+        engine::FitMode::kPreferredSize);
     for (int i = 0; i < 3; ++i)
       rows[i] = &ui.MakeRect(content->Owner(), "Row" + std::to_string(i), {400, 100});
     counter = &ui.MakeRect(canvas->Owner(), "Counter", {1, 1}).Owner().AddComponent<PassCounter>();
@@ -65,7 +66,7 @@ class LayoutPassTest : public ::testing::Test {
 
   // How far below the content's top edge `rect` begins, as the layout
   // last left it.
-  float Offset(const LayoutRect& rect) const {
+  float Offset(const engine::LayoutRect& rect) const {
     return content->WorldCorners()[1].y - rect.WorldCorners()[1].y;
   }
 
@@ -74,7 +75,7 @@ class LayoutPassTest : public ::testing::Test {
   // renderer draws.
   float SeenWhenDrawn(std::function<void()> change, std::function<float()> look) {
     float seen = -1;
-    const int hook = ui.t.runtime->AddFrameHook(FramePhase::kLate, [&] { seen = look(); });
+    const int hook = ui.t.runtime->AddFrameHook(engine::FramePhase::kLate, [&] { seen = look(); });
     reader->afterRead = std::move(change);
     ui.Frame();
     ui.t.runtime->RemoveFrameHook(hook);
@@ -82,9 +83,9 @@ class LayoutPassTest : public ::testing::Test {
   }
 
   UiFixture ui;
-  Canvas* canvas = nullptr;
-  LayoutRect* content = nullptr;
-  LayoutRect* rows[3] = {};
+  engine::Canvas* canvas = nullptr;
+  engine::LayoutRect* content = nullptr;
+  engine::LayoutRect* rows[3] = {};
   PassCounter* counter = nullptr;
   Reader* reader = nullptr;
 };
@@ -120,30 +121,32 @@ TEST_F(LayoutPassTest, ChangesOfTheTreeAfterTheReadAreDrawnInTheSameFrame) {
 }
 
 TEST_F(LayoutPassTest, APictureOfAnotherSizeIsFittedInTheSameFrame) {
-  LayoutRect& icon = ui.MakeImage(canvas->Owner(), "Icon", {10, 10});
-  ContentSizeFitter& fitter = icon.Owner().AddComponent<ContentSizeFitter>();
-  fitter.SetHorizontalFit(FitMode::kPreferredSize);
-  fitter.SetVerticalFit(FitMode::kPreferredSize);
-  Image& image = *icon.Owner().GetComponent<Image>();
-  image.SetSprite(Sprite::WholeTexture(Texture::Create(40, 30).Value(), {0.5f, 0.5f}));
+  engine::LayoutRect& icon = ui.MakeImage(canvas->Owner(), "Icon", {10, 10});
+  engine::ContentSizeFitter& fitter = icon.Owner().AddComponent<engine::ContentSizeFitter>();
+  fitter.SetHorizontalFit(engine::FitMode::kPreferredSize);
+  fitter.SetVerticalFit(engine::FitMode::kPreferredSize);
+  engine::Image& image = *icon.Owner().GetComponent<engine::Image>();
+  image.SetSprite(
+      engine::Sprite::WholeTexture(engine::Texture::Create(40, 30).Value(), {0.5f, 0.5f}));
   ui.Frame();
   reader->watched = &icon;
   ui.Frame();
   EXPECT_FLOAT_EQ(icon.Width(), 40);
-  SpritePtr wider = Sprite::WholeTexture(Texture::Create(64, 30).Value(), {0.5f, 0.5f});
+  engine::SpritePtr wider =
+      engine::Sprite::WholeTexture(engine::Texture::Create(64, 30).Value(), {0.5f, 0.5f});
   EXPECT_FLOAT_EQ(SeenWhenDrawn([&] { image.SetSprite(wider); }, [&] { return icon.Width(); }), 64);
 }
 
 TEST_F(LayoutPassTest, ACameraCanvasFollowsItsCameraInTheSameFrame) {
-  SceneObject& eye = ui.t.runtime->CreateObject("Camera");
+  engine::SceneObject& eye = ui.t.runtime->CreateObject("Camera");
   eye.SetLocalPosition({0, 0, -10});
-  Camera& camera = eye.AddComponent<Camera>();
-  camera.SetProjection(Projection::kOrthographic);
-  canvas->SetRenderMode(CanvasRenderMode::kCamera);
+  engine::Camera& camera = eye.AddComponent<engine::Camera>();
+  camera.SetProjection(engine::Projection::kOrthographic);
+  canvas->SetRenderMode(engine::CanvasRenderMode::kCamera);
   canvas->SetWorldCamera(&camera);
   canvas->SetPlaneDistance(5);
   ui.Frame();
-  LayoutRect& root = *canvas->Owner().GetComponent<LayoutRect>();
+  engine::LayoutRect& root = *canvas->Owner().GetComponent<engine::LayoutRect>();
   EXPECT_FLOAT_EQ(root.WorldPosition().x, 0);
   EXPECT_FLOAT_EQ(SeenWhenDrawn(
                       [&] {

@@ -12,12 +12,12 @@ namespace {
 
 constexpr float kTolerance = 1e-3f;
 
-void ExpectNear(Vector2 actual, Vector2 expected) {
+void ExpectNear(engine::Vector2 actual, engine::Vector2 expected) {
   EXPECT_NEAR(actual.x, expected.x, kTolerance);
   EXPECT_NEAR(actual.y, expected.y, kTolerance);
 }
 
-void ExpectNear(Vector3 actual, Vector3 expected) {
+void ExpectNear(engine::Vector3 actual, engine::Vector3 expected) {
   EXPECT_NEAR(actual.x, expected.x, kTolerance);
   EXPECT_NEAR(actual.y, expected.y, kTolerance);
   EXPECT_NEAR(actual.z, expected.z, kTolerance);
@@ -25,13 +25,13 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
 
 struct PlacementCase {
   const char* name;
-  Vector2 anchorMin;
-  Vector2 anchorMax;
-  Vector2 pivot;
-  Vector2 sizeDelta;
-  Vector2 anchored;
-  Vector2 size;
-  Vector2 lowerLeft;
+  engine::Vector2 anchorMin;
+  engine::Vector2 anchorMax;
+  engine::Vector2 pivot;
+  engine::Vector2 sizeDelta;
+  engine::Vector2 anchored;
+  engine::Vector2 size;
+  engine::Vector2 lowerLeft;
 };
 
 void PrintTo(const PlacementCase& c, std::ostream* os) {
@@ -43,16 +43,16 @@ class Placement : public ::testing::TestWithParam<PlacementCase> {};
 TEST_P(Placement, PutsTheRectangleWhereItsAnchorsAndPivotSay) {
   const PlacementCase& c = GetParam();
   UiFixture ui;
-  Canvas& canvas = ui.MakeCanvas();
-  LayoutRect& rect = ui.MakeRect(canvas.Owner(), "Rect", c.sizeDelta);
+  engine::Canvas& canvas = ui.MakeCanvas();
+  engine::LayoutRect& rect = ui.MakeRect(canvas.Owner(), "Rect", c.sizeDelta);
   rect.SetAnchors(c.anchorMin, c.anchorMax);
   rect.SetPivot(c.pivot);
   rect.SetAnchoredPosition(c.anchored);
 
   ExpectNear(rect.Size(), c.size);
   auto corners = rect.WorldCorners();
-  ExpectNear(corners[0], Vector3(c.lowerLeft.x, c.lowerLeft.y, 0));
-  ExpectNear(corners[2], Vector3(c.lowerLeft.x + c.size.x, c.lowerLeft.y + c.size.y, 0));
+  ExpectNear(corners[0], engine::Vector3(c.lowerLeft.x, c.lowerLeft.y, 0));
+  ExpectNear(corners[2], engine::Vector3(c.lowerLeft.x + c.size.x, c.lowerLeft.y + c.size.y, 0));
   ExpectNear(rect.AnchoredPosition(), c.anchored);
 }
 
@@ -107,29 +107,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LayoutRect, LocalRectIsRelativeToThePivot) {
   UiFixture ui;
-  Canvas& canvas = ui.MakeCanvas();
-  LayoutRect& rect = ui.MakeRect(canvas.Owner(), "Rect", {200, 100});
+  engine::Canvas& canvas = ui.MakeCanvas();
+  engine::LayoutRect& rect = ui.MakeRect(canvas.Owner(), "Rect", {200, 100});
   rect.SetPivot({0.25f, 0.75f});
-  EXPECT_EQ(rect.Rect(), Rect(-50, -75, 200, 100));
+  EXPECT_EQ(rect.Rect(), engine::Rect(-50, -75, 200, 100));
 }
 
 TEST(LayoutRect, RootOfAScreenPixelCanvasCoversTheScreenWithItsPivotAtTheCentre) {
   UiFixture ui;
-  Canvas& canvas = ui.MakeCanvas();
-  LayoutRect& root = *canvas.Owner().GetComponent<LayoutRect>();
+  engine::Canvas& canvas = ui.MakeCanvas();
+  engine::LayoutRect& root = *canvas.Owner().GetComponent<engine::LayoutRect>();
   ExpectNear(root.Size(), {1000, 2000});
   ExpectNear(root.Pivot(), {0.5f, 0.5f});
   ExpectNear(root.WorldPosition(), {500, 1000, 0});
-  EXPECT_EQ(root.Rect(), Rect(-500, -1000, 1000, 2000));
+  EXPECT_EQ(root.Rect(), engine::Rect(-500, -1000, 1000, 2000));
 }
 
 TEST(LayoutRect, StretchedChildrenResizeAndPinnedChildrenFollowWhenTheParentResizes) {
   UiFixture ui;
-  Canvas& canvas = ui.MakeCanvas();
-  LayoutRect& parent = ui.MakeRect(canvas.Owner(), "Panel", {400, 200});
-  LayoutRect& fill = ui.MakeRect(parent.Owner(), "Fill", {-20, -20});
+  engine::Canvas& canvas = ui.MakeCanvas();
+  engine::LayoutRect& parent = ui.MakeRect(canvas.Owner(), "Panel", {400, 200});
+  engine::LayoutRect& fill = ui.MakeRect(parent.Owner(), "Fill", {-20, -20});
   fill.SetAnchors({0, 0}, {1, 1});
-  LayoutRect& corner = ui.MakeRect(parent.Owner(), "Corner", {50, 50}, {-5, -5});
+  engine::LayoutRect& corner = ui.MakeRect(parent.Owner(), "Corner", {50, 50}, {-5, -5});
   corner.SetAnchors({1, 1}, {1, 1});
   corner.SetPivot({1, 1});
   ExpectNear(fill.Size(), {380, 180});
@@ -146,9 +146,9 @@ TEST(LayoutRect, StretchedChildrenResizeAndPinnedChildrenFollowWhenTheParentResi
 
 TEST(LayoutRect, LocalPositionAndAnchoredPositionDescribeTheSamePlacement) {
   UiFixture ui;
-  Canvas& canvas = ui.MakeCanvas();
-  LayoutRect& parent = ui.MakeRect(canvas.Owner(), "Panel", {400, 200});
-  LayoutRect& child = ui.MakeRect(parent.Owner(), "Child", {20, 20});
+  engine::Canvas& canvas = ui.MakeCanvas();
+  engine::LayoutRect& parent = ui.MakeRect(canvas.Owner(), "Panel", {400, 200});
+  engine::LayoutRect& child = ui.MakeRect(parent.Owner(), "Child", {20, 20});
   child.SetAnchors({0, 0}, {0, 0});
 
   child.SetAnchoredPosition({30, 40});
@@ -167,9 +167,9 @@ TEST(LayoutRect, LocalPositionAndAnchoredPositionDescribeTheSamePlacement) {
 
 TEST(LayoutRect, SetSizeKeepsTheAnchors) {
   UiFixture ui;
-  Canvas& canvas = ui.MakeCanvas();
-  LayoutRect& parent = ui.MakeRect(canvas.Owner(), "Panel", {400, 200});
-  LayoutRect& bar = ui.MakeRect(parent.Owner(), "Bar", {0, 0});
+  engine::Canvas& canvas = ui.MakeCanvas();
+  engine::LayoutRect& parent = ui.MakeRect(canvas.Owner(), "Panel", {400, 200});
+  engine::LayoutRect& bar = ui.MakeRect(parent.Owner(), "Bar", {0, 0});
   bar.SetAnchors({0, 0}, {1, 0});
   bar.SetSize({300, 50});
   ExpectNear(bar.SizeDelta(), {-100, 50});
@@ -178,11 +178,11 @@ TEST(LayoutRect, SetSizeKeepsTheAnchors) {
 
 TEST(LayoutRect, WorldSpaceFollowsNestedRotationAndScale) {
   UiFixture ui;
-  Canvas& canvas = ui.MakeCanvas();
-  LayoutRect& parent = ui.MakeRect(canvas.Owner(), "Turned", {100, 100});
+  engine::Canvas& canvas = ui.MakeCanvas();
+  engine::LayoutRect& parent = ui.MakeRect(canvas.Owner(), "Turned", {100, 100});
   parent.SetLocalRotationZ(90);
   parent.SetLocalScale({2, 2, 1});
-  LayoutRect& child = ui.MakeRect(parent.Owner(), "Child", {100, 50}, {50, 0});
+  engine::LayoutRect& child = ui.MakeRect(parent.Owner(), "Child", {100, 50}, {50, 0});
 
   // The child's centre is 50 units right of the parent's pivot, which after
   // the turn and the doubling is 100 pixels up.
@@ -205,13 +205,13 @@ TEST(LayoutRect, WorldSpaceFollowsNestedRotationAndScale) {
 
 TEST(LayoutRect, AuthoredPlacementHoldsOnceTheSceneIsLive) {
   UiFixture ui;
-  LayoutRect* badge = nullptr;
-  ui.t.OpenSceneBuiltBy([&](Scene& scene) {
-    SceneObject& root = scene.CreateRoot("Canvas");
-    root.AddComponent<LayoutRect>();
-    root.AddComponent<Canvas>();
-    SceneObject& object = root.CreateChild("Badge");
-    badge = &object.AddComponent<LayoutRect>();
+  engine::LayoutRect* badge = nullptr;
+  ui.t.OpenSceneBuiltBy([&](engine::Scene& scene) {
+    engine::SceneObject& root = scene.CreateRoot("Canvas");
+    root.AddComponent<engine::LayoutRect>();
+    root.AddComponent<engine::Canvas>();
+    engine::SceneObject& object = root.CreateChild("Badge");
+    badge = &object.AddComponent<engine::LayoutRect>();
     badge->SetAnchors({1, 0}, {1, 0});
     badge->SetPivot({1, 0});
     badge->SetSizeDelta({80, 40});
@@ -224,21 +224,21 @@ TEST(LayoutRect, AuthoredPlacementHoldsOnceTheSceneIsLive) {
 
 TEST(LayoutRect, ACopyOfATemplateKeepsItsAnchoredPositionUnderItsNewParent) {
   UiFixture ui;
-  SceneObject* templateObject = nullptr;
-  ui.t.OpenSceneBuiltBy([&](Scene& scene) {
-    SceneObject& root = scene.CreateRoot("Canvas");
-    root.AddComponent<LayoutRect>();
-    root.AddComponent<Canvas>();
+  engine::SceneObject* templateObject = nullptr;
+  ui.t.OpenSceneBuiltBy([&](engine::Scene& scene) {
+    engine::SceneObject& root = scene.CreateRoot("Canvas");
+    root.AddComponent<engine::LayoutRect>();
+    root.AddComponent<engine::Canvas>();
     templateObject = &scene.CreateTemplate("Row");
-    LayoutRect& rect = templateObject->AddComponent<LayoutRect>();
+    engine::LayoutRect& rect = templateObject->AddComponent<engine::LayoutRect>();
     rect.SetAnchors({0, 1}, {0, 1});
     rect.SetPivot({0, 1});
     rect.SetSizeDelta({300, 100});
     rect.SetAnchoredPosition({20, -30});
   });
-  SceneObject& root = *ui.t.runtime->ActiveScene()->Root(0);
-  SceneObject& copy = ui.t.runtime->Instantiate(*templateObject, &root);
-  LayoutRect& rect = *copy.GetComponent<LayoutRect>();
+  engine::SceneObject& root = *ui.t.runtime->ActiveScene()->Root(0);
+  engine::SceneObject& copy = ui.t.runtime->Instantiate(*templateObject, &root);
+  engine::LayoutRect& rect = *copy.GetComponent<engine::LayoutRect>();
   ExpectNear(rect.AnchoredPosition(), {20, -30});
   ExpectNear(rect.WorldCorners()[1], {20, 1970, 0});
 }

@@ -28,13 +28,13 @@ inline EventJournal MakeEventJournal() {
 // last event they heard.
 class EventProbe {
  public:
-  PointerEvent last;
+  engine::PointerEvent last;
 
  protected:
   EventProbe(EventJournal journal, std::string label)
       : journal_(std::move(journal)), label_(std::move(label)) {}
 
-  void Note(const char* what, const PointerEvent& event) {
+  void Note(const char* what, const engine::PointerEvent& event) {
     journal_->push_back(label_ + "." + what);
     last = event;
   }
@@ -44,34 +44,36 @@ class EventProbe {
   std::string label_;
 };
 
-class PressProbe : public ComponentOf<PressProbe>,
+class PressProbe : public engine::ComponentOf<PressProbe>,
                    public EventProbe,
-                   public PointerDownHandler,
-                   public PointerUpHandler,
-                   public PointerClickHandler {
+                   public engine::PointerDownHandler,
+                   public engine::PointerUpHandler,
+                   public engine::PointerClickHandler {
  public:
   PressProbe(EventJournal journal, std::string label)
       : EventProbe(std::move(journal), std::move(label)) {}
 
-  void OnPointerDown(const PointerEvent& event) override { Note("down", event); }
-  void OnPointerUp(const PointerEvent& event) override { Note("up", event); }
-  void OnPointerClick(const PointerEvent& event) override { Note("click", event); }
+  void OnPointerDown(const engine::PointerEvent& event) override { Note("down", event); }
+  void OnPointerUp(const engine::PointerEvent& event) override { Note("up", event); }
+  void OnPointerClick(const engine::PointerEvent& event) override { Note("click", event); }
 };
 
-class DragProbe : public ComponentOf<DragProbe>,
+class DragProbe : public engine::ComponentOf<DragProbe>,
                   public EventProbe,
-                  public InitializePotentialDragHandler,
-                  public BeginDragHandler,
-                  public DragHandler,
-                  public EndDragHandler {
+                  public engine::InitializePotentialDragHandler,
+                  public engine::BeginDragHandler,
+                  public engine::DragHandler,
+                  public engine::EndDragHandler {
  public:
   DragProbe(EventJournal journal, std::string label)
       : EventProbe(std::move(journal), std::move(label)) {}
 
-  void OnInitializePotentialDrag(const PointerEvent& event) override { Note("initDrag", event); }
-  void OnBeginDrag(const PointerEvent& event) override { Note("beginDrag", event); }
-  void OnDrag(const PointerEvent& event) override { Note("drag", event); }
-  void OnEndDrag(const PointerEvent& event) override { Note("endDrag", event); }
+  void OnInitializePotentialDrag(const engine::PointerEvent& event) override {
+    Note("initDrag", event);
+  }
+  void OnBeginDrag(const engine::PointerEvent& event) override { Note("beginDrag", event); }
+  void OnDrag(const engine::PointerEvent& event) override { Note("drag", event); }
+  void OnEndDrag(const engine::PointerEvent& event) override { Note("endDrag", event); }
 };
 
 }  // namespace wardlux::testing

@@ -15,20 +15,20 @@ namespace wardlux::testing {
 class RenderFixture : public UiRuntime, public TestRenderer {
  public:
   RenderFixture(int width, int height) : UiRuntime(width, height), framebuffer(width, height) {
-    t.OpenSceneBuiltBy([](Scene&) {});
+    t.OpenSceneBuiltBy([](engine::Scene&) {});
   }
 
-  Image& MakeImage(SceneObject& parent, std::string name, Vector2 size, Vector2 anchored,
-                   Color color) {
-    LayoutRect& rect = MakeRect(parent, std::move(name), size, anchored);
-    Image& image = rect.Owner().AddComponent<Image>();
+  engine::Image& MakeImage(engine::SceneObject& parent, std::string name, engine::Vector2 size,
+                           engine::Vector2 anchored, engine::Color color) {
+    engine::LayoutRect& rect = MakeRect(parent, std::move(name), size, anchored);
+    engine::Image& image = rect.Owner().AddComponent<engine::Image>();
     image.SetColor(color);
     return image;
   }
 
   void Render() { renderer->Render(*t.runtime, framebuffer); }
 
-  Framebuffer framebuffer;
+  engine::Framebuffer framebuffer;
 };
 
 }  // namespace wardlux::testing

@@ -20,23 +20,18 @@
 #include "tests/engine/ui/render_fixture.h"
 #include "tests/support/pixel_map.h"
 
-namespace wardlux {
+namespace wardlux::testing {
 namespace {
 
-using testing::ColorNear;
-using testing::kBlack;
-using testing::kRed;
-using testing::RenderFixture;
-
 // The mean of each 2 x 2 block.
-Framebuffer HalveBy2x2(const Framebuffer& full) {
-  Framebuffer half(full.Width() / 2, full.Height() / 2);
+engine::Framebuffer HalveBy2x2(const engine::Framebuffer& full) {
+  engine::Framebuffer half(full.Width() / 2, full.Height() / 2);
   for (int y = 0; y < half.Height(); ++y) {
     for (int x = 0; x < half.Width(); ++x) {
       int sum[4] = {};
       for (int dy = 0; dy < 2; ++dy) {
         for (int dx = 0; dx < 2; ++dx) {
-          const Color32 c = full.GetPixel(2 * x + dx, 2 * y + dy);
+          const engine::Color32 c = full.GetPixel(2 * x + dx, 2 * y + dy);
           sum[0] += c.r;
           sum[1] += c.g;
           sum[2] += c.b;
@@ -53,13 +48,13 @@ Framebuffer HalveBy2x2(const Framebuffer& full) {
 // Whether the full frame is nearly one colour over the 4 x 4 pixels around
 // the half frame's pixel (x, y): away from edges, where a shrunk frame and a
 // downsampled one may rightly differ.
-bool FlatAround(const Framebuffer& full, int x, int y) {
-  const Color32 first = full.GetPixel(2 * x - 1, 2 * y - 1);
+bool FlatAround(const engine::Framebuffer& full, int x, int y) {
+  const engine::Color32 first = full.GetPixel(2 * x - 1, 2 * y - 1);
   for (int dy = -1; dy < 3; ++dy) {
     for (int dx = -1; dx < 3; ++dx) {
       if (!full.Contains(2 * x + dx, 2 * y + dy))
         return false;
-      const Color32 c = full.GetPixel(2 * x + dx, 2 * y + dy);
+      const engine::Color32 c = full.GetPixel(2 * x + dx, 2 * y + dy);
       if (std::abs(c.r - first.r) > 6 || std::abs(c.g - first.g) > 6 ||
           std::abs(c.b - first.b) > 6) {
         return false;
@@ -73,34 +68,37 @@ bool FlatAround(const Framebuffer& full, int x, int y) {
 // the whole screen, a sliced card, a turned box and a scroll view whose
 // content reaches past its viewport.
 void BuildPictures(RenderFixture& f) {
-  Canvas& canvas = f.MakeCanvas();
-  TexturePtr gradient = Texture::Create(4, 64).Value();
+  engine::Canvas& canvas = f.MakeCanvas();
+  engine::TexturePtr gradient = engine::Texture::Create(4, 64).Value();
   for (int y = 0; y < 64; ++y) {
     for (int x = 0; x < 4; ++x)
       gradient->SetPixel(x, y, {static_cast<std::uint8_t>(40 + y * 2), 30, 120, 255});
   }
-  Image& background = f.MakeImage(canvas.Owner(), "Background", {160, 120}, {}, {1, 1, 1, 1});
-  background.SetSprite(Sprite::WholeTexture(gradient, {0.5f, 0.5f}));
+  engine::Image& background =
+      f.MakeImage(canvas.Owner(), "Background", {160, 120}, {}, {1, 1, 1, 1});
+  background.SetSprite(engine::Sprite::WholeTexture(gradient, {0.5f, 0.5f}));
 
-  TexturePtr card = Texture::Create(16, 16, {255, 255, 255, 255}).Value();
+  engine::TexturePtr card = engine::Texture::Create(16, 16, {255, 255, 255, 255}).Value();
   for (int y = 0; y < 16; ++y) {
     for (int x = 0; x < 16; ++x) {
       if ((x < 3 || x > 12) && (y < 3 || y > 12))
         card->SetPixel(x, y, {0, 0, 0, 0});
     }
   }
-  Image& sliced = f.MakeImage(canvas.Owner(), "Card", {64, 30}, {-30, 30}, {0.9f, 0.9f, 1, 1});
-  sliced.SetSprite(Sprite::WholeTexture(card, {0.5f, 0.5f}));
-  sliced.SetType(ImageType::kSliced);
+  engine::Image& sliced =
+      f.MakeImage(canvas.Owner(), "Card", {64, 30}, {-30, 30}, {0.9f, 0.9f, 1, 1});
+  sliced.SetSprite(engine::Sprite::WholeTexture(card, {0.5f, 0.5f}));
+  sliced.SetType(engine::ImageType::kSliced);
   sliced.SetBorder({6, 6, 6, 6});
 
-  Image& turned = f.MakeImage(canvas.Owner(), "Turned", {24, 12}, {40, 30}, {0, 0.8f, 0.2f, 1});
+  engine::Image& turned =
+      f.MakeImage(canvas.Owner(), "Turned", {24, 12}, {40, 30}, {0, 0.8f, 0.2f, 1});
   turned.GetLayoutRect()->SetLocalRotationZ(30);
 
-  LayoutRect& view = f.MakeRect(canvas.Owner(), "ScrollView", {80, 40}, {0, -30});
-  ScrollRect& scroll = view.Owner().AddComponent<ScrollRect>();
-  LayoutRect& viewport = f.MakeRect(view.Owner(), "Viewport", {80, 40});
-  Image& content = f.MakeImage(viewport.Owner(), "Content", {120, 100}, {}, {1, 0, 0, 1});
+  engine::LayoutRect& view = f.MakeRect(canvas.Owner(), "ScrollView", {80, 40}, {0, -30});
+  engine::ScrollRect& scroll = view.Owner().AddComponent<engine::ScrollRect>();
+  engine::LayoutRect& viewport = f.MakeRect(view.Owner(), "Viewport", {80, 40});
+  engine::Image& content = f.MakeImage(viewport.Owner(), "Content", {120, 100}, {}, {1, 0, 0, 1});
   scroll.SetViewport(&viewport);
   scroll.SetContent(content.GetLayoutRect());
 }
@@ -109,12 +107,12 @@ TEST(RenderScaleTest, AHalfScaleFrameIsTheFullFrameShrunk) {
   RenderFixture f(160, 120);
   BuildPictures(f);
   f.Render();
-  const Framebuffer expected = HalveBy2x2(f.framebuffer);
+  const engine::Framebuffer expected = HalveBy2x2(f.framebuffer);
 
   f.renderer->SetRenderScale(0.5f);
-  const FrameSize size = f.renderer->TargetSize({160, 120});
-  ASSERT_EQ(size, (FrameSize{80, 60}));
-  Framebuffer half(size.width, size.height);
+  const engine::FrameSize size = f.renderer->TargetSize({160, 120});
+  ASSERT_EQ(size, (engine::FrameSize{80, 60}));
+  engine::Framebuffer half(size.width, size.height);
   f.renderer->Render(f.GetRuntime(), half);
 
   int probes = 0;
@@ -141,33 +139,33 @@ TEST(RenderScaleTest, AHalfScaleFrameIsTheFullFrameShrunk) {
 
 TEST(RenderScaleTest, TextIsLaidOutAtTheFontSizeItIsShownAt) {
   RenderFixture f(200, 60);
-  Canvas& canvas = f.MakeCanvas();
-  LayoutRect& rect = f.MakeRect(canvas.Owner(), "Label", {180, 40}, {0, 4});
-  Text& text = rect.Owner().AddComponent<Text>();
+  engine::Canvas& canvas = f.MakeCanvas();
+  engine::LayoutRect& rect = f.MakeRect(canvas.Owner(), "Label", {180, 40}, {0, 4});
+  engine::Text& text = rect.Owner().AddComponent<engine::Text>();
   text.SetText("Wardlux 1000000027");
   text.SetFontSize(24);
-  text.SetAlignment(Alignment::kUpperLeft);
-  text.SetWrap(TextWrap::kNoWrap);
-  text.SetOverflow(TextOverflow::kOverflow);
+  text.SetAlignment(engine::Alignment::kUpperLeft);
+  text.SetWrap(engine::TextWrap::kNoWrap);
+  text.SetOverflow(engine::TextOverflow::kOverflow);
   text.SetColor({1, 1, 1, 1});
   f.renderer->SetClearColor({0, 0, 0, 1});
   f.renderer->SetRenderScale(0.5f);
-  Framebuffer half(100, 30);
+  engine::Framebuffer half(100, 30);
   f.renderer->Render(f.GetRuntime(), half);
 
   // The same text laid out at 12 pixels and drawn straight: the rectangle
   // spans x 10..190 and y 14..54 of the screen, so its lower-left corner is
   // at (5, 7) at half size.
-  Framebuffer expected(100, 30, kBlack);
-  Painter painter(expected);
-  TextLayout layout;
-  TextStyle style;
+  engine::Framebuffer expected(100, 30, kBlack);
+  engine::Painter painter(expected);
+  engine::TextLayout layout;
+  engine::TextStyle style;
   style.pixelSize = 12;
-  style.anchor = TextAnchor::kUpperLeft;
-  style.wrap = LineWrap::kNone;
-  style.overflow = LineOverflow::kOverflow;
+  style.anchor = engine::TextAnchor::kUpperLeft;
+  style.wrap = engine::LineWrap::kNone;
+  style.overflow = engine::LineOverflow::kOverflow;
   layout.Layout(f.fonts->Regular(), text.GetText(), style, {90, 20});
-  DrawText(painter, layout, {{5, 7}}, {1, 1, 1, 1});
+  engine::DrawText(painter, layout, {{5, 7}}, {1, 1, 1, 1});
 
   int ink = 0;
   for (int y = 0; y < 30; ++y) {
@@ -183,15 +181,15 @@ TEST(RenderScaleTest, TextIsLaidOutAtTheFontSizeItIsShownAt) {
 
 TEST(RenderScaleTest, MeshesAreProjectedToTheScaledViewport) {
   RenderFixture f(96, 64);
-  Runtime& runtime = f.GetRuntime();
-  SceneObject& eye = runtime.CreateObject("Camera");
+  engine::Runtime& runtime = f.GetRuntime();
+  engine::SceneObject& eye = runtime.CreateObject("Camera");
   eye.SetLocalPosition({0.4f, 0.2f, -5});
-  Camera& camera = eye.AddComponent<Camera>();
+  engine::Camera& camera = eye.AddComponent<engine::Camera>();
   camera.SetBackgroundColor({0, 0, 0, 1});
-  SceneObject& part = runtime.CreateObject("Part");
-  MeshRenderer& renderer = part.AddComponent<MeshRenderer>();
-  renderer.SetMesh(Mesh::Box());
-  MaterialPtr red = f.shaders.CreateMaterial(kUnlitColorShader);
+  engine::SceneObject& part = runtime.CreateObject("Part");
+  engine::MeshRenderer& renderer = part.AddComponent<engine::MeshRenderer>();
+  renderer.SetMesh(engine::Mesh::Box());
+  engine::MaterialPtr red = f.shaders.CreateMaterial(engine::kUnlitColorShader);
   red->SetColor("_Color", {1, 0, 0, 1});
   renderer.SetMaterial(red);
 
@@ -201,7 +199,7 @@ TEST(RenderScaleTest, MeshesAreProjectedToTheScaledViewport) {
     int x1 = -1;
     int y1 = -1;
   };
-  auto redBox = [](const Framebuffer& fb) {
+  auto redBox = [](const engine::Framebuffer& fb) {
     Box box;
     for (int y = 0; y < fb.Height(); ++y) {
       for (int x = 0; x < fb.Width(); ++x) {
@@ -218,7 +216,7 @@ TEST(RenderScaleTest, MeshesAreProjectedToTheScaledViewport) {
   ASSERT_GT(full.x1 - full.x0, 10);
 
   f.renderer->SetRenderScale(0.5f);
-  Framebuffer half(48, 32);
+  engine::Framebuffer half(48, 32);
   f.renderer->Render(runtime, half);
   const Box small = redBox(half);
   EXPECT_NEAR(small.x0, full.x0 / 2.0, 1);
@@ -230,9 +228,9 @@ TEST(RenderScaleTest, MeshesAreProjectedToTheScaledViewport) {
 TEST(RenderScaleTest, ScaleOneIsTheDefaultAndUnusableScalesAreIgnored) {
   RenderFixture f(40, 30);
   EXPECT_EQ(f.renderer->RenderScale(), 1.0f);
-  EXPECT_EQ(f.renderer->TargetSize({1080, 2400}), (FrameSize{1080, 2400}));
+  EXPECT_EQ(f.renderer->TargetSize({1080, 2400}), (engine::FrameSize{1080, 2400}));
   f.renderer->SetRenderScale(0.45f);
-  EXPECT_EQ(f.renderer->TargetSize({1080, 2400}), (FrameSize{486, 1080}));
+  EXPECT_EQ(f.renderer->TargetSize({1080, 2400}), (engine::FrameSize{486, 1080}));
   for (float unusable : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(),
                          std::numeric_limits<float>::infinity(), 5.0f}) {
     f.renderer->SetRenderScale(unusable);
@@ -240,8 +238,8 @@ TEST(RenderScaleTest, ScaleOneIsTheDefaultAndUnusableScalesAreIgnored) {
   }
   // A side never shrinks below one pixel.
   f.renderer->SetRenderScale(0.001f);
-  EXPECT_EQ(f.renderer->TargetSize({400, 300}), (FrameSize{1, 1}));
+  EXPECT_EQ(f.renderer->TargetSize({400, 300}), (engine::FrameSize{1, 1}));
 }
 
 }  // namespace
-}  // namespace wardlux
+}  // namespace wardlux::testing

@@ -17,19 +17,12 @@
 #include "tests/support/pixel_map.h"
 #include "tests/support/temp_dir.h"
 
-namespace wardlux {
+namespace wardlux::testing {
 namespace {
-
-using testing::ColorNear;
-using testing::kBlack;
-using testing::kBlue;
-using testing::kGreen;
-using testing::kRed;
-using testing::RenderFixture;
 
 TEST(SceneRendererTest, ImagesLandAtTheirRectanglesInScreenPixels) {
   RenderFixture f(40, 30);
-  Canvas& canvas = f.MakeCanvas();
+  engine::Canvas& canvas = f.MakeCanvas();
   // The canvas's centre is the screen's: (20, 15).
   f.MakeImage(canvas.Owner(), "Box", {10, 6}, {-5, 3}, {1, 0, 0, 1});
   f.Render();
@@ -45,11 +38,11 @@ TEST(SceneRendererTest, ImagesLandAtTheirRectanglesInScreenPixels) {
 
 TEST(SceneRendererTest, ScrollViewClipsItsContentToTheViewport) {
   RenderFixture f(60, 60);
-  Canvas& canvas = f.MakeCanvas();
-  LayoutRect& view = f.MakeRect(canvas.Owner(), "ScrollView", {30, 20});
-  ScrollRect& scroll = view.Owner().AddComponent<ScrollRect>();
-  LayoutRect& viewport = f.MakeRect(view.Owner(), "Viewport", {30, 20});
-  Image& content = f.MakeImage(viewport.Owner(), "Content", {50, 50}, {}, {1, 0, 0, 1});
+  engine::Canvas& canvas = f.MakeCanvas();
+  engine::LayoutRect& view = f.MakeRect(canvas.Owner(), "ScrollView", {30, 20});
+  engine::ScrollRect& scroll = view.Owner().AddComponent<engine::ScrollRect>();
+  engine::LayoutRect& viewport = f.MakeRect(view.Owner(), "Viewport", {30, 20});
+  engine::Image& content = f.MakeImage(viewport.Owner(), "Content", {50, 50}, {}, {1, 0, 0, 1});
   scroll.SetViewport(&viewport);
   scroll.SetContent(content.GetLayoutRect());
   // Outside the scroll view, a sibling is not clipped.
@@ -69,12 +62,12 @@ TEST(SceneRendererTest, ScrollViewClipsItsContentToTheViewport) {
 
 TEST(SceneRendererTest, CanvasesDrawBySortingOrderAndInactiveObjectsNot) {
   RenderFixture f(20, 20);
-  Canvas& top = f.MakeCanvas("Top");
-  Canvas& bottom = f.MakeCanvas("Bottom");
+  engine::Canvas& top = f.MakeCanvas("Top");
+  engine::Canvas& bottom = f.MakeCanvas("Bottom");
   top.SetSortingOrder(5);
   f.MakeImage(top.Owner(), "Green", {10, 10}, {}, {0, 1, 0, 1});
   f.MakeImage(bottom.Owner(), "Red", {20, 20}, {}, {1, 0, 0, 1});
-  Image& hidden = f.MakeImage(top.Owner(), "Hidden", {20, 20}, {}, {0, 0, 1, 1});
+  engine::Image& hidden = f.MakeImage(top.Owner(), "Hidden", {20, 20}, {}, {0, 0, 1, 1});
   hidden.Owner().Hide();
   f.Render();
   EXPECT_EQ(f.framebuffer.GetPixel(10, 10), kGreen);
@@ -83,14 +76,14 @@ TEST(SceneRendererTest, CanvasesDrawBySortingOrderAndInactiveObjectsNot) {
 
 TEST(SceneRendererTest, FilledImageShowsItsAmountAndSpritesTheirRect) {
   RenderFixture f(20, 10);
-  Canvas& canvas = f.MakeCanvas();
-  Image& bar = f.MakeImage(canvas.Owner(), "Bar", {20, 10}, {}, {1, 1, 1, 1});
+  engine::Canvas& canvas = f.MakeCanvas();
+  engine::Image& bar = f.MakeImage(canvas.Owner(), "Bar", {20, 10}, {}, {1, 1, 1, 1});
   // A sprite of the right half of a red | green texture.
-  TexturePtr texture = Texture::FromPixels(2, 1, {kRed, kGreen}).Value();
-  bar.SetSprite(Sprite::Create(texture, {1, 0, 1, 1}, {0.5f, 0.5f}).Value());
-  bar.SetType(ImageType::kFilled);
-  bar.SetFillMethod(FillMethod::kHorizontal);
-  bar.SetFillOrigin(FillOrigin::kLeft);
+  engine::TexturePtr texture = engine::Texture::FromPixels(2, 1, {kRed, kGreen}).Value();
+  bar.SetSprite(engine::Sprite::Create(texture, {1, 0, 1, 1}, {0.5f, 0.5f}).Value());
+  bar.SetType(engine::ImageType::kFilled);
+  bar.SetFillMethod(engine::FillMethod::kHorizontal);
+  bar.SetFillOrigin(engine::FillOrigin::kLeft);
   bar.SetFillAmount(0.45f / 0.9f);
   f.Render();
   EXPECT_EQ(f.framebuffer.GetPixel(0, 5), kGreen);
@@ -100,9 +93,9 @@ TEST(SceneRendererTest, FilledImageShowsItsAmountAndSpritesTheirRect) {
 
 TEST(SceneRendererTest, TurnedAndScaledRectanglesTurnTheirPictures) {
   RenderFixture f(40, 40);
-  Canvas& canvas = f.MakeCanvas();
-  Image& image = f.MakeImage(canvas.Owner(), "Turned", {10, 4}, {}, {1, 0, 0, 1});
-  LayoutRect& rect = *image.GetLayoutRect();
+  engine::Canvas& canvas = f.MakeCanvas();
+  engine::Image& image = f.MakeImage(canvas.Owner(), "Turned", {10, 4}, {}, {1, 0, 0, 1});
+  engine::LayoutRect& rect = *image.GetLayoutRect();
   rect.SetLocalRotationZ(90);
   rect.SetLocalScale({2, 2, 1});
   f.Render();
@@ -115,12 +108,12 @@ TEST(SceneRendererTest, TurnedAndScaledRectanglesTurnTheirPictures) {
 
 TEST(SceneRendererTest, TextDrawsInItsRectangleAndFollowsTheCanvasScale) {
   RenderFixture f(200, 60);
-  Canvas& canvas = f.MakeCanvas();
-  LayoutRect& rect = f.MakeRect(canvas.Owner(), "Label", {180, 40});
-  Text& text = rect.Owner().AddComponent<Text>();
+  engine::Canvas& canvas = f.MakeCanvas();
+  engine::LayoutRect& rect = f.MakeRect(canvas.Owner(), "Label", {180, 40});
+  engine::Text& text = rect.Owner().AddComponent<engine::Text>();
   text.SetText("Привет, Wardlux");
   text.SetFontSize(16);
-  text.SetAlignment(Alignment::kMiddleCenter);
+  text.SetAlignment(engine::Alignment::kMiddleCenter);
   f.Render();
   int minX = 1000, maxX = -1, ink = 0;
   for (int y = 0; y < 60; ++y) {
@@ -156,24 +149,26 @@ TEST(SceneRendererTest, TextDrawsInItsRectangleAndFollowsTheCanvasScale) {
 
 TEST(SceneRendererTest, SlicedRawAndAspectKeepingImages) {
   RenderFixture f(40, 20);
-  Canvas& canvas = f.MakeCanvas();
+  engine::Canvas& canvas = f.MakeCanvas();
   // A sliced frame: a 3 x 3 picture whose one-texel border is red around
   // a green centre, drawn 12 x 8 with the border kept one pixel wide.
-  std::vector<Color32> frame(9, kRed);
+  std::vector<engine::Color32> frame(9, kRed);
   frame[4] = kGreen;
-  Image& sliced = f.MakeImage(canvas.Owner(), "Frame", {12, 8}, {-12, 0}, {1, 1, 1, 1});
-  sliced.SetSprite(Sprite::WholeTexture(Texture::FromPixels(3, 3, frame).Value(), {0.5f, 0.5f}));
-  sliced.SetType(ImageType::kSliced);
+  engine::Image& sliced = f.MakeImage(canvas.Owner(), "Frame", {12, 8}, {-12, 0}, {1, 1, 1, 1});
+  sliced.SetSprite(
+      engine::Sprite::WholeTexture(engine::Texture::FromPixels(3, 3, frame).Value(), {0.5f, 0.5f}));
+  sliced.SetType(engine::ImageType::kSliced);
   sliced.SetBorder({1, 1, 1, 1});
   // A raw image showing the right half of a red | blue texture.
-  LayoutRect& rawRect = f.MakeRect(canvas.Owner(), "Raw", {4, 4}, {4, 0});
-  RawImage& raw = rawRect.Owner().AddComponent<RawImage>();
-  raw.SetTexture(Texture::FromPixels(2, 1, {kRed, kBlue}).Value());
+  engine::LayoutRect& rawRect = f.MakeRect(canvas.Owner(), "Raw", {4, 4}, {4, 0});
+  engine::RawImage& raw = rawRect.Owner().AddComponent<engine::RawImage>();
+  raw.SetTexture(engine::Texture::FromPixels(2, 1, {kRed, kBlue}).Value());
   raw.SetUvRect({0.5f, 0, 0.5f, 1});
   // A square picture in a wide rectangle keeps its aspect, centred.
-  Image& square = f.MakeImage(canvas.Owner(), "Square", {12, 4}, {14, 0}, {1, 1, 1, 1});
-  square.SetSprite(Sprite::WholeTexture(Texture::Create(2, 2, kGreen).Value(), {0.5f, 0.5f}));
-  square.SetAspectMode(AspectMode::kPreserve);
+  engine::Image& square = f.MakeImage(canvas.Owner(), "Square", {12, 4}, {14, 0}, {1, 1, 1, 1});
+  square.SetSprite(
+      engine::Sprite::WholeTexture(engine::Texture::Create(2, 2, kGreen).Value(), {0.5f, 0.5f}));
+  square.SetAspectMode(engine::AspectMode::kPreserve);
   f.Render();
 
   // The frame spans x 2..14, y 6..14: border pixels red, inside green
@@ -194,12 +189,12 @@ TEST(SceneRendererTest, SlicedRawAndAspectKeepingImages) {
 
 TEST(SceneRendererTest, TextOverflowModesOfTheWidget) {
   RenderFixture f(120, 40);
-  Canvas& canvas = f.MakeCanvas();
-  LayoutRect& rect = f.MakeRect(canvas.Owner(), "Name", {60, 20});
-  Text& text = rect.Owner().AddComponent<Text>();
+  engine::Canvas& canvas = f.MakeCanvas();
+  engine::LayoutRect& rect = f.MakeRect(canvas.Owner(), "Name", {60, 20});
+  engine::Text& text = rect.Owner().AddComponent<engine::Text>();
   text.SetText("A catalog entry with a long name");
   text.SetFontSize(14);
-  text.SetWrap(TextWrap::kNoWrap);
+  text.SetWrap(engine::TextWrap::kNoWrap);
   auto inkColumns = [&]() {
     int minX = 1000, maxX = -1;
     for (int y = 0; y < 40; ++y) {
@@ -216,11 +211,11 @@ TEST(SceneRendererTest, TextOverflowModesOfTheWidget) {
   // text stops at its edge; an ellipsis ends inside it.
   f.Render();
   EXPECT_GT(inkColumns().second, 100);
-  text.SetOverflow(TextOverflow::kClip);
+  text.SetOverflow(engine::TextOverflow::kClip);
   f.Render();
   EXPECT_LE(inkColumns().second, 89);
   EXPECT_GE(inkColumns().second, 85);
-  text.SetOverflow(TextOverflow::kEllipsis);
+  text.SetOverflow(engine::TextOverflow::kEllipsis);
   f.Render();
   EXPECT_LE(inkColumns().second, 89);
   EXPECT_GE(inkColumns().first, 30);
@@ -228,22 +223,22 @@ TEST(SceneRendererTest, TextOverflowModesOfTheWidget) {
 
 TEST(SceneRendererTest, CameraDrawsMeshesAndACameraCanvasOverlaysThem) {
   RenderFixture f(64, 64);
-  Runtime& runtime = f.GetRuntime();
-  SceneObject& eye = runtime.CreateObject("Camera");
+  engine::Runtime& runtime = f.GetRuntime();
+  engine::SceneObject& eye = runtime.CreateObject("Camera");
   eye.SetLocalPosition({0, 0, -5});
-  Camera& camera = eye.AddComponent<Camera>();
+  engine::Camera& camera = eye.AddComponent<engine::Camera>();
   camera.SetBackgroundColor({0, 0, 1, 1});
-  camera.SetRole(CameraRole::kMain);
+  camera.SetRole(engine::CameraRole::kMain);
 
-  SceneObject& torso = runtime.CreateObject("Torso");
-  MeshRenderer& renderer = torso.AddComponent<MeshRenderer>();
-  renderer.SetMesh(Mesh::Box());
-  MaterialPtr red = f.shaders.CreateMaterial(kUnlitColorShader);
+  engine::SceneObject& torso = runtime.CreateObject("Torso");
+  engine::MeshRenderer& renderer = torso.AddComponent<engine::MeshRenderer>();
+  renderer.SetMesh(engine::Mesh::Box());
+  engine::MaterialPtr red = f.shaders.CreateMaterial(engine::kUnlitColorShader);
   red->SetColor("_Color", {1, 0, 0, 1});
   renderer.SetMaterial(red);
 
-  Canvas& canvas = f.MakeCanvas();
-  canvas.SetRenderMode(CanvasRenderMode::kCamera);
+  engine::Canvas& canvas = f.MakeCanvas();
+  canvas.SetRenderMode(engine::CanvasRenderMode::kCamera);
   canvas.SetWorldCamera(&camera);
   canvas.SetPlaneDistance(2);
   // A small green square at the lower-left of the screen, through the
@@ -257,14 +252,14 @@ TEST(SceneRendererTest, CameraDrawsMeshesAndACameraCanvasOverlaysThem) {
   EXPECT_EQ(f.renderer->LastFrame().meshes, 1u);
 
   // A new material replaces the old one from the next frame on.
-  MaterialPtr green = std::make_shared<Material>(*red);
+  engine::MaterialPtr green = std::make_shared<engine::Material>(*red);
   green->SetColor("_Color", {0, 1, 0, 1});
   renderer.SetMaterial(green);
   f.Render();
   EXPECT_EQ(f.framebuffer.GetPixel(32, 32), kGreen);
 
   // The box turns with its object.
-  torso.SetLocalRotation(Quaternion::AngleAxis(45, {0, 1, 0}));
+  torso.SetLocalRotation(engine::Quaternion::AngleAxis(45, {0, 1, 0}));
   f.Render();
   int wide = 0;
   for (int x = 0; x < 64; ++x)
@@ -274,19 +269,19 @@ TEST(SceneRendererTest, CameraDrawsMeshesAndACameraCanvasOverlaysThem) {
 
 TEST(SceneRendererTest, MaterialWithAnUnknownShaderShowsInMagentaAndIsLoggedOnce) {
   RenderFixture f(16, 16);
-  Runtime& runtime = f.GetRuntime();
-  SceneObject& eye = runtime.CreateObject("Camera");
+  engine::Runtime& runtime = f.GetRuntime();
+  engine::SceneObject& eye = runtime.CreateObject("Camera");
   eye.SetLocalPosition({0, 0, -3});
-  eye.AddComponent<Camera>();
-  SceneObject& part = runtime.CreateObject("Part");
-  MeshRenderer& renderer = part.AddComponent<MeshRenderer>();
-  renderer.SetMesh(Mesh::Box());
-  renderer.SetMaterial(std::make_shared<Material>("Custom/NotRegistered"));
+  eye.AddComponent<engine::Camera>();
+  engine::SceneObject& part = runtime.CreateObject("Part");
+  engine::MeshRenderer& renderer = part.AddComponent<engine::MeshRenderer>();
+  renderer.SetMesh(engine::Mesh::Box());
+  renderer.SetMaterial(std::make_shared<engine::Material>("Custom/NotRegistered"));
   f.Render();
   f.Render();
-  EXPECT_EQ(f.framebuffer.GetPixel(8, 8), (Color32{255, 0, 255, 255}));
+  EXPECT_EQ(f.framebuffer.GetPixel(8, 8), (engine::Color32{255, 0, 255, 255}));
   int reports = 0;
-  for (const LogEntry& line : f.t.capture->Entries()) {
+  for (const engine::LogEntry& line : f.t.capture->Entries()) {
     reports += line.text.find("Custom/NotRegistered") != std::string::npos;
   }
   EXPECT_EQ(reports, 1);
@@ -294,17 +289,17 @@ TEST(SceneRendererTest, MaterialWithAnUnknownShaderShowsInMagentaAndIsLoggedOnce
 
 TEST(SceneRendererTest, FrameSavesAsAPngOfTheSamePixels) {
   RenderFixture f(12, 8);
-  Canvas& canvas = f.MakeCanvas();
+  engine::Canvas& canvas = f.MakeCanvas();
   f.MakeImage(canvas.Owner(), "TopLeft", {6, 4}, {-3, 2}, {1, 0, 0, 1});
   f.MakeImage(canvas.Owner(), "Veil", {12, 8}, {}, {1, 1, 1, 0.25f});
   f.Render();
   testing::TempDir dir;
-  ASSERT_TRUE(SaveFramebufferPng(f.framebuffer, dir / "frame.png").Ok());
-  auto bytes = ReadBinaryFile(dir / "frame.png");
+  ASSERT_TRUE(engine::SaveFramebufferPng(f.framebuffer, dir / "frame.png").Ok());
+  auto bytes = engine::ReadBinaryFile(dir / "frame.png");
   ASSERT_TRUE(bytes.Ok());
-  auto decoded = DecodePng(*bytes, {});
+  auto decoded = engine::DecodePng(*bytes, {});
   ASSERT_TRUE(decoded.Ok()) << decoded.ErrorMessage();
-  const Texture& picture = **decoded;
+  const engine::Texture& picture = **decoded;
   ASSERT_EQ(picture.Width(), 12);
   ASSERT_EQ(picture.Height(), 8);
   for (int y = 0; y < 8; ++y) {
@@ -314,27 +309,28 @@ TEST(SceneRendererTest, FrameSavesAsAPngOfTheSamePixels) {
   }
   EXPECT_TRUE(ColorNear(picture.GetPixel(1, 6), {255, 64, 64, 255}));
 
-  EXPECT_FALSE(SaveFramebufferPng(f.framebuffer, dir / "missing" / "sub" / "frame.png").Ok());
-  EXPECT_FALSE(SaveFramebufferPng(Framebuffer(), dir / "empty.png").Ok());
+  EXPECT_FALSE(
+      engine::SaveFramebufferPng(f.framebuffer, dir / "missing" / "sub" / "frame.png").Ok());
+  EXPECT_FALSE(engine::SaveFramebufferPng(engine::Framebuffer(), dir / "empty.png").Ok());
 }
 
 TEST(FramebufferTest, StorageIsTopRowFirstAndReadsOutsideAreEmpty) {
-  Framebuffer fb(3, 2, kBlack);
+  engine::Framebuffer fb(3, 2, kBlack);
   fb.SetPixel(0, 1, kRed);  // top-left on screen
   fb.SetPixel(2, 0, kBlue);
   EXPECT_EQ(fb.Row(0)[0], kRed);
   EXPECT_EQ(fb.Row(1)[2], kBlue);
   EXPECT_EQ(fb.Pixels()[0], kRed);
-  EXPECT_EQ(fb.GetPixel(3, 0), Color32{});
+  EXPECT_EQ(fb.GetPixel(3, 0), engine::Color32{});
   fb.SetPixel(-1, 0, kRed);
   EXPECT_EQ(fb.Pitch(), 12);
 
   // Premultiplied translucent pixels come out straight in a texture.
   fb.SetPixel(1, 0, {64, 0, 0, 128});
-  TexturePtr texture = FramebufferToTexture(fb).Value();
+  engine::TexturePtr texture = engine::FramebufferToTexture(fb).Value();
   EXPECT_TRUE(ColorNear(texture->GetPixel(1, 0), {128, 0, 0, 128}));
   EXPECT_EQ(texture->GetPixel(0, 1), kRed);
 }
 
 }  // namespace
-}  // namespace wardlux
+}  // namespace wardlux::testing

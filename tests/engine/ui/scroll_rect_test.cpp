@@ -23,9 +23,9 @@ using ::testing::ElementsAre;
 class ScrollView : public ::testing::Test {
  protected:
   ScrollView() {
-    Canvas& canvas = ui.MakeCanvas();
-    LayoutRect& view = ui.MakeImage(canvas.Owner(), "Scroll", {600, 1000});
-    scroll = &view.Owner().AddComponent<ScrollRect>();
+    engine::Canvas& canvas = ui.MakeCanvas();
+    engine::LayoutRect& view = ui.MakeImage(canvas.Owner(), "Scroll", {600, 1000});
+    scroll = &view.Owner().AddComponent<engine::ScrollRect>();
     viewport = &ui.MakeRect(view.Owner(), "Viewport", {0, 0});
     viewport->SetAnchors({0, 0}, {1, 1});
     content = &ui.MakeRect(viewport->Owner(), "Content", {0, 3000});
@@ -33,16 +33,16 @@ class ScrollView : public ::testing::Test {
     content->SetPivot({0.5f, 1});
     scroll->SetViewport(viewport);
     scroll->SetContent(content);
-    scroll->OnValueChanged().AddListener([this](Vector2 p) { reported.push_back(p.y); });
+    scroll->OnValueChanged().AddListener([this](engine::Vector2 p) { reported.push_back(p.y); });
     ui.Frame();
   }
 
   float ContentY() const { return content->AnchoredPosition().y; }
 
   UiFixture ui;
-  ScrollRect* scroll = nullptr;
-  LayoutRect* viewport = nullptr;
-  LayoutRect* content = nullptr;
+  engine::ScrollRect* scroll = nullptr;
+  engine::LayoutRect* viewport = nullptr;
+  engine::LayoutRect* content = nullptr;
   std::vector<float> reported;
 };
 
@@ -85,7 +85,7 @@ TEST_F(ScrollView, InertiaCarriesTheContentOnAndDiesAway) {
   EXPECT_NEAR(scroll->Velocity().y, 1000 * kept, 1e-2f);
   EXPECT_NEAR(ContentY(), 500 + 1000 * kept / 60, 1e-2f);
   ui.t.RunFor(6);
-  EXPECT_EQ(scroll->Velocity(), Vector2(0, 0));
+  EXPECT_EQ(scroll->Velocity(), engine::Vector2(0, 0));
   // The whole glide is v / ln(1 / rate), a little less in whole frames.
   EXPECT_NEAR(ContentY(), 500 + 1000 / std::log(1 / 0.135f), 10);
 }
@@ -102,7 +102,7 @@ TEST_F(ScrollView, ContentPulledPastTheBottomSpringsBackWithoutOvershooting) {
   }
   EXPECT_NEAR(ContentY(), 2000, 0.5f);
   EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0, 1e-3f);
-  EXPECT_EQ(scroll->Velocity(), Vector2(0, 0));
+  EXPECT_EQ(scroll->Velocity(), engine::Vector2(0, 0));
   EXPECT_LT(reported.back(), 1e-3f);
 }
 
@@ -147,11 +147,11 @@ TEST_F(ScrollView, TheWheelScrollsByTheSensitivity) {
 }
 
 TEST_F(ScrollView, ThePressOnARowBecomesADragOfTheListAndTheRowDoesNotClick) {
-  LayoutRect& row = ui.MakeImage(content->Owner(), "Row", {600, 100});
+  engine::LayoutRect& row = ui.MakeImage(content->Owner(), "Row", {600, 100});
   row.SetAnchors({0.5f, 1}, {0.5f, 1});
   row.SetPivot({0.5f, 1});
   int clicks = 0;
-  row.Owner().AddComponent<Button>().OnClick().AddListener([&] { ++clicks; });
+  row.Owner().AddComponent<engine::Button>().OnClick().AddListener([&] { ++clicks; });
   ui.Tap({500, 1450});
   EXPECT_EQ(clicks, 1);
   ui.Drag({500, 1450}, {500, 1700}, 5);
@@ -162,10 +162,10 @@ TEST_F(ScrollView, ThePressOnARowBecomesADragOfTheListAndTheRowDoesNotClick) {
 TEST_F(ScrollView, TheViewportClipsPressesAndExposesItsScreenArea) {
   EventJournal journal = MakeEventJournal();
   // A row 1200 below the content's top: under the viewport's bottom edge.
-  LayoutRect& hiddenRow = ui.MakeImage(content->Owner(), "Hidden", {600, 100}, {0, -1250});
+  engine::LayoutRect& hiddenRow = ui.MakeImage(content->Owner(), "Hidden", {600, 100}, {0, -1250});
   hiddenRow.SetAnchors({0.5f, 1}, {0.5f, 1});
   hiddenRow.Owner().AddComponent<PressProbe>(journal, "hidden");
-  EXPECT_EQ(scroll->ClipRect(), Rect(200, 500, 600, 1000));
+  EXPECT_EQ(scroll->ClipRect(), engine::Rect(200, 500, 600, 1000));
   ui.Tap({500, 250});
   EXPECT_TRUE(journal->empty());
   content->SetAnchoredPosition({0, 1000});

@@ -16,28 +16,28 @@ TEST(UiDrawListTest, ItemsCarryTheWorldCornersOfTheirRectangles) {
   UiFixture ui(400, 300);
   // A canvas below a moved and turned object without a rectangle, and
   // rectangles turned, scaled and nested below it.
-  SceneObject& holder = ui.t.runtime->CreateObject("Holder");
+  engine::SceneObject& holder = ui.t.runtime->CreateObject("Holder");
   holder.SetLocalPosition({7.25f, -3.5f, 1});
-  holder.SetLocalRotation(Quaternion::Euler(0, 0, 12));
-  SceneObject& canvasObject = holder.CreateChild("Canvas");
-  canvasObject.AddComponent<LayoutRect>();
-  canvasObject.AddComponent<Canvas>();
-  LayoutRect& outer = ui.MakeImage(canvasObject, "Outer", {120, 80}, {-31.5f, 17.25f});
+  holder.SetLocalRotation(engine::Quaternion::Euler(0, 0, 12));
+  engine::SceneObject& canvasObject = holder.CreateChild("Canvas");
+  canvasObject.AddComponent<engine::LayoutRect>();
+  canvasObject.AddComponent<engine::Canvas>();
+  engine::LayoutRect& outer = ui.MakeImage(canvasObject, "Outer", {120, 80}, {-31.5f, 17.25f});
   outer.SetLocalRotationZ(33);
   outer.SetLocalScale({1.5f, 0.75f, 1});
-  LayoutRect& inner = ui.MakeImage(outer.Owner(), "Inner", {40, 30}, {11.1f, -9.7f});
+  engine::LayoutRect& inner = ui.MakeImage(outer.Owner(), "Inner", {40, 30}, {11.1f, -9.7f});
   inner.SetLocalRotationZ(-71);
-  LayoutRect& hidden = ui.MakeImage(outer.Owner(), "Hidden", {10, 10}, {});
+  engine::LayoutRect& hidden = ui.MakeImage(outer.Owner(), "Hidden", {10, 10}, {});
   hidden.Owner().Hide();
   ui.t.Frames(1);
 
-  UiDrawList list;
+  engine::UiDrawList list;
   list.Build(ui.GetRuntime());
   ASSERT_EQ(list.Items().size(), 2u);
   EXPECT_EQ(list.Items()[0].rect, &outer);
   EXPECT_EQ(list.Items()[1].rect, &inner);
-  for (const UiDrawItem& item : list.Items()) {
-    const std::array<Vector3, 4> expected = item.rect->WorldCorners();
+  for (const engine::UiDrawItem& item : list.Items()) {
+    const std::array<engine::Vector3, 4> expected = item.rect->WorldCorners();
     for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(item.corners[i], expected[i]) << item.rect->Owner().Name() << " corner " << i;
     }

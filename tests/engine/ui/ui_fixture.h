@@ -13,25 +13,27 @@ namespace wardlux::testing {
 class UiFixture : public UiRuntime {
  public:
   explicit UiFixture(int width = 1000, int height = 2000) : UiRuntime(width, height) {
-    t.OpenSceneBuiltBy([](Scene&) {});
+    t.OpenSceneBuiltBy([](engine::Scene&) {});
   }
 
   // A rectangle with an image that receives presses.
-  LayoutRect& MakeImage(SceneObject& parent, std::string name, Vector2 size,
-                        Vector2 anchored = {}) {
-    LayoutRect& rect = MakeRect(parent, std::move(name), size, anchored);
-    rect.Owner().AddComponent<Image>();
+  engine::LayoutRect& MakeImage(engine::SceneObject& parent, std::string name, engine::Vector2 size,
+                                engine::Vector2 anchored = {}) {
+    engine::LayoutRect& rect = MakeRect(parent, std::move(name), size, anchored);
+    rect.Owner().AddComponent<engine::Image>();
     return rect;
   }
 
   // The finger, through the scene driver: a frame per step.
   void Frame() { driver->Frames(1); }
-  void Press(Vector2 p) { driver->Press(p); }
-  void Move(Vector2 p) { driver->Move(p); }
-  void Release(Vector2 p) { driver->Release(p); }
-  void Tap(Vector2 p) { driver->TapAt(p); }
+  void Press(engine::Vector2 p) { driver->Press(p); }
+  void Move(engine::Vector2 p) { driver->Move(p); }
+  void Release(engine::Vector2 p) { driver->Release(p); }
+  void Tap(engine::Vector2 p) { driver->TapAt(p); }
   // Presses at `from`, moves to `to` in `steps` frames and releases there.
-  void Drag(Vector2 from, Vector2 to, int steps = 5) { driver->DragInSteps(from, to, steps); }
+  void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 5) {
+    driver->DragInSteps(from, to, steps);
+  }
 };
 
 }  // namespace wardlux::testing

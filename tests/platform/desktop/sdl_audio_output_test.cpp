@@ -12,28 +12,28 @@
 
 #include "tests/support/clip_fixture.h"
 
-namespace wardlux {
+namespace wardlux::testing {
 namespace {
 
-using fixtures::ConstantClip;
-
 TEST(SdlAudioOutput, TheDummyDevicePullsTheMixWhileTheMainThreadCallsIn) {
-  SdlAudioOutput::Options options;
+  platform::SdlAudioOutput::Options options;
   options.driver = "dummy";
   options.bufferFrames = 256;
-  Result<std::unique_ptr<SdlAudioOutput>> opened = SdlAudioOutput::Open(options);
+  engine::Result<std::unique_ptr<platform::SdlAudioOutput>> opened =
+      platform::SdlAudioOutput::Open(options);
   if (!opened)
     GTEST_SKIP() << opened.ErrorMessage();
-  SdlAudioOutput& output = **opened;
+  platform::SdlAudioOutput& output = **opened;
   EXPECT_EQ(output.DriverName(), "dummy");
   EXPECT_GE(output.Format().sampleRate, 8000);
   EXPECT_GE(output.Format().channels, 1);
 
   int music = 0;
   int effects = 0;
-  AudioSourceKey musicKey{&music, "Music"};
-  AudioSourceKey effectsKey{&effects, "Effects"};
-  output.Play(musicKey, ConstantClip("music", 22050, 22050, 4000), 1.0f, AudioLoop::kRepeat);
+  engine::AudioSourceKey musicKey{&music, "Music"};
+  engine::AudioSourceKey effectsKey{&effects, "Effects"};
+  output.Play(musicKey, ConstantClip("music", 22050, 22050, 4000), 1.0f,
+              engine::AudioLoop::kRepeat);
 
   // This waits for SDL's thread, not for a timed rule: the dummy driver
   // pulls a buffer about every 6 ms. The main thread keeps calling in the
@@ -52,4 +52,4 @@ TEST(SdlAudioOutput, TheDummyDevicePullsTheMixWhileTheMainThreadCallsIn) {
 }
 
 }  // namespace
-}  // namespace wardlux
+}  // namespace wardlux::testing

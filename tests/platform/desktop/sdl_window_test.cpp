@@ -13,17 +13,17 @@
 #include "platform/desktop/sdl_clipboard.h"
 #include "platform/desktop/sdl_video.h"
 
-namespace wardlux {
+namespace wardlux::testing {
 namespace {
 
 class SdlWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    auto started = SdlVideo::Start();
+    auto started = platform::SdlVideo::Start();
     ASSERT_TRUE(started.Ok()) << started.ErrorMessage();
     video = std::move(*started);
-    auto opened = SdlWindow::Open({1080, 2400}, "Wardlux");
+    auto opened = platform::SdlWindow::Open({1080, 2400}, "Wardlux");
     ASSERT_TRUE(opened.Ok()) << opened.ErrorMessage();
     window = std::move(*opened);
     width = window->WindowSize().width;
@@ -43,11 +43,11 @@ class SdlWindowTest : public ::testing::Test {
     return event;
   }
 
-  std::unique_ptr<SdlVideo> video;
-  std::unique_ptr<SdlWindow> window;
+  std::unique_ptr<platform::SdlVideo> video;
+  std::unique_ptr<platform::SdlWindow> window;
   int width = 0;
   int height = 0;
-  Input input;
+  engine::Input input;
 };
 
 TEST_F(SdlWindowTest, TheWindowHasThePhonesShapeAndATitle) {
@@ -56,7 +56,7 @@ TEST_F(SdlWindowTest, TheWindowHasThePhonesShapeAndATitle) {
   ASSERT_GT(width, 0);
   EXPECT_NEAR(static_cast<double>(height) / width, 2400.0 / 1080.0, 0.01);
   EXPECT_EQ(window->Title(), "Wardlux");
-  Framebuffer frame(1080, 2400, {10, 20, 30, 255});
+  engine::Framebuffer frame(1080, 2400, {10, 20, 30, 255});
   window->Present(frame);
 }
 
@@ -71,11 +71,11 @@ TEST_F(SdlWindowTest, TheLeftButtonIsTheFingerInScreenPixels) {
   window->Handle(Button(SDL_MOUSEBUTTONUP, width / 2, height / 2), input);
   input.Latch();
   ASSERT_EQ(input.PointerSamples().size(), 3u);
-  EXPECT_EQ(input.PointerSamples()[0].action, PointerAction::kDown);
-  const Vector2 down = input.PointerSamples()[0].position;
+  EXPECT_EQ(input.PointerSamples()[0].action, engine::PointerAction::kDown);
+  const engine::Vector2 down = input.PointerSamples()[0].position;
   EXPECT_NEAR(down.x, 540, scale);
   EXPECT_NEAR(down.y, 1800, scale * 2);
-  EXPECT_EQ(input.PointerSamples()[2].action, PointerAction::kUp);
+  EXPECT_EQ(input.PointerSamples()[2].action, engine::PointerAction::kUp);
   EXPECT_NEAR(input.PointerSamples()[2].position.y, 1200, scale * 2);
   EXPECT_TRUE(input.PointerWentDown());
   EXPECT_TRUE(input.PointerWentUp());
@@ -110,7 +110,7 @@ TEST_F(SdlWindowTest, LosingFocusLetsGoOfAPressAndClosingEnds) {
   SDL_Event focus{};
   focus.type = SDL_WINDOWEVENT;
   focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-  EXPECT_EQ(window->Handle(focus, input), WindowState::kOpen);
+  EXPECT_EQ(window->Handle(focus, input), engine::WindowState::kOpen);
   input.Latch();
   EXPECT_FALSE(input.PointerHeld());
   EXPECT_TRUE(input.PointerWentUp());
@@ -118,14 +118,14 @@ TEST_F(SdlWindowTest, LosingFocusLetsGoOfAPressAndClosingEnds) {
   SDL_Event close{};
   close.type = SDL_WINDOWEVENT;
   close.window.event = SDL_WINDOWEVENT_CLOSE;
-  EXPECT_EQ(window->Handle(close, input), WindowState::kClosed);
+  EXPECT_EQ(window->Handle(close, input), engine::WindowState::kClosed);
   SDL_Event quit{};
   quit.type = SDL_QUIT;
-  EXPECT_EQ(window->Handle(quit, input), WindowState::kClosed);
+  EXPECT_EQ(window->Handle(quit, input), engine::WindowState::kClosed);
 }
 
 TEST_F(SdlWindowTest, TheClipboardGoesThroughSdl) {
-  SdlClipboard clipboard;
+  platform::SdlClipboard clipboard;
   clipboard.SetText("5198636461");
   EXPECT_EQ(clipboard.GetText(), "5198636461");
   char* direct = SDL_GetClipboardText();
@@ -134,4 +134,4 @@ TEST_F(SdlWindowTest, TheClipboardGoesThroughSdl) {
 }
 
 }  // namespace
-}  // namespace wardlux
+}  // namespace wardlux::testing

@@ -5,14 +5,14 @@
 
 #include <gtest/gtest.h>
 
-namespace wardlux {
+namespace wardlux::testing {
 namespace {
 
 TEST(WindowGeometry, TheWindowKeepsTheScreensShapeAndFitsTheDesktop) {
   struct Case {
-    PixelSize screen;
-    PixelSize desktop;
-    PixelSize window;
+    platform::PixelSize screen;
+    platform::PixelSize desktop;
+    platform::PixelSize window;
   };
   const Case cases[] = {
       // A 1080 x 2400 phone on a 1080p desktop: 90% of the height.
@@ -27,28 +27,33 @@ TEST(WindowGeometry, TheWindowKeepsTheScreensShapeAndFitsTheDesktop) {
       {{1080, 2400}, {0, 0}, {1080, 2400}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(WindowSizeFor(c.screen, c.desktop), c.window);
+    EXPECT_EQ(platform::WindowSizeFor(c.screen, c.desktop), c.window);
   }
 }
 
 TEST(WindowGeometry, ThePictureIsCentredWithItsAspectKept) {
-  EXPECT_EQ(FitScreen({1080, 2400}, {540, 1200}), (Viewport{0, 0, 540, 1200}));
+  EXPECT_EQ(platform::FitScreen({1080, 2400}, {540, 1200}), (platform::Viewport{0, 0, 540, 1200}));
   // A window too wide: bars left and right.
-  EXPECT_EQ(FitScreen({1080, 2400}, {740, 1200}), (Viewport{100, 0, 540, 1200}));
+  EXPECT_EQ(platform::FitScreen({1080, 2400}, {740, 1200}),
+            (platform::Viewport{100, 0, 540, 1200}));
   // Too tall: bars above and below.
-  EXPECT_EQ(FitScreen({1080, 2400}, {540, 1400}), (Viewport{0, 100, 540, 1200}));
+  EXPECT_EQ(platform::FitScreen({1080, 2400}, {540, 1400}),
+            (platform::Viewport{0, 100, 540, 1200}));
 }
 
 TEST(WindowGeometry, WindowPointsMapToScreenPixelsFromTheBottom) {
-  const PixelSize screen{1080, 2400};
+  const platform::PixelSize screen{1080, 2400};
   // Half size: every window pixel is two screen pixels.
-  EXPECT_EQ(WindowToScreenPoint({0, 0}, screen, {540, 1200}), (Vector2{0, 2400}));
-  EXPECT_EQ(WindowToScreenPoint({270, 600}, screen, {540, 1200}), (Vector2{540, 1200}));
-  EXPECT_EQ(WindowToScreenPoint({540, 1200}, screen, {540, 1200}), (Vector2{1080, 0}));
+  EXPECT_EQ(platform::WindowToScreenPoint({0, 0}, screen, {540, 1200}), (engine::Vector2{0, 2400}));
+  EXPECT_EQ(platform::WindowToScreenPoint({270, 600}, screen, {540, 1200}),
+            (engine::Vector2{540, 1200}));
+  EXPECT_EQ(platform::WindowToScreenPoint({540, 1200}, screen, {540, 1200}),
+            (engine::Vector2{1080, 0}));
   // The bars are outside the screen.
-  EXPECT_EQ(WindowToScreenPoint({100, 0}, screen, {740, 1200}), (Vector2{0, 2400}));
-  EXPECT_LT(WindowToScreenPoint({50, 600}, screen, {740, 1200}).x, 0);
+  EXPECT_EQ(platform::WindowToScreenPoint({100, 0}, screen, {740, 1200}),
+            (engine::Vector2{0, 2400}));
+  EXPECT_LT(platform::WindowToScreenPoint({50, 600}, screen, {740, 1200}).x, 0);
 }
 
 }  // namespace
-}  // namespace wardlux
+}  // namespace wardlux::testing

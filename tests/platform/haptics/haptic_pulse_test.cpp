@@ -13,32 +13,32 @@ namespace wardlux::testing {
 namespace {
 
 TEST(HapticPulse, AHeavyImpactShowsStrongerThanAMediumOne) {
-  HapticPulse heavy;
-  HapticPulse medium;
-  heavy.Trigger(HapticKind::kHeavyImpact, 1.0);
-  medium.Trigger(HapticKind::kMediumImpact, 1.0);
+  platform::HapticPulse heavy;
+  platform::HapticPulse medium;
+  heavy.Trigger(platform::HapticKind::kHeavyImpact, 1.0);
+  medium.Trigger(platform::HapticKind::kMediumImpact, 1.0);
   EXPECT_GT(heavy.Strength(1.0), medium.Strength(1.0));
   EXPECT_GT(medium.Strength(1.0), 0);
   // The heavy frame is also thicker: compare a pixel just inside the
   // medium one's thickness.
-  Framebuffer heavyFrame(1000, 1000, {0, 0, 0, 255});
-  Framebuffer mediumFrame(1000, 1000, {0, 0, 0, 255});
-  Painter heavyPainter(heavyFrame);
-  Painter mediumPainter(mediumFrame);
+  engine::Framebuffer heavyFrame(1000, 1000, {0, 0, 0, 255});
+  engine::Framebuffer mediumFrame(1000, 1000, {0, 0, 0, 255});
+  engine::Painter heavyPainter(heavyFrame);
+  engine::Painter mediumPainter(mediumFrame);
   heavy.Draw(heavyPainter, {1000, 1000}, 1.0);
   medium.Draw(mediumPainter, {1000, 1000}, 1.0);
   EXPECT_GT(heavyFrame.GetPixel(12, 500).g, 100);
   EXPECT_EQ(mediumFrame.GetPixel(12, 500).g, 0);
   EXPECT_GT(mediumFrame.GetPixel(4, 500).g, 100);
   ASSERT_EQ(heavy.Records().size(), 1u);
-  EXPECT_EQ(heavy.Records()[0].kind, HapticKind::kHeavyImpact);
+  EXPECT_EQ(heavy.Records()[0].kind, platform::HapticKind::kHeavyImpact);
 }
 
 TEST(HapticPulse, TheDumpListsEveryImpactByKindWithItsTime) {
-  HapticPulse pulse;
-  pulse.Trigger(HapticKind::kHeavyImpact, 0.5);
-  pulse.Trigger(HapticKind::kMediumImpact, 1.25);
-  const std::vector<DumpHaptic> listed = HapticDump(pulse);
+  platform::HapticPulse pulse;
+  pulse.Trigger(platform::HapticKind::kHeavyImpact, 0.5);
+  pulse.Trigger(platform::HapticKind::kMediumImpact, 1.25);
+  const std::vector<engine::DumpHaptic> listed = platform::HapticDump(pulse);
   ASSERT_EQ(listed.size(), 2u);
   EXPECT_EQ(listed[0].kind, "heavy");
   EXPECT_DOUBLE_EQ(listed[0].at, 0.5);

@@ -11,26 +11,27 @@ namespace wardlux::testing {
 namespace {
 
 TEST(RecordingHaptics, RecordsEveryImpactInOrderAndTellsTheObserver) {
-  std::vector<HapticKind> observed;
-  RecordingHaptics haptics([&](HapticKind kind) { observed.push_back(kind); });
-  Haptics& plugin = haptics;
+  std::vector<platform::HapticKind> observed;
+  platform::RecordingHaptics haptics([&](platform::HapticKind kind) { observed.push_back(kind); });
+  platform::Haptics& plugin = haptics;
   plugin.HeavyImpact();
   plugin.MediumImpact();
   plugin.HeavyImpact();
-  const std::vector<HapticKind> expected = {HapticKind::kHeavyImpact, HapticKind::kMediumImpact,
-                                            HapticKind::kHeavyImpact};
+  const std::vector<platform::HapticKind> expected = {platform::HapticKind::kHeavyImpact,
+                                                      platform::HapticKind::kMediumImpact,
+                                                      platform::HapticKind::kHeavyImpact};
   EXPECT_EQ(haptics.Calls(), expected);
   EXPECT_EQ(observed, expected);
-  EXPECT_EQ(haptics.Count(HapticKind::kHeavyImpact), 2);
-  EXPECT_EQ(haptics.Count(HapticKind::kMediumImpact), 1);
+  EXPECT_EQ(haptics.Count(platform::HapticKind::kHeavyImpact), 2);
+  EXPECT_EQ(haptics.Count(platform::HapticKind::kMediumImpact), 1);
   haptics.Clear();
   EXPECT_TRUE(haptics.Calls().empty());
 }
 
 TEST(RecordingHaptics, WorksWithoutAnObserver) {
-  RecordingHaptics haptics;
+  platform::RecordingHaptics haptics;
   haptics.MediumImpact();
-  EXPECT_EQ(haptics.Count(HapticKind::kMediumImpact), 1);
+  EXPECT_EQ(haptics.Count(platform::HapticKind::kMediumImpact), 1);
 }
 
 }  // namespace

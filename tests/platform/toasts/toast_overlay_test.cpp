@@ -34,8 +34,8 @@ class ToastOverlayTest : public ::testing::Test {
     return frames;
   }
 
-  ManualFrameClock clock;
-  ToastOverlay toasts;
+  engine::ManualFrameClock clock;
+  platform::ToastOverlay toasts;
 };
 
 TEST_F(ToastOverlayTest, AToastShowsForTwoSecondsOnTheFrameClock) {
@@ -88,7 +88,7 @@ TEST_F(ToastOverlayTest, TheDumpListsEveryToastWithItsTimesAndTheWaitingOnesWith
   toasts.Show("Saved");
   toasts.Show("Failed");
   Frames(1);
-  const std::vector<DumpToast> listed = ToastDump(toasts);
+  const std::vector<engine::DumpToast> listed = platform::ToastDump(toasts);
   ASSERT_EQ(listed.size(), 2u);
   EXPECT_EQ(listed[0].text, "Saved");
   EXPECT_NEAR(*listed[0].shownAt, 1.0 / 60.0, 1e-9);

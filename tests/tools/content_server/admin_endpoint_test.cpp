@@ -32,7 +32,7 @@ TEST_F(AdminEndpointTest, ReplacesRulesAndReportsTheirUses) {
     EXPECT_EQ(put.status, 200);
     EXPECT_EQ(put.body, "{\"ok\":true}\n");
     EXPECT_EQ(put.Header("content-type"), "application/json");
-    EXPECT_EQ(Client()->Get(Url(ServedHost::kPrimary, kFeedPath)).status, 500);
+    EXPECT_EQ(Client()->Get(Url(tools::ServedHost::kPrimary, kFeedPath)).status, 500);
 
     CurlResponse rules = Admin("GET", "/rules");
     ASSERT_EQ(rules.code, CURLE_OK) << rules.errorText;
@@ -50,7 +50,7 @@ TEST_F(AdminEndpointTest, RefusesBadRulesWithTheReason) {
   EXPECT_NE(put.body.find(R"("ok":false)"), std::string::npos) << put.body;
   EXPECT_NE(put.body.find("explode"), std::string::npos) << put.body;
   ASSERT_EQ(Server().Rules().size(), 1u);
-  EXPECT_EQ(Server().Rules()[0].rule.action, FaultAction::kClose);
+  EXPECT_EQ(Server().Rules()[0].rule.action, tools::FaultAction::kClose);
 }
 
 TEST_F(AdminEndpointTest, ClearsRules) {
@@ -66,15 +66,15 @@ TEST_F(AdminEndpointTest, ClearsRules) {
 
 TEST_F(AdminEndpointTest, ServesTheLogAsJsonAndClearsIt) {
   auto client = Client();
-  ASSERT_EQ(client->Get(Url(ServedHost::kPrimary, kFeedPath)).code, CURLE_OK);
-  ASSERT_EQ(client->Get(Url(ServedHost::kFallback, "/missing")).code, CURLE_OK);
+  ASSERT_EQ(client->Get(Url(tools::ServedHost::kPrimary, kFeedPath)).code, CURLE_OK);
+  ASSERT_EQ(client->Get(Url(tools::ServedHost::kFallback, "/missing")).code, CURLE_OK);
 
   CurlResponse log = Admin("GET", "/log");
   ASSERT_EQ(log.code, CURLE_OK) << log.errorText;
   EXPECT_EQ(log.Header("content-type"), "application/json");
-  auto parsed = ParseRequestLogJson(log.body);
+  auto parsed = tools::ParseRequestLogJson(log.body);
   ASSERT_TRUE(parsed.Ok()) << parsed.ErrorMessage() << "\n" << log.body;
-  std::vector<LoggedRequest> direct = Server().Log();
+  std::vector<tools::LoggedRequest> direct = Server().Log();
   ASSERT_EQ(parsed->size(), 2u);
   for (size_t i = 0; i < direct.size(); ++i) {
     EXPECT_EQ((*parsed)[i].sequence, direct[i].sequence);
@@ -85,12 +85,12 @@ TEST_F(AdminEndpointTest, ServesTheLogAsJsonAndClearsIt) {
     EXPECT_EQ((*parsed)[i].remotePort, direct[i].remotePort);
     EXPECT_DOUBLE_EQ((*parsed)[i].secondsSinceStart, direct[i].secondsSinceStart);
   }
-  EXPECT_EQ((*parsed)[1].host, ServedHost::kFallback);
+  EXPECT_EQ((*parsed)[1].host, tools::ServedHost::kFallback);
   EXPECT_EQ((*parsed)[1].status, 404);
 
   for (const auto& [method, path] : {std::pair{"DELETE", "/log"}, {"POST", "/log/clear"}}) {
     SCOPED_TRACE(path);
-    ASSERT_EQ(client->Get(Url(ServedHost::kPrimary, kFeedPath)).code, CURLE_OK);
+    ASSERT_EQ(client->Get(Url(tools::ServedHost::kPrimary, kFeedPath)).code, CURLE_OK);
     EXPECT_EQ(Admin(method, path).status, 200);
     EXPECT_TRUE(Server().Log().empty());
     EXPECT_EQ(Admin("GET", "/log").body, "{\"requests\":[]}\n");
@@ -100,7 +100,7 @@ TEST_F(AdminEndpointTest, ServesTheLogAsJsonAndClearsIt) {
 TEST_F(AdminEndpointTest, ServesTheSettingsFragment) {
   CurlResponse settings = Admin("GET", "/settings");
   ASSERT_EQ(settings.code, CURLE_OK) << settings.errorText;
-  EXPECT_EQ(settings.body, FormatSettingsJson(Server().Endpoints()));
+  EXPECT_EQ(settings.body, tools::FormatSettingsJson(Server().Endpoints()));
   EXPECT_NE(settings.body.find(Server().CaFile().string()), std::string::npos);
 }
 
@@ -112,13 +112,13 @@ TEST_F(AdminEndpointTest, AdminRequestsStayOutOfTheContentLog) {
 }
 
 TEST_F(AdminEndpointTest, CanBeLeftClosed) {
-  ContentServerOptions options = ServerOptions();
-  options.admin = AdminEndpointMode::kDisabled;
+  tools::ContentServerOptions options = ServerOptions();
+  options.admin = tools::AdminEndpointMode::kDisabled;
   RestartServer(options);
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(Server().AdminPort(), 0);
   EXPECT_EQ(Server().Endpoints().adminPort, 0);
-  EXPECT_EQ(FormatEndpointLines(Server().Endpoints()).find("admin:"), std::string::npos);
+  EXPECT_EQ(tools::FormatEndpointLines(Server().Endpoints()).find("admin:"), std::string::npos);
 }
 
 }  // namespace

@@ -37,15 +37,15 @@ std::unique_ptr<X509, decltype(&X509_free)> LoadCertificate(const std::filesyste
 
 class CertificatesTest : public ::testing::Test {
  protected:
-  ContentServerOptions Options() const {
-    ContentServerOptions options;
+  tools::ContentServerOptions Options() const {
+    tools::ContentServerOptions options;
     options.contentDir = scratch_.Path() / "content";
     options.stateDir = scratch_.Path() / "state";
     std::filesystem::create_directories(options.contentDir);
     std::ofstream(options.contentDir / "feed.json") << "[]";
     return options;
   }
-  std::unique_ptr<LoopbackContentServer> Start(const ContentServerOptions& options) {
+  std::unique_ptr<LoopbackContentServer> Start(const tools::ContentServerOptions& options) {
     auto server = LoopbackContentServer::Start(options);
     EXPECT_TRUE(server.Ok()) << server.ErrorMessage();
     return server.Ok() ? std::move(server).Value() : nullptr;
@@ -69,7 +69,7 @@ TEST_F(CertificatesTest, CaIsMarkedAsAnAuthorityThatSignsCertificates) {
   ASSERT_NE(leaf, nullptr);
   EXPECT_EQ(X509_check_ca(leaf.get()), 0);
   EXPECT_EQ(X509_check_issued(ca.get(), leaf.get()), X509_V_OK);
-  EXPECT_EQ(SubjectAltNamesOf(leaf.get()),
+  EXPECT_EQ(tools::SubjectAltNamesOf(leaf.get()),
             (std::vector<std::string>{"DNS:content.wardlux.com", "DNS:content.wardlux.net",
                                       "DNS:localhost", "DNS:www.content.wardlux.com",
                                       "DNS:www.content.wardlux.net", "IP:127.0.0.1"}));
@@ -89,8 +89,8 @@ TEST_F(CertificatesTest, KeyFilesAreReadableByTheOwnerOnly) {
 TEST_F(CertificatesTest, RestartReusesTheCaAndTheServerCertificate) {
   auto first = Start(Options());
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->Server().Certificates().caOrigin, CertificateOrigin::kCreated);
-  EXPECT_EQ(first->Server().Certificates().serverOrigin, CertificateOrigin::kCreated);
+  EXPECT_EQ(first->Server().Certificates().caOrigin, tools::CertificateOrigin::kCreated);
+  EXPECT_EQ(first->Server().Certificates().serverOrigin, tools::CertificateOrigin::kCreated);
   const std::string ca = ReadBytes(State("ca.pem"));
   const std::string leaf = ReadBytes(State("server.pem"));
   // A copy of the CA taken now stands for a client configured at first start.
@@ -100,28 +100,28 @@ TEST_F(CertificatesTest, RestartReusesTheCaAndTheServerCertificate) {
 
   auto second = Start(Options());
   ASSERT_NE(second, nullptr);
-  EXPECT_EQ(second->Server().Certificates().caOrigin, CertificateOrigin::kReused);
-  EXPECT_EQ(second->Server().Certificates().serverOrigin, CertificateOrigin::kReused);
+  EXPECT_EQ(second->Server().Certificates().caOrigin, tools::CertificateOrigin::kReused);
+  EXPECT_EQ(second->Server().Certificates().serverOrigin, tools::CertificateOrigin::kReused);
   EXPECT_EQ(ReadBytes(State("ca.pem")), ca);
   EXPECT_EQ(ReadBytes(State("server.pem")), leaf);
   CurlClient client(trusted, second->ConnectTo());
-  CurlResponse response = client.Get(second->Url(ServedHost::kFallback, "/feed.json"));
+  CurlResponse response = client.Get(second->Url(tools::ServedHost::kFallback, "/feed.json"));
   EXPECT_EQ(response.code, CURLE_OK) << response.errorText;
 }
 
 TEST_F(CertificatesTest, NewHostNamesRemakeOnlyTheServerCertificate) {
   ASSERT_NE(Start(Options()), nullptr);
   const std::string ca = ReadBytes(State("ca.pem"));
-  ContentServerOptions renamed = Options();
+  tools::ContentServerOptions renamed = Options();
   renamed.primaryHost = "cdn.example.test";
   auto server = Start(renamed);
   ASSERT_NE(server, nullptr);
-  EXPECT_EQ(server->Server().Certificates().caOrigin, CertificateOrigin::kReused);
-  EXPECT_EQ(server->Server().Certificates().serverOrigin, CertificateOrigin::kCreated);
+  EXPECT_EQ(server->Server().Certificates().caOrigin, tools::CertificateOrigin::kReused);
+  EXPECT_EQ(server->Server().Certificates().serverOrigin, tools::CertificateOrigin::kCreated);
   EXPECT_EQ(ReadBytes(State("ca.pem")), ca);
   auto leaf = LoadCertificate(State("server.pem"));
   ASSERT_NE(leaf, nullptr);
-  std::vector<std::string> names = SubjectAltNamesOf(leaf.get());
+  std::vector<std::string> names = tools::SubjectAltNamesOf(leaf.get());
   EXPECT_NE(std::find(names.begin(), names.end(), "DNS:www.cdn.example.test"), names.end());
   EXPECT_EQ(std::find(names.begin(), names.end(), "DNS:content.wardlux.com"), names.end());
 
@@ -133,51 +133,51 @@ TEST_F(CertificatesTest, NewHostNamesRemakeOnlyTheServerCertificate) {
 TEST_F(CertificatesTest, DamagedFilesAreMadeAgain) {
   struct Case {
     const char* file;
-    CertificateOrigin ca;
+    tools::CertificateOrigin ca;
   };
-  for (const Case& c : {Case{"ca.pem", CertificateOrigin::kCreated},
-                        Case{"ca-key.pem", CertificateOrigin::kCreated},
-                        Case{"server.pem", CertificateOrigin::kReused},
-                        Case{"server-key.pem", CertificateOrigin::kReused}}) {
+  for (const Case& c : {Case{"ca.pem", tools::CertificateOrigin::kCreated},
+                        Case{"ca-key.pem", tools::CertificateOrigin::kCreated},
+                        Case{"server.pem", tools::CertificateOrigin::kReused},
+                        Case{"server-key.pem", tools::CertificateOrigin::kReused}}) {
     SCOPED_TRACE(c.file);
     ASSERT_NE(Start(Options()), nullptr);
     std::ofstream(State(c.file), std::ios::trunc) << "-----BEGIN CERTIFICATE-----\nnot one\n";
     auto server = Start(Options());
     ASSERT_NE(server, nullptr);
     EXPECT_EQ(server->Server().Certificates().caOrigin, c.ca);
-    EXPECT_EQ(server->Server().Certificates().serverOrigin, CertificateOrigin::kCreated);
+    EXPECT_EQ(server->Server().Certificates().serverOrigin, tools::CertificateOrigin::kCreated);
     CurlClient client(server->Server().CaFile(), server->ConnectTo());
-    EXPECT_EQ(client.Get(server->Url(ServedHost::kPrimary, "/feed.json")).code, CURLE_OK);
+    EXPECT_EQ(client.Get(server->Url(tools::ServedHost::kPrimary, "/feed.json")).code, CURLE_OK);
   }
 }
 
 TEST_F(CertificatesTest, ServerCertificateOfAnotherCaIsReplaced) {
   TempDir other;
-  ASSERT_TRUE(EnsureServerCertificates(other.Path(), {"DNS:a.test"}).Ok());
-  ASSERT_TRUE(EnsureServerCertificates(scratch_.Path() / "state", {"DNS:a.test"}).Ok());
+  ASSERT_TRUE(tools::EnsureServerCertificates(other.Path(), {"DNS:a.test"}).Ok());
+  ASSERT_TRUE(tools::EnsureServerCertificates(scratch_.Path() / "state", {"DNS:a.test"}).Ok());
   std::filesystem::copy_file(other.Path() / "server.pem", State("server.pem"),
                              std::filesystem::copy_options::overwrite_existing);
   std::filesystem::copy_file(other.Path() / "server-key.pem", State("server-key.pem"),
                              std::filesystem::copy_options::overwrite_existing);
-  auto again = EnsureServerCertificates(scratch_.Path() / "state", {"DNS:a.test"});
+  auto again = tools::EnsureServerCertificates(scratch_.Path() / "state", {"DNS:a.test"});
   ASSERT_TRUE(again.Ok()) << again.ErrorMessage();
-  EXPECT_EQ(again->caOrigin, CertificateOrigin::kReused);
-  EXPECT_EQ(again->serverOrigin, CertificateOrigin::kCreated);
+  EXPECT_EQ(again->caOrigin, tools::CertificateOrigin::kReused);
+  EXPECT_EQ(again->serverOrigin, tools::CertificateOrigin::kCreated);
 }
 
 TEST_F(CertificatesTest, NameOrderDoesNotMatter) {
   const std::filesystem::path state = scratch_.Path() / "state";
-  ASSERT_TRUE(EnsureServerCertificates(state, {"DNS:a.test", "IP:127.0.0.1"}).Ok());
-  auto again = EnsureServerCertificates(state, {"IP:127.0.0.1", "DNS:a.test", "DNS:a.test"});
+  ASSERT_TRUE(tools::EnsureServerCertificates(state, {"DNS:a.test", "IP:127.0.0.1"}).Ok());
+  auto again = tools::EnsureServerCertificates(state, {"IP:127.0.0.1", "DNS:a.test", "DNS:a.test"});
   ASSERT_TRUE(again.Ok()) << again.ErrorMessage();
-  EXPECT_EQ(again->serverOrigin, CertificateOrigin::kReused);
+  EXPECT_EQ(again->serverOrigin, tools::CertificateOrigin::kReused);
 }
 
 TEST_F(CertificatesTest, UnwritableStateFolderIsAnError) {
   std::ofstream(scratch_.Path() / "blocker") << "a file where the folder should be";
-  ContentServerOptions options = Options();
+  tools::ContentServerOptions options = Options();
   options.stateDir = scratch_.Path() / "blocker" / "state";
-  auto server = ContentServer::Start(options);
+  auto server = tools::ContentServer::Start(options);
   ASSERT_FALSE(server.Ok());
   EXPECT_NE(server.ErrorMessage().find("state folder"), std::string::npos) << server.ErrorMessage();
 }

@@ -30,21 +30,21 @@ std::string RequestHead(const std::string& method, const std::string& path,
   return method + " " + path + " HTTP/1.1\r\nHost: content.wardlux.com\r\n" + headers + "\r\n";
 }
 
-const char* TransportName(Transport transport) {
-  return transport == Transport::kHttps ? "https" : "http";
+const char* TransportName(tools::Transport transport) {
+  return transport == tools::Transport::kHttps ? "https" : "http";
 }
 
 class ConnectionsTest : public ServedFolderTest {
  protected:
-  void Serve(Transport transport, int keepAliveSeconds = 5, int maxRequests = 1000) {
-    ContentServerOptions options = ServerOptions();
+  void Serve(tools::Transport transport, int keepAliveSeconds = 5, int maxRequests = 1000) {
+    tools::ContentServerOptions options = ServerOptions();
     options.transport = transport;
     options.keepAliveSeconds = keepAliveSeconds;
     options.keepAliveMaxRequests = maxRequests;
     RestartServer(options);
   }
-  void SetRule(const FaultRule& rule) {
-    Status status = Server().SetRules({rule});
+  void SetRule(const tools::FaultRule& rule) {
+    engine::Status status = Server().SetRules({rule});
     ASSERT_TRUE(status.Ok()) << status.ErrorMessage();
   }
   // Waits until the log holds `count` requests.
@@ -57,9 +57,9 @@ class ConnectionsTest : public ServedFolderTest {
 };
 
 TEST_F(ConnectionsTest, PipelinedRequestsAreAnsweredInOrderOnTheirConnection) {
-  Serve(Transport::kHttp);
+  Serve(tools::Transport::kHttp);
   ASSERT_FALSE(HasFatalFailure());
-  RawConnection raw(Server().Port(ServedHost::kPrimary));
+  RawConnection raw(Server().Port(tools::ServedHost::kPrimary));
   ASSERT_TRUE(raw.Connected());
   ASSERT_TRUE(raw.Send(RequestHead("GET", kFeedPath) + RequestHead("HEAD", kLargePath) +
                        RequestHead("GET", "/missing.json") +
@@ -86,7 +86,7 @@ TEST_F(ConnectionsTest, PipelinedRequestsAreAnsweredInOrderOnTheirConnection) {
   ASSERT_TRUE(icon);
   EXPECT_EQ(icon->body, FileBytes(kIconPath));
 
-  std::vector<LoggedRequest> log = Server().Log();
+  std::vector<tools::LoggedRequest> log = Server().Log();
   ASSERT_EQ(log.size(), 5u);
   const std::vector<std::string> paths = {kFeedPath, kLargePath, "/missing.json", kFeedPath,
                                           kIconPath};
@@ -97,7 +97,7 @@ TEST_F(ConnectionsTest, PipelinedRequestsAreAnsweredInOrderOnTheirConnection) {
 }
 
 TEST_F(ConnectionsTest, MalformedRequestsAreAnsweredAndEndTheirConnection) {
-  Serve(Transport::kHttp);
+  Serve(tools::Transport::kHttp);
   ASSERT_FALSE(HasFatalFailure());
   struct Case {
     const char* name;
@@ -122,7 +122,7 @@ TEST_F(ConnectionsTest, MalformedRequestsAreAnsweredAndEndTheirConnection) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Server().ClearLog();
-    RawConnection raw(Server().Port(ServedHost::kPrimary));
+    RawConnection raw(Server().Port(tools::ServedHost::kPrimary));
     ASSERT_TRUE(raw.Connected());
     // A good request ahead of the bad one on the same connection is still
     // answered in full.
@@ -157,41 +157,41 @@ TEST_F(ConnectionsTest, AnExpectedBodyGetsAnInterimAnswerFirst) {
   EXPECT_EQ(answer->status, 200);
   EXPECT_EQ(answer->body, "{\"ok\":true}\n");
   ASSERT_EQ(Server().Rules().size(), 1u);
-  EXPECT_EQ(Server().Rules()[0].rule.action, FaultAction::kClose);
+  EXPECT_EQ(Server().Rules()[0].rule.action, tools::FaultAction::kClose);
 }
 
 TEST_F(ConnectionsTest, ADropEndsOnlyItsOwnConnection) {
-  for (Transport transport : {Transport::kHttps, Transport::kHttp}) {
+  for (tools::Transport transport : {tools::Transport::kHttps, tools::Transport::kHttp}) {
     SCOPED_TRACE(TransportName(transport));
     Serve(transport);
     ASSERT_FALSE(HasFatalFailure());
     // One client keeps a connection alive on the listener the drop hits.
     CurlClient kept(Server().CaFile(), ConnectTo());
-    CurlResponse before = kept.Get(Url(ServedHost::kPrimary, kFeedPath));
+    CurlResponse before = kept.Get(Url(tools::ServedHost::kPrimary, kFeedPath));
     ASSERT_EQ(before.code, CURLE_OK) << before.errorText;
 
-    FaultRule rule;
+    tools::FaultRule rule;
     rule.path = kIconPath;
-    rule.action = FaultAction::kClose;
+    rule.action = tools::FaultAction::kClose;
     rule.times = 1;
     SetRule(rule);
     CurlClient dropped(Server().CaFile(), ConnectTo());
-    CurlResponse drop = dropped.Get(Url(ServedHost::kPrimary, kIconPath));
+    CurlResponse drop = dropped.Get(Url(tools::ServedHost::kPrimary, kIconPath));
     EXPECT_EQ(drop.code, CURLE_GOT_NOTHING) << drop.errorText;
 
-    CurlResponse after = kept.Get(Url(ServedHost::kPrimary, kFeedPath));
+    CurlResponse after = kept.Get(Url(tools::ServedHost::kPrimary, kFeedPath));
     ASSERT_EQ(after.code, CURLE_OK) << after.errorText;
     EXPECT_EQ(after.body, FileBytes(kFeedPath));
     EXPECT_EQ(after.localPort, before.localPort);
 
-    std::vector<LoggedRequest> log = Server().Log();
+    std::vector<tools::LoggedRequest> log = Server().Log();
     ASSERT_EQ(log.size(), 3u);
     EXPECT_EQ(log[0].remotePort, before.localPort);
-    EXPECT_EQ(log[1].outcome, RequestOutcome::kClosed);
+    EXPECT_EQ(log[1].outcome, tools::RequestOutcome::kClosed);
     EXPECT_EQ(log[1].remotePort, drop.localPort);
     EXPECT_NE(log[1].remotePort, before.localPort);
     EXPECT_EQ(log[2].remotePort, before.localPort);
-    EXPECT_EQ(log[2].outcome, RequestOutcome::kServed);
+    EXPECT_EQ(log[2].outcome, tools::RequestOutcome::kServed);
   }
 }
 
@@ -206,7 +206,7 @@ TEST_F(ConnectionsTest, AFewDozenConnectionsStayAliveAtOnce) {
   std::vector<std::thread> threads;
   for (int i = 0; i < kClients; ++i) {
     threads.emplace_back(
-        [&, i] { first[i] = clients[i]->Get(Url(ServedHost::kPrimary, kIconPath)); });
+        [&, i] { first[i] = clients[i]->Get(Url(tools::ServedHost::kPrimary, kIconPath)); });
   }
   for (std::thread& thread : threads) {
     thread.join();
@@ -221,7 +221,7 @@ TEST_F(ConnectionsTest, AFewDozenConnectionsStayAliveAtOnce) {
   // Every one of them is still open for a second request.
   for (int i = 0; i < kClients; ++i) {
     SCOPED_TRACE(i);
-    CurlResponse again = clients[i]->Get(Url(ServedHost::kPrimary, kFeedPath));
+    CurlResponse again = clients[i]->Get(Url(tools::ServedHost::kPrimary, kFeedPath));
     ASSERT_EQ(again.code, CURLE_OK) << again.errorText;
     EXPECT_EQ(again.localPort, first[i].localPort);
   }
@@ -229,9 +229,9 @@ TEST_F(ConnectionsTest, AFewDozenConnectionsStayAliveAtOnce) {
 }
 
 TEST_F(ConnectionsTest, AConnectionEndsAfterItsRequestLimitAndWhenIdleTooLong) {
-  Serve(Transport::kHttp, /*keepAliveSeconds=*/1, /*maxRequests=*/2);
+  Serve(tools::Transport::kHttp, /*keepAliveSeconds=*/1, /*maxRequests=*/2);
   ASSERT_FALSE(HasFatalFailure());
-  RawConnection limited(Server().Port(ServedHost::kPrimary));
+  RawConnection limited(Server().Port(tools::ServedHost::kPrimary));
   ASSERT_TRUE(limited.Send(RequestHead("GET", kFeedPath) + RequestHead("GET", kFeedPath) +
                            RequestHead("GET", kFeedPath)));
   auto first = limited.ReadResponse(kWait);
@@ -241,7 +241,7 @@ TEST_F(ConnectionsTest, AConnectionEndsAfterItsRequestLimitAndWhenIdleTooLong) {
   EXPECT_EQ(second->Header("connection"), "close");
   EXPECT_TRUE(limited.EndsWithoutMoreBytes(kWait));
 
-  RawConnection idle(Server().Port(ServedHost::kPrimary));
+  RawConnection idle(Server().Port(tools::ServedHost::kPrimary));
   ASSERT_TRUE(idle.Send(RequestHead("GET", kFeedPath)));
   ASSERT_TRUE(idle.ReadResponse(kWait));
   EXPECT_TRUE(idle.EndsWithoutMoreBytes(kWait));
@@ -249,19 +249,19 @@ TEST_F(ConnectionsTest, AConnectionEndsAfterItsRequestLimitAndWhenIdleTooLong) {
 }
 
 TEST_F(ConnectionsTest, AConnectionBeyondTheLimitIsServedOnceAnotherEnds) {
-  ContentServerOptions options = ServerOptions();
-  options.transport = Transport::kHttp;
+  tools::ContentServerOptions options = ServerOptions();
+  options.transport = tools::Transport::kHttp;
   options.maxConnections = 2;
   RestartServer(options);
   ASSERT_FALSE(HasFatalFailure());
-  auto first = std::make_unique<RawConnection>(Server().Port(ServedHost::kPrimary));
-  RawConnection second(Server().Port(ServedHost::kPrimary));
+  auto first = std::make_unique<RawConnection>(Server().Port(tools::ServedHost::kPrimary));
+  RawConnection second(Server().Port(tools::ServedHost::kPrimary));
   for (RawConnection* kept : {first.get(), &second}) {
     ASSERT_TRUE(kept->Send(RequestHead("GET", kFeedPath)));
     ASSERT_TRUE(kept->ReadResponse(kWait));
   }
   // Both stay open, so the third waits in the listen queue...
-  RawConnection third(Server().Port(ServedHost::kPrimary));
+  RawConnection third(Server().Port(tools::ServedHost::kPrimary));
   ASSERT_TRUE(third.Connected());
   ASSERT_TRUE(third.Send(RequestHead("GET", kIconPath)));
   // ...until one of them ends.
@@ -274,32 +274,32 @@ TEST_F(ConnectionsTest, AConnectionBeyondTheLimitIsServedOnceAnotherEnds) {
 }
 
 TEST_F(ConnectionsTest, StopEndsEveryConnectionWhateverItIsDoing) {
-  for (Transport transport : {Transport::kHttps, Transport::kHttp}) {
+  for (tools::Transport transport : {tools::Transport::kHttps, tools::Transport::kHttp}) {
     SCOPED_TRACE(TransportName(transport));
     // Keep-alive and the slow body would each hold a Stop() that waited for
     // them for ten minutes.
     Serve(transport, /*keepAliveSeconds=*/600);
     ASSERT_FALSE(HasFatalFailure());
-    FaultRule slow;
+    tools::FaultRule slow;
     slow.path = kLargePath;
-    slow.action = FaultAction::kSlow;
+    slow.action = tools::FaultAction::kSlow;
     slow.bytesPerSecond = 10;
     SetRule(slow);
 
     CurlClient idle(Server().CaFile(), ConnectTo());
-    ASSERT_EQ(idle.Get(Url(ServedHost::kPrimary, kFeedPath)).code, CURLE_OK);
+    ASSERT_EQ(idle.Get(Url(tools::ServedHost::kPrimary, kFeedPath)).code, CURLE_OK);
     std::atomic<CURLcode> slowCode{CURLE_OK};
     std::thread slowBody([&slowCode, ca = Server().CaFile(), connectTo = ConnectTo(),
-                          url = Url(ServedHost::kFallback, kLargePath)] {
+                          url = Url(tools::ServedHost::kFallback, kLargePath)] {
       CurlClient client(ca, connectTo);
       slowCode = client.Get(url).code;
     });
     // A connection that has said nothing (for HTTPS: no handshake yet), and
     // over plain HTTP one that has sent half a request head.
-    RawConnection silent(Server().Port(ServedHost::kPrimary));
-    RawConnection halfway(Server().Port(ServedHost::kFallback));
+    RawConnection silent(Server().Port(tools::ServedHost::kPrimary));
+    RawConnection halfway(Server().Port(tools::ServedHost::kFallback));
     ASSERT_TRUE(silent.Connected() && halfway.Connected());
-    if (transport == Transport::kHttp) {
+    if (transport == tools::Transport::kHttp) {
       ASSERT_TRUE(halfway.Send("GET /apps/Wardlux/feeds/shirts.json HTTP/1.1\r\nHo"));
     }
     ASSERT_TRUE(LogReaches(2));
@@ -311,14 +311,14 @@ TEST_F(ConnectionsTest, StopEndsEveryConnectionWhateverItIsDoing) {
     EXPECT_NE(slowCode.load(), CURLE_OK);
     EXPECT_TRUE(silent.EndsWithoutMoreBytes(kWait));
     EXPECT_TRUE(halfway.EndsWithoutMoreBytes(kWait));
-    std::vector<LoggedRequest> log = Server().Log();
+    std::vector<tools::LoggedRequest> log = Server().Log();
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[1].path, kLargePath);
-    EXPECT_EQ(log[1].outcome, RequestOutcome::kAborted);
+    EXPECT_EQ(log[1].outcome, tools::RequestOutcome::kAborted);
     // The idle client's connection is gone, and so is the listener: nothing
     // accepts a new connection either.
     idle.SetTimeout(kWait);
-    CurlResponse afterStop = idle.Get(Url(ServedHost::kPrimary, kFeedPath));
+    CurlResponse afterStop = idle.Get(Url(tools::ServedHost::kPrimary, kFeedPath));
     EXPECT_EQ(afterStop.code, CURLE_COULDNT_CONNECT) << afterStop.errorText;
   }
 }
@@ -327,7 +327,7 @@ TEST_F(ConnectionsTest, StoppingOneServerLeavesAnotherServersConnectionsAlone) {
   auto other = LoopbackContentServer::Start(ServerOptions());
   ASSERT_TRUE(other.Ok()) << other.ErrorMessage();
   CurlClient client(other.Value()->Server().CaFile(), other.Value()->ConnectTo());
-  const std::string url = other.Value()->Url(ServedHost::kPrimary, kFeedPath);
+  const std::string url = other.Value()->Url(tools::ServedHost::kPrimary, kFeedPath);
   CurlResponse before = client.Get(url);
   ASSERT_EQ(before.code, CURLE_OK) << before.errorText;
   Server().Stop();

@@ -20,15 +20,15 @@ class ContentServerTest : public ServedFolderTest {};
 
 struct HostNameCase {
   std::string baseUrl;
-  ServedHost host;
+  tools::ServedHost host;
 };
 
 TEST_F(ContentServerTest, ServesOverTlsUnderEveryHostName) {
   const HostNameCase cases[] = {
-      {"https://content.wardlux.com", ServedHost::kPrimary},
-      {"https://www.content.wardlux.com", ServedHost::kPrimary},
-      {"https://content.wardlux.net", ServedHost::kFallback},
-      {"https://www.content.wardlux.net", ServedHost::kFallback},
+      {"https://content.wardlux.com", tools::ServedHost::kPrimary},
+      {"https://www.content.wardlux.com", tools::ServedHost::kPrimary},
+      {"https://content.wardlux.net", tools::ServedHost::kFallback},
+      {"https://www.content.wardlux.net", tools::ServedHost::kFallback},
   };
   for (const HostNameCase& c : cases) {
     SCOPED_TRACE(c.baseUrl);
@@ -38,7 +38,7 @@ TEST_F(ContentServerTest, ServesOverTlsUnderEveryHostName) {
     ASSERT_EQ(response.code, CURLE_OK) << response.errorText;
     EXPECT_EQ(response.status, 200);
     EXPECT_EQ(response.body, FileBytes(kFeedPath));
-    std::vector<LoggedRequest> log = Server().Log();
+    std::vector<tools::LoggedRequest> log = Server().Log();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].host, c.host);
     EXPECT_EQ(log[0].path, kFeedPath);
@@ -56,7 +56,7 @@ TEST_F(ContentServerTest, SendsContentTypeByExtension) {
   auto client = Client();
   for (const auto& [path, type] : cases) {
     SCOPED_TRACE(path);
-    CurlResponse response = client->Get(Url(ServedHost::kPrimary, path));
+    CurlResponse response = client->Get(Url(tools::ServedHost::kPrimary, path));
     ASSERT_EQ(response.code, CURLE_OK) << response.errorText;
     EXPECT_EQ(response.body, FileBytes(path));
     EXPECT_EQ(response.Header("content-type"), type);
@@ -68,7 +68,7 @@ TEST_F(ContentServerTest, AnswersNotFoundForMissingFilesAndFolders) {
   auto client = Client();
   for (const char* path : {"/apps/Wardlux/feeds/missing.json", "/apps/Wardlux", "/", "/apps/"}) {
     SCOPED_TRACE(path);
-    CurlResponse response = client->Get(Url(ServedHost::kFallback, path));
+    CurlResponse response = client->Get(Url(tools::ServedHost::kFallback, path));
     ASSERT_EQ(response.code, CURLE_OK) << response.errorText;
     EXPECT_EQ(response.status, 404);
   }
@@ -82,7 +82,7 @@ TEST_F(ContentServerTest, RefusesPathsThatLeaveTheContentFolder) {
                            "/apps/%2e%2e/%2e%2e/outside.txt", "/..%2foutside.txt", "/escape.txt",
                            "/escape-dir/outside.txt", "/%00/outside.txt", "/..\\outside.txt"}) {
     SCOPED_TRACE(path);
-    CurlResponse response = client->Get(Url(ServedHost::kPrimary, path));
+    CurlResponse response = client->Get(Url(tools::ServedHost::kPrimary, path));
     ASSERT_EQ(response.code, CURLE_OK) << response.errorText;
     EXPECT_EQ(response.status, 404);
     EXPECT_EQ(response.body.find("secret"), std::string::npos);
@@ -90,14 +90,14 @@ TEST_F(ContentServerTest, RefusesPathsThatLeaveTheContentFolder) {
 }
 
 TEST_F(ContentServerTest, FollowsLinksThatStayInside) {
-  CurlResponse response = Client()->Get(Url(ServedHost::kPrimary, "/inside.json"));
+  CurlResponse response = Client()->Get(Url(tools::ServedHost::kPrimary, "/inside.json"));
   ASSERT_EQ(response.code, CURLE_OK) << response.errorText;
   EXPECT_EQ(response.status, 200);
   EXPECT_EQ(response.body, FileBytes(kFeedPath));
 }
 
 TEST_F(ContentServerTest, ServesHeadWithoutBody) {
-  CurlResponse response = Client()->Request("HEAD", Url(ServedHost::kPrimary, kLargePath));
+  CurlResponse response = Client()->Request("HEAD", Url(tools::ServedHost::kPrimary, kLargePath));
   ASSERT_EQ(response.code, CURLE_OK) << response.errorText;
   EXPECT_EQ(response.status, 200);
   EXPECT_TRUE(response.body.empty());
@@ -107,7 +107,8 @@ TEST_F(ContentServerTest, ServesHeadWithoutBody) {
 TEST_F(ContentServerTest, RefusesMethodsThatWouldChangeContent) {
   for (const char* method : {"POST", "PUT", "DELETE"}) {
     SCOPED_TRACE(method);
-    CurlResponse response = Client()->Request(method, Url(ServedHost::kPrimary, kFeedPath), "x");
+    CurlResponse response =
+        Client()->Request(method, Url(tools::ServedHost::kPrimary, kFeedPath), "x");
     ASSERT_EQ(response.code, CURLE_OK) << response.errorText;
     EXPECT_EQ(response.status, 405);
   }
@@ -117,10 +118,10 @@ TEST_F(ContentServerTest, RefusesMethodsThatWouldChangeContent) {
 TEST_F(ContentServerTest, KeptAliveConnectionsShowAsOneRemotePortInTheLog) {
   auto first = Client();
   auto second = Client();
-  CurlResponse a = first->Get(Url(ServedHost::kPrimary, kFeedPath));
-  CurlResponse b = first->Get(Url(ServedHost::kPrimary, kIconPath));
-  CurlResponse c = first->Get(Url(ServedHost::kPrimary, kListPath));
-  CurlResponse d = second->Get(Url(ServedHost::kPrimary, kFeedPath));
+  CurlResponse a = first->Get(Url(tools::ServedHost::kPrimary, kFeedPath));
+  CurlResponse b = first->Get(Url(tools::ServedHost::kPrimary, kIconPath));
+  CurlResponse c = first->Get(Url(tools::ServedHost::kPrimary, kListPath));
+  CurlResponse d = second->Get(Url(tools::ServedHost::kPrimary, kFeedPath));
   for (const CurlResponse* response : {&a, &b, &c, &d}) {
     ASSERT_EQ(response->code, CURLE_OK) << response->errorText;
   }
@@ -128,7 +129,7 @@ TEST_F(ContentServerTest, KeptAliveConnectionsShowAsOneRemotePortInTheLog) {
   EXPECT_EQ(a.localPort, c.localPort);
   EXPECT_NE(a.localPort, d.localPort);
 
-  std::vector<LoggedRequest> log = Server().Log();
+  std::vector<tools::LoggedRequest> log = Server().Log();
   ASSERT_EQ(log.size(), 4u);
   EXPECT_EQ(log[0].remotePort, a.localPort);
   EXPECT_EQ(log[1].remotePort, a.localPort);
@@ -138,20 +139,20 @@ TEST_F(ContentServerTest, KeptAliveConnectionsShowAsOneRemotePortInTheLog) {
 
 TEST_F(ContentServerTest, LogsEachRequestInOrder) {
   auto client = Client();
-  ASSERT_EQ(client->Get(Url(ServedHost::kPrimary, std::string(kFeedPath) + "?page=2")).code,
+  ASSERT_EQ(client->Get(Url(tools::ServedHost::kPrimary, std::string(kFeedPath) + "?page=2")).code,
             CURLE_OK);
-  ASSERT_EQ(client->Get(Url(ServedHost::kFallback, "/nothing-here")).code, CURLE_OK);
-  ASSERT_EQ(client->Request("HEAD", Url(ServedHost::kFallback, kIconPath)).code, CURLE_OK);
+  ASSERT_EQ(client->Get(Url(tools::ServedHost::kFallback, "/nothing-here")).code, CURLE_OK);
+  ASSERT_EQ(client->Request("HEAD", Url(tools::ServedHost::kFallback, kIconPath)).code, CURLE_OK);
 
-  std::vector<LoggedRequest> log = Server().Log();
+  std::vector<tools::LoggedRequest> log = Server().Log();
   ASSERT_EQ(log.size(), 3u);
-  EXPECT_EQ(log[0].host, ServedHost::kPrimary);
+  EXPECT_EQ(log[0].host, tools::ServedHost::kPrimary);
   EXPECT_EQ(log[0].method, "GET");
   EXPECT_EQ(log[0].path, kFeedPath);
   EXPECT_EQ(log[0].status, 200);
-  EXPECT_EQ(log[0].outcome, RequestOutcome::kServed);
+  EXPECT_EQ(log[0].outcome, tools::RequestOutcome::kServed);
   EXPECT_EQ(log[0].rule, -1);
-  EXPECT_EQ(log[1].host, ServedHost::kFallback);
+  EXPECT_EQ(log[1].host, tools::ServedHost::kFallback);
   EXPECT_EQ(log[1].path, "/nothing-here");
   EXPECT_EQ(log[1].status, 404);
   EXPECT_EQ(log[2].method, "HEAD");
@@ -163,7 +164,7 @@ TEST_F(ContentServerTest, LogsEachRequestInOrder) {
 
   Server().ClearLog();
   EXPECT_TRUE(Server().Log().empty());
-  ASSERT_EQ(client->Get(Url(ServedHost::kPrimary, kFeedPath)).code, CURLE_OK);
+  ASSERT_EQ(client->Get(Url(tools::ServedHost::kPrimary, kFeedPath)).code, CURLE_OK);
   ASSERT_EQ(Server().Log().size(), 1u);
   EXPECT_GT(Server().Log()[0].sequence, log[2].sequence);
 }
@@ -177,7 +178,7 @@ TEST_F(ContentServerTest, ClientWithoutTheCaFailsVerification) {
   for (const std::filesystem::path& ca : {std::filesystem::path(), otherCa}) {
     SCOPED_TRACE(ca.string());
     CurlClient client(ca, ConnectTo());
-    CurlResponse response = client.Get(Url(ServedHost::kPrimary, kFeedPath));
+    CurlResponse response = client.Get(Url(tools::ServedHost::kPrimary, kFeedPath));
     EXPECT_EQ(response.code, CURLE_PEER_FAILED_VERIFICATION) << response.errorText;
     EXPECT_NE(response.errorText.find("certificate"), std::string::npos) << response.errorText;
   }
@@ -185,8 +186,8 @@ TEST_F(ContentServerTest, ClientWithoutTheCaFailsVerification) {
 }
 
 TEST_F(ContentServerTest, PlainHttpServesUnderThePortEightyMappings) {
-  ContentServerOptions options = ServerOptions();
-  options.transport = Transport::kHttp;
+  tools::ContentServerOptions options = ServerOptions();
+  options.transport = tools::Transport::kHttp;
   RestartServer(options);
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_TRUE(Server().CaFile().empty());
@@ -198,13 +199,14 @@ TEST_F(ContentServerTest, PlainHttpServesUnderThePortEightyMappings) {
     ASSERT_EQ(response.code, CURLE_OK) << response.errorText;
     EXPECT_EQ(response.body, FileBytes(kFeedPath));
   }
-  EXPECT_EQ(Url(ServedHost::kPrimary, kFeedPath),
+  EXPECT_EQ(Url(tools::ServedHost::kPrimary, kFeedPath),
             std::string("http://content.wardlux.com") + kFeedPath);
 }
 
 TEST_F(ContentServerTest, ServesFilesChangedAfterStart) {
   WriteFile("/apps/Wardlux/feeds/new.json", "[]");
-  CurlResponse response = Client()->Get(Url(ServedHost::kPrimary, "/apps/Wardlux/feeds/new.json"));
+  CurlResponse response =
+      Client()->Get(Url(tools::ServedHost::kPrimary, "/apps/Wardlux/feeds/new.json"));
   ASSERT_EQ(response.code, CURLE_OK) << response.errorText;
   EXPECT_EQ(response.body, "[]");
 }
@@ -214,14 +216,14 @@ TEST(ContentServerStartTest, RefusesOptionsItCannotServe) {
   std::filesystem::create_directories(scratch.Path() / "content");
   std::ofstream(scratch.Path() / "file") << "not a folder";
   auto valid = [&] {
-    ContentServerOptions options;
+    tools::ContentServerOptions options;
     options.contentDir = scratch.Path() / "content";
     options.stateDir = scratch.Path() / "state";
     return options;
   };
   struct Case {
     const char* name;
-    std::function<void(ContentServerOptions&)> change;
+    std::function<void(tools::ContentServerOptions&)> change;
   };
   const Case cases[] = {
       {"missing content folder", [&](auto& o) { o.contentDir = scratch.Path() / "nope"; }},
@@ -235,24 +237,24 @@ TEST(ContentServerStartTest, RefusesOptionsItCannotServe) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ContentServerOptions options = valid();
+    tools::ContentServerOptions options = valid();
     c.change(options);
-    auto server = ContentServer::Start(options);
+    auto server = tools::ContentServer::Start(options);
     EXPECT_FALSE(server.Ok());
   }
-  EXPECT_TRUE(ContentServer::Start(valid()).Ok());
+  EXPECT_TRUE(tools::ContentServer::Start(valid()).Ok());
 }
 
 TEST(ContentServerStartTest, ReportsAPortThatIsTaken) {
   TempDir scratch;
   std::filesystem::create_directories(scratch.Path() / "content");
-  ContentServerOptions options;
+  tools::ContentServerOptions options;
   options.contentDir = scratch.Path() / "content";
   options.stateDir = scratch.Path() / "state";
-  auto first = ContentServer::Start(options);
+  auto first = tools::ContentServer::Start(options);
   ASSERT_TRUE(first.Ok()) << first.ErrorMessage();
-  options.fallbackPort = first.Value()->Port(ServedHost::kPrimary);
-  auto second = ContentServer::Start(options);
+  options.fallbackPort = first.Value()->Port(tools::ServedHost::kPrimary);
+  auto second = tools::ContentServer::Start(options);
   ASSERT_FALSE(second.Ok());
   EXPECT_NE(second.ErrorMessage().find(std::to_string(options.fallbackPort)), std::string::npos)
       << second.ErrorMessage();

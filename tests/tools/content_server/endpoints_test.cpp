@@ -9,20 +9,20 @@
 namespace wardlux::testing {
 namespace {
 
-ContentServerEndpoints Sample(Transport transport) {
-  ContentServerEndpoints endpoints;
+tools::ContentServerEndpoints Sample(tools::Transport transport) {
+  tools::ContentServerEndpoints endpoints;
   endpoints.transport = transport;
   endpoints.primaryHost = "content.wardlux.com";
   endpoints.fallbackHost = "content.wardlux.net";
   endpoints.primaryPort = 40001;
   endpoints.fallbackPort = 40002;
   endpoints.adminPort = 40003;
-  endpoints.caFile = transport == Transport::kHttps ? "/state/ca.pem" : "";
+  endpoints.caFile = transport == tools::Transport::kHttps ? "/state/ca.pem" : "";
   return endpoints;
 }
 
 TEST(EndpointsTest, PrintsTheHttpsLines) {
-  EXPECT_EQ(FormatEndpointLines(Sample(Transport::kHttps)),
+  EXPECT_EQ(tools::FormatEndpointLines(Sample(tools::Transport::kHttps)),
             "scheme: https\n"
             "ca-file: /state/ca.pem\n"
             "primary: content.wardlux.com 127.0.0.1:40001\n"
@@ -35,9 +35,9 @@ TEST(EndpointsTest, PrintsTheHttpsLines) {
 }
 
 TEST(EndpointsTest, PlainHttpMapsPortEightyAndNamesNoCa) {
-  ContentServerEndpoints endpoints = Sample(Transport::kHttp);
+  tools::ContentServerEndpoints endpoints = Sample(tools::Transport::kHttp);
   endpoints.adminPort = 0;
-  EXPECT_EQ(FormatEndpointLines(endpoints),
+  EXPECT_EQ(tools::FormatEndpointLines(endpoints),
             "scheme: http\n"
             "primary: content.wardlux.com 127.0.0.1:40001\n"
             "fallback: content.wardlux.net 127.0.0.1:40002\n"
@@ -61,14 +61,14 @@ struct SettingsRecord {
 };
 
 TEST(EndpointsTest, SettingsFragmentCarriesTheSameFacts) {
-  const ContentServerEndpoints endpoints = Sample(Transport::kHttps);
-  auto settings = FromJson<SettingsRecord>(FormatSettingsJson(endpoints));
+  const tools::ContentServerEndpoints endpoints = Sample(tools::Transport::kHttps);
+  auto settings = engine::FromJson<SettingsRecord>(tools::FormatSettingsJson(endpoints));
   ASSERT_TRUE(settings.Ok()) << settings.ErrorMessage();
   EXPECT_EQ(settings->scheme, "https");
   EXPECT_EQ(settings->primaryHost, "content.wardlux.com");
   EXPECT_EQ(settings->fallbackHost, "content.wardlux.net");
   EXPECT_EQ(settings->caFile, "/state/ca.pem");
-  EXPECT_EQ(settings->connectTo, ConnectToEntries(endpoints));
+  EXPECT_EQ(settings->connectTo, tools::ConnectToEntries(endpoints));
   EXPECT_EQ(settings->primaryPort, 40001);
   EXPECT_EQ(settings->fallbackPort, 40002);
   EXPECT_EQ(settings->adminPort, 40003);

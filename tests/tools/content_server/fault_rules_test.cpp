@@ -17,25 +17,25 @@ namespace {
 
 class FaultRulesTest : public ServedFolderTest {
  protected:
-  void SetRule(const FaultRule& rule) {
-    Status status = Server().SetRules({rule});
+  void SetRule(const tools::FaultRule& rule) {
+    engine::Status status = Server().SetRules({rule});
     ASSERT_TRUE(status.Ok()) << status.ErrorMessage();
   }
 };
 
-FaultRule RuleFor(const char* path, FaultAction action) {
-  FaultRule rule;
+tools::FaultRule RuleFor(const char* path, tools::FaultAction action) {
+  tools::FaultRule rule;
   rule.path = path;
   rule.action = action;
   return rule;
 }
 
 TEST_F(FaultRulesTest, DelayHoldsTheAnswerBackAtLeastThatLong) {
-  FaultRule rule = RuleFor(kFeedPath, FaultAction::kServe);
+  tools::FaultRule rule = RuleFor(kFeedPath, tools::FaultAction::kServe);
   rule.delayMs = 300;
   SetRule(rule);
   auto started = std::chrono::steady_clock::now();
-  CurlResponse response = Client()->Get(Url(ServedHost::kPrimary, kFeedPath));
+  CurlResponse response = Client()->Get(Url(tools::ServedHost::kPrimary, kFeedPath));
   double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   ASSERT_EQ(response.code, CURLE_OK) << response.errorText;
@@ -45,26 +45,26 @@ TEST_F(FaultRulesTest, DelayHoldsTheAnswerBackAtLeastThatLong) {
 }
 
 TEST_F(FaultRulesTest, StatusRuleSendsItsStatusAndBody) {
-  FaultRule rule = RuleFor(kFeedPath, FaultAction::kStatus);
+  tools::FaultRule rule = RuleFor(kFeedPath, tools::FaultAction::kStatus);
   rule.status = 503;
   rule.body = "busy, try the other host";
   SetRule(rule);
-  CurlResponse response = Client()->Get(Url(ServedHost::kPrimary, kFeedPath));
+  CurlResponse response = Client()->Get(Url(tools::ServedHost::kPrimary, kFeedPath));
   ASSERT_EQ(response.code, CURLE_OK) << response.errorText;
   EXPECT_EQ(response.status, 503);
   EXPECT_EQ(response.body, "busy, try the other host");
   EXPECT_EQ(response.Header("content-type"), "text/plain; charset=utf-8");
   EXPECT_EQ(Server().Log()[0].status, 503);
-  EXPECT_EQ(Server().Log()[0].outcome, RequestOutcome::kServed);
+  EXPECT_EQ(Server().Log()[0].outcome, tools::RequestOutcome::kServed);
 }
 
 TEST_F(FaultRulesTest, StatusRuleNeedsNoFile) {
-  FaultRule rule = RuleFor("/not/there.json", FaultAction::kStatus);
+  tools::FaultRule rule = RuleFor("/not/there.json", tools::FaultAction::kStatus);
   rule.status = 200;
   rule.body = "[]";
   rule.contentType = "application/json";
   SetRule(rule);
-  CurlResponse response = Client()->Get(Url(ServedHost::kPrimary, "/not/there.json"));
+  CurlResponse response = Client()->Get(Url(tools::ServedHost::kPrimary, "/not/there.json"));
   ASSERT_EQ(response.code, CURLE_OK) << response.errorText;
   EXPECT_EQ(response.status, 200);
   EXPECT_EQ(response.body, "[]");
@@ -72,26 +72,26 @@ TEST_F(FaultRulesTest, StatusRuleNeedsNoFile) {
 }
 
 TEST_F(FaultRulesTest, CloseDropsTheConnectionWithoutAnyResponse) {
-  for (Transport transport : {Transport::kHttps, Transport::kHttp}) {
-    SCOPED_TRACE(transport == Transport::kHttps ? "https" : "http");
-    ContentServerOptions options = ServerOptions();
+  for (tools::Transport transport : {tools::Transport::kHttps, tools::Transport::kHttp}) {
+    SCOPED_TRACE(transport == tools::Transport::kHttps ? "https" : "http");
+    tools::ContentServerOptions options = ServerOptions();
     options.transport = transport;
     RestartServer(options);
     ASSERT_FALSE(HasFatalFailure());
-    FaultRule rule = RuleFor(kFeedPath, FaultAction::kClose);
+    tools::FaultRule rule = RuleFor(kFeedPath, tools::FaultAction::kClose);
     rule.times = 1;
     SetRule(rule);
     CurlClient client(Server().CaFile(), ConnectTo());
-    CurlResponse dropped = client.Get(Url(ServedHost::kPrimary, kFeedPath));
+    CurlResponse dropped = client.Get(Url(tools::ServedHost::kPrimary, kFeedPath));
     EXPECT_EQ(dropped.code, CURLE_GOT_NOTHING) << dropped.errorText;
     EXPECT_EQ(dropped.status, 0);
     EXPECT_TRUE(dropped.body.empty());
     ASSERT_EQ(Server().Log().size(), 1u);
-    EXPECT_EQ(Server().Log()[0].outcome, RequestOutcome::kClosed);
+    EXPECT_EQ(Server().Log()[0].outcome, tools::RequestOutcome::kClosed);
     EXPECT_EQ(Server().Log()[0].status, 0);
 
     // The same client recovers on a new connection once the rule is used up.
-    CurlResponse next = client.Get(Url(ServedHost::kPrimary, kFeedPath));
+    CurlResponse next = client.Get(Url(tools::ServedHost::kPrimary, kFeedPath));
     ASSERT_EQ(next.code, CURLE_OK) << next.errorText;
     EXPECT_EQ(next.body, FileBytes(kFeedPath));
   }
@@ -102,51 +102,51 @@ TEST_F(FaultRulesTest, TruncatePromisesTheWholeBodyAndSendsLess) {
   const std::pair<std::int64_t, size_t> cases[] = {{-1, 5000}, {10, 10}, {0, 0}, {20000, 9999}};
   for (const auto& [sendBytes, expected] : cases) {
     SCOPED_TRACE(sendBytes);
-    FaultRule rule = RuleFor(kLargePath, FaultAction::kTruncate);
+    tools::FaultRule rule = RuleFor(kLargePath, tools::FaultAction::kTruncate);
     rule.sendBytes = sendBytes;
     SetRule(rule);
     Server().ClearLog();
-    CurlResponse response = Client()->Get(Url(ServedHost::kFallback, kLargePath));
+    CurlResponse response = Client()->Get(Url(tools::ServedHost::kFallback, kLargePath));
     EXPECT_EQ(response.code, CURLE_PARTIAL_FILE) << response.errorText;
     EXPECT_EQ(response.status, 200);
     EXPECT_EQ(response.Header("content-length"), "10000");
     EXPECT_EQ(response.body, large.substr(0, expected));
     ASSERT_EQ(Server().Log().size(), 1u);
-    EXPECT_EQ(Server().Log()[0].outcome, RequestOutcome::kTruncated);
+    EXPECT_EQ(Server().Log()[0].outcome, tools::RequestOutcome::kTruncated);
   }
 }
 
 TEST_F(FaultRulesTest, ChunkedSendsNoContentLengthAndKeepsTheConnection) {
-  FaultRule rule = RuleFor(kLargePath, FaultAction::kChunked);
+  tools::FaultRule rule = RuleFor(kLargePath, tools::FaultAction::kChunked);
   rule.chunkBytes = 1500;
   SetRule(rule);
   auto client = Client();
-  CurlResponse response = client->Get(Url(ServedHost::kPrimary, kLargePath));
+  CurlResponse response = client->Get(Url(tools::ServedHost::kPrimary, kLargePath));
   ASSERT_EQ(response.code, CURLE_OK) << response.errorText;
   EXPECT_EQ(response.body, FileBytes(kLargePath));
   EXPECT_EQ(response.Header("transfer-encoding"), "chunked");
   EXPECT_FALSE(response.Header("content-length").has_value());
-  CurlResponse next = client->Get(Url(ServedHost::kPrimary, kFeedPath));
+  CurlResponse next = client->Get(Url(tools::ServedHost::kPrimary, kFeedPath));
   ASSERT_EQ(next.code, CURLE_OK) << next.errorText;
   EXPECT_EQ(next.localPort, response.localPort);
-  EXPECT_EQ(Server().Log()[0].outcome, RequestOutcome::kServed);
+  EXPECT_EQ(Server().Log()[0].outcome, tools::RequestOutcome::kServed);
 }
 
 TEST_F(FaultRulesTest, ChunkedHandlesAnEmptyFile) {
   WriteFile("/empty.json", "");
-  SetRule(RuleFor("/empty.json", FaultAction::kChunked));
-  CurlResponse response = Client()->Get(Url(ServedHost::kPrimary, "/empty.json"));
+  SetRule(RuleFor("/empty.json", tools::FaultAction::kChunked));
+  CurlResponse response = Client()->Get(Url(tools::ServedHost::kPrimary, "/empty.json"));
   ASSERT_EQ(response.code, CURLE_OK) << response.errorText;
   EXPECT_TRUE(response.body.empty());
   EXPECT_EQ(response.Header("transfer-encoding"), "chunked");
 }
 
 TEST_F(FaultRulesTest, SlowBodyTakesAtLeastItsSizeOverThePace) {
-  FaultRule rule = RuleFor(kLargePath, FaultAction::kSlow);
+  tools::FaultRule rule = RuleFor(kLargePath, tools::FaultAction::kSlow);
   rule.bytesPerSecond = 20000;
   SetRule(rule);
   auto started = std::chrono::steady_clock::now();
-  CurlResponse response = Client()->Get(Url(ServedHost::kPrimary, kLargePath));
+  CurlResponse response = Client()->Get(Url(tools::ServedHost::kPrimary, kLargePath));
   double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   ASSERT_EQ(response.code, CURLE_OK) << response.errorText;
@@ -156,70 +156,72 @@ TEST_F(FaultRulesTest, SlowBodyTakesAtLeastItsSizeOverThePace) {
 }
 
 TEST_F(FaultRulesTest, SlowBodyLogsAbortedWhenTheClientGivesUp) {
-  FaultRule rule = RuleFor(kLargePath, FaultAction::kSlow);
+  tools::FaultRule rule = RuleFor(kLargePath, tools::FaultAction::kSlow);
   rule.bytesPerSecond = 1000;
   SetRule(rule);
   {
     // A client that waits one second for ten seconds of body.
     auto client = Client();
     client->SetTimeout(std::chrono::milliseconds(1000));
-    CurlResponse response = client->Get(Url(ServedHost::kPrimary, kLargePath));
+    CurlResponse response = client->Get(Url(tools::ServedHost::kPrimary, kLargePath));
     EXPECT_EQ(response.code, CURLE_OPERATION_TIMEDOUT) << response.errorText;
   }
   // The server notices at its next write, a tenth of a second later.
-  for (int i = 0; i < 100 && Server().Log()[0].outcome != RequestOutcome::kAborted; ++i) {
+  for (int i = 0; i < 100 && Server().Log()[0].outcome != tools::RequestOutcome::kAborted; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  EXPECT_EQ(Server().Log()[0].outcome, RequestOutcome::kAborted);
+  EXPECT_EQ(Server().Log()[0].outcome, tools::RequestOutcome::kAborted);
 }
 
 TEST_F(FaultRulesTest, TimesLimitsARuleToTheFirstMatchingRequests) {
-  FaultRule rule = RuleFor("*.json", FaultAction::kStatus);
+  tools::FaultRule rule = RuleFor("*.json", tools::FaultAction::kStatus);
   rule.times = 2;
   SetRule(rule);
   auto client = Client();
   // An unmatched request in between uses up nothing.
-  EXPECT_EQ(client->Get(Url(ServedHost::kPrimary, kFeedPath)).status, 500);
-  EXPECT_EQ(client->Get(Url(ServedHost::kPrimary, kIconPath)).status, 200);
-  EXPECT_EQ(client->Get(Url(ServedHost::kFallback, kFeedPath)).status, 500);
-  EXPECT_EQ(client->Get(Url(ServedHost::kPrimary, kFeedPath)).status, 200);
+  EXPECT_EQ(client->Get(Url(tools::ServedHost::kPrimary, kFeedPath)).status, 500);
+  EXPECT_EQ(client->Get(Url(tools::ServedHost::kPrimary, kIconPath)).status, 200);
+  EXPECT_EQ(client->Get(Url(tools::ServedHost::kFallback, kFeedPath)).status, 500);
+  EXPECT_EQ(client->Get(Url(tools::ServedHost::kPrimary, kFeedPath)).status, 200);
   ASSERT_EQ(Server().Rules().size(), 1u);
   EXPECT_EQ(Server().Rules()[0].uses, 2);
 }
 
 TEST_F(FaultRulesTest, HostSelectsWhichListenerARuleAppliesTo) {
   struct Case {
-    HostMatch match;
+    tools::HostMatch match;
     long primaryStatus;
     long fallbackStatus;
   };
-  for (const Case& c : {Case{HostMatch::kPrimary, 502, 200}, Case{HostMatch::kFallback, 200, 502},
-                        Case{HostMatch::kAny, 502, 502}}) {
-    SCOPED_TRACE(HostMatchName(c.match));
-    FaultRule rule = RuleFor("*", FaultAction::kStatus);
+  for (const Case& c :
+       {Case{tools::HostMatch::kPrimary, 502, 200}, Case{tools::HostMatch::kFallback, 200, 502},
+        Case{tools::HostMatch::kAny, 502, 502}}) {
+    SCOPED_TRACE(tools::HostMatchName(c.match));
+    tools::FaultRule rule = RuleFor("*", tools::FaultAction::kStatus);
     rule.host = c.match;
     rule.status = 502;
     SetRule(rule);
     auto client = Client();
-    EXPECT_EQ(client->Get(Url(ServedHost::kPrimary, kFeedPath)).status, c.primaryStatus);
-    EXPECT_EQ(client->Get(Url(ServedHost::kFallback, kFeedPath)).status, c.fallbackStatus);
+    EXPECT_EQ(client->Get(Url(tools::ServedHost::kPrimary, kFeedPath)).status, c.primaryStatus);
+    EXPECT_EQ(client->Get(Url(tools::ServedHost::kFallback, kFeedPath)).status, c.fallbackStatus);
   }
 }
 
 TEST_F(FaultRulesTest, FirstMatchingRuleWinsAndPatternsMatchThePathOnly) {
-  FaultRule feeds = RuleFor("/apps/*/feeds/*.json", FaultAction::kStatus);
+  tools::FaultRule feeds = RuleFor("/apps/*/feeds/*.json", tools::FaultAction::kStatus);
   feeds.status = 404;
-  FaultRule rest = RuleFor("*", FaultAction::kStatus);
+  tools::FaultRule rest = RuleFor("*", tools::FaultAction::kStatus);
   rest.status = 500;
   ASSERT_TRUE(Server().SetRules({feeds, rest}).Ok());
   auto client = Client();
-  EXPECT_EQ(client->Get(Url(ServedHost::kPrimary, std::string(kFeedPath) + "?x=1")).status, 404);
-  EXPECT_EQ(client->Get(Url(ServedHost::kPrimary, kIconPath)).status, 500);
-  std::vector<LoggedRequest> log = Server().Log();
+  EXPECT_EQ(client->Get(Url(tools::ServedHost::kPrimary, std::string(kFeedPath) + "?x=1")).status,
+            404);
+  EXPECT_EQ(client->Get(Url(tools::ServedHost::kPrimary, kIconPath)).status, 500);
+  std::vector<tools::LoggedRequest> log = Server().Log();
   EXPECT_EQ(log[0].rule, 0);
   EXPECT_EQ(log[1].rule, 1);
   Server().ClearRules();
-  EXPECT_EQ(client->Get(Url(ServedHost::kPrimary, kIconPath)).status, 200);
+  EXPECT_EQ(client->Get(Url(tools::ServedHost::kPrimary, kIconPath)).status, 200);
 }
 
 TEST_F(FaultRulesTest, RulesLoadFromAFileInBothForms) {
@@ -234,20 +236,20 @@ TEST_F(FaultRulesTest, RulesLoadFromAFileInBothForms) {
     SCOPED_TRACE(name);
     std::filesystem::path file = scratch.Path() / "rules.json";
     std::ofstream(file) << text;
-    Status loaded = Server().LoadRulesFile(file);
+    engine::Status loaded = Server().LoadRulesFile(file);
     ASSERT_TRUE(loaded.Ok()) << loaded.ErrorMessage();
     auto client = Client();
-    EXPECT_EQ(client->Get(Url(ServedHost::kPrimary, kFeedPath)).status, 200);
-    CurlResponse hit = client->Get(Url(ServedHost::kFallback, kFeedPath));
+    EXPECT_EQ(client->Get(Url(tools::ServedHost::kPrimary, kFeedPath)).status, 200);
+    CurlResponse hit = client->Get(Url(tools::ServedHost::kFallback, kFeedPath));
     EXPECT_EQ(hit.status, 418);
     EXPECT_EQ(hit.body, "teapot");
-    EXPECT_EQ(client->Get(Url(ServedHost::kFallback, kFeedPath)).status, 200);
+    EXPECT_EQ(client->Get(Url(tools::ServedHost::kFallback, kFeedPath)).status, 200);
   }
   EXPECT_FALSE(Server().LoadRulesFile(scratch.Path() / "missing.json").Ok());
 }
 
 TEST_F(FaultRulesTest, RefusedRulesLeaveTheRulesInForce) {
-  FaultRule kept = RuleFor("*", FaultAction::kStatus);
+  tools::FaultRule kept = RuleFor("*", tools::FaultAction::kStatus);
   kept.status = 503;
   SetRule(kept);
   const std::pair<const char*, const char*> cases[] = {
@@ -264,31 +266,31 @@ TEST_F(FaultRulesTest, RefusedRulesLeaveTheRulesInForce) {
   };
   for (const auto& [name, text] : cases) {
     SCOPED_TRACE(name);
-    Status status = Server().SetRulesJson(text);
+    engine::Status status = Server().SetRulesJson(text);
     EXPECT_FALSE(status.Ok());
     EXPECT_FALSE(status.Ok() ? true : status.ErrorMessage().empty());
   }
   ASSERT_EQ(Server().Rules().size(), 1u);
   EXPECT_EQ(Server().Rules()[0].rule.status, 503);
-  Status named = Server().SetRulesJson(R"({"rules": [{}, {"action": "explode"}]})");
+  engine::Status named = Server().SetRulesJson(R"({"rules": [{}, {"action": "explode"}]})");
   ASSERT_FALSE(named.Ok());
   EXPECT_NE(named.ErrorMessage().find("rules[1]"), std::string::npos) << named.ErrorMessage();
 }
 
 TEST_F(FaultRulesTest, HeldRequestsShowAsPendingAndStopCutsTheirDelayShort) {
-  FaultRule rule = RuleFor("*", FaultAction::kServe);
+  tools::FaultRule rule = RuleFor("*", tools::FaultAction::kServe);
   rule.delayMs = 120000;
   SetRule(rule);
   std::atomic<CURLcode> code{CURLE_OK};
   std::thread request([&code, ca = Server().CaFile(), connectTo = ConnectTo(),
-                       url = Url(ServedHost::kPrimary, kFeedPath)] {
+                       url = Url(tools::ServedHost::kPrimary, kFeedPath)] {
     CurlClient client(ca, connectTo);
     code = client.Get(url).code;
   });
   for (int i = 0; i < 500 && Server().Log().empty(); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  std::vector<LoggedRequest> held = Server().Log();
+  std::vector<tools::LoggedRequest> held = Server().Log();
   auto stopping = std::chrono::steady_clock::now();
   Server().Stop();
   request.join();
@@ -297,9 +299,9 @@ TEST_F(FaultRulesTest, HeldRequestsShowAsPendingAndStopCutsTheirDelayShort) {
   EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(60));
   EXPECT_NE(code.load(), CURLE_OK);
   ASSERT_EQ(held.size(), 1u);
-  EXPECT_EQ(held[0].outcome, RequestOutcome::kPending);
+  EXPECT_EQ(held[0].outcome, tools::RequestOutcome::kPending);
   EXPECT_EQ(held[0].status, 0);
-  EXPECT_EQ(Server().Log()[0].outcome, RequestOutcome::kClosed);
+  EXPECT_EQ(Server().Log()[0].outcome, tools::RequestOutcome::kClosed);
 }
 
 }  // namespace

@@ -13,11 +13,11 @@
 namespace wardlux::testing {
 namespace {
 
-using State = HttpRequestParser::State;
+using State = tools::HttpRequestParser::State;
 
 // Small limits, so the cases at their edges stay readable.
-HttpParseLimits SmallLimits() {
-  HttpParseLimits limits;
+tools::HttpParseLimits SmallLimits() {
+  tools::HttpParseLimits limits;
   limits.maxRequestLineBytes = 64;
   limits.maxHeadBytes = 256;
   limits.maxHeaderCount = 4;
@@ -28,11 +28,11 @@ HttpParseLimits SmallLimits() {
 struct Outcome {
   State state = State::kNeedMore;
   int errorStatus = 0;
-  std::optional<HttpServerRequest> request;
+  std::optional<tools::HttpServerRequest> request;
 };
 
 Outcome ParseAtOnce(const std::string& bytes) {
-  HttpRequestParser parser(SmallLimits());
+  tools::HttpRequestParser parser(SmallLimits());
   parser.Feed(bytes);
   Outcome outcome;
   outcome.state = parser.Parse();
@@ -46,7 +46,7 @@ Outcome ParseAtOnce(const std::string& bytes) {
 // The same bytes one at a time, parsing after each: the answer must not
 // depend on how the network splits a request.
 Outcome ParseByteByByte(const std::string& bytes) {
-  HttpRequestParser parser(SmallLimits());
+  tools::HttpRequestParser parser(SmallLimits());
   Outcome outcome;
   for (char c : bytes) {
     parser.Feed(std::string(1, c));
@@ -114,7 +114,7 @@ TEST(HttpRequestParserTest, ReadsWellFormedRequests) {
       SCOPED_TRACE(std::string(c.name) + (parse == &ParseAtOnce ? " (at once)" : " (bytewise)"));
       Outcome outcome = parse(c.bytes);
       ASSERT_EQ(outcome.state, State::kComplete) << outcome.errorStatus;
-      const HttpServerRequest& request = *outcome.request;
+      const tools::HttpServerRequest& request = *outcome.request;
       EXPECT_EQ(request.method, c.method);
       EXPECT_EQ(request.path, c.path);
       EXPECT_EQ(request.query, c.query);
@@ -210,7 +210,7 @@ TEST(HttpRequestParserTest, WaitsForTheRestOfAnIncompleteRequest) {
         std::string("GET / HTTP/1.1\r\nHost: h\r\n\r"),
         std::string("PUT / HTTP/1.1\r\nHost: h\r\nContent-Length: 5\r\n\r\nhell")}) {
     SCOPED_TRACE(bytes);
-    HttpRequestParser parser(SmallLimits());
+    tools::HttpRequestParser parser(SmallLimits());
     EXPECT_FALSE(parser.InRequest());
     parser.Feed(bytes);
     EXPECT_EQ(parser.Parse(), State::kNeedMore);
@@ -219,12 +219,12 @@ TEST(HttpRequestParserTest, WaitsForTheRestOfAnIncompleteRequest) {
 }
 
 TEST(HttpRequestParserTest, ReadsPipelinedRequestsOneAfterAnother) {
-  HttpRequestParser parser(SmallLimits());
+  tools::HttpRequestParser parser(SmallLimits());
   parser.Feed(Get("/first") + "PUT /second HTTP/1.1\r\nHost: h\r\nContent-Length: 3\r\n\r\nabc" +
               "HEAD /third HTTP/1.1\r\nHost: h\r\nConnection: close\r\n\r\n" + "GET /fou");
   std::vector<std::string> seen;
   while (parser.Parse() == State::kComplete) {
-    HttpServerRequest request = parser.TakeRequest();
+    tools::HttpServerRequest request = parser.TakeRequest();
     seen.push_back(request.method + " " + request.path + " " + request.body +
                    (request.keepAlive ? "" : " close"));
   }
@@ -238,7 +238,7 @@ TEST(HttpRequestParserTest, ReadsPipelinedRequestsOneAfterAnother) {
 }
 
 TEST(HttpRequestParserTest, AMalformedRequestAfterAGoodOneFailsOnlyWhenReached) {
-  HttpRequestParser parser(SmallLimits());
+  tools::HttpRequestParser parser(SmallLimits());
   parser.Feed(Get("/good") + "GET /bad HTTP/1.1\nHost: h\n\n");
   ASSERT_EQ(parser.Parse(), State::kComplete);
   EXPECT_EQ(parser.TakeRequest().path, "/good");
@@ -250,7 +250,7 @@ TEST(HttpRequestParserTest, AMalformedRequestAfterAGoodOneFailsOnlyWhenReached) 
 }
 
 TEST(HttpRequestParserTest, AsksOnceForAnInterimAnswerBeforeAnExpectedBody) {
-  HttpRequestParser parser(SmallLimits());
+  tools::HttpRequestParser parser(SmallLimits());
   parser.Feed(
       "PUT /rules HTTP/1.1\r\nHost: h\r\nExpect: 100-Continue\r\nContent-Length: 4\r\n\r\n");
   ASSERT_EQ(parser.Parse(), State::kNeedMore);

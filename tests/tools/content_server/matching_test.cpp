@@ -41,7 +41,7 @@ TEST(GlobMatchTest, StarsMatchAnyRunIncludingSlashes) {
       {"", "a", false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(GlobMatch(c.pattern, c.text), c.matches) << c.pattern << " vs " << c.text;
+    EXPECT_EQ(tools::GlobMatch(c.pattern, c.text), c.matches) << c.pattern << " vs " << c.text;
   }
 }
 
@@ -75,7 +75,7 @@ TEST(ContentPathTest, ResolvesOnlyFilesInsideTheFolder) {
       {"/a\\b/c.json", false},
   };
   for (const Case& c : cases) {
-    auto resolved = ResolveContentPath(canonicalRoot, c.path);
+    auto resolved = tools::ResolveContentPath(canonicalRoot, c.path);
     EXPECT_EQ(resolved.Ok(), c.resolves) << c.path;
     if (resolved.Ok()) {
       EXPECT_EQ(*resolved, std::filesystem::canonical(root / "a" / "b" / "c.json"));
@@ -91,7 +91,7 @@ TEST(ContentPathTest, RootWithTrailingSlashStillGuardsItsPrefix) {
   std::ofstream(scratch.Path() / "content-other" / "x.json") << "[]";
   std::filesystem::create_symlink("../content-other/x.json", scratch.Path() / "content" / "x");
   const auto root = std::filesystem::canonical(scratch.Path() / "content");
-  EXPECT_FALSE(ResolveContentPath(root, "/x").Ok());
+  EXPECT_FALSE(tools::ResolveContentPath(root, "/x").Ok());
 }
 
 TEST(ContentTypeTest, FollowsTheExtension) {
@@ -106,7 +106,7 @@ TEST(ContentTypeTest, FollowsTheExtension) {
       {"/a.dir/blob", "application/octet-stream"},
   };
   for (const auto& [path, type] : cases) {
-    EXPECT_EQ(ContentTypeForPath(path), type) << path;
+    EXPECT_EQ(tools::ContentTypeForPath(path), type) << path;
   }
 }
 

@@ -40,7 +40,7 @@ class RawConnection {
   // deadline.
   bool Fill(std::chrono::steady_clock::time_point deadline);
 
-  OwnedFd socket_;
+  tools::OwnedFd socket_;
   int localPort_ = 0;
   std::string buffer_;
 };

@@ -14,8 +14,8 @@ class SampleContentServedTest : public ContentServerFixture {};
 
 TEST_F(SampleContentServedTest, FeedAndItsIconsComeFromBothHosts) {
   CurlClient client(Server().CaFile(), ConnectTo());
-  for (ServedHost host : {ServedHost::kPrimary, ServedHost::kFallback}) {
-    SCOPED_TRACE(ServedHostName(host));
+  for (tools::ServedHost host : {tools::ServedHost::kPrimary, tools::ServedHost::kFallback}) {
+    SCOPED_TRACE(tools::ServedHostName(host));
     CurlResponse feed = client.Get(Url(host, "/apps/Wardlux/feeds/shirts.json"));
     ASSERT_EQ(feed.code, CURLE_OK) << feed.errorText;
     ASSERT_EQ(feed.status, 200);
@@ -25,7 +25,7 @@ TEST_F(SampleContentServedTest, FeedAndItsIconsComeFromBothHosts) {
     ASSERT_NE(at, std::string::npos);
     at += 11;
     std::string iconUrl = feed.body.substr(at, feed.body.find('"', at) - at);
-    if (host == ServedHost::kFallback) {
+    if (host == tools::ServedHost::kFallback) {
       iconUrl.replace(iconUrl.find("content.wardlux.com"), 19, "content.wardlux.net");
     }
     CurlResponse icon = client.Get(iconUrl);
@@ -34,7 +34,8 @@ TEST_F(SampleContentServedTest, FeedAndItsIconsComeFromBothHosts) {
     EXPECT_EQ(icon.Header("content-type"), "image/png");
     EXPECT_EQ(icon.body.substr(1, 3), "PNG");
   }
-  CurlResponse catalog = client.Get(Url(ServedHost::kPrimary, "/apps/Wardlux/gfx/images.json"));
+  CurlResponse catalog =
+      client.Get(Url(tools::ServedHost::kPrimary, "/apps/Wardlux/gfx/images.json"));
   ASSERT_EQ(catalog.code, CURLE_OK) << catalog.errorText;
   EXPECT_EQ(catalog.status, 200);
 }

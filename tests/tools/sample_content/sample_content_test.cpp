@@ -65,7 +65,7 @@ class SampleContentTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     generated_ = new TempDir();
-    Status written = WriteSampleContent(generated_->Path() / "content", {});
+    engine::Status written = tools::WriteSampleContent(generated_->Path() / "content", {});
     ASSERT_TRUE(written.Ok()) << written.ErrorMessage();
     tree_ = new std::map<std::string, std::string>(Tree(generated_->Path() / "content"));
   }
@@ -88,7 +88,7 @@ std::map<std::string, std::string>* SampleContentTest::tree_ = nullptr;
 
 TEST_F(SampleContentTest, GeneratingAgainGivesTheSameBytes) {
   TempDir again;
-  Status written = WriteSampleContent(again.Path() / "content", {});
+  engine::Status written = tools::WriteSampleContent(again.Path() / "content", {});
   ASSERT_TRUE(written.Ok()) << written.ErrorMessage();
   std::map<std::string, std::string> second = Tree(again.Path() / "content");
   ASSERT_EQ(second.size(), Files().size());
@@ -108,7 +108,7 @@ TEST_F(SampleContentTest, FeedsParseAndEveryIconIsInTheTree) {
     SCOPED_TRACE(path);
     ++feeds;
     EXPECT_EQ(path.substr(path.size() - 5), ".json");
-    auto entries = FromJson<std::vector<FeedEntry>>(bytes);
+    auto entries = engine::FromJson<std::vector<FeedEntry>>(bytes);
     ASSERT_TRUE(entries.Ok()) << entries.ErrorMessage();
     EXPECT_GE(entries->size(), 25u);
     EXPECT_LE(entries->size(), 60u);
@@ -123,8 +123,8 @@ TEST_F(SampleContentTest, FeedsParseAndEveryIconIsInTheTree) {
       ASSERT_FALSE(icon.empty()) << entry.IconUrl << " does not name the primary host";
       ASSERT_TRUE(Has(icon)) << entry.IconUrl;
       const std::string& png = File(icon);
-      auto picture =
-          DecodePicture(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
+      auto picture = engine::DecodePicture(
+          std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
       ASSERT_TRUE(picture.Ok()) << icon << ": " << picture.ErrorMessage();
       EXPECT_EQ((*picture)->Width(), 96);
       EXPECT_EQ((*picture)->Height(), 96);
@@ -135,7 +135,7 @@ TEST_F(SampleContentTest, FeedsParseAndEveryIconIsInTheTree) {
 
 TEST_F(SampleContentTest, RewardCatalogNamesItsPreviewsAndFullPictures) {
   ASSERT_TRUE(Has("apps/Wardlux/gfx/images.json"));
-  auto entries = FromJson<std::vector<RewardEntry>>(File("apps/Wardlux/gfx/images.json"));
+  auto entries = engine::FromJson<std::vector<RewardEntry>>(File("apps/Wardlux/gfx/images.json"));
   ASSERT_TRUE(entries.Ok()) << entries.ErrorMessage();
   EXPECT_GE(entries->size(), 10u);
   EXPECT_LE(entries->size(), 16u);
@@ -156,8 +156,8 @@ TEST_F(SampleContentTest, RewardCatalogNamesItsPreviewsAndFullPictures) {
     full.replace(full.rfind(".png"), 4, "_full.png");
     ASSERT_TRUE(Has(full)) << full;
     const std::string& png = File(full);
-    auto picture =
-        DecodePicture(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
+    auto picture = engine::DecodePicture(
+        std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
     ASSERT_TRUE(picture.Ok()) << picture.ErrorMessage();
     EXPECT_EQ((*picture)->Width(), 585);
     EXPECT_EQ((*picture)->Height(), 559);
@@ -217,26 +217,26 @@ TEST_F(SampleContentTest, CommittedContentFolderMatchesTheGenerator) {
 TEST(SampleContentWriteTest, ReplacesEarlierOutputAndRefusesOtherFolders) {
   TempDir scratch;
   const std::filesystem::path folder = scratch.Path() / "content";
-  ASSERT_TRUE(WriteSampleContent(folder, {}).Ok());
+  ASSERT_TRUE(tools::WriteSampleContent(folder, {}).Ok());
   std::ofstream(folder / "apps" / "stale.json") << "[]";
-  ASSERT_TRUE(WriteSampleContent(folder, {}).Ok());
+  ASSERT_TRUE(tools::WriteSampleContent(folder, {}).Ok());
   EXPECT_FALSE(std::filesystem::exists(folder / "apps" / "stale.json"));
 
   const std::filesystem::path other = scratch.Path() / "other";
   std::filesystem::create_directories(other);
   std::ofstream(other / "notes.txt") << "mine";
-  Status refused = WriteSampleContent(other, {});
+  engine::Status refused = tools::WriteSampleContent(other, {});
   EXPECT_FALSE(refused.Ok());
   EXPECT_EQ(ReadText(other / "notes.txt"), "mine");
   EXPECT_FALSE(std::filesystem::exists(other / "apps"));
 }
 
 TEST(SampleContentWriteTest, NamesAnotherPrimaryHostWhenAsked) {
-  SampleContentOptions options;
+  tools::SampleContentOptions options;
   options.primaryHost = "cdn.example.test";
-  auto files = MakeSampleContent(options);
+  auto files = tools::MakeSampleContent(options);
   ASSERT_TRUE(files.Ok()) << files.ErrorMessage();
-  for (const ContentFile& file : *files) {
+  for (const tools::ContentFile& file : *files) {
     if (file.path.ends_with(".json") || file.path.ends_with(".txt")) {
       std::string text(file.bytes.begin(), file.bytes.end());
       EXPECT_EQ(text.find("content.wardlux.com"), std::string::npos) << file.path;

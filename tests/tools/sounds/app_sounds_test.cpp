@@ -13,12 +13,12 @@
 #include <filesystem>
 #include <ostream>
 
-namespace wardlux::sounds {
+namespace wardlux::testing {
 namespace {
 
 struct SoundCase {
   const char* name;
-  Result<std::shared_ptr<AudioClip>> (*make)();
+  engine::Result<std::shared_ptr<engine::AudioClip>> (*make)();
   int sampleRate;
   double minSeconds;
   double maxSeconds;
@@ -46,7 +46,7 @@ class AppSound : public ::testing::TestWithParam<SoundCase> {};
 
 TEST_P(AppSound, HasItsDesignedShapeAndLevel) {
   const SoundCase& c = GetParam();
-  Result<std::shared_ptr<AudioClip>> clip = c.make();
+  engine::Result<std::shared_ptr<engine::AudioClip>> clip = c.make();
   ASSERT_TRUE(clip) << clip.ErrorMessage();
   EXPECT_EQ((*clip)->Name(), c.name);
   EXPECT_EQ((*clip)->Channels(), 1);
@@ -83,9 +83,9 @@ TEST_P(AppSound, IsTheSameEveryTime) {
 TEST_P(AppSound, MatchesTheCommittedFile) {
   const SoundCase& c = GetParam();
   std::filesystem::path file = SoundsFolder() / (std::string(c.name) + ".wav");
-  Result<std::shared_ptr<AudioClip>> committed = AudioClip::LoadWav(file);
+  engine::Result<std::shared_ptr<engine::AudioClip>> committed = engine::AudioClip::LoadWav(file);
   ASSERT_TRUE(committed) << committed.ErrorMessage() << " (run wardlux-make-sounds)";
-  Result<std::shared_ptr<AudioClip>> made = c.make();
+  engine::Result<std::shared_ptr<engine::AudioClip>> made = c.make();
   ASSERT_TRUE(made);
   ASSERT_EQ((*committed)->Samples().size(), (*made)->Samples().size());
   ASSERT_EQ((*committed)->SampleRate(), (*made)->SampleRate());
@@ -100,10 +100,10 @@ TEST_P(AppSound, MatchesTheCommittedFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sounds, AppSound,
-    ::testing::Values(SoundCase{"click", &MakeClickSound, 44100, 0.030, 0.050, false},
-                      SoundCase{"mult", &MakeMultSound, 44100, 0.200, 0.300, false},
-                      SoundCase{"shutter", &MakeShutterSound, 44100, 0.150, 0.250, false},
-                      SoundCase{"music", &MakeMusicLoop, 22050, 4.0, 8.0, true}),
+    ::testing::Values(SoundCase{"click", &tools::MakeClickSound, 44100, 0.030, 0.050, false},
+                      SoundCase{"mult", &tools::MakeMultSound, 44100, 0.200, 0.300, false},
+                      SoundCase{"shutter", &tools::MakeShutterSound, 44100, 0.150, 0.250, false},
+                      SoundCase{"music", &tools::MakeMusicLoop, 22050, 4.0, 8.0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AppSounds, TheCommittedFilesStaySmall) {
@@ -115,4 +115,4 @@ TEST(AppSounds, TheCommittedFilesStaySmall) {
 }
 
 }  // namespace
-}  // namespace wardlux::sounds
+}  // namespace wardlux::testing
