@@ -241,21 +241,26 @@ void BM_PainterClippedOutQuads(benchmark::State& state) {
 }
 BENCHMARK(BM_PainterClippedOutQuads);
 
-void BM_TextRow(benchmark::State& state) {
+// Lays out and draws one row of text, ellipsised at 300 pixels, each
+// iteration.
+void DrawTextRows(benchmark::State& state, engine::FontSet& fonts, const char* text) {
   engine::Framebuffer framebuffer(kWidth, 120, {255, 255, 255, 255});
   engine::Painter painter(framebuffer);
-  std::unique_ptr<engine::FontSet> fonts = std::move(engine::FontSet::Load()).Value();
   engine::TextLayout layout;
   engine::TextStyle style;
   style.pixelSize = 28;
   style.wrap = engine::LineWrap::kNone;
   style.overflow = engine::LineOverflow::kEllipsis;
   for (auto _ : state) {
-    layout.Layout(fonts->Regular(), "Outfit 1234567 · Нажмите, чтобы скопировать", style,
-                  {300, 60});
+    layout.Layout(fonts.Regular(), text, style, {300, 60});
     engine::DrawText(painter, layout, {{120, 30}}, {0.1f, 0.1f, 0.1f, 1});
     benchmark::ClobberMemory();
   }
+}
+
+void BM_TextRow(benchmark::State& state) {
+  std::unique_ptr<engine::FontSet> fonts = std::move(engine::FontSet::Load()).Value();
+  DrawTextRows(state, *fonts, "Outfit 1234567 · Нажмите, чтобы скопировать");
 }
 BENCHMARK(BM_TextRow);
 
@@ -263,23 +268,11 @@ BENCHMARK(BM_TextRow);
 // DejaVu Sans Mono, the grinning faces from DejaVu Sans behind it, the
 // ideographs from neither (the first face's box).
 void BM_TextRowWithFallbacks(benchmark::State& state) {
-  engine::Framebuffer framebuffer(kWidth, 120, {255, 255, 255, 255});
-  engine::Painter painter(framebuffer);
   std::unique_ptr<engine::FontSet> fonts =
       std::move(engine::FontSet::LoadFiles(
                     {{testing::kDejaVuSansMono, testing::kDejaVuSans}, {testing::kDejaVuSansBold}}))
           .Value();
-  engine::TextLayout layout;
-  engine::TextStyle style;
-  style.pixelSize = 28;
-  style.wrap = engine::LineWrap::kNone;
-  style.overflow = engine::LineOverflow::kEllipsis;
-  for (auto _ : state) {
-    layout.Layout(fonts->Regular(), "Outfit \U0001F600\U0001F601 \u4E2D\u6587 · Нажмите", style,
-                  {300, 60});
-    engine::DrawText(painter, layout, {{120, 30}}, {0.1f, 0.1f, 0.1f, 1});
-    benchmark::ClobberMemory();
-  }
+  DrawTextRows(state, *fonts, "Outfit \U0001F600\U0001F601 \u4E2D\u6587 · Нажмите");
 }
 BENCHMARK(BM_TextRowWithFallbacks);
 

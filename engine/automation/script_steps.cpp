@@ -23,10 +23,29 @@ std::optional<double> Seconds(const std::string& text) {
   return value;
 }
 
-Result<std::string> Name(const ScriptStepSyntax& syntax, const std::string& word) {
+// The step with `word` as the object, scene or file it names; a name may
+// not be empty.
+Result<ScriptStep> Named(const ScriptStepSyntax& syntax, const std::string& word, ScriptStep step) {
   if (word.empty())
     return Error{std::string(syntax.verb) + " needs a name that is not empty"};
-  return word;
+  step.target = word;
+  return step;
+}
+
+// A motion's optional last word: its duration, kDefaultDragSeconds when the
+// line has only `required` words.
+Status ReadDuration(const ScriptStepSyntax& syntax, const ScriptWords& words, std::size_t required,
+                    ScriptStep& step) {
+  step.seconds = kDefaultDragSeconds;
+  if (words.size() == required)
+    return Status::Success();
+  std::optional<double> seconds = Seconds(words[required]);
+  if (!seconds) {
+    return Error{std::string(syntax.verb) + " wants a number of seconds, not \"" + words[required] +
+                 "\""};
+  }
+  step.seconds = *seconds;
+  return Status::Success();
 }
 
 bool EndsWithPng(const std::string& file) {
@@ -93,23 +112,15 @@ Result<ScriptStep> ReadUntil(const ScriptStepSyntax& syntax, const ScriptWords& 
     return Error{"unexpected \"" + words[next] + "\"; " + std::string(syntax.verb) + " wants " +
                  std::string(syntax.form)};
   }
-  Result<std::string> name = Name(syntax, words[1]);
-  if (!name)
-    return name.GetError();
-  step.target = std::move(*name);
-  return step;
+  return Named(syntax, words[1], step);
 }
 
 Result<ScriptStep> ReadTap(const ScriptStepSyntax& syntax, const ScriptWords& words) {
   if (words.size() != 2)
     return Usage(syntax);
-  Result<std::string> name = Name(syntax, words[1]);
-  if (!name)
-    return name.GetError();
   ScriptStep step;
   step.kind = StepKind::kTap;
-  step.target = std::move(*name);
-  return step;
+  return Named(syntax, words[1], step);
 }
 
 Result<ScriptStep> ReadTapAt(const ScriptStepSyntax& syntax, const ScriptWords& words) {
@@ -135,18 +146,9 @@ Result<ScriptStep> ReadDrag(const ScriptStepSyntax& syntax, const ScriptWords& w
   ScriptStep step;
   step.kind = StepKind::kDrag;
   step.vector = {static_cast<float>(*dx), static_cast<float>(*dy)};
-  step.seconds = kDefaultDragSeconds;
-  if (words.size() == 5) {
-    std::optional<double> seconds = Seconds(words[4]);
-    if (!seconds)
-      return Error{"drag wants a number of seconds, not \"" + words[4] + "\""};
-    step.seconds = *seconds;
-  }
-  Result<std::string> name = Name(syntax, words[1]);
-  if (!name)
-    return name.GetError();
-  step.target = std::move(*name);
-  return step;
+  if (Status duration = ReadDuration(syntax, words, 4, step); !duration)
+    return duration.GetError();
+  return Named(syntax, words[1], step);
 }
 
 Result<ScriptStep> ReadScroll(const ScriptStepSyntax& syntax, const ScriptWords& words) {
@@ -158,18 +160,9 @@ Result<ScriptStep> ReadScroll(const ScriptStepSyntax& syntax, const ScriptWords&
   ScriptStep step;
   step.kind = StepKind::kScroll;
   step.vector = {0, static_cast<float>(*dy)};
-  step.seconds = kDefaultDragSeconds;
-  if (words.size() == 4) {
-    std::optional<double> seconds = Seconds(words[3]);
-    if (!seconds)
-      return Error{"scroll wants a number of seconds, not \"" + words[3] + "\""};
-    step.seconds = *seconds;
-  }
-  Result<std::string> name = Name(syntax, words[1]);
-  if (!name)
-    return name.GetError();
-  step.target = std::move(*name);
-  return step;
+  if (Status duration = ReadDuration(syntax, words, 3, step); !duration)
+    return duration.GetError();
+  return Named(syntax, words[1], step);
 }
 
 Result<ScriptStep> ReadScreenshot(const ScriptStepSyntax& syntax, const ScriptWords& words) {
@@ -186,13 +179,9 @@ Result<ScriptStep> ReadScreenshot(const ScriptStepSyntax& syntax, const ScriptWo
 Result<ScriptStep> ReadDump(const ScriptStepSyntax& syntax, const ScriptWords& words) {
   if (words.size() != 2)
     return Usage(syntax);
-  Result<std::string> name = Name(syntax, words[1]);
-  if (!name)
-    return name.GetError();
   ScriptStep step;
   step.kind = StepKind::kDump;
-  step.target = std::move(*name);
-  return step;
+  return Named(syntax, words[1], step);
 }
 
 Result<ScriptStep> ReadQuit(const ScriptStepSyntax& syntax, const ScriptWords& words) {

@@ -14,48 +14,32 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "tests/app/catalog/catalog_screen_test.h"
+#include "tests/support/row_shape_case.h"
 
 namespace wardlux::testing {
 namespace {
 
-enum class Part { kIcon, kName, kToggle, kEmpty };
-
-struct ShapeCase {
-  const char* name;
-  std::vector<Part> children;
-  bool ownButton;
-  const char* line;
-};
-
-void PrintTo(const ShapeCase& c, std::ostream* out) {
-  *out << c.name;
-}
-
-bool Has(const ShapeCase& c, std::size_t index, Part part) {
-  return index < c.children.size() && c.children[index] == part;
-}
-
 class CatalogRowTemplate : public CatalogScreenTest,
-                           public ::testing::WithParamInterface<ShapeCase> {
+                           public ::testing::WithParamInterface<RowShapeCase> {
  protected:
   // A template of the case's shape, in place of the screen's own.
-  void UseTemplateOfShape(const ShapeCase& c) {
+  void UseTemplateOfShape(const RowShapeCase& c) {
     engine::SceneObject& row = t->runtime->ActiveScene()->CreateTemplate("Row");
     row.AddComponent<engine::LayoutRect>().SetSizeDelta({800, 100});
     if (c.ownButton)
       row.AddComponent<engine::Button>();
-    for (Part part : c.children) {
+    for (RowPart part : c.children) {
       switch (part) {
-        case Part::kIcon:
+        case RowPart::kPicture:
           row.CreateChild("Icon").AddComponent<engine::Image>();
           break;
-        case Part::kName:
+        case RowPart::kText:
           row.CreateChild("Name").AddComponent<engine::Text>().SetText("template");
           break;
-        case Part::kToggle:
+        case RowPart::kControl:
           row.CreateChild("Favourite").AddComponent<engine::Toggle>().SetIsOnWithoutNotify(false);
           break;
-        case Part::kEmpty:
+        case RowPart::kEmpty:
           row.CreateChild("Empty");
           break;
       }
@@ -65,7 +49,7 @@ class CatalogRowTemplate : public CatalogScreenTest,
 };
 
 TEST_P(CatalogRowTemplate, IsNamedOnceAndRowsAreMadeAsFarAsTheyCanBe) {
-  const ShapeCase& c = GetParam();
+  const RowShapeCase& c = GetParam();
   std::vector<FeedEntry> first = WriteFeedWithIcons("/feeds/a.json", 3, "/icons/a/");
   std::vector<FeedEntry> second = WriteFeedWithIcons("/feeds/b.json", 1, "/icons/b/");
   OpenCatalog({.categoryUrls = {PrimaryUrl("/feeds/a.json"), PrimaryUrl("/feeds/b.json")},
@@ -86,12 +70,12 @@ TEST_P(CatalogRowTemplate, IsNamedOnceAndRowsAreMadeAsFarAsTheyCanBe) {
   std::vector<engine::SceneObject*> rows = Rows(0);
   ASSERT_EQ(rows.size(), 3u);
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (Has(c, 0, Part::kIcon)) {
+    if (Has(c, 0, RowPart::kPicture)) {
       engine::SpritePtr icon = rows[i]->Child(0)->GetComponent<engine::Image>()->GetSprite();
       ASSERT_TRUE(icon);
       EXPECT_EQ(icon->GetTexture()->Width(), static_cast<int>(1 + i));
     }
-    if (Has(c, 1, Part::kName)) {
+    if (Has(c, 1, RowPart::kText)) {
       EXPECT_EQ(RowName(*rows[i]), first[i].name);
     } else if (engine::SceneObject* name = rows[i]->FindChild("Name")) {
       EXPECT_EQ(name->GetComponent<engine::Text>()->GetText(), "template");
@@ -103,7 +87,7 @@ TEST_P(CatalogRowTemplate, IsNamedOnceAndRowsAreMadeAsFarAsTheyCanBe) {
     rows[1]->GetComponent<engine::Button>()->OnClick().Invoke();
     EXPECT_EQ(clipboard.GetText(), first[1].name);
   }
-  if (Has(c, 2, Part::kToggle)) {
+  if (Has(c, 2, RowPart::kControl)) {
     rows[2]->Child(2)->GetComponent<engine::Toggle>()->SetIsOn(true);
     ASSERT_EQ(favourites->favItems.size(), 1u);
     EXPECT_EQ(favourites->favItems[0].Name, first[2].name);
@@ -115,32 +99,33 @@ TEST_P(CatalogRowTemplate, IsNamedOnceAndRowsAreMadeAsFarAsTheyCanBe) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, CatalogRowTemplate,
-    ::testing::Values(ShapeCase{"NoTextAtChildOne",
-                                {Part::kIcon, Part::kEmpty, Part::kToggle},
-                                true,
-                                "The row template \"Row\" has no text at child 1"},
-                      ShapeCase{"NoImageAtChildZero",
-                                {Part::kEmpty, Part::kName, Part::kToggle},
-                                true,
-                                "The row template \"Row\" has no image at child 0"},
-                      ShapeCase{"NoToggle",
-                                {Part::kIcon, Part::kName},
-                                true,
-                                "The row template \"Row\" has no toggle at child 2"},
-                      ShapeCase{"NameAndToggleSwapped",
-                                {Part::kIcon, Part::kToggle, Part::kName},
-                                true,
-                                "The row template \"Row\" has no text at child 1 and no toggle at "
-                                "child 2"},
-                      ShapeCase{"NoButtonOfItsOwn",
-                                {Part::kIcon, Part::kName, Part::kToggle},
-                                false,
-                                "The row template \"Row\" has no button on the row itself"},
-                      ShapeCase{"Empty",
-                                {},
-                                false,
-                                "The row template \"Row\" has no image at child 0, no text at "
-                                "child 1, no toggle at child 2 and no button on the row itself"}),
+    ::testing::Values(
+        RowShapeCase{"NoTextAtChildOne",
+                     {RowPart::kPicture, RowPart::kEmpty, RowPart::kControl},
+                     true,
+                     "The row template \"Row\" has no text at child 1"},
+        RowShapeCase{"NoImageAtChildZero",
+                     {RowPart::kEmpty, RowPart::kText, RowPart::kControl},
+                     true,
+                     "The row template \"Row\" has no image at child 0"},
+        RowShapeCase{"NoToggle",
+                     {RowPart::kPicture, RowPart::kText},
+                     true,
+                     "The row template \"Row\" has no toggle at child 2"},
+        RowShapeCase{"NameAndToggleSwapped",
+                     {RowPart::kPicture, RowPart::kControl, RowPart::kText},
+                     true,
+                     "The row template \"Row\" has no text at child 1 and no toggle at "
+                     "child 2"},
+        RowShapeCase{"NoButtonOfItsOwn",
+                     {RowPart::kPicture, RowPart::kText, RowPart::kControl},
+                     false,
+                     "The row template \"Row\" has no button on the row itself"},
+        RowShapeCase{"Empty",
+                     {},
+                     false,
+                     "The row template \"Row\" has no image at child 0, no text at "
+                     "child 1, no toggle at child 2 and no button on the row itself"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -11,50 +11,34 @@
 
 #include "engine/ui/text.h"
 #include "tests/app/favourites/favourites_test.h"
+#include "tests/support/row_shape_case.h"
 
 namespace wardlux::testing {
 namespace {
 
 using Names = std::vector<std::string>;
 
-enum class Part { kPicture, kId, kDelete, kEmpty };
-
-struct ShapeCase {
-  const char* name;
-  std::vector<Part> children;
-  bool ownButton;
-  const char* line;
-};
-
-void PrintTo(const ShapeCase& c, std::ostream* out) {
-  *out << c.name;
-}
-
-bool Has(const ShapeCase& c, std::size_t index, Part part) {
-  return index < c.children.size() && c.children[index] == part;
-}
-
 class FavouritesRowTemplate : public FavouritesTest,
-                              public ::testing::WithParamInterface<ShapeCase> {};
+                              public ::testing::WithParamInterface<RowShapeCase> {};
 
 TEST_P(FavouritesRowTemplate, IsNamedOnceAndRowsAreMadeAsFarAsTheyCanBe) {
-  const ShapeCase& c = GetParam();
+  const RowShapeCase& c = GetParam();
   S().buildRowTemplate = [&](engine::SceneObject& row) {
     if (c.ownButton)
       row.AddComponent<engine::Button>();
-    for (Part part : c.children) {
+    for (RowPart part : c.children) {
       switch (part) {
-        case Part::kPicture:
+        case RowPart::kPicture:
           row.CreateChild("Picture").AddComponent<engine::Image>().SetSprite(
               engine::Sprite::WholeTexture(S().templatePicture, {0.5f, 0.5f}));
           break;
-        case Part::kId:
+        case RowPart::kText:
           row.CreateChild("Id").AddComponent<engine::Text>().SetText("template");
           break;
-        case Part::kDelete:
+        case RowPart::kControl:
           row.CreateChild("Delete").AddComponent<engine::Button>();
           break;
-        case Part::kEmpty:
+        case RowPart::kEmpty:
           row.CreateChild("Empty");
           break;
       }
@@ -82,16 +66,16 @@ TEST_P(FavouritesRowTemplate, IsNamedOnceAndRowsAreMadeAsFarAsTheyCanBe) {
 
   // A widget in its place is filled; one out of place is left alone.
   for (engine::SceneObject* row : S().Rows()) {
-    if (Has(c, 0, Part::kPicture)) {
+    if (Has(c, 0, RowPart::kPicture)) {
       EXPECT_TRUE(S().ShowsDownloadedPicture(*row));
     }
-    if (!Has(c, 1, Part::kId)) {
+    if (!Has(c, 1, RowPart::kText)) {
       if (engine::SceneObject* id = row->FindChild("Id")) {
         EXPECT_EQ(id->GetComponent<engine::Text>()->GetText(), "template");
       }
     }
   }
-  if (Has(c, 1, Part::kId)) {
+  if (Has(c, 1, RowPart::kText)) {
     EXPECT_EQ(S().RowNames(), expected);
   }
 
@@ -100,7 +84,7 @@ TEST_P(FavouritesRowTemplate, IsNamedOnceAndRowsAreMadeAsFarAsTheyCanBe) {
     FavouritesScene::OpenButtonOf(*S().Rows()[2])->OnClick().Invoke();
     EXPECT_EQ(S().clipboard.GetText(), expected[2]);
   }
-  if (Has(c, 2, Part::kDelete)) {
+  if (Has(c, 2, RowPart::kControl)) {
     engine::SceneObject* added = S().Rows()[0];
     FavouritesScene::DeleteButtonOf(*added)->OnClick().Invoke();
     ASSERT_TRUE(S().Settle());
@@ -113,32 +97,34 @@ TEST_P(FavouritesRowTemplate, IsNamedOnceAndRowsAreMadeAsFarAsTheyCanBe) {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, FavouritesRowTemplate,
     ::testing::Values(
-        ShapeCase{"NoTextAtChildOne",
-                  {Part::kPicture, Part::kEmpty, Part::kDelete},
-                  true,
-                  "The row template \"SavedItem\" has no text at child 1"},
-        ShapeCase{"NoPictureAtChildZero",
-                  {Part::kEmpty, Part::kId, Part::kDelete},
-                  true,
-                  "The row template \"SavedItem\" has no image at child 0"},
-        ShapeCase{"IdAndDeleteSwapped",
-                  {Part::kPicture, Part::kDelete, Part::kId},
-                  true,
-                  "The row template \"SavedItem\" has no text at child 1 and no delete button at "
-                  "child 2"},
-        ShapeCase{"NoDeleteButton",
-                  {Part::kPicture, Part::kId},
-                  true,
-                  "The row template \"SavedItem\" has no delete button at child 2"},
-        ShapeCase{"NoButtonOfItsOwn",
-                  {Part::kPicture, Part::kId, Part::kDelete},
-                  false,
-                  "The row template \"SavedItem\" has no button on the row itself"},
-        ShapeCase{"Empty",
-                  {},
-                  false,
-                  "The row template \"SavedItem\" has no image at child 0, no text at child 1, no "
-                  "delete button at child 2 and no button on the row itself"}),
+        RowShapeCase{"NoTextAtChildOne",
+                     {RowPart::kPicture, RowPart::kEmpty, RowPart::kControl},
+                     true,
+                     "The row template \"SavedItem\" has no text at child 1"},
+        RowShapeCase{"NoPictureAtChildZero",
+                     {RowPart::kEmpty, RowPart::kText, RowPart::kControl},
+                     true,
+                     "The row template \"SavedItem\" has no image at child 0"},
+        RowShapeCase{
+            "IdAndDeleteSwapped",
+            {RowPart::kPicture, RowPart::kControl, RowPart::kText},
+            true,
+            "The row template \"SavedItem\" has no text at child 1 and no delete button at "
+            "child 2"},
+        RowShapeCase{"NoDeleteButton",
+                     {RowPart::kPicture, RowPart::kText},
+                     true,
+                     "The row template \"SavedItem\" has no delete button at child 2"},
+        RowShapeCase{"NoButtonOfItsOwn",
+                     {RowPart::kPicture, RowPart::kText, RowPart::kControl},
+                     false,
+                     "The row template \"SavedItem\" has no button on the row itself"},
+        RowShapeCase{
+            "Empty",
+            {},
+            false,
+            "The row template \"SavedItem\" has no image at child 0, no text at child 1, no "
+            "delete button at child 2 and no button on the row itself"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
