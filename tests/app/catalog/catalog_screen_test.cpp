@@ -18,7 +18,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/vertical_layout_group.h"
-#include "tests/app/services/wired_audio_manager.h"
+#include "tests/support/wired_audio_manager.h"
 
 namespace wardlux::testing {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/net/http_client_service.h"
 #include "engine/ui/text.h"
-#include "tests/app/services/wired_audio_manager.h"
+#include "tests/support/wired_audio_manager.h"
 
 namespace wardlux::testing {
 

@@ -4,7 +4,7 @@
 
 #include "app/shell/main.h"
 #include "app/shell/scenes.h"
-#include "tests/app/services/audio_scene.h"
+#include "tests/support/audio_scene.h"
 
 namespace wardlux::testing {
 namespace {

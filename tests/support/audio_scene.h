@@ -8,8 +8,8 @@
 #include "engine/audio/silent_audio_output.h"
 #include "engine/device/device_profile.h"
 #include "platform/haptics/recording_haptics.h"
-#include "tests/app/services/wired_audio_manager.h"
 #include "tests/support/test_runtime.h"
+#include "tests/support/wired_audio_manager.h"
 
 namespace wardlux::testing {
 
