@@ -11,8 +11,20 @@
 #include "engine/ui/graphic_placement.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/mesh_renderer.h"
+#include "engine/ui/screen_size.h"
 
 namespace wardlux::engine {
+
+namespace {
+
+constexpr float kCullSlack = 8.0f;
+
+bool Overlaps(const Rect& bounds, const Rect& area) {
+  return bounds.XMax() + kCullSlack >= area.x && bounds.x - kCullSlack <= area.XMax() &&
+         bounds.YMax() + kCullSlack >= area.y && bounds.y - kCullSlack <= area.YMax();
+}
+
+}  // namespace
 
 DrawListBuilder::DrawListBuilder() {
   cameras_.reserve(4);
@@ -31,7 +43,7 @@ void DrawListBuilder::Build(Runtime& runtime, DrawList& list) {
     CollectScene(*root);
   AddViews(list);
   uiList_.Build(runtime);
-  AddGraphics(list);
+  AddGraphics(runtime, list);
 }
 
 void DrawListBuilder::CollectScene(SceneObject& object) {
@@ -75,10 +87,12 @@ void DrawListBuilder::AddViews(DrawList& list) {
   }
 }
 
-void DrawListBuilder::AddGraphics(DrawList& list) {
+void DrawListBuilder::AddGraphics(Runtime& runtime, DrawList& list) {
   for (const UiClip& clip : uiList_.Clips())
     list.AddClip(clip.screenRect);
   const std::vector<UiClip>& clips = uiList_.Clips();
+  const Vector2 screenSize = ScreenSize(&runtime);
+  const Rect screen{0, 0, screenSize.x, screenSize.y};
   // Cameras are projected through as they stand after the frame's steps.
   projectorCamera_ = nullptr;
   for (const UiDrawItem& item : uiList_.Items()) {
@@ -116,6 +130,15 @@ void DrawListBuilder::AddGraphics(DrawList& list) {
     placement.localSize = item.rect->Size();
     placement.pivot = item.rect->Pivot();
     placement.clip = item.clip;
+    // Most rows of a long list lie outside their viewport; they are left
+    // out here rather than carried to the renderer to be rejected there.
+    // The slack keeps whatever rounding to pixels might still show.
+    const Rect& area =
+        item.clip >= 0 ? clips[static_cast<std::size_t>(item.clip)].screenRect : screen;
+    if (!Overlaps(item.graphic->ShownBounds(placement), area)) {
+      list.CountSkipped();
+      continue;
+    }
     item.graphic->AddDrawItems(placement, list);
   }
 }

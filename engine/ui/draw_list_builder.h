@@ -35,7 +35,7 @@ class DrawListBuilder {
  private:
   void CollectScene(SceneObject& object);
   void AddViews(DrawList& list);
-  void AddGraphics(DrawList& list);
+  void AddGraphics(Runtime& runtime, DrawList& list);
 
   std::vector<Camera*> cameras_;
   std::vector<MeshRenderer*> meshes_;

@@ -9,6 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math/color.h"
+#include "engine/core/math/rect.h"
 
 namespace wardlux::engine {
 
@@ -36,6 +37,9 @@ class Graphic : public ComponentBase<Graphic> {
 
   // Adds what the graphic shows where it is placed.
   virtual void AddDrawItems(const GraphicPlacement& placement, DrawList& list) const = 0;
+  // The screen area outside which it shows nothing where it is placed: its
+  // rectangle's bounds, unless it may draw past them.
+  virtual Rect ShownBounds(const GraphicPlacement& placement) const;
 
  private:
   Color color_ = Color::White();

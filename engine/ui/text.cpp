@@ -3,10 +3,27 @@
 
 #include "engine/ui/text.h"
 
+#include <cmath>
+
 #include "engine/render/draw_list.h"
 #include "engine/ui/graphic_placement.h"
 
 namespace wardlux::engine {
+
+Rect Text::ShownBounds(const GraphicPlacement& placement) const {
+  Rect bounds = placement.quad.Bounds();
+  if (overflow_ != TextOverflow::kOverflow || !(placement.localSize.y > 0))
+    return bounds;
+  // Screen pixels per unit of the rectangle's height give the size the
+  // text is shown at; the renderer lets it reach twice that past the box.
+  const ScreenQuad& quad = placement.quad;
+  const float scale = (quad.corners[1] - quad.corners[0]).Length() / placement.localSize.y;
+  const float margin = 2.0f * static_cast<float>(fontSize_) * scale;
+  if (!std::isfinite(margin))
+    return bounds;
+  return {bounds.x - margin, bounds.y - margin, bounds.width + 2 * margin,
+          bounds.height + 2 * margin};
+}
 
 void Text::AddDrawItems(const GraphicPlacement& placement, DrawList& list) const {
   GlyphRun run;

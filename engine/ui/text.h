@@ -21,6 +21,8 @@ enum class TextOverflow { kOverflow, kClip, kEllipsis };
 class Text final : public ComponentOf<Text, Graphic> {
  public:
   void AddDrawItems(const GraphicPlacement& placement, DrawList& list) const override;
+  // Overflowing text may reach a line or so past its rectangle.
+  Rect ShownBounds(const GraphicPlacement& placement) const override;
 
   const std::string& GetText() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }

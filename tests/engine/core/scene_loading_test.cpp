@@ -5,6 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "tests/engine/core/probe_component.h"
 #include "tests/support/test_runtime.h"
 
@@ -112,8 +115,13 @@ TEST(SceneLoadingThreaded, ABackgroundThreadPreparesTheScene) {
   runtime.OpenScene(0);
   auto load = runtime.LoadSceneAsync(1);
   load->AllowActivation(true);
-  for (int i = 0; i < 100000 && !load->IsDone(); ++i)
+  // The worker is a real thread, which a busy machine may not run for a
+  // while: frames go on, a millisecond apart, for up to ten seconds.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!load->IsDone() && std::chrono::steady_clock::now() < deadline) {
     runtime.RunFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   EXPECT_TRUE(load->IsDone());
   EXPECT_EQ(runtime.ActiveScene()->Name(), "B");
 }
