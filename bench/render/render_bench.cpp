@@ -83,8 +83,8 @@ class ListScreenFrame {
 };
 
 void ReportStats(benchmark::State& state, const engine::FrameStats& stats) {
-  state.counters["drawn"] = static_cast<double>(stats.widgetsDrawn);
-  state.counters["skipped"] = static_cast<double>(stats.widgetsSkipped);
+  state.counters["drawn"] = static_cast<double>(stats.itemsDrawn);
+  state.counters["skipped"] = static_cast<double>(stats.itemsSkipped);
   state.counters["triangles"] = static_cast<double>(stats.triangles);
 }
 

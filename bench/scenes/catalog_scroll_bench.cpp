@@ -143,7 +143,7 @@ void BM_FrameWhileScrollingThousandRows(benchmark::State& state) {
     app.renderer->Draw(*app.runtime, *app.frame);
   }
   state.counters["rows"] = static_cast<double>(app.Rows());
-  state.counters["drawn"] = static_cast<double>(app.renderer->LastFrame().widgetsDrawn);
+  state.counters["drawn"] = static_cast<double>(app.renderer->LastFrame().itemsDrawn);
 }
 BENCHMARK(BM_FrameWhileScrollingThousandRows)
     ->Arg(100)

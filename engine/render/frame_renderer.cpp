@@ -29,7 +29,7 @@ FrameSize FrameRenderer::TargetSize(Vector2 screen) const {
 
 void FrameRenderer::Draw(const DrawList& list, Framebuffer& target, Log* log) {
   stats_ = {};
-  stats_.widgetsSkipped = list.Skipped();
+  stats_.itemsSkipped = list.Skipped();
   DrawViews(list, target, log);
   DrawItems(list, target);
 }
@@ -125,7 +125,7 @@ void FrameRenderer::DrawItems(const DrawList& list, Framebuffer& target) {
     }
     // An item inside a clip that shows nothing costs no more than this.
     if (painter.Clip().Empty()) {
-      ++stats_.widgetsSkipped;
+      ++stats_.itemsSkipped;
       continue;
     }
     if (item.kind == DrawItemKind::kGlyphRun) {
@@ -140,7 +140,7 @@ void FrameRenderer::DrawPicture(const DrawQuad& picture) {
   Painter& painter = painter_;
   const ScreenQuad quad = Scaled(picture.quad);
   if (!painter.IsVisible(quad)) {
-    ++stats_.widgetsSkipped;
+    ++stats_.itemsSkipped;
     return;
   }
   const Texture* texture = picture.texture;
@@ -164,14 +164,14 @@ void FrameRenderer::DrawPicture(const DrawQuad& picture) {
       painter.DrawFilled(texture, quad, picture.uv, picture.fill, picture.tint);
       break;
   }
-  ++stats_.widgetsDrawn;
+  ++stats_.itemsDrawn;
 }
 
 void FrameRenderer::DrawGlyphRun(const GlyphRun& run) {
   Painter& painter = painter_;
   const Vector2 size = run.localSize;
   if (run.text.empty() || !(size.x > 0) || !(size.y > 0) || !(run.color.a > 0)) {
-    ++stats_.widgetsSkipped;
+    ++stats_.itemsSkipped;
     return;
   }
   const ScreenQuad quad = Scaled(run.quad);
@@ -183,7 +183,7 @@ void FrameRenderer::DrawGlyphRun(const GlyphRun& run) {
   const float scaleX = axisX.Length();
   const float scaleY = axisY.Length();
   if (!(scaleX > 1e-6f) || !(scaleY > 1e-6f)) {
-    ++stats_.widgetsSkipped;
+    ++stats_.itemsSkipped;
     return;
   }
   const int pixelSize = std::clamp(static_cast<int>(std::lround(run.fontSize * scaleY)),
@@ -196,7 +196,7 @@ void FrameRenderer::DrawGlyphRun(const GlyphRun& run) {
   bounds = {bounds.x - margin, bounds.y - margin, bounds.width + 2 * margin,
             bounds.height + 2 * margin};
   if (!painter.IsVisible(bounds)) {
-    ++stats_.widgetsSkipped;
+    ++stats_.itemsSkipped;
     return;
   }
   TextStyle style;
@@ -214,7 +214,7 @@ void FrameRenderer::DrawGlyphRun(const GlyphRun& run) {
   DrawText(painter, textLayout_, placement, run.color);
   if (clipToBox)
     painter.PopClip();
-  ++stats_.widgetsDrawn;
+  ++stats_.itemsDrawn;
 }
 
 }  // namespace wardlux::engine

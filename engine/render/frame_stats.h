@@ -9,10 +9,10 @@ struct FrameStats {
   std::size_t cameras = 0;
   std::size_t meshes = 0;
   std::size_t triangles = 0;
-  // Widgets painted, and widgets skipped because they lay outside their
-  // clip or the screen.
-  std::size_t widgetsDrawn = 0;
-  std::size_t widgetsSkipped = 0;
+  // 2D items painted, and items skipped because they lay outside their clip
+  // or the screen (those the list's maker left out included).
+  std::size_t itemsDrawn = 0;
+  std::size_t itemsSkipped = 0;
 };
 
 }  // namespace wardlux::engine

@@ -1,5 +1,5 @@
 #pragma once
-// Every graphic to draw, in draw order, with what the renderer and the event
+// Every graphic to draw, in draw order, with what the draw list builder and the event
 // system need to know about it: root canvases by sorting order (lower first,
 // ties in tree order: open scenes in order, then the objects that survive
 // scene changes), and within a canvas in tree order, parents before

@@ -70,8 +70,8 @@ TEST_F(FrameRendererTest, PicturesDrawInListOrderInsideTheirClips) {
                               "BBBBGGGG",
                           },
                           {{'R', kRed}, {'G', kGreen}, {'B', kBlue}}));
-  EXPECT_EQ(renderer->LastFrame().widgetsDrawn, 3u);
-  EXPECT_EQ(renderer->LastFrame().widgetsSkipped, 0u);
+  EXPECT_EQ(renderer->LastFrame().itemsDrawn, 3u);
+  EXPECT_EQ(renderer->LastFrame().itemsSkipped, 0u);
 }
 
 TEST_F(FrameRendererTest, ItemsOutsideTheirClipOrLeftOutAreCountedAsSkipped) {
@@ -83,8 +83,8 @@ TEST_F(FrameRendererTest, ItemsOutsideTheirClipOrLeftOutAreCountedAsSkipped) {
   list.CountSkipped();
   renderer->Draw(list, frame);
   EXPECT_EQ(CountPixels(frame, kBlack), 32);
-  EXPECT_EQ(renderer->LastFrame().widgetsDrawn, 0u);
-  EXPECT_EQ(renderer->LastFrame().widgetsSkipped, 3u);
+  EXPECT_EQ(renderer->LastFrame().itemsDrawn, 0u);
+  EXPECT_EQ(renderer->LastFrame().itemsSkipped, 3u);
 }
 
 struct ClearCase {
@@ -163,7 +163,7 @@ TEST_F(FrameRendererTest, AGlyphRunIsSetInItsBoxAndCutThereWhenAsked) {
   renderer->Draw(list, frame);
   const int overflowing = 64 * 24 - CountPixels(frame, kBlack);
   EXPECT_GT(overflowing, 40);
-  EXPECT_EQ(renderer->LastFrame().widgetsDrawn, 1u);
+  EXPECT_EQ(renderer->LastFrame().itemsDrawn, 1u);
 
   // Cut at a box half as wide, nothing lands right of it.
   list.Clear();
@@ -186,8 +186,8 @@ TEST_F(FrameRendererTest, AGlyphRunIsSetInItsBoxAndCutThereWhenAsked) {
   run.text = "";
   list.AddGlyphRun(run, -1);
   renderer->Draw(list, frame);
-  EXPECT_EQ(renderer->LastFrame().widgetsDrawn, 0u);
-  EXPECT_EQ(renderer->LastFrame().widgetsSkipped, 1u);
+  EXPECT_EQ(renderer->LastFrame().itemsDrawn, 0u);
+  EXPECT_EQ(renderer->LastFrame().itemsSkipped, 1u);
 }
 
 TEST_F(FrameRendererTest, AtARenderScaleItemsAndClipsShrinkWithTheFrame) {

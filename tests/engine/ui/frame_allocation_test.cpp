@@ -39,8 +39,8 @@ TEST(FrameAllocationTest, SteadyFramesDrawWithoutAllocating) {
   f.t.Frames(2);
   for (int i = 0; i < 3; ++i)
     f.Render();
-  ASSERT_GT(f.renderer->LastFrame().widgetsDrawn, 40u);
-  ASSERT_GT(f.renderer->LastFrame().widgetsSkipped, 100u);
+  ASSERT_GT(f.renderer->LastFrame().itemsDrawn, 40u);
+  ASSERT_GT(f.renderer->LastFrame().itemsSkipped, 100u);
 
   const std::size_t drawList = DrawListAllocations(f.GetRuntime());
   RecordProperty("ui_draw_list_allocations", static_cast<int>(drawList));

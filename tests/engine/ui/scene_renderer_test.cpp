@@ -33,7 +33,7 @@ TEST(SceneRendererTest, ImagesLandAtTheirRectanglesInScreenPixels) {
       ASSERT_EQ(f.framebuffer.GetPixel(x, y), inside ? kRed : kBlack) << x << "," << y;
     }
   }
-  EXPECT_EQ(f.renderer->LastFrame().widgetsDrawn, 1u);
+  EXPECT_EQ(f.renderer->LastFrame().itemsDrawn, 1u);
 }
 
 TEST(SceneRendererTest, ScrollViewClipsItsContentToTheViewport) {
