@@ -112,13 +112,13 @@ void DrawListBuilder::AddGraphics(Runtime& runtime, DrawList& list) {
     bool behind = false;
     for (int i = 0; i < 4; ++i) {
       if (item.camera) {
-        const Vector3 screen = projector_.ToScreen(item.corners[i]);
+        const Vector3 projected = projector_.ToScreen(item.corners[i]);
         // Behind the camera there is nothing to show.
-        if (!(screen.z > 0)) {
+        if (!(projected.z > 0)) {
           behind = true;
           break;
         }
-        placement.quad.corners[i] = {screen.x, screen.y};
+        placement.quad.corners[i] = {projected.x, projected.y};
       } else {
         placement.quad.corners[i] = {item.corners[i].x, item.corners[i].y};
       }
