@@ -263,9 +263,6 @@ void ScrollRect::OnStart() {
 }
 
 void ScrollRect::RememberReported() {
-  UpdateBounds();
-  reportedViewBounds_ = viewBounds_;
-  reportedContentBounds_ = contentBounds_;
   reportedPosition_ = content_ ? content_->AnchoredPosition() : Vector2{};
 }
 
@@ -307,8 +304,7 @@ void ScrollRect::OnFrame() {
       velocity_ = velocity_ + (measured - velocity_) * blend;
     }
   }
-  if (viewBounds_ != reportedViewBounds_ || contentBounds_ != reportedContentBounds_ ||
-      content->AnchoredPosition() != reportedPosition_) {
+  if (content->AnchoredPosition() != reportedPosition_) {
     RememberReported();
     onValueChanged_.Invoke(NormalizedPosition());
   }

@@ -10,8 +10,12 @@
 // goes below 0 while the content is pulled up past its bottom and above 1
 // while it is pulled down past its top. Content smaller than the viewport
 // reads 0 or 1 depending on which side of the viewport it sits. Every frame
-// in which the content moved, or the content or viewport changed size,
-// raises OnValueChanged with the normalised position.
+// in which the content's offset moved (a drag, inertia, the wheel, the
+// elastic return or code setting it) raises OnValueChanged with the
+// normalised position. Content that grows or shrinks under a still view
+// raises nothing, though its normalised position changes: listeners that
+// add rows when the list is scrolled would otherwise be woken by their own
+// rows and keep adding for ever.
 //
 // Timed motion (inertia, spring-back) follows the frame clock in the
 // per-frame step, so tests step it frame by frame.
@@ -100,7 +104,6 @@ class ScrollRect final : public ComponentOf<ScrollRect>,
     Vector2 min;
     Vector2 max;
     Vector2 Size() const { return max - min; }
-    bool operator==(const Bounds&) const = default;
   };
 
   // The viewport's rectangle and the content's bounds in viewport space, the
@@ -131,8 +134,6 @@ class ScrollRect final : public ComponentOf<ScrollRect>,
 
   mutable Bounds viewBounds_;
   mutable Bounds contentBounds_;
-  Bounds reportedViewBounds_;
-  Bounds reportedContentBounds_;
   Vector2 reportedPosition_;
 };
 

@@ -1,6 +1,7 @@
 // A vertical scroll view 600 x 1000 in the middle of a 1000 x 2000 screen,
 // with content 3000 tall pinned to the top of its viewport: normalised
-// positions (also past the ends), the value-changed event, dragging with the
+// positions (also past the ends), the value-changed event (raised when the
+// content moves, not when it grows), dragging with the
 // elastic pull, inertia and spring-back on the manual frame clock, the
 // mouse wheel, and the viewport's clipping of presses.
 
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/ui/button.h"
@@ -39,6 +42,8 @@ class ScrollView : public ::testing::Test {
 
   float ContentY() const { return content->AnchoredPosition().y; }
 
+ public:
+  // Open to the table of moves below.
   UiFixture ui;
   engine::ScrollRect* scroll = nullptr;
   engine::LayoutRect* viewport = nullptr;
@@ -61,7 +66,7 @@ TEST_F(ScrollView, NormalisedPositionIsOneAtTheTopZeroAtTheBottomAndBeyondWhenPu
   EXPECT_NEAR(scroll->NormalizedPosition().y, 0.25f, 1e-5f);
 }
 
-TEST_F(ScrollView, ValueChangedReportsEveryFrameInWhichThePositionOrSizesChanged) {
+TEST_F(ScrollView, ValueChangedReportsEveryFrameInWhichTheContentMoved) {
   ui.Frame();
   EXPECT_TRUE(reported.empty());  // a scroll view that appears reports nothing
   content->SetAnchoredPosition({0, 1000});
@@ -69,12 +74,67 @@ TEST_F(ScrollView, ValueChangedReportsEveryFrameInWhichThePositionOrSizesChanged
   ui.Frame();
   ASSERT_EQ(reported.size(), 1u);
   EXPECT_NEAR(reported[0], 0.5f, 1e-5f);
-  // Content that grows moves the position too, without a scroll.
+}
+
+// A list that adds rows when it is scrolled would otherwise be woken by its
+// own new rows, and grow with nobody touching it.
+TEST_F(ScrollView, ContentThatGrowsOrAViewThatResizesUnderAStillViewReportsNothing) {
+  content->SetAnchoredPosition({0, 1000});
+  ui.Frame();
+  reported.clear();
   content->SetSizeDelta({0, 5000});
   ui.Frame();
-  ASSERT_EQ(reported.size(), 2u);
-  EXPECT_NEAR(reported[1], 0.75f, 1e-5f);
+  EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.75f, 1e-5f);
+  viewport->Owner().GetComponent<engine::LayoutRect>()->SetSizeDelta({0, -200});
+  ui.t.RunFor(1);
+  EXPECT_TRUE(reported.empty());
 }
+
+struct MoveCase {
+  const char* name;
+  std::function<void(ScrollView&)> move;
+};
+
+class ScrollViewMoves : public ScrollView, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(ScrollViewMoves, AreReportedWithThePositionTheyLeave) {
+  content->SetAnchoredPosition({0, 1000});
+  ui.Frame();
+  reported.clear();
+  GetParam().move(*this);
+  ui.t.RunFor(1);
+  ASSERT_FALSE(reported.empty());
+  EXPECT_NEAR(reported.back(), scroll->VerticalNormalizedPosition(), 1e-5f);
+  EXPECT_GT(std::fabs(reported.back() - 0.5f), 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ScrollViewMoves,
+                         ::testing::Values(MoveCase{"Drag",
+                                                    [](ScrollView& v) {
+                                                      v.ui.Drag({500, 800}, {500, 1000}, 3);
+                                                    }},
+                                           MoveCase{"Inertia",
+                                                    [](ScrollView& v) {
+                                                      v.scroll->SetVelocity({0, 800});
+                                                    }},
+                                           MoveCase{"Wheel",
+                                                    [](ScrollView& v) {
+                                                      v.scroll->SetScrollSensitivity(50);
+                                                      v.ui.GetInput().PointerMove(500, 1000);
+                                                      v.ui.GetInput().Wheel(-3);
+                                                    }},
+                                           MoveCase{"ElasticReturn",
+                                                    [](ScrollView& v) {
+                                                      v.content->SetAnchoredPosition({0, 2300});
+                                                      v.ui.Frame();
+                                                      v.reported.clear();
+                                                    }},
+                                           MoveCase{"SetByCode",
+                                                    [](ScrollView& v) {
+                                                      v.scroll->SetVerticalNormalizedPosition(
+                                                          0.25f);
+                                                    }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScrollView, InertiaCarriesTheContentOnAndDiesAway) {
   content->SetAnchoredPosition({0, 500});
