@@ -7,12 +7,12 @@
 #include "app/catalog/host_name_rewrite.h"
 #include "app/catalog/json_array_helper.h"
 #include "app/services/audio_manager.h"
+#include "app/services/copy_id.h"
 #include "app/shell/child_widget.h"
 #include "app/shell/list_near_end.h"
 #include "engine/core/frame_clock.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "engine/device/clipboard.h"
 #include "engine/net/http_client.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -166,7 +166,7 @@ void LoadItems::CopyToClipboard(const std::string& name) {
     audio->PlayClick();
   if (vibrationController)
     vibrationController->TriggerShortVibration();
-  GetRuntime().Services().Get<engine::Clipboard>().SetText(name);
+  CopyIdToClipboard(GetRuntime(), name);
 }
 
 }  // namespace wardlux::app

@@ -6,12 +6,12 @@
 
 #include "app/favourites/favourite_row_actions.h"
 #include "app/services/audio_manager.h"
+#include "app/services/copy_id.h"
 #include "app/shell/child_widget.h"
 #include "app/shell/list_near_end.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/device/calendar.h"
-#include "engine/device/clipboard.h"
 #include "engine/media/sprite.h"
 #include "engine/net/http_client.h"
 #include "engine/ui/button.h"
@@ -200,7 +200,7 @@ bool SaveToFav::IsNearEnd() const {
 void SaveToFav::CopyToClipboard(const std::string& name) {
   if (AudioManager::instance)
     AudioManager::instance->PlayClick();
-  GetRuntime().Services().Get<engine::Clipboard>().SetText(name);
+  CopyIdToClipboard(GetRuntime(), name);
 }
 
 }  // namespace wardlux::app

@@ -1,6 +1,7 @@
 // What a catalog row does when it is used, through real taps on the screen:
 // the row copies exactly its entry's Name with the click feedback (and a
-// second vibration where a vibration controller is configured); its toggle
+// second vibration where a vibration controller is configured) and says so
+// in a toast; its toggle
 // adds the entry to the favourites on every switch-on and does nothing on
 // switch-off.
 
@@ -78,11 +79,15 @@ TEST_P(TapTest, ATapCopiesExactlyTheRowsNameWithTheClickFeedback) {
   // One vibration from the click; the controller adds a second.
   EXPECT_EQ(haptics.Count(platform::HapticKind::kHeavyImpact), withController ? 2 : 1);
   EXPECT_EQ(haptics.Calls().size(), withController ? 2u : 1u);
+  // Without a sound device the sound and a vibration's frame are easily
+  // missed; the toast is not.
+  EXPECT_EQ(toasts.Messages(), std::vector<std::string>{"ID copied"});
 
   TapRow(0);
   EXPECT_EQ(clipboard.GetText(), entries[0].name);
   EXPECT_EQ(clipboard.Writes(), 2);
   EXPECT_EQ(audio->CountOneShots("click"), 2u);
+  EXPECT_EQ(toasts.Messages(), (std::vector<std::string>{"ID copied", "ID copied"}));
   // A row tap adds no favourite.
   EXPECT_TRUE(favourites->favItems.empty());
 }
@@ -115,6 +120,7 @@ TEST_F(RowActionsTest, TogglingOnOffOnAddsTheEntryTwiceAndCopiesNothing) {
   EXPECT_EQ(audio->CountOneShots("mult"), 2u);
   EXPECT_EQ(audio->CountOneShots("click"), 0u);
   EXPECT_EQ(clipboard.Writes(), 0);
+  EXPECT_TRUE(toasts.Messages().empty());
 }
 
 TEST_F(RowActionsTest, TheToggleDoesNotShowWhatTheStoreHolds) {

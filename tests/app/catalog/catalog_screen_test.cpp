@@ -56,6 +56,7 @@ void CatalogScreenTest::SetUp() {
   runtime.Services().Provide(profile);
   runtime.Services().Provide<engine::AudioOutput>(*audio);
   runtime.Services().Provide<platform::Haptics>(haptics);
+  runtime.Services().Provide<platform::Toasts>(toasts);
   runtime.Services().Provide<engine::Clipboard>(clipboard);
   httpHook_ = engine::InstallHttpClient(runtime, *client);
   // Runs right after the client's poll, so it sees what the poll finished.

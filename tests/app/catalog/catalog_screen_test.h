@@ -5,7 +5,7 @@
 // scene as the main scene wires it: the catalog component with its
 // categories' list containers under a screen-pixel canvas, the row
 // template, the loading animation, the audio manager with recording
-// outputs, the favourites store (with an empty file and no list of its
+// outputs, recording toasts, the favourites store (with an empty file and no list of its
 // own) and, when asked, a vibration controller.
 //
 // The network needs real time, so frames are pumped with a short sleep
@@ -32,6 +32,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/ui_system.h"
 #include "platform/haptics/recording_haptics.h"
+#include "platform/toasts/recording_toasts.h"
 #include "tests/support/content_folder_fixture.h"
 #include "tests/support/test_runtime.h"
 
@@ -116,6 +117,7 @@ class CatalogScreenTest : public ContentFolderFixture {
   std::unique_ptr<TestRuntime> t;
   engine::DeviceProfile profile;
   platform::RecordingHaptics haptics;
+  platform::RecordingToasts toasts;
   engine::MemoryClipboard clipboard;
   std::unique_ptr<engine::SilentAudioOutput> audio;
   std::unique_ptr<engine::HttpClient> client;

@@ -31,6 +31,7 @@ FavouritesScene::FavouritesScene(const engine::HttpClientSettings& http,
   services.Provide<engine::DeviceProfile>(profile);
   services.Provide<engine::AudioOutput>(output);
   services.Provide<platform::Haptics>(haptics);
+  services.Provide<platform::Toasts>(toasts);
   services.Provide<engine::Clipboard>(clipboard);
   services.Provide<engine::Calendar>(calendar);
   engine::InstallHttpClient(*t.runtime, *client);

@@ -26,6 +26,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "platform/haptics/recording_haptics.h"
+#include "platform/toasts/recording_toasts.h"
 #include "tests/support/test_runtime.h"
 
 namespace wardlux::testing {
@@ -76,6 +77,7 @@ class FavouritesScene {
   std::filesystem::path dataDirectory;
   engine::DeviceProfile profile;
   platform::RecordingHaptics haptics;
+  platform::RecordingToasts toasts;
   engine::MemoryClipboard clipboard;
   engine::FixedCalendar calendar;
   std::unique_ptr<engine::HttpClient> client;

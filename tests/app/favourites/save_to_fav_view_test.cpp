@@ -1,6 +1,6 @@
 // The favourites list view: pages of ten rows, one row at a time after its
 // picture; pages after adds and removes; the scroll handler and its
-// near-end test; the copy action; pictures that fail or lose their row.
+// near-end test; the copy action and its toast; pictures that fail or lose their row.
 
 #include <gtest/gtest.h>
 
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
         NearEndCase{"NoMainCamera", 0, 10, 0, engine::CameraRole::kOther, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FavouritesView, OpeningARowCopiesExactlyTheNameWithOneClick) {
+TEST_F(FavouritesView, OpeningARowCopiesExactlyTheNameWithOneClickAndAToast) {
   WriteShirts(2);
   S().Open();
   ASSERT_TRUE(S().Settle());
@@ -216,6 +216,7 @@ TEST_F(FavouritesView, OpeningARowCopiesExactlyTheNameWithOneClick) {
   EXPECT_EQ(S().output.Events().size(), 1u);
   EXPECT_EQ(S().haptics.Calls(),
             (std::vector<platform::HapticKind>{platform::HapticKind::kHeavyImpact}));
+  EXPECT_EQ(S().toasts.Messages(), std::vector<std::string>{"ID copied"});
   EXPECT_EQ(S().ListNames(), ShirtNames(0, 2));
 }
 
