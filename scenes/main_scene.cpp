@@ -221,6 +221,29 @@ engine::SceneObject& BuildIntro(engine::SceneObject& parent, const UiArt& art, S
   return intro;
 }
 
+// Stands in a category's list, hidden until the catalog finds its feed could
+// not be loaded: a line saying so and a button that loads it once more.
+engine::SceneObject& LoadFailedNotice(engine::SceneObject& list, const UiArt& art,
+                                      app::LoadItems& items, int index) {
+  engine::SceneObject& notice =
+      UiBuilder::Child(list, "LoadFailed", Placement::At({0.5f, 0.72f}, {900, 360}));
+  engine::SceneObject& message = UiBuilder::Child(notice, "Message", Placement::TopBand(120));
+  UiBuilder::Label(message, "Couldn't load this list", theme::kBodySize, theme::kOnDark,
+                   engine::Alignment::kMiddleCenter, engine::FontStyle::kBold);
+  engine::SceneObject& retry = UiBuilder::Child(
+      notice, "TryAgain", Placement::At({0.5f, 0}, {520, 150}, {0, 20}, {0.5f, 0}));
+  engine::Image& face = UiBuilder::Sliced(retry, art.pill, UiArt::kPillBorder, theme::kCard);
+  UiBuilder::Clickable(retry, face)
+      .OnClick()
+      .AddPersistentListener(items,
+                             [index](app::LoadItems& loader) { loader.ReloadCategory(index); });
+  engine::SceneObject& label = UiBuilder::Child(retry, "Label", Placement::Fill());
+  UiBuilder::Label(label, "Try again", theme::kBodySize, theme::kPrimary,
+                   engine::Alignment::kMiddleCenter, engine::FontStyle::kBold);
+  notice.Hide();
+  return notice;
+}
+
 void BuildCatalog(engine::Scene& scene, engine::SceneObject& screens, const SceneContext& context,
                   const UiArt& art, Services& services, app::TabBar& tabs,
                   engine::SceneObject& tabRow, float tabWidth) {
@@ -239,7 +262,10 @@ void BuildCatalog(engine::Scene& scene, engine::SceneObject& screens, const Scen
     list.scroll->OnValueChanged().AddPersistentListener(
         items, [index](app::LoadItems& loader, engine::Vector2) { loader.OnScroll(index); });
     items.categoryContentPanels.push_back({categories[i].url, list.content});
-    tabs.tabs.push_back({nullptr, nullptr, list.object});
+    items.loadFailedNotices.push_back(&LoadFailedNotice(*list.object, art, items, index));
+    // The catalog itself, with its loading animation, is hidden behind
+    // another screen's tab.
+    tabs.tabs.push_back({nullptr, nullptr, list.object, &catalog});
   }
   engine::SceneObject& loading =
       UiBuilder::Child(catalog, "Loading", Placement::At({0.5f, 0.72f}, {130, 130}));
@@ -296,7 +322,7 @@ void BuildFavourites(engine::Scene& scene, engine::SceneObject& screens, const U
   engine::SceneObject& icon = UiBuilder::Child(tab, "Icon", Placement::At({0.5f, 0.5f}, {60, 60}));
   engine::Image& heart = UiBuilder::Picture(icon, art.heartFilled, theme::kOnDark);
   UiBuilder::PassThrough(heart);
-  tabs.tabs.push_back({&face, &heart, &screen});
+  tabs.tabs.push_back({&face, &heart, &screen, nullptr});
 }
 
 engine::SceneObject& BuildAppPanel(engine::Scene& scene, engine::SceneObject& parent,
@@ -329,8 +355,8 @@ engine::SceneObject& BuildAppPanel(engine::Scene& scene, engine::SceneObject& pa
       static_cast<float>(categoryCount);
   engine::SceneObject& screens =
       UiBuilder::Child(app, "Screens", Placement::Between(kTopBarHeight + kTabsHeight + 12, 0));
-  // Each category's list is a page of the catalog screen, which itself
-  // stays shown; the favourites screen is the last page.
+  // Each category's list is a page of the catalog screen, which is shown
+  // while one of them is; the favourites screen is the last page.
   BuildCatalog(scene, screens, context, art, services, tabs, tabRow, tabWidth);
   BuildFavourites(scene, screens, art, services, tabs, tabRow, tabCount - 1);
   return app;

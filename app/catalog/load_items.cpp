@@ -22,15 +22,18 @@
 namespace wardlux::app {
 
 void LoadItems::OnStart() {
-  if (loadingAnimationObject)
-    loadingAnimationObject->Show();
+  SetLoadingShown(true);
   LoadAllCategories();
+  // With no category there is nothing to wait for.
+  if (runningTasks_ == 0)
+    SetLoadingShown(false);
 }
 
 void LoadItems::LoadAllCategories() {
   const std::size_t count = categoryContentPanels.size();
   categoryItems.assign(count, nullptr);
   currentPages.assign(count, 0);
+  loadFailed_.assign(count, 0);
   for (std::size_t c = 0; c < count; ++c) {
     categoryItems[c] = std::make_shared<GameList>();
     StartTask(LoadCategory(categoryContentPanels[c].CategoryUrl, static_cast<int>(c)));
@@ -38,6 +41,7 @@ void LoadItems::LoadAllCategories() {
 }
 
 engine::Task LoadItems::LoadCategory(std::string originalUrl, int categoryIndex) {
+  ++runningTasks_;
   const std::string fallbackUrl = ReplaceHostName(originalUrl, primaryHostName, fallbackHostName);
   engine::HttpClient& client = GetRuntime().Services().Get<engine::HttpClient>();
 
@@ -53,6 +57,7 @@ engine::Task LoadItems::LoadCategory(std::string originalUrl, int categoryIndex)
 
   if (request->IsDone() && request->Succeeded()) {
     ParseAndAddItems(request->BodyText(), categoryIndex);
+    TaskEnded();
     co_return;
   }
 
@@ -62,17 +67,23 @@ engine::Task LoadItems::LoadCategory(std::string originalUrl, int categoryIndex)
     ParseAndAddItems(
         ReplaceHostName(fallbackRequest->BodyText(), primaryHostName, fallbackHostName),
         categoryIndex);
+    TaskEnded();
     co_return;
   }
   GetLog().Warning(kBothHostsFailed);
+  loadFailed_[static_cast<std::size_t>(categoryIndex)] = 1;
+  TaskEnded();
 }
 
 void LoadItems::ParseAndAddItems(std::string_view jsonText, int categoryIndex) {
   engine::Result<std::vector<Game>> entries = JsonArrayHelper::FromJsonArray<Game>(jsonText);
   // Text that is not a feed adds nothing and builds no page; the mapper's
-  // failure is the whole of the handling.
-  if (!entries.Ok())
+  // failure is the whole of the handling, but for the notice the list
+  // shows once nothing else is loading.
+  if (!entries.Ok()) {
+    loadFailed_[static_cast<std::size_t>(categoryIndex)] = 1;
     return;
+  }
   GameList& items = *categoryItems[static_cast<std::size_t>(categoryIndex)];
   std::vector<Game>& parsed = entries.Value();
   items.insert(items.end(), std::make_move_iterator(parsed.begin()),
@@ -81,6 +92,7 @@ void LoadItems::ParseAndAddItems(std::string_view jsonText, int categoryIndex) {
 }
 
 engine::Task LoadItems::LoadPage(int categoryIndex, int page) {
+  ++runningTasks_;
   isLoadingPage = true;
   const std::shared_ptr<GameList> items = categoryItems[static_cast<std::size_t>(categoryIndex)];
   // Wide arithmetic: the page number only grows with scrolling, and a page
@@ -106,9 +118,35 @@ engine::Task LoadItems::LoadPage(int categoryIndex, int page) {
     CreateRow(categoryIndex, items, static_cast<std::int32_t>(i), currentItem);
   }
 
-  if (loadingAnimationObject)
-    loadingAnimationObject->Hide();
+  SetLoadingShown(false);
   isLoadingPage = false;
+  TaskEnded();
+}
+
+void LoadItems::SetLoadingShown(bool shown) {
+  loadingShown_ = shown;
+  if (loadingAnimationObject)
+    loadingAnimationObject->SetActive(shown);
+  UpdateLoadFailedNotices();
+}
+
+void LoadItems::TaskEnded() {
+  --runningTasks_;
+  if (runningTasks_ == 0) {
+    SetLoadingShown(false);
+  } else {
+    UpdateLoadFailedNotices();
+  }
+}
+
+void LoadItems::UpdateLoadFailedNotices() {
+  for (std::size_t c = 0; c < loadFailedNotices.size(); ++c) {
+    engine::SceneObject* notice = loadFailedNotices[c].Get();
+    if (!notice)
+      continue;
+    const bool failed = c < loadFailed_.size() && loadFailed_[c] != 0;
+    notice->SetActive(failed && !loadingShown_);
+  }
 }
 
 void LoadItems::CreateRow(int categoryIndex, const std::shared_ptr<GameList>& items,
@@ -155,6 +193,22 @@ void LoadItems::OnScroll(int categoryIndex) {
     return;
   currentPages[c] = currentPages[c] + 1;
   StartTask(LoadPage(categoryIndex, currentPages[c]));
+}
+
+void LoadItems::ReloadCategory(int categoryIndex) {
+  if (categoryIndex < 0 || static_cast<std::size_t>(categoryIndex) >= loadFailed_.size())
+    return;
+  const auto c = static_cast<std::size_t>(categoryIndex);
+  // A category that is loading or has loaded has nothing to reload, so a
+  // second tap before the notice goes changes nothing.
+  if (loadFailed_[c] == 0)
+    return;
+  loadFailed_[c] = 0;
+  // The empty list may have been scrolled, asking for pages that had
+  // nothing in them; the reloaded feed starts again at its first page.
+  currentPages[c] = 0;
+  SetLoadingShown(true);
+  StartTask(LoadCategory(categoryContentPanels[c].CategoryUrl, categoryIndex));
 }
 
 bool LoadItems::IsNearEnd(const engine::LayoutRect& contentPanel) const {

@@ -12,6 +12,12 @@
 // The busy flag is one for the whole screen, as the screen was designed:
 // while the start-up pages build side by side, the first to finish clears
 // it and hides the loading animation.
+//
+// A screen whose feeds all fail would otherwise spin for ever: once no feed
+// or page task is running the animation is hidden whatever became of the
+// feeds, and a category whose feed could not be loaded shows its notice in
+// place of the animation. The notice's button reloads that category, once
+// per tap; nothing is retried on its own.
 
 #include <cstdint>
 #include <memory>
@@ -52,6 +58,9 @@ class LoadItems : public engine::ComponentOf<LoadItems> {
   engine::SpritePtr defaultIcon;
   engine::Ref<engine::SceneObject> loadingAnimationObject;
   engine::Ref<VibrationController> vibrationController;
+  // By category index, each optional: shown in the category's list while
+  // its feed could not be loaded and the loading animation is hidden.
+  std::vector<engine::Ref<engine::SceneObject>> loadFailedNotices;
   // From the app's settings: fallback URLs and fallback-served text are
   // made by replacing the primary name with the fallback one.
   std::string primaryHostName;
@@ -59,6 +68,10 @@ class LoadItems : public engine::ComponentOf<LoadItems> {
 
   // Bound by the scene to each category's scroll list, with its index.
   void OnScroll(int categoryIndex);
+  // Bound by the scene to the "Try again" button of a category's notice:
+  // fetches a category whose feed could not be loaded once more, from the
+  // primary host and then the fallback, as at start.
+  void ReloadCategory(int categoryIndex);
 
   // Read-only views of the screen's state, for the scene's checks and tests.
   std::size_t CategoryCount() const { return categoryItems.size(); }
@@ -69,6 +82,10 @@ class LoadItems : public engine::ComponentOf<LoadItems> {
     return currentPages.at(categoryIndex);
   }
   bool IsLoadingPage() const { return isLoadingPage; }
+  // Whether the category's last feed attempt ended with nothing added.
+  bool LoadFailed(std::size_t categoryIndex) const { return loadFailed_.at(categoryIndex) != 0; }
+  // Feed and page tasks of the screen still running.
+  int RunningTaskCount() const { return runningTasks_; }
   float ScrollThreshold() const { return scrollThreshold; }
 
  protected:
@@ -83,6 +100,9 @@ class LoadItems : public engine::ComponentOf<LoadItems> {
   engine::Task LoadPage(int categoryIndex, int page);
   bool IsNearEnd(const engine::LayoutRect& contentPanel) const;
   void CopyToClipboard(const std::string& name);
+  void SetLoadingShown(bool shown);
+  void TaskEnded();
+  void UpdateLoadFailedNotices();
 
   // Makes one row under the category's list container and wires its
   // actions to entry `itemIndex` of `items`.
@@ -93,6 +113,10 @@ class LoadItems : public engine::ComponentOf<LoadItems> {
   std::vector<std::int32_t> currentPages;
   bool isLoadingPage = false;
   float scrollThreshold = 0.11f;
+  // By category: 1 once a feed attempt added nothing, until it is reloaded.
+  std::vector<char> loadFailed_;
+  int runningTasks_ = 0;
+  bool loadingShown_ = false;
   // A template of the wrong shape is named in the log once, not per row.
   RowTemplateCheck rowTemplateCheck_;
 };

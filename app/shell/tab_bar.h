@@ -1,6 +1,10 @@
 #pragma once
 // A row of tabs, each showing one page and hiding the others; the selected
 // tab is drawn in the selected colour. The first tab is selected at start.
+// Pages may share a screen that holds them (the catalog's lists, with the
+// catalog's loading animation and notices over them): it is shown while
+// one of its tabs is selected and hidden while another tab's page is, so
+// nothing of it shows through a page of another screen.
 
 #include <vector>
 
@@ -18,6 +22,7 @@ class TabBar : public engine::ComponentOf<TabBar> {
     engine::Ref<engine::Graphic> face;   // tinted to show the selection
     engine::Ref<engine::Graphic> label;  // the tab's text or icon, tinted to contrast
     engine::Ref<engine::SceneObject> page;
+    engine::Ref<engine::SceneObject> screen;  // optional: the object holding the page
   };
   std::vector<Tab> tabs;
   engine::Color selectedFace = engine::Color::White();

@@ -140,6 +140,7 @@ std::vector<tools::LoggedRequest> CatalogScreenTest::IconRequests() {
 
 void CatalogScreenTest::OpenCatalog(const CatalogOptions& options) {
   panels.clear();
+  loadFailedNotices.clear();
   t->OpenSceneBuiltBy([&](engine::Scene& scene) {
     engine::SceneObject& canvas = scene.CreateRoot("Canvas");
     canvas.AddComponent<engine::LayoutRect>();
@@ -152,6 +153,10 @@ void CatalogScreenTest::OpenCatalog(const CatalogOptions& options) {
 
     loadingAnimation = &scene.CreateRoot("Loading");
     loadingAnimation->Hide();
+    for (std::size_t c = 0; c < options.categoryUrls.size(); ++c) {
+      loadFailedNotices.push_back(&scene.CreateRoot("LoadFailed" + std::to_string(c)));
+      loadFailedNotices.back()->Hide();
+    }
 
     rowTemplate = &scene.CreateTemplate("Row");
     AddRect(*rowTemplate, {800, 100});
@@ -188,6 +193,7 @@ void CatalogScreenTest::OpenCatalog(const CatalogOptions& options) {
     catalog->subsetSize = options.subsetSize;
     catalog->defaultIcon = defaultIcon;
     catalog->loadingAnimationObject = loadingAnimation;
+    catalog->loadFailedNotices.assign(loadFailedNotices.begin(), loadFailedNotices.end());
     catalog->vibrationController = vibration;
     catalog->primaryHostName = options.primaryHostName;
     catalog->fallbackHostName = options.fallbackHostName;

@@ -4,9 +4,10 @@
 // of N entries whose icons are tiny PNGs of distinct widths) and opens a
 // scene as the main scene wires it: the catalog component with its
 // categories' list containers under a screen-pixel canvas, the row
-// template, the loading animation, the audio manager with recording
-// outputs, recording toasts, the favourites store (with an empty file and no list of its
-// own) and, when asked, a vibration controller.
+// template, the loading animation, a hidden notice per category for a feed
+// that could not be loaded, the audio manager with recording outputs,
+// recording toasts, the favourites store (with an empty file and no list of
+// its own) and, when asked, a vibration controller.
 //
 // The network needs real time, so frames are pumped with a short sleep
 // between them. The frame clock, though, moves only 0.1 ms per frame unless
@@ -126,6 +127,7 @@ class CatalogScreenTest : public ContentFolderFixture {
   app::LoadItems* catalog = nullptr;
   std::vector<engine::LayoutRect*> panels;
   engine::SceneObject* loadingAnimation = nullptr;
+  std::vector<engine::SceneObject*> loadFailedNotices;
   engine::SceneObject* rowTemplate = nullptr;
   engine::SpritePtr defaultIcon;
   app::AudioManager* audioManager = nullptr;

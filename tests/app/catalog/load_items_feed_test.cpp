@@ -1,7 +1,9 @@
 // The catalog's category feeds against the loopback content server: the
 // primary host within 3.0 s on the frame clock, else the fallback host once,
 // with its text rewritten to name the fallback host; the warning when both
-// fail; and what a feed that does not parse leaves behind.
+// fail; what a feed that does not parse leaves behind; and, once nothing is
+// loading, the notice in place of the loading animation, whose "Try again"
+// loads the category once more.
 
 #include <gtest/gtest.h>
 
@@ -232,28 +234,124 @@ TEST_F(FeedTest, BothHostsFailingWarnsOnceAndLeavesTheCategoryEmpty) {
   ASSERT_EQ(feeds.size(), 2u);
   EXPECT_EQ(feeds[0].host, tools::ServedHost::kPrimary);
   EXPECT_EQ(feeds[1].host, tools::ServedHost::kFallback);
-  // The other category's page hid the animation.
+  // The other category's page hid the animation; the failed one says so.
   EXPECT_FALSE(loadingAnimation->ActiveSelf());
+  EXPECT_TRUE(catalog->LoadFailed(0));
+  EXPECT_TRUE(loadFailedNotices[0]->ActiveSelf());
+  EXPECT_FALSE(catalog->LoadFailed(1));
+  EXPECT_FALSE(loadFailedNotices[1]->ActiveSelf());
 }
 
-TEST_F(FeedTest, ALoneFailedCategoryLeavesTheLoadingAnimationShown) {
-  SetRules({PrimaryRule("*", tools::FaultAction::kClose), [] {
-              tools::FaultRule rule;
-              rule.host = tools::HostMatch::kFallback;
-              rule.action = tools::FaultAction::kStatus;
-              rule.status = 502;
-              return rule;
-            }()});
+// Every feed on both hosts refused: the content server is as good as down.
+std::vector<tools::FaultRule> ServerDown() {
+  return {PrimaryRule("*", tools::FaultAction::kClose), [] {
+            tools::FaultRule rule;
+            rule.host = tools::HostMatch::kFallback;
+            rule.action = tools::FaultAction::kStatus;
+            rule.status = 502;
+            return rule;
+          }()};
+}
+
+TEST_F(FeedTest, ALoneFailedCategoryHidesTheLoadingAnimationAndShowsItsNotice) {
+  SetRules(ServerDown());
 
   OpenCatalog({.categoryUrls = {PrimaryUrl(kFeedPath)}});
+  EXPECT_TRUE(loadingAnimation->ActiveSelf());
+  EXPECT_FALSE(loadFailedNotices[0]->ActiveSelf());
   ASSERT_TRUE(
       PumpUntil([&] { return t->capture->Count(engine::LogLevel::kWarning, kBothFailed) == 1; }));
-  PumpFrames(30);
+  // The task that warned was the last one running.
+  EXPECT_EQ(catalog->RunningTaskCount(), 0);
+  EXPECT_FALSE(loadingAnimation->ActiveSelf());
+  EXPECT_TRUE(loadFailedNotices[0]->ActiveSelf());
 
+  // Nothing is retried on its own, however long the screen waits.
+  t->clock.SetStep(1.0);
+  PumpFrames(60);
   EXPECT_EQ(t->capture->Count(engine::LogLevel::kWarning, kBothFailed), 1u);
-  EXPECT_TRUE(loadingAnimation->ActiveSelf());
+  EXPECT_EQ(RequestsFor(kFeedPath).size(), 2u);
+  EXPECT_FALSE(loadingAnimation->ActiveSelf());
+  EXPECT_TRUE(loadFailedNotices[0]->ActiveSelf());
   EXPECT_FALSE(catalog->IsLoadingPage());
   EXPECT_TRUE(IconRequests().empty());
+}
+
+TEST_F(FeedTest, TheNoticeWaitsUntilNoOtherCategoryIsLoading) {
+  constexpr const char* kSlowFeed = "/apps/Wardlux/feeds/pants.json";
+  WriteFeedWithIcons(kSlowFeed, 2, "/icons/pants/");
+  tools::FaultRule down = PrimaryRule(kFeedPath, tools::FaultAction::kClose);
+  tools::FaultRule downToo = down;
+  downToo.host = tools::HostMatch::kFallback;
+  tools::FaultRule slow = PrimaryRule(kSlowFeed, tools::FaultAction::kServe);
+  slow.delayMs = 1500;
+  SetRules({down, downToo, slow});
+
+  OpenCatalog({.categoryUrls = {PrimaryUrl(kFeedPath), PrimaryUrl(kSlowFeed)}});
+  ASSERT_TRUE(
+      PumpUntil([&] { return t->capture->Count(engine::LogLevel::kWarning, kBothFailed) == 1; }));
+  // The slow category is still on its way: the animation stays, alone.
+  ASSERT_TRUE(RequestsFor(kSlowFeed).size() <= 1 && Rows(1).empty());
+  EXPECT_TRUE(loadingAnimation->ActiveSelf());
+  EXPECT_FALSE(loadFailedNotices[0]->ActiveSelf());
+
+  ASSERT_TRUE(PumpUntilRows(1, 2));
+  EXPECT_FALSE(loadingAnimation->ActiveSelf());
+  EXPECT_TRUE(loadFailedNotices[0]->ActiveSelf());
+  EXPECT_FALSE(loadFailedNotices[1]->ActiveSelf());
+}
+
+TEST_F(FeedTest, TryAgainLoadsTheCategoryOnceMoreFromItsFirstPage) {
+  std::vector<FeedEntry> entries = WriteFeedWithIcons(kFeedPath, 12);
+  SetRules(ServerDown());
+  OpenCatalog({.categoryUrls = {PrimaryUrl(kFeedPath)}});
+  ASSERT_TRUE(PumpUntil([&] { return loadFailedNotices[0]->ActiveSelf(); }));
+  // The empty list scrolled at its end asks for pages that have nothing.
+  PlaceMainCamera(1000);
+  catalog->OnScroll(0);
+  catalog->OnScroll(0);
+  ASSERT_EQ(catalog->CurrentPage(0), 2);
+
+  SetRules({});
+  catalog->ReloadCategory(0);
+  // A second tap before the notice has gone asks for nothing more.
+  catalog->ReloadCategory(0);
+  EXPECT_TRUE(loadingAnimation->ActiveSelf());
+  EXPECT_FALSE(loadFailedNotices[0]->ActiveSelf());
+  EXPECT_EQ(catalog->CurrentPage(0), 0);
+  ASSERT_TRUE(PumpUntilRows(0, 10));
+  PumpFrames(10);
+
+  std::vector<std::string> firstPage;
+  for (int i = 0; i < 10; ++i)
+    firstPage.push_back(entries[static_cast<std::size_t>(i)].name);
+  EXPECT_EQ(RowNames(0), firstPage);
+  EXPECT_EQ(catalog->CategoryItems(0).size(), 12u);
+  std::vector<tools::LoggedRequest> feeds = RequestsFor(kFeedPath);
+  ASSERT_EQ(feeds.size(), 3u);
+  EXPECT_EQ(feeds[2].host, tools::ServedHost::kPrimary);
+  EXPECT_FALSE(catalog->LoadFailed(0));
+  EXPECT_FALSE(loadFailedNotices[0]->ActiveSelf());
+  EXPECT_FALSE(loadingAnimation->ActiveSelf());
+  // A loaded category has nothing to reload.
+  catalog->ReloadCategory(0);
+  PumpFrames(10);
+  EXPECT_EQ(RequestsFor(kFeedPath).size(), 3u);
+  EXPECT_EQ(Warnings(), 1u);
+}
+
+TEST_F(FeedTest, TryAgainWhileTheServerIsStillDownWarnsAgainAndShowsTheNoticeAgain) {
+  SetRules(ServerDown());
+  OpenCatalog({.categoryUrls = {PrimaryUrl(kFeedPath)}});
+  ASSERT_TRUE(PumpUntil([&] { return loadFailedNotices[0]->ActiveSelf(); }));
+
+  catalog->ReloadCategory(0);
+  EXPECT_TRUE(loadingAnimation->ActiveSelf());
+  ASSERT_TRUE(
+      PumpUntil([&] { return t->capture->Count(engine::LogLevel::kWarning, kBothFailed) == 2; }));
+  EXPECT_EQ(RequestsFor(kFeedPath).size(), 4u);
+  EXPECT_FALSE(loadingAnimation->ActiveSelf());
+  EXPECT_TRUE(loadFailedNotices[0]->ActiveSelf());
 }
 
 TEST_F(FeedTest, AnEmptyFeedStillRunsItsPageTask) {
@@ -271,10 +369,10 @@ TEST_F(FeedTest, AnEmptyFeedStillRunsItsPageTask) {
   EXPECT_EQ(Warnings(), 0u);
 }
 
-TEST_F(FeedTest, NoCategoriesShowsTheLoadingAnimationForGood) {
+TEST_F(FeedTest, NoCategoriesHasNothingToWaitFor) {
   OpenCatalog({.categoryUrls = {}});
   PumpFrames(10);
-  EXPECT_TRUE(loadingAnimation->ActiveSelf());
+  EXPECT_FALSE(loadingAnimation->ActiveSelf());
   EXPECT_EQ(catalog->CategoryCount(), 0u);
   EXPECT_TRUE(Server().Log().empty());
 }
@@ -292,8 +390,10 @@ TEST_P(NotAFeedTest, AddsNothingStartsNoPageAndLogsNothing) {
   EXPECT_TRUE(catalog->CategoryItems(0).empty());
   EXPECT_TRUE(Rows(0).empty());
   EXPECT_FALSE(catalog->IsLoadingPage());
-  // No page task ran, so nothing hid the animation.
-  EXPECT_TRUE(loadingAnimation->ActiveSelf());
+  // No page task ran; with nothing left loading the list says it failed.
+  EXPECT_FALSE(loadingAnimation->ActiveSelf());
+  EXPECT_TRUE(catalog->LoadFailed(0));
+  EXPECT_TRUE(loadFailedNotices[0]->ActiveSelf());
   // The primary's answer was a success, so the fallback is not asked.
   EXPECT_EQ(RequestsFor(kFeedPath).size(), 1u);
   EXPECT_EQ(Warnings(), 0u);
