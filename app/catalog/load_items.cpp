@@ -78,8 +78,8 @@ engine::Task LoadItems::LoadCategory(std::string originalUrl, int categoryIndex)
 void LoadItems::ParseAndAddItems(std::string_view jsonText, int categoryIndex) {
   engine::Result<std::vector<Game>> entries = JsonArrayHelper::FromJsonArray<Game>(jsonText);
   // Text that is not a feed adds nothing and builds no page; the mapper's
-  // failure is the whole of the handling, but for the notice the list
-  // shows once nothing else is loading.
+  // failure is the whole of the handling, and the list then offers its
+  // notice as for a feed that could not be fetched.
   if (!entries.Ok()) {
     loadFailed_[static_cast<std::size_t>(categoryIndex)] = 1;
     return;
