@@ -16,6 +16,12 @@
 namespace wardlux::engine {
 
 bool FileExists(const std::filesystem::path& path);
+// True only when nothing at all is at `path`: not a file, not a folder, and
+// not something whose presence cannot be checked. Tells a first launch from
+// a file that is there but cannot be read.
+bool NothingAt(const std::filesystem::path& path);
+// Reads never throw: a path that cannot be opened or read (a folder, an I/O
+// error, a permission, too many open files) is an Error naming the path.
 Result<std::string> ReadTextFile(const std::filesystem::path& path);
 Result<std::vector<std::uint8_t>> ReadBinaryFile(const std::filesystem::path& path);
 

@@ -1,13 +1,18 @@
 // Atomic whole-file writes: a failed write leaves the old file intact and
-// no temporary file behind.
+// no temporary file behind. Whole-file reads report every failure as an
+// error naming the file, never by throwing.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/files.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/read_faults.h"
 #include "tests/support/temp_dir.h"
 
 namespace wardlux::testing {
@@ -68,6 +73,61 @@ TEST(Files, ReadingAMissingFileIsAnErrorNamingIt) {
   auto missing = engine::ReadTextFile(dir / "nothing.json");
   ASSERT_FALSE(missing.Ok());
   EXPECT_NE(missing.ErrorMessage().find("nothing.json"), std::string::npos);
+}
+
+class FilesReadFault : public ::testing::TestWithParam<ReadFault> {};
+
+TEST_P(FilesReadFault, IsAnErrorNamingTheFileAndNothingIsThrown) {
+  const ReadFault& fault = GetParam();
+  TempDir dir;
+  const std::filesystem::path path = dir / "savedGames.json";
+  fault.place(path);
+  EXPECT_FALSE(engine::NothingAt(path));
+  // What each read gave: none when it read the file.
+  std::optional<std::string> textError;
+  std::optional<std::string> bytesError;
+  auto read = [&] {
+    if (auto text = engine::ReadTextFile(path); !text.Ok())
+      textError = text.ErrorMessage();
+    if (auto bytes = engine::ReadBinaryFile(path); !bytes.Ok())
+      bytesError = bytes.ErrorMessage();
+  };
+  if (fault.around) {
+    fault.around(read);
+  } else {
+    read();
+  }
+  ASSERT_TRUE(textError);
+  EXPECT_TRUE(textError->starts_with("cannot ")) << *textError;
+  EXPECT_NE(textError->find(path.string()), std::string::npos) << *textError;
+  EXPECT_EQ(bytesError, textError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FilesReadFault, ::testing::ValuesIn(ReadFaults()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Files, NothingAtIsTrueOnlyWhenNothingIsThere) {
+  TempDir dir;
+  EXPECT_TRUE(engine::NothingAt(dir / "none"));
+  EXPECT_TRUE(engine::NothingAt(dir / "none" / "deeper"));
+  ASSERT_TRUE(engine::WriteFileAtomically(dir / "file", std::string_view("x")).Ok());
+  EXPECT_FALSE(engine::NothingAt(dir / "file"));
+  EXPECT_TRUE(engine::NothingAt(dir / "file" / "below"));
+  std::filesystem::create_directory(dir / "folder");
+  EXPECT_FALSE(engine::NothingAt(dir / "folder"));
+}
+
+TEST(Files, ReadsGiveTheWholeFileByteForByte) {
+  TempDir dir;
+  std::string big(100000, '\0');
+  for (std::size_t i = 0; i < big.size(); ++i)
+    big[i] = static_cast<char>(i * 7);
+  ASSERT_TRUE(engine::WriteFileAtomically(dir / "big", big).Ok());
+  EXPECT_EQ(*engine::ReadTextFile(dir / "big"), big);
+  EXPECT_EQ(*engine::ReadBinaryFile(dir / "big"),
+            std::vector<std::uint8_t>(big.begin(), big.end()));
+  ASSERT_TRUE(engine::WriteFileAtomically(dir / "empty", std::string_view()).Ok());
+  EXPECT_EQ(*engine::ReadTextFile(dir / "empty"), "");
 }
 
 }  // namespace
