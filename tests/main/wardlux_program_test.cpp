@@ -7,6 +7,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -107,6 +108,38 @@ TEST_F(WardluxProgramTest, ScriptErrorsExitWithStatusTwoAndNameTheLine) {
   EXPECT_EQ(Run(arguments), 2);
 }
 
+TEST_F(WardluxProgramTest, AScriptThatCannotBeReadExitsWithStatusTwoAndOneLine) {
+  std::filesystem::create_directory(dir / "folder.script");
+  std::filesystem::create_symlink("/proc/self/mem", dir / "failing.script");
+  for (const std::string name : {"folder.script", "failing.script"}) {
+    SCOPED_TRACE(name);
+    std::vector<std::string> arguments = Common();
+    arguments.insert(arguments.end(), {"--headless", "--script", (dir / name).string()});
+    EXPECT_EQ(Run(arguments), 2);
+    const std::string message = Stderr();
+    EXPECT_TRUE(message.starts_with("script " + (dir / name).string() + ": cannot read "))
+        << message;
+    EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
+  }
+}
+
+TEST_F(WardluxProgramTest, PreferencesThatCannotBeReadAreLeftAloneAndTheAppRuns) {
+  std::filesystem::create_directories(dir / "data" / "preferences.txt");
+  std::vector<std::string> arguments = Common();
+  arguments.insert(arguments.end(),
+                   {"--headless", "--script", Script("launch.script", kLaunchScript)});
+  ASSERT_EQ(Run(arguments), 0) << Stderr();
+  const std::string message = Stderr();
+  const std::string line = "[error] The preferences file " +
+                           (dir / "data" / "preferences.txt").string() + " could not be read (";
+  ASSERT_NE(message.find(line), std::string::npos) << message;
+  EXPECT_EQ(message.find(line), message.rfind(line)) << message;
+  EXPECT_NE(message.find("changes to the preferences are not saved in this run"), std::string::npos)
+      << message;
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "data" / "preferences.txt"));
+  EXPECT_EQ(ReadDump("state.json").scenes, std::vector<std::string>{scenes::kMainSceneName});
+}
+
 TEST_F(WardluxProgramTest, ABadCommandLineShowsTheUsage) {
   EXPECT_EQ(Run({"--frames", "soon"}), 2);
   EXPECT_NE(Stderr().find("usage: wardlux"), std::string::npos);
@@ -121,10 +154,17 @@ TEST_F(WardluxProgramTest, StartUpErrorsExitWithStatusOneAndOneLine) {
       engine::WriteFileAtomically(dir / "broken.json", std::string_view("{\"hostMappings\": 3"))
           .Ok());
   ASSERT_TRUE(engine::WriteFileAtomically(dir / "file", std::string_view("not a folder")).Ok());
+  std::filesystem::create_directory(dir / "folder.json");
+  // Reads of it fail with an I/O error.
+  std::filesystem::create_symlink("/proc/self/mem", dir / "failing.json");
   const std::vector<std::vector<std::string>> cases = {
       {"--device", (dir / "phone.json").string()},
       {"--device", (dir / "no-such-phone.json").string()},
+      {"--device", (dir / "folder.json").string()},
+      {"--device", (dir / "failing.json").string()},
       {"--settings", (dir / "broken.json").string()},
+      {"--settings", (dir / "folder.json").string()},
+      {"--settings", (dir / "failing.json").string()},
       {"--data-dir", (dir / "file" / "data").string()},
   };
   for (const auto& extra : cases) {
