@@ -12,6 +12,8 @@ namespace wardlux::engine {
 
 namespace {
 
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
 std::string Describe(const std::string& what, const std::filesystem::path& path, int error) {
   return what + " " + path.string() + ": " + std::strerror(error);
 }
@@ -91,9 +93,14 @@ Result<std::vector<std::uint8_t>> ReadBinaryFile(const std::filesystem::path& pa
   return bytes;
 }
 
-Status WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+std::filesystem::path TemporaryPathOf(const std::filesystem::path& path) {
   std::filesystem::path temporary = path;
-  temporary += ".tmp";
+  temporary += kTemporarySuffix;
+  return temporary;
+}
+
+Status WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+  std::filesystem::path temporary = TemporaryPathOf(path);
   int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0)
     return Error{Describe("cannot create", temporary, errno)};
@@ -143,6 +150,30 @@ Result<std::filesystem::path> MoveAside(const std::filesystem::path& path,
                  std::strerror(errno)};
   }
   return target;
+}
+
+Result<std::vector<std::filesystem::path>> RemoveStaleTemporaries(
+    const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> removed;
+  std::error_code error;
+  std::filesystem::directory_iterator entries(folder, error);
+  if (error)
+    return Error{"cannot list " + folder.string() + ": " + error.message()};
+  for (; entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+    const std::filesystem::path& path = entries->path();
+    const std::string name = path.filename().string();
+    if (name.size() <= kTemporarySuffix.size() || !name.ends_with(kTemporarySuffix))
+      continue;
+    // A link or a folder of that name is not one of ours.
+    if (!std::filesystem::is_regular_file(entries->symlink_status(error)))
+      continue;
+    if (::unlink(path.c_str()) != 0)
+      return Error{Describe("cannot remove", path, errno)};
+    removed.push_back(path);
+  }
+  if (error)
+    return Error{"cannot list " + folder.string() + ": " + error.message()};
+  return removed;
 }
 
 Status EnsureDirectory(const std::filesystem::path& path) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/audio/silent_audio_output.h"
+#include "engine/core/files.h"
 #include "engine/core/manual_frame_clock.h"
 #include "engine/core/real_frame_clock.h"
 #include "engine/device/data_directory.h"
@@ -73,6 +74,16 @@ engine::Status AppHost::OpenDataDirectory(const Options& options) {
     log_.AddSink(fileSink_);
   } else {
     log_.Warning("The log is not written to a file: " + fileSink.ErrorMessage());
+  }
+  // Before anything reads or writes there: a write that was cut short
+  // leaves its temporary file behind, and nothing else would remove it.
+  auto stale = engine::RemoveStaleTemporaries(dataDir_);
+  if (stale.Ok()) {
+    for (const std::filesystem::path& path : *stale)
+      log_.Info("Removed " + path.string() + ", left by a write that did not finish");
+  } else {
+    log_.Warning("Temporary files left by unfinished writes are not removed: " +
+                 stale.ErrorMessage());
   }
   return engine::Status::Success();
 }

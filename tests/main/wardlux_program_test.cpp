@@ -180,6 +180,57 @@ TEST_F(WardluxProgramTest, StartUpErrorsExitWithStatusOneAndOneLine) {
   }
 }
 
+TEST_F(WardluxProgramTest, TemporaryFilesOfUnfinishedWritesAreRemovedAtStart) {
+  const std::filesystem::path data = dir / "data";
+  std::filesystem::create_directories(data / "pictures.tmp");
+  const std::string list = R"({"savedGames":[{"Name":"A","IconUrl":"https://x/a.png"}]})";
+  ASSERT_TRUE(engine::WriteFileAtomically(data / "savedGames.json", list).Ok());
+  for (const std::string name : {"savedGames.json.tmp", "preferences.txt.tmp", "notes.txt"}) {
+    ASSERT_TRUE(engine::WriteFileAtomically(data / name, std::string_view("half")).Ok());
+  }
+  std::vector<std::string> arguments = Common();
+  arguments.insert(arguments.end(), {"--headless", "--frames", "2"});
+  ASSERT_EQ(Run(arguments), 0) << Stderr();
+
+  EXPECT_TRUE(engine::NothingAt(data / "savedGames.json.tmp"));
+  EXPECT_TRUE(engine::NothingAt(data / "preferences.txt.tmp"));
+  EXPECT_EQ(*engine::ReadTextFile(data / "savedGames.json"), list);
+  EXPECT_EQ(*engine::ReadTextFile(data / "notes.txt"), "half");
+  EXPECT_TRUE(std::filesystem::is_directory(data / "pictures.tmp"));
+  auto log = engine::ReadTextFile(data / "wardlux.log");
+  ASSERT_TRUE(log.Ok());
+  EXPECT_NE(log->find("Removed " + (data / "savedGames.json.tmp").string() +
+                      ", left by a write that did not finish"),
+            std::string::npos)
+      << *log;
+}
+
+TEST_F(WardluxProgramTest, AFileSizeLimitFailsWritesInsteadOfEndingTheProgram) {
+  // The log outgrows the limit within the first frames; the preferences
+  // saved at the exit stay below it.
+  constexpr std::uint64_t kLimit = 100;
+  std::vector<std::string> arguments = Common();
+  arguments.insert(arguments.end(), {"--headless", "--frames", "30"});
+  EXPECT_EQ(Wait(Spawn(arguments, {}, ChildStart{.fileSizeLimit = kLimit})), 0);
+  // The log was written up to the limit, and on past it with errors.
+  EXPECT_EQ(std::filesystem::file_size(dir / "data" / "wardlux.log"), kLimit);
+  EXPECT_TRUE(engine::FileExists(dir / "data" / "preferences.txt"));
+}
+
+TEST_F(WardluxProgramTest, AStopSignalWaitingAtStartStopsTheRunCleanly) {
+  std::vector<std::string> arguments = Common();
+  arguments.insert(arguments.end(), {"--headless", "--frames", "600"});
+  // The signal is there before main() is: the parent blocked it.
+  Child child =
+      Spawn(arguments, {}, ChildStart{.fileSizeLimit = std::nullopt, .stopSignalsBlocked = true});
+  kill(child.pid, SIGTERM);
+  EXPECT_EQ(Wait(child), 0) << Stderr();
+  auto log = engine::ReadTextFile(dir / "data" / "wardlux.log");
+  ASSERT_TRUE(log.Ok());
+  EXPECT_NE(log->find("Stopping on a signal"), std::string::npos) << *log;
+  EXPECT_NE(log->find("Wardlux stopped"), std::string::npos) << *log;
+}
+
 TEST_F(WardluxProgramTest, SigtermStopsCleanlyAndSavesThePreferences) {
   // A real-time headless run with no end of its own.
   Child child = Spawn({"--headless", "--data-dir", (dir / "data").string(), "--settings",

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -105,6 +106,43 @@ TEST_P(FilesReadFault, IsAnErrorNamingTheFileAndNothingIsThrown) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, FilesReadFault, ::testing::ValuesIn(ReadFaults()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Files, StaleTemporariesOfOurOwnNamesAreRemovedAndNothingElse) {
+  TempDir dir;
+  const std::vector<std::string> ours = {"savedGames.json.tmp", "preferences.txt.tmp",
+                                         "SavedRobloxTemplate.png.tmp", "a b.png.tmp"};
+  const std::vector<std::string> others = {
+      "savedGames.json", "notes.txt", "a.tmp.old", ".tmp", "tmp", "savedGames.json.TMP"};
+  for (const std::string& name : others)
+    ASSERT_TRUE(engine::WriteFileAtomically(dir / name, std::string_view("keep")).Ok());
+  for (const std::string& name : ours)
+    ASSERT_TRUE(engine::WriteFileAtomically(dir / name, std::string_view("half")).Ok());
+  // Not files of ours either: a folder, a link and what is inside a folder.
+  std::filesystem::create_directories(dir / "folder.tmp");
+  ASSERT_TRUE(
+      engine::WriteFileAtomically(dir / "folder.tmp" / "inside.tmp", std::string_view("keep"))
+          .Ok());
+  std::filesystem::create_symlink(dir / "notes.txt", dir / "link.tmp");
+
+  auto removed = engine::RemoveStaleTemporaries(dir.Path());
+  ASSERT_TRUE(removed.Ok()) << removed.ErrorMessage();
+  std::vector<std::string> names;
+  for (const std::filesystem::path& path : *removed)
+    names.push_back(path.filename().string());
+  std::sort(names.begin(), names.end());
+  std::vector<std::string> expected = ours;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);
+  for (const std::string& name : ours)
+    EXPECT_TRUE(engine::NothingAt(dir / name)) << name;
+  for (const std::string& name : others)
+    EXPECT_EQ(*engine::ReadTextFile(dir / name), "keep") << name;
+  EXPECT_EQ(*engine::ReadTextFile(dir / "folder.tmp" / "inside.tmp"), "keep");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.tmp"));
+
+  EXPECT_TRUE(engine::RemoveStaleTemporaries(dir.Path())->empty());
+  EXPECT_FALSE(engine::RemoveStaleTemporaries(dir / "none").Ok());
+}
 
 TEST(Files, NothingAtIsTrueOnlyWhenNothingIsThere) {
   TempDir dir;
