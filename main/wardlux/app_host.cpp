@@ -68,7 +68,11 @@ engine::Status AppHost::OpenDataDirectory(const Options& options) {
   stderrSink_ = std::make_shared<engine::StderrLogSink>();
   log_.AddSink(stderrSink_);
   log_.AddSink(capture_);
-  auto fileSink = engine::FileLogSink::Open(dataDir_ / "wardlux.log");
+  // The sink keeps a calendar of its own: it may log after calendar_ has
+  // gone.
+  auto fileSink = engine::FileLogSink::Open(
+      dataDir_ / "wardlux.log",
+      [calendar = engine::SystemCalendar()] { return calendar.UtcTimestampText(); });
   if (fileSink.Ok()) {
     fileSink_ = *fileSink;
     log_.AddSink(fileSink_);

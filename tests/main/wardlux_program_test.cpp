@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -203,6 +205,23 @@ TEST_F(WardluxProgramTest, TemporaryFilesOfUnfinishedWritesAreRemovedAtStart) {
                       ", left by a write that did not finish"),
             std::string::npos)
       << *log;
+}
+
+TEST_F(WardluxProgramTest, EachLineOfTheLogFileStartsWithTheTimeButDumpedLinesDoNot) {
+  std::vector<std::string> arguments = Common();
+  arguments.insert(arguments.end(),
+                   {"--headless", "--script", Script("launch.script", kLaunchScript)});
+  ASSERT_EQ(Run(arguments), 0) << Stderr();
+  auto log = engine::ReadTextFile(dir / "data" / "wardlux.log");
+  ASSERT_TRUE(log.Ok());
+  const std::regex line(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z \[(info|warning|error)\] .*)");
+  std::istringstream lines(*log);
+  int count = 0;
+  for (std::string text; std::getline(lines, text); ++count)
+    EXPECT_TRUE(std::regex_match(text, line)) << text;
+  EXPECT_GT(count, 2);
+  for (const engine::DumpLogLine& dumped : ReadDump("state.json").log)
+    EXPECT_FALSE(dumped.text.starts_with("20")) << dumped.text;
 }
 
 TEST_F(WardluxProgramTest, AFileSizeLimitFailsWritesInsteadOfEndingTheProgram) {
