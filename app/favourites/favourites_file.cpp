@@ -13,24 +13,29 @@ FavouritesFile::FavouritesFile(std::filesystem::path path, engine::Log& log,
     : path_(std::move(path)), log_(&log), calendar_(calendar) {}
 
 FavouritesFile::Contents FavouritesFile::Load() {
-  unreadable_.reset();
-  if (!engine::FileExists(path_))
+  damaged_.reset();
+  cannotRead_.reset();
+  if (engine::NothingAt(path_))
     return {State::kMissing, {}, {}};
   engine::Result<std::string> text = engine::ReadTextFile(path_);
   if (!text.Ok()) {
-    unreadable_ = text.ErrorMessage();
-    return {State::kUnreadable, {}, *unreadable_};
+    cannotRead_ = text.ErrorMessage();
+    return {State::kCannotRead, {}, *cannotRead_};
   }
   engine::Result<SaveData> saved = engine::FromJson<SaveData>(*text);
   if (!saved.Ok()) {
-    unreadable_ = saved.ErrorMessage();
-    return {State::kUnreadable, {}, *unreadable_};
+    damaged_ = saved.ErrorMessage();
+    return {State::kDamaged, {}, *damaged_};
   }
   return {State::kRead, std::move(saved->savedGames), {}};
 }
 
 engine::Status FavouritesFile::Save(const std::vector<FavouriteGame>& favourites) {
-  engine::Status kept = KeepUnreadableAside();
+  if (!MaySave()) {
+    return engine::Error{"the favourites file " + path_.string() + " could not be read (" +
+                         *cannotRead_ + ") and is not replaced in this run"};
+  }
+  engine::Status kept = KeepDamagedAside();
   if (!kept.Ok())
     return kept;
   SaveData data;
@@ -38,11 +43,11 @@ engine::Status FavouritesFile::Save(const std::vector<FavouriteGame>& favourites
   return engine::WriteFileAtomically(path_, engine::ToJson(data));
 }
 
-engine::Status FavouritesFile::KeepUnreadableAside() {
+engine::Status FavouritesFile::KeepDamagedAside() {
   // A file that has gone since it was read has nothing left to keep.
-  if (unreadable_ && !engine::FileExists(path_))
-    unreadable_.reset();
-  if (!unreadable_)
+  if (damaged_ && !engine::FileExists(path_))
+    damaged_.reset();
+  if (!damaged_)
     return engine::Status::Success();
   // The date tells kept files apart and says when each was found; a taken
   // name gets ".1", ".2"... added.
@@ -56,9 +61,9 @@ engine::Status FavouritesFile::KeepUnreadableAside() {
         "aside: " +
         kept.ErrorMessage()};
   }
-  log_->Error("The favourites file " + path_.string() + " could not be read (" + *unreadable_ +
+  log_->Error("The favourites file " + path_.string() + " could not be read (" + *damaged_ +
               "); it is kept as " + kept->string() + " and a new one is written");
-  unreadable_.reset();
+  damaged_.reset();
   return engine::Status::Success();
 }
 

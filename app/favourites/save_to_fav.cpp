@@ -48,9 +48,17 @@ engine::Task SaveToFav::LoadSavedItems() {
     case FavouritesFile::State::kMissing:
       GetLog().Warning("JSON file does not exist: " + file.Path().string());
       co_return;
-    case FavouritesFile::State::kUnreadable:
+    case FavouritesFile::State::kDamaged:
       // The list starts empty, but the file is not lost: the next save keeps
       // it aside before writing a new one.
+      co_return;
+    case FavouritesFile::State::kCannotRead:
+      // Said once here rather than at every add and remove, which all work
+      // on the list in memory only.
+      GetLog().Error("The favourites file " + file.Path().string() + " could not be read (" +
+                     contents.reason +
+                     "); it is left as it is, and changes to the favourites are not saved in "
+                     "this run");
       co_return;
     case FavouritesFile::State::kRead:
       break;
@@ -60,8 +68,13 @@ engine::Task SaveToFav::LoadSavedItems() {
   StartTask(LoadPage(currentPage));
 }
 
-engine::Status SaveToFav::SaveList() {
-  return File().Save(favItems);
+void SaveToFav::SaveList() {
+  FavouritesFile& file = File();
+  if (!file.MaySave())
+    return;
+  engine::Status saved = file.Save(favItems);
+  if (!saved.Ok())
+    GetLog().Error("The favourites could not be saved: " + saved.ErrorMessage());
 }
 
 void SaveToFav::SaveItemToMyList(const std::string& name, const std::string& iconUrl) {
@@ -73,9 +86,7 @@ void SaveToFav::SaveItemToMyList(const std::string& name, const std::string& ico
   // A failed write must not leave the screen and the list disagreeing: the
   // favourite stays and gets its row, and the next save that succeeds
   // writes it with the rest. An atomic write leaves the old file whole.
-  engine::Status saved = SaveList();
-  if (!saved.Ok())
-    GetLog().Error("The favourites could not be saved: " + saved.ErrorMessage());
+  SaveList();
   BuiltRow built = CreateRow(favItems.front());
   if (!built.row)
     return;
@@ -98,9 +109,7 @@ void SaveToFav::RemoveItem(const std::string& itemName) {
   // A failed write while removing does not undo the removal: the favourite
   // is gone from the screen and from memory, and the file keeps the old
   // list until the next save. The failure is logged so it is not silent.
-  engine::Status saved = SaveList();
-  if (!saved.Ok())
-    GetLog().Error("The favourites could not be saved: " + saved.ErrorMessage());
+  SaveList();
   // The entry's own row, if one was built; a favourite still waiting for
   // its page has none, and nothing else is touched.
   if (row)

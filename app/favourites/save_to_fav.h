@@ -3,12 +3,12 @@
 // screen that lists them. The list lives in "savedGames.json" in the data
 // directory, newest first, and is read once, when the component starts;
 // after that every add and remove rewrites the whole file and puts in or
-// takes out one row. The screen shows the favourites as rows copied from a
-// template (child 0 the picture, child 1 the ID, child 2 the delete button;
-// a tap on the row copies the ID), ten at a time: page 0 once the file has
-// been read, the next page whenever the list is scrolled near its end. A
-// page makes one row, waits for its picture (or its failure), then makes
-// the next.
+// takes out one row. A file that is there but cannot be read at start is
+// left alone: that run's adds and removes stay in memory. The screen shows the favourites as rows
+// copied from a template (child 0 the picture, child 1 the ID, child 2 the delete button; a tap on
+// the row copies the ID), ten at a time: page 0 once the file has been read, the next page whenever
+// the list is scrolled near its end. A page makes one row, waits for its picture (or its failure),
+// then makes the next.
 //
 // The catalog's favourite toggle reaches the store through `instance`:
 //
@@ -96,7 +96,9 @@ class SaveToFav : public engine::ComponentOf<SaveToFav> {
 
   // The file at FilePath(), made on first use.
   FavouritesFile& File();
-  engine::Status SaveList();
+  // Writes favItems to the file, logging a failure; writes nothing after a
+  // start that could not read the file.
+  void SaveList();
   // Copies the template under the content panel as its last child and wires
   // its widgets for `favourite`; none when either is not configured.
   BuiltRow CreateRow(const Game& favourite);

@@ -1,17 +1,18 @@
 #include "engine/core/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace wardlux::engine {
 
 namespace {
+
+constexpr std::string_view kTemporarySuffix = ".tmp";
 
 std::string Describe(const std::string& what, const std::filesystem::path& path, int error) {
   return what + " " + path.string() + ": " + std::strerror(error);
@@ -32,6 +33,38 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
   return true;
 }
 
+// Reads all of `path` into `out` with plain system calls: a stream would
+// throw on a read error (a folder, a failing disk) instead of reporting it.
+template <typename Buffer>
+Status ReadWhole(const std::filesystem::path& path, Buffer& out) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0)
+    return Error{Describe("cannot open", path, errno)};
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+    out.reserve(static_cast<std::size_t>(info.st_size));
+  char chunk[16384];
+  for (;;) {
+    ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got == 0)
+      break;
+    if (got < 0) {
+      if (errno == EINTR)
+        continue;
+      int error = errno;
+      ::close(fd);
+      out.clear();
+      return Error{Describe("cannot read", path, error)};
+    }
+    out.insert(out.end(), chunk, chunk + got);
+  }
+  ::close(fd);
+  return Status::Success();
+}
+
 }  // namespace
 
 bool FileExists(const std::filesystem::path& path) {
@@ -39,30 +72,35 @@ bool FileExists(const std::filesystem::path& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
+bool NothingAt(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found;
+}
+
 Result<std::string> ReadTextFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    return Error{Describe("cannot open", path, errno)};
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad())
-    return Error{Describe("cannot read", path, errno)};
+  std::string text;
+  Status read = ReadWhole(path, text);
+  if (!read.Ok())
+    return read.GetError();
   return text;
 }
 
 Result<std::vector<std::uint8_t>> ReadBinaryFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    return Error{Describe("cannot open", path, errno)};
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-  if (in.bad())
-    return Error{Describe("cannot read", path, errno)};
+  std::vector<std::uint8_t> bytes;
+  Status read = ReadWhole(path, bytes);
+  if (!read.Ok())
+    return read.GetError();
   return bytes;
 }
 
-Status WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+std::filesystem::path TemporaryPathOf(const std::filesystem::path& path) {
   std::filesystem::path temporary = path;
-  temporary += ".tmp";
+  temporary += kTemporarySuffix;
+  return temporary;
+}
+
+Status WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+  std::filesystem::path temporary = TemporaryPathOf(path);
   int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0)
     return Error{Describe("cannot create", temporary, errno)};
@@ -112,6 +150,30 @@ Result<std::filesystem::path> MoveAside(const std::filesystem::path& path,
                  std::strerror(errno)};
   }
   return target;
+}
+
+Result<std::vector<std::filesystem::path>> RemoveStaleTemporaries(
+    const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> removed;
+  std::error_code error;
+  std::filesystem::directory_iterator entries(folder, error);
+  if (error)
+    return Error{"cannot list " + folder.string() + ": " + error.message()};
+  for (; entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+    const std::filesystem::path& path = entries->path();
+    const std::string name = path.filename().string();
+    if (name.size() <= kTemporarySuffix.size() || !name.ends_with(kTemporarySuffix))
+      continue;
+    // A link or a folder of that name is not one of ours.
+    if (!std::filesystem::is_regular_file(entries->symlink_status(error)))
+      continue;
+    if (::unlink(path.c_str()) != 0)
+      return Error{Describe("cannot remove", path, errno)};
+    removed.push_back(path);
+  }
+  if (error)
+    return Error{"cannot list " + folder.string() + ": " + error.message()};
+  return removed;
 }
 
 Status EnsureDirectory(const std::filesystem::path& path) {

@@ -16,8 +16,17 @@
 namespace wardlux::engine {
 
 bool FileExists(const std::filesystem::path& path);
+// True only when nothing at all is at `path`: not a file, not a folder, and
+// not something whose presence cannot be checked. Tells a first launch from
+// a file that is there but cannot be read.
+bool NothingAt(const std::filesystem::path& path);
+// Reads never throw: a path that cannot be opened or read (a folder, an I/O
+// error, a permission, too many open files) is an Error naming the path.
 Result<std::string> ReadTextFile(const std::filesystem::path& path);
 Result<std::vector<std::uint8_t>> ReadBinaryFile(const std::filesystem::path& path);
+
+// The temporary file a write of `path` goes through: `path` + ".tmp".
+std::filesystem::path TemporaryPathOf(const std::filesystem::path& path);
 
 Status WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 Status WriteFileAtomically(const std::filesystem::path& path, std::string_view text);
@@ -25,6 +34,13 @@ Status WriteFileAtomically(const std::filesystem::path& path, std::string_view t
 // Renames `path` to `path` + "." + `suffix` (adding ".1", ".2"... when that
 // name is taken) and returns the new path.
 Result<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string_view suffix);
+
+// Removes the temporary files that writes cut short (by a kill, a power
+// cut) left directly in `folder`: regular files named as TemporaryPathOf
+// names them, nothing else, and nothing in subfolders. Returns the paths
+// removed; an error when the folder cannot be listed or a file removed.
+Result<std::vector<std::filesystem::path>> RemoveStaleTemporaries(
+    const std::filesystem::path& folder);
 
 // Creates `path` and its parents when missing.
 Status EnsureDirectory(const std::filesystem::path& path);

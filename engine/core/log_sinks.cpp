@@ -3,19 +3,22 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/core/log_line.h"
+
 namespace wardlux::engine {
 
 void StderrLogSink::Write(LogLevel level, std::string_view text) {
-  std::string line = "[" + std::string(LogLevelName(level)) + "] " + std::string(text) + "\n";
+  std::string line = FormatLogLine({}, level, text);
   std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
-Result<std::shared_ptr<FileLogSink>> FileLogSink::Open(const std::filesystem::path& path) {
+Result<std::shared_ptr<FileLogSink>> FileLogSink::Open(const std::filesystem::path& path,
+                                                       LineStamp stamp) {
   std::FILE* file = std::fopen(path.c_str(), "ae");
   if (!file) {
     return Error{"cannot open the log file " + path.string() + ": " + std::strerror(errno)};
   }
-  return std::shared_ptr<FileLogSink>(new FileLogSink(file));
+  return std::shared_ptr<FileLogSink>(new FileLogSink(file, std::move(stamp)));
 }
 
 FileLogSink::~FileLogSink() {
@@ -23,7 +26,7 @@ FileLogSink::~FileLogSink() {
 }
 
 void FileLogSink::Write(LogLevel level, std::string_view text) {
-  std::string line = "[" + std::string(LogLevelName(level)) + "] " + std::string(text) + "\n";
+  std::string line = FormatLogLine(stamp_ ? stamp_() : std::string(), level, text);
   std::fwrite(line.data(), 1, line.size(), file_);
   std::fflush(file_);
 }

@@ -1,13 +1,17 @@
 #pragma once
 // The log's destinations: standard error, a file in the data directory, and
-// a capture that tests and the automation dump read.
+// a capture that tests and the automation dump read. Standard error and the
+// file get escaped one-line entries (see log_line.h), the file's each after
+// the wall-clock time; the capture keeps every entry as it was written.
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -22,14 +26,19 @@ class StderrLogSink final : public LogSink {
 
 class FileLogSink final : public LogSink {
  public:
+  // The time each line starts with; called on whatever thread logs.
+  using LineStamp = std::function<std::string()>;
+
   // Opens `path` for appending.
-  static Result<std::shared_ptr<FileLogSink>> Open(const std::filesystem::path& path);
+  static Result<std::shared_ptr<FileLogSink>> Open(const std::filesystem::path& path,
+                                                   LineStamp stamp);
   ~FileLogSink() override;
   void Write(LogLevel level, std::string_view text) override;
 
  private:
-  explicit FileLogSink(std::FILE* file) : file_(file) {}
+  FileLogSink(std::FILE* file, LineStamp stamp) : file_(file), stamp_(std::move(stamp)) {}
   std::FILE* file_;
+  LineStamp stamp_;
 };
 
 struct LogEntry {

@@ -149,29 +149,37 @@ Result<std::map<std::string, PreferenceStore::Value, std::less<>>> PreferenceSto
 void PreferenceStore::Load() {
   values_.clear();
   dirty_ = false;
-  if (path_.empty() || !FileExists(path_))
+  cannotRead_.reset();
+  if (path_.empty() || NothingAt(path_))
     return;
   Result<std::string> text = ReadTextFile(path_);
-  std::string problem;
   if (!text.Ok()) {
-    problem = text.ErrorMessage();
-  } else {
-    auto parsed = Parse(*text);
-    if (parsed.Ok()) {
-      values_ = std::move(*parsed);
-      return;
+    // Not damaged, only out of reach for now: a later run may read it, so
+    // it is neither moved nor overwritten.
+    cannotRead_ = text.ErrorMessage();
+    if (log_) {
+      log_->Error("The preferences file " + path_.string() + " could not be read (" + *cannotRead_ +
+                  "); it is left as it is, and changes to the preferences are not saved in "
+                  "this run");
     }
-    problem = parsed.ErrorMessage();
+    return;
   }
-  // Keep the unreadable file for whoever wants to look at it; a later save
+  auto parsed = Parse(*text);
+  if (parsed.Ok()) {
+    values_ = std::move(*parsed);
+    return;
+  }
+  // Keep the damaged file for whoever wants to look at it; a later save
   // must not overwrite it.
   auto moved = MoveAside(path_, "unreadable");
   if (log_) {
     if (moved.Ok()) {
-      log_->Error("The preferences file " + path_.string() + " could not be read (" + problem +
-                  "); it was kept as " + moved->string() + " and the preferences start empty");
+      log_->Error("The preferences file " + path_.string() + " could not be read (" +
+                  parsed.ErrorMessage() + "); it was kept as " + moved->string() +
+                  " and the preferences start empty");
     } else {
-      log_->Error("The preferences file " + path_.string() + " could not be read (" + problem +
+      log_->Error("The preferences file " + path_.string() + " could not be read (" +
+                  parsed.ErrorMessage() +
                   ") and could not be moved aside: " + moved.ErrorMessage());
     }
   }
@@ -181,6 +189,11 @@ Status PreferenceStore::Save() {
   if (path_.empty()) {
     dirty_ = false;
     return Status::Success();
+  }
+  // Load() has said so once; saying it at every save would flood the log.
+  if (cannotRead_) {
+    return Error{"the preferences file " + path_.string() + " could not be read (" + *cannotRead_ +
+                 ") and is not replaced in this run"};
   }
   Status written = WriteFileAtomically(path_, Serialize(values_));
   if (written.Ok()) {

@@ -2,11 +2,15 @@
 // The key-value preference store: string keys with int, float or string
 // values that survive restarts. It lives in one file in the data directory,
 // loaded at start and written atomically on Save() and at a clean exit.
-// A file that cannot be read is moved aside (and the error logged) rather
-// than overwritten by the next save.
+// A damaged file is moved aside (and the error logged) rather than
+// overwritten by the next save. A file that is there but cannot be read (an
+// I/O error, a folder in its place) is left where it is: the error is
+// logged once, the store starts empty and works in memory, and no save of
+// this run replaces the file.
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -26,9 +30,11 @@ class PreferenceStore {
   // A store kept in `path`. Call Load() to read it.
   PreferenceStore(std::filesystem::path path, Log* log) : path_(std::move(path)), log_(log) {}
 
-  // Reads the file. A missing file is an empty store; an unreadable one is
-  // moved aside and the store starts empty.
+  // Reads the file. A missing file is an empty store; a damaged one is
+  // moved aside and the store starts empty, as it does when the file
+  // cannot be read.
   void Load();
+  // Fails, writing nothing, after a Load() that could not read the file.
   Status Save();
 
   bool HasKey(std::string_view key) const;
@@ -55,6 +61,8 @@ class PreferenceStore {
   Log* log_ = nullptr;
   std::map<std::string, Value, std::less<>> values_;
   bool dirty_ = false;
+  // Why the file could not be read at the last Load().
+  std::optional<std::string> cannotRead_;
 };
 
 }  // namespace wardlux::engine

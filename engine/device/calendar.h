@@ -21,11 +21,16 @@ class Calendar {
 
 // The text of a moment given as whole seconds since 1970-01-01 00:00:00 UTC.
 std::string FormatUtcDateTime(std::int64_t secondsSinceEpoch);
+// A moment in milliseconds since then as a log line's time, ISO 8601 in
+// UTC: "2026-12-29T23:10:05.042Z".
+std::string FormatUtcTimestamp(std::int64_t millisecondsSinceEpoch);
 
 // Reads the system's real-time clock.
 class SystemCalendar final : public Calendar {
  public:
   std::string UtcDateTimeText() const override;
+  // The current moment as FormatUtcTimestamp writes it.
+  std::string UtcTimestampText() const;
 };
 
 // Always answers the text it was given.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/audio/silent_audio_output.h"
+#include "engine/core/files.h"
 #include "engine/core/manual_frame_clock.h"
 #include "engine/core/real_frame_clock.h"
 #include "engine/device/data_directory.h"
@@ -67,12 +68,26 @@ engine::Status AppHost::OpenDataDirectory(const Options& options) {
   stderrSink_ = std::make_shared<engine::StderrLogSink>();
   log_.AddSink(stderrSink_);
   log_.AddSink(capture_);
-  auto fileSink = engine::FileLogSink::Open(dataDir_ / "wardlux.log");
+  // The sink keeps a calendar of its own: it may log after calendar_ has
+  // gone.
+  auto fileSink = engine::FileLogSink::Open(
+      dataDir_ / "wardlux.log",
+      [calendar = engine::SystemCalendar()] { return calendar.UtcTimestampText(); });
   if (fileSink.Ok()) {
     fileSink_ = *fileSink;
     log_.AddSink(fileSink_);
   } else {
     log_.Warning("The log is not written to a file: " + fileSink.ErrorMessage());
+  }
+  // Before anything reads or writes there: a write that was cut short
+  // leaves its temporary file behind, and nothing else would remove it.
+  auto stale = engine::RemoveStaleTemporaries(dataDir_);
+  if (stale.Ok()) {
+    for (const std::filesystem::path& path : *stale)
+      log_.Info("Removed " + path.string() + ", left by a write that did not finish");
+  } else {
+    log_.Warning("Temporary files left by unfinished writes are not removed: " +
+                 stale.ErrorMessage());
   }
   return engine::Status::Success();
 }

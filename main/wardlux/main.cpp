@@ -22,17 +22,34 @@ void OnStopSignal(int signal) {
   gStopSignal = signal;
 }
 
-void InstallStopHandlers() {
+void InstallSignalHandling() {
   struct sigaction action = {};
   action.sa_handler = OnStopSignal;
   sigemptyset(&action.sa_mask);
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
+  // A parent may pass the stop signals on blocked (the mask outlives exec);
+  // unblocked, one that is already waiting reaches the handler now instead
+  // of never.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  sigprocmask(SIG_UNBLOCK, &stopSignals, nullptr);
+  // Past a file size limit a write fails with EFBIG, which every writer
+  // handles; the signal would end the process instead.
+  struct sigaction ignore = {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // First of all: a stop asked for while the program starts is a clean
+  // stop, not the default end of the process.
+  InstallSignalHandling();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   auto options = wardlux::program::ParseOptions(arguments);
   if (!options) {
@@ -44,7 +61,6 @@ int main(int argc, char** argv) {
     std::fputs(wardlux::program::UsageText().c_str(), stdout);
     return wardlux::program::kExitOk;
   }
-  InstallStopHandlers();
   const std::filesystem::path assetRoot = options->assetsDir.empty()
                                               ? std::filesystem::path(WARDLUX_DEFAULT_ASSET_ROOT)
                                               : std::filesystem::path(options->assetsDir);

@@ -1,7 +1,9 @@
 #include "tests/main/program_fixture.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,7 +31,7 @@ std::vector<std::string> ProgramFixture::Environment(const std::vector<std::stri
 }
 
 Child ProgramFixture::Spawn(std::vector<std::string> arguments,
-                            const std::vector<std::string>& extraEnv) {
+                            const std::vector<std::string>& extraEnv, const ChildStart& start) {
   arguments.insert(arguments.begin(), WARDLUX_BINARY);
   std::vector<std::string> environment = Environment(extraEnv);
   std::vector<char*> argv;
@@ -46,9 +48,38 @@ Child ProgramFixture::Spawn(std::vector<std::string> arguments,
   const std::string err = (dir / "stderr.txt").string();
   posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  // Signals this process ignores or blocks must not reach the child by
+  // inheritance, unless the test asks for that.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGXFSZ);
+  sigaddset(&defaults, SIGPIPE);
+  sigset_t blocked;
+  sigemptyset(&blocked);
+  if (start.stopSignalsBlocked) {
+    sigaddset(&blocked, SIGINT);
+    sigaddset(&blocked, SIGTERM);
+  }
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setsigmask(&attributes, &blocked);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  // The child inherits the limit; this process writes nothing while it is
+  // lowered.
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  if (start.fileSizeLimit) {
+    rlimit limited = before;
+    limited.rlim_cur = *start.fileSizeLimit;
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
   Child child;
   int spawned =
-      posix_spawn(&child.pid, WARDLUX_BINARY, &actions, nullptr, argv.data(), envp.data());
+      posix_spawn(&child.pid, WARDLUX_BINARY, &actions, &attributes, argv.data(), envp.data());
+  if (start.fileSizeLimit)
+    setrlimit(RLIMIT_FSIZE, &before);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   EXPECT_EQ(spawned, 0) << "cannot start " << WARDLUX_BINARY;
   return child;

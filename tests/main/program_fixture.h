@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <sys/types.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,13 +21,23 @@ struct Child {
   pid_t pid = -1;
 };
 
+// How the child starts, besides its arguments and environment.
+struct ChildStart {
+  // A limit on the size of the files it writes (RLIMIT_FSIZE), in bytes.
+  std::optional<std::uint64_t> fileSizeLimit;
+  // Starts with SIGINT and SIGTERM blocked, as a careless parent may pass
+  // them on.
+  bool stopSignalsBlocked = false;
+};
+
 class ProgramFixture : public ::testing::Test {
  protected:
   // The environment of this process without the display variables, with
   // SDL's dummy audio, plus `extra` ("NAME=value").
   static std::vector<std::string> Environment(const std::vector<std::string>& extra);
 
-  Child Spawn(std::vector<std::string> arguments, const std::vector<std::string>& extraEnv = {});
+  Child Spawn(std::vector<std::string> arguments, const std::vector<std::string>& extraEnv = {},
+              const ChildStart& start = {});
   // The exit status, or 128 + the signal that ended the child.
   static int Wait(Child child);
   int Run(std::vector<std::string> arguments, const std::vector<std::string>& extraEnv = {}) {

@@ -7,6 +7,9 @@
 #include <signal.h>
 
 #include <chrono>
+#include <filesystem>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -107,6 +110,38 @@ TEST_F(WardluxProgramTest, ScriptErrorsExitWithStatusTwoAndNameTheLine) {
   EXPECT_EQ(Run(arguments), 2);
 }
 
+TEST_F(WardluxProgramTest, AScriptThatCannotBeReadExitsWithStatusTwoAndOneLine) {
+  std::filesystem::create_directory(dir / "folder.script");
+  std::filesystem::create_symlink("/proc/self/mem", dir / "failing.script");
+  for (const std::string name : {"folder.script", "failing.script"}) {
+    SCOPED_TRACE(name);
+    std::vector<std::string> arguments = Common();
+    arguments.insert(arguments.end(), {"--headless", "--script", (dir / name).string()});
+    EXPECT_EQ(Run(arguments), 2);
+    const std::string message = Stderr();
+    EXPECT_TRUE(message.starts_with("script " + (dir / name).string() + ": cannot read "))
+        << message;
+    EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
+  }
+}
+
+TEST_F(WardluxProgramTest, PreferencesThatCannotBeReadAreLeftAloneAndTheAppRuns) {
+  std::filesystem::create_directories(dir / "data" / "preferences.txt");
+  std::vector<std::string> arguments = Common();
+  arguments.insert(arguments.end(),
+                   {"--headless", "--script", Script("launch.script", kLaunchScript)});
+  ASSERT_EQ(Run(arguments), 0) << Stderr();
+  const std::string message = Stderr();
+  const std::string line = "[error] The preferences file " +
+                           (dir / "data" / "preferences.txt").string() + " could not be read (";
+  ASSERT_NE(message.find(line), std::string::npos) << message;
+  EXPECT_EQ(message.find(line), message.rfind(line)) << message;
+  EXPECT_NE(message.find("changes to the preferences are not saved in this run"), std::string::npos)
+      << message;
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "data" / "preferences.txt"));
+  EXPECT_EQ(ReadDump("state.json").scenes, std::vector<std::string>{scenes::kMainSceneName});
+}
+
 TEST_F(WardluxProgramTest, ABadCommandLineShowsTheUsage) {
   EXPECT_EQ(Run({"--frames", "soon"}), 2);
   EXPECT_NE(Stderr().find("usage: wardlux"), std::string::npos);
@@ -121,10 +156,17 @@ TEST_F(WardluxProgramTest, StartUpErrorsExitWithStatusOneAndOneLine) {
       engine::WriteFileAtomically(dir / "broken.json", std::string_view("{\"hostMappings\": 3"))
           .Ok());
   ASSERT_TRUE(engine::WriteFileAtomically(dir / "file", std::string_view("not a folder")).Ok());
+  std::filesystem::create_directory(dir / "folder.json");
+  // Reads of it fail with an I/O error.
+  std::filesystem::create_symlink("/proc/self/mem", dir / "failing.json");
   const std::vector<std::vector<std::string>> cases = {
       {"--device", (dir / "phone.json").string()},
       {"--device", (dir / "no-such-phone.json").string()},
+      {"--device", (dir / "folder.json").string()},
+      {"--device", (dir / "failing.json").string()},
       {"--settings", (dir / "broken.json").string()},
+      {"--settings", (dir / "folder.json").string()},
+      {"--settings", (dir / "failing.json").string()},
       {"--data-dir", (dir / "file" / "data").string()},
   };
   for (const auto& extra : cases) {
@@ -138,6 +180,74 @@ TEST_F(WardluxProgramTest, StartUpErrorsExitWithStatusOneAndOneLine) {
     EXPECT_EQ(message.rfind("wardlux: ", 0), 0u) << message;
     EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
   }
+}
+
+TEST_F(WardluxProgramTest, TemporaryFilesOfUnfinishedWritesAreRemovedAtStart) {
+  const std::filesystem::path data = dir / "data";
+  std::filesystem::create_directories(data / "pictures.tmp");
+  const std::string list = R"({"savedGames":[{"Name":"A","IconUrl":"https://x/a.png"}]})";
+  ASSERT_TRUE(engine::WriteFileAtomically(data / "savedGames.json", list).Ok());
+  for (const std::string name : {"savedGames.json.tmp", "preferences.txt.tmp", "notes.txt"}) {
+    ASSERT_TRUE(engine::WriteFileAtomically(data / name, std::string_view("half")).Ok());
+  }
+  std::vector<std::string> arguments = Common();
+  arguments.insert(arguments.end(), {"--headless", "--frames", "2"});
+  ASSERT_EQ(Run(arguments), 0) << Stderr();
+
+  EXPECT_TRUE(engine::NothingAt(data / "savedGames.json.tmp"));
+  EXPECT_TRUE(engine::NothingAt(data / "preferences.txt.tmp"));
+  EXPECT_EQ(*engine::ReadTextFile(data / "savedGames.json"), list);
+  EXPECT_EQ(*engine::ReadTextFile(data / "notes.txt"), "half");
+  EXPECT_TRUE(std::filesystem::is_directory(data / "pictures.tmp"));
+  auto log = engine::ReadTextFile(data / "wardlux.log");
+  ASSERT_TRUE(log.Ok());
+  EXPECT_NE(log->find("Removed " + (data / "savedGames.json.tmp").string() +
+                      ", left by a write that did not finish"),
+            std::string::npos)
+      << *log;
+}
+
+TEST_F(WardluxProgramTest, EachLineOfTheLogFileStartsWithTheTimeButDumpedLinesDoNot) {
+  std::vector<std::string> arguments = Common();
+  arguments.insert(arguments.end(),
+                   {"--headless", "--script", Script("launch.script", kLaunchScript)});
+  ASSERT_EQ(Run(arguments), 0) << Stderr();
+  auto log = engine::ReadTextFile(dir / "data" / "wardlux.log");
+  ASSERT_TRUE(log.Ok());
+  const std::regex line(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z \[(info|warning|error)\] .*)");
+  std::istringstream lines(*log);
+  int count = 0;
+  for (std::string text; std::getline(lines, text); ++count)
+    EXPECT_TRUE(std::regex_match(text, line)) << text;
+  EXPECT_GT(count, 2);
+  for (const engine::DumpLogLine& dumped : ReadDump("state.json").log)
+    EXPECT_FALSE(dumped.text.starts_with("20")) << dumped.text;
+}
+
+TEST_F(WardluxProgramTest, AFileSizeLimitFailsWritesInsteadOfEndingTheProgram) {
+  // The log outgrows the limit within the first frames; the preferences
+  // saved at the exit stay below it.
+  constexpr std::uint64_t kLimit = 100;
+  std::vector<std::string> arguments = Common();
+  arguments.insert(arguments.end(), {"--headless", "--frames", "30"});
+  EXPECT_EQ(Wait(Spawn(arguments, {}, ChildStart{.fileSizeLimit = kLimit})), 0);
+  // The log was written up to the limit, and on past it with errors.
+  EXPECT_EQ(std::filesystem::file_size(dir / "data" / "wardlux.log"), kLimit);
+  EXPECT_TRUE(engine::FileExists(dir / "data" / "preferences.txt"));
+}
+
+TEST_F(WardluxProgramTest, AStopSignalWaitingAtStartStopsTheRunCleanly) {
+  std::vector<std::string> arguments = Common();
+  arguments.insert(arguments.end(), {"--headless", "--frames", "600"});
+  // The signal is there before main() is: the parent blocked it.
+  Child child =
+      Spawn(arguments, {}, ChildStart{.fileSizeLimit = std::nullopt, .stopSignalsBlocked = true});
+  kill(child.pid, SIGTERM);
+  EXPECT_EQ(Wait(child), 0) << Stderr();
+  auto log = engine::ReadTextFile(dir / "data" / "wardlux.log");
+  ASSERT_TRUE(log.Ok());
+  EXPECT_NE(log->find("Stopping on a signal"), std::string::npos) << *log;
+  EXPECT_NE(log->find("Wardlux stopped"), std::string::npos) << *log;
 }
 
 TEST_F(WardluxProgramTest, SigtermStopsCleanlyAndSavesThePreferences) {

@@ -1,7 +1,8 @@
 // The favourites file on its own: what reading each kind of content gives,
 // the exact bytes a save writes, a failed write leaving the old file as it
-// was, and an unreadable file kept aside once, under its dated name, with
-// its one error line.
+// was, a damaged file kept aside once, under its dated name, with its one
+// error line, and a file that cannot be read left as it is and never
+// replaced.
 
 #include "app/favourites/favourites_file.h"
 
@@ -19,6 +20,7 @@
 
 #include "engine/core/log_sinks.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/read_faults.h"
 #include "tests/support/temp_dir.h"
 
 namespace wardlux::testing {
@@ -80,7 +82,7 @@ void PrintTo(const LoadCase& c, std::ostream* out) {
 class FavouritesFileLoad : public FavouritesFileTest,
                            public ::testing::WithParamInterface<LoadCase> {};
 
-TEST_P(FavouritesFileLoad, TellsTheListFromAMissingOrUnreadableFile) {
+TEST_P(FavouritesFileLoad, TellsTheListFromAMissingDamagedOrUnreadableFile) {
   const LoadCase& c = GetParam();
   if (c.bytes == kFolder) {
     std::filesystem::create_directory(FilePath());
@@ -91,8 +93,9 @@ TEST_P(FavouritesFileLoad, TellsTheListFromAMissingOrUnreadableFile) {
   app::FavouritesFile::Contents contents = file.Load();
   EXPECT_EQ(contents.state, c.state);
   EXPECT_EQ(contents.favourites, c.favourites);
-  // Only an unreadable file has a reason, and it always has one.
-  EXPECT_EQ(contents.reason.empty(), c.state != State::kUnreadable) << contents.reason;
+  // Only a file that gave no list has a reason, and it always has one.
+  EXPECT_EQ(contents.reason.empty(), c.state == State::kRead || c.state == State::kMissing)
+      << contents.reason;
   // Reading never writes, moves or logs.
   if (c.bytes && c.bytes != kFolder) {
     EXPECT_EQ(Bytes(FilePath()), c.bytes);
@@ -104,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
     Contents, FavouritesFileLoad,
     ::testing::Values(
         LoadCase{"NoFile", nullptr, State::kMissing, {}},
-        LoadCase{"AFolderInItsPlace", kFolder, State::kMissing, {}},
+        LoadCase{"AFolderInItsPlace", kFolder, State::kCannotRead, {}},
         LoadCase{"AnEmptyList", R"({"savedGames":[]})", State::kRead, {}},
         LoadCase{"TwoFavouritesInOrder",
                  R"({"savedGames":[{"Name":"B","IconUrl":"https://x/b.png"},)"
@@ -120,15 +123,14 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"savedGames":[{"Name":"\u00dc \"q\"\t\\","IconUrl":"u"}]})",
                  State::kRead,
                  {{"\xC3\x9C \"q\"\t\\", "u"}}},
-        LoadCase{"Empty", "", State::kUnreadable, {}},
-        LoadCase{"NotJson", "not json at all", State::kUnreadable, {}},
-        LoadCase{
-            "CutShort", R"({"savedGames":[{"Name":"A","IconUrl":"u"})", State::kUnreadable, {}},
-        LoadCase{"ListNotAnArray", R"({"savedGames":5})", State::kUnreadable, {}},
-        LoadCase{"ABareArray", R"([{"Name":"A","IconUrl":"u"}])", State::kUnreadable, {}},
+        LoadCase{"Empty", "", State::kDamaged, {}},
+        LoadCase{"NotJson", "not json at all", State::kDamaged, {}},
+        LoadCase{"CutShort", R"({"savedGames":[{"Name":"A","IconUrl":"u"})", State::kDamaged, {}},
+        LoadCase{"ListNotAnArray", R"({"savedGames":5})", State::kDamaged, {}},
+        LoadCase{"ABareArray", R"([{"Name":"A","IconUrl":"u"}])", State::kDamaged, {}},
         LoadCase{"ANameThatIsANumber",
                  R"({"savedGames":[{"Name":7,"IconUrl":"u"}]})",
-                 State::kUnreadable,
+                 State::kDamaged,
                  {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -246,11 +248,11 @@ TEST_P(FavouritesFileWriteFault, LeavesTheOldFileByteForByte) {
 INSTANTIATE_TEST_SUITE_P(Faults, FavouritesFileWriteFault, ::testing::ValuesIn(kWriteFaults),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FavouritesFileTest, AnUnreadableFileIsKeptAsideOnceBeforeTheFirstSave) {
+TEST_F(FavouritesFileTest, ADamagedFileIsKeptAsideOnceBeforeTheFirstSave) {
   WriteBytes(FilePath(), "not json");
   app::FavouritesFile file = MakeFile();
   app::FavouritesFile::Contents contents = file.Load();
-  ASSERT_EQ(contents.state, State::kUnreadable);
+  ASSERT_EQ(contents.state, State::kDamaged);
 
   ASSERT_TRUE(file.Save({{"A", "u"}}).Ok());
   const std::filesystem::path kept = dir_.Path() / kKeptName;
@@ -302,7 +304,7 @@ TEST_F(FavouritesFileTest, KeptNamesCarryTheCalendarsTextOrAreMadeFree) {
     WriteBytes(FilePath(), "{");
 
     app::FavouritesFile file = MakeFile(c.withCalendar ? &calendar_ : nullptr);
-    ASSERT_EQ(file.Load().state, State::kUnreadable);
+    ASSERT_EQ(file.Load().state, State::kDamaged);
     ASSERT_TRUE(file.Save({}).Ok());
     EXPECT_EQ(Bytes(dir_.Path() / c.keptAs), "{");
     for (const std::string& taken : c.alreadyThere)
@@ -320,7 +322,7 @@ TEST_F(FavouritesFileTest, KeptNamesCarryTheCalendarsTextOrAreMadeFree) {
 TEST_F(FavouritesFileTest, AFileGoneBeforeTheSaveLeavesNothingToKeep) {
   WriteBytes(FilePath(), "not json");
   app::FavouritesFile file = MakeFile();
-  ASSERT_EQ(file.Load().state, State::kUnreadable);
+  ASSERT_EQ(file.Load().state, State::kDamaged);
   std::filesystem::remove(FilePath());
   ASSERT_TRUE(file.Save({{"A", "u"}}).Ok());
   EXPECT_EQ(FolderNames(), (std::vector<std::string>{"savedGames.json"}));
@@ -332,7 +334,7 @@ TEST_F(FavouritesFileTest, WhenTheFileCannotBeKeptAsideNothingReplacesIt) {
   // A name longer than a file name may be makes the move fail.
   calendar_.Set(std::string(300, '9'));
   app::FavouritesFile file = MakeFile();
-  ASSERT_EQ(file.Load().state, State::kUnreadable);
+  ASSERT_EQ(file.Load().state, State::kDamaged);
   engine::Status saved = file.Save({{"A", "u"}});
   ASSERT_FALSE(saved.Ok());
   EXPECT_TRUE(saved.ErrorMessage().starts_with(
@@ -351,6 +353,56 @@ TEST_F(FavouritesFileTest, WhenTheFileCannotBeKeptAsideNothingReplacesIt) {
   EXPECT_EQ(Bytes(dir_.Path() / "savedGames.json.unreadable-20270101-000000"), "not json");
   EXPECT_EQ(Bytes(FilePath()), R"({"savedGames":[{"Name":"A","IconUrl":"u"}]})");
   EXPECT_EQ(capture_->CountAt(engine::LogLevel::kError), 1u);
+}
+
+class FavouritesFileReadFault : public FavouritesFileTest,
+                                public ::testing::WithParamInterface<ReadFault> {};
+
+TEST_P(FavouritesFileReadFault, LeavesTheFileAsItIsAndRefusesToReplaceIt) {
+  const ReadFault& fault = GetParam();
+  fault.place(FilePath());
+  const std::vector<std::string> before = FolderNames();
+  app::FavouritesFile file = MakeFile();
+  app::FavouritesFile::Contents contents;
+  if (fault.around) {
+    fault.around([&] { contents = file.Load(); });
+  } else {
+    contents = file.Load();
+  }
+  EXPECT_EQ(contents.state, State::kCannotRead);
+  EXPECT_TRUE(contents.favourites.empty());
+  EXPECT_TRUE(contents.reason.starts_with("cannot ")) << contents.reason;
+  EXPECT_FALSE(file.MaySave());
+
+  // Whatever holds the old list stays where it is, untouched, through
+  // every save of this run.
+  for (int save = 0; save < 2; ++save) {
+    engine::Status saved = file.Save({{"A", "u"}});
+    ASSERT_FALSE(saved.Ok());
+    EXPECT_EQ(saved.ErrorMessage(), "the favourites file " + FilePath().string() +
+                                        " could not be read (" + contents.reason +
+                                        ") and is not replaced in this run");
+  }
+  EXPECT_EQ(FolderNames(), before);
+  if (std::filesystem::is_regular_file(std::filesystem::symlink_status(FilePath()))) {
+    EXPECT_EQ(Bytes(FilePath()), "{}");
+  }
+  EXPECT_TRUE(capture_->Entries().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FavouritesFileReadFault, ::testing::ValuesIn(ReadFaults()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FavouritesFileTest, ALaterLoadThatReadsTheFileAllowsSavingAgain) {
+  std::filesystem::create_directory(FilePath());
+  app::FavouritesFile file = MakeFile();
+  ASSERT_EQ(file.Load().state, State::kCannotRead);
+  std::filesystem::remove(FilePath());
+  WriteBytes(FilePath(), R"({"savedGames":[]})");
+  ASSERT_EQ(file.Load().state, State::kRead);
+  EXPECT_TRUE(file.MaySave());
+  ASSERT_TRUE(file.Save({{"A", "u"}}).Ok());
+  EXPECT_EQ(Bytes(FilePath()), R"({"savedGames":[{"Name":"A","IconUrl":"u"}]})");
 }
 
 }  // namespace

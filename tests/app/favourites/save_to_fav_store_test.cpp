@@ -1,6 +1,7 @@
 // The favourites store: the exact file it writes, reading it back (extra
 // members, a missing file, a restart), adding with duplicates and removing,
-// and what happens when the file cannot be written or read.
+// and what happens when the file cannot be written, is damaged or cannot
+// be read.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "app/favourites/favourite_row_actions.h"
 #include "tests/app/favourites/favourites_test.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/read_faults.h"
 
 namespace wardlux::testing {
 namespace {
@@ -247,10 +249,10 @@ INSTANTIATE_TEST_SUITE_P(Faults, FavouritesWriteFault, ::testing::ValuesIn(kWrit
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Files that are there but do not map onto the list.
-class FavouritesUnreadableFile : public FavouritesTest,
-                                 public ::testing::WithParamInterface<const char*> {};
+class FavouritesDamagedFile : public FavouritesTest,
+                              public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(FavouritesUnreadableFile, IsKeptAsideUnderADatedNameBeforeTheNextSave) {
+TEST_P(FavouritesDamagedFile, IsKeptAsideUnderADatedNameBeforeTheNextSave) {
   const std::string unreadable = GetParam();
   WriteFileText(unreadable);
   S().Open();
@@ -291,13 +293,53 @@ TEST_P(FavouritesUnreadableFile, IsKeptAsideUnderADatedNameBeforeTheNextSave) {
             2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Contents, FavouritesUnreadableFile,
+INSTANTIATE_TEST_SUITE_P(Contents, FavouritesDamagedFile,
                          ::testing::Values("not json at all", "",
                                            R"({"savedGames":[{"Name":"A","IconUrl":"u"})",
                                            R"({"savedGames":5})", R"([{"Name":"A","IconUrl":"u"}])",
                                            R"({"savedGames":[{"Name":7,"IconUrl":"u"}]})"));
 
-TEST_F(FavouritesStore, WithoutACalendarAnUnreadableFileIsKeptUnderAPlainName) {
+// Files that are there but cannot be read at all.
+class FavouritesReadFault : public FavouritesTest,
+                            public ::testing::WithParamInterface<ReadFault> {};
+
+TEST_P(FavouritesReadFault, LeavesTheFileAloneAndKeepsTheRunsChangesInMemory) {
+  GetParam().place(FilePath());
+  const std::filesystem::file_status before = std::filesystem::symlink_status(FilePath());
+  S().Open();
+  ASSERT_TRUE(S().Settle());
+  EXPECT_TRUE(Store().favItems.empty());
+  EXPECT_TRUE(S().Rows().empty());
+  EXPECT_EQ(S().t.capture->CountAt(engine::LogLevel::kWarning), 0u);
+  ASSERT_EQ(S().t.capture->CountAt(engine::LogLevel::kError), 1u);
+  const std::string prefix = "The favourites file " + FilePath().string() + " could not be read (";
+  const std::string suffix =
+      "); it is left as it is, and changes to the favourites are not saved in this run";
+  EXPECT_EQ(S().t.capture->CountStartingWith(engine::LogLevel::kError, prefix), 1u);
+  EXPECT_TRUE(S().t.capture->Entries().back().text.ends_with(suffix))
+      << S().t.capture->Entries().back().text;
+
+  // Adds and removes work on the screen and in memory, and say nothing more.
+  Store().SaveItemToMyList("A", Shirts()[0].IconUrl);
+  Store().SaveItemToMyList("B", Shirts()[1].IconUrl);
+  ASSERT_TRUE(S().Settle());
+  FavouritesScene::DeleteButtonOf(*S().RowNamed("B"))->OnClick().Invoke();
+  ASSERT_TRUE(S().Settle());
+  EXPECT_EQ(S().ListNames(), (Names{"A"}));
+  EXPECT_EQ(S().RowNames(), (Names{"A"}));
+  EXPECT_EQ(S().t.capture->CountAt(engine::LogLevel::kError), 1u);
+
+  // Only what was there is there, as it was.
+  EXPECT_EQ(std::filesystem::symlink_status(FilePath()).type(), before.type());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataDir_.Path()),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FavouritesReadFault, ::testing::ValuesIn(PlacedReadFaults()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FavouritesStore, WithoutACalendarADamagedFileIsKeptUnderAPlainName) {
   WriteFileText("not json");
   std::ofstream(dataDir_.Path() / "savedGames.json.unreadable", std::ios::binary) << "older";
   S().t.runtime->Services().Withdraw<engine::Calendar>();

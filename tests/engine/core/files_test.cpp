@@ -1,13 +1,19 @@
 // Atomic whole-file writes: a failed write leaves the old file intact and
-// no temporary file behind.
+// no temporary file behind. Whole-file reads report every failure as an
+// error naming the file, never by throwing.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/files.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/read_faults.h"
 #include "tests/support/temp_dir.h"
 
 namespace wardlux::testing {
@@ -68,6 +74,98 @@ TEST(Files, ReadingAMissingFileIsAnErrorNamingIt) {
   auto missing = engine::ReadTextFile(dir / "nothing.json");
   ASSERT_FALSE(missing.Ok());
   EXPECT_NE(missing.ErrorMessage().find("nothing.json"), std::string::npos);
+}
+
+class FilesReadFault : public ::testing::TestWithParam<ReadFault> {};
+
+TEST_P(FilesReadFault, IsAnErrorNamingTheFileAndNothingIsThrown) {
+  const ReadFault& fault = GetParam();
+  TempDir dir;
+  const std::filesystem::path path = dir / "savedGames.json";
+  fault.place(path);
+  EXPECT_FALSE(engine::NothingAt(path));
+  // What each read gave: none when it read the file.
+  std::optional<std::string> textError;
+  std::optional<std::string> bytesError;
+  auto read = [&] {
+    if (auto text = engine::ReadTextFile(path); !text.Ok())
+      textError = text.ErrorMessage();
+    if (auto bytes = engine::ReadBinaryFile(path); !bytes.Ok())
+      bytesError = bytes.ErrorMessage();
+  };
+  if (fault.around) {
+    fault.around(read);
+  } else {
+    read();
+  }
+  ASSERT_TRUE(textError);
+  EXPECT_TRUE(textError->starts_with("cannot ")) << *textError;
+  EXPECT_NE(textError->find(path.string()), std::string::npos) << *textError;
+  EXPECT_EQ(bytesError, textError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FilesReadFault, ::testing::ValuesIn(ReadFaults()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Files, StaleTemporariesOfOurOwnNamesAreRemovedAndNothingElse) {
+  TempDir dir;
+  const std::vector<std::string> ours = {"savedGames.json.tmp", "preferences.txt.tmp",
+                                         "SavedRobloxTemplate.png.tmp", "a b.png.tmp"};
+  const std::vector<std::string> others = {
+      "savedGames.json", "notes.txt", "a.tmp.old", ".tmp", "tmp", "savedGames.json.TMP"};
+  for (const std::string& name : others)
+    ASSERT_TRUE(engine::WriteFileAtomically(dir / name, std::string_view("keep")).Ok());
+  for (const std::string& name : ours)
+    ASSERT_TRUE(engine::WriteFileAtomically(dir / name, std::string_view("half")).Ok());
+  // Not files of ours either: a folder, a link and what is inside a folder.
+  std::filesystem::create_directories(dir / "folder.tmp");
+  ASSERT_TRUE(
+      engine::WriteFileAtomically(dir / "folder.tmp" / "inside.tmp", std::string_view("keep"))
+          .Ok());
+  std::filesystem::create_symlink(dir / "notes.txt", dir / "link.tmp");
+
+  auto removed = engine::RemoveStaleTemporaries(dir.Path());
+  ASSERT_TRUE(removed.Ok()) << removed.ErrorMessage();
+  std::vector<std::string> names;
+  for (const std::filesystem::path& path : *removed)
+    names.push_back(path.filename().string());
+  std::sort(names.begin(), names.end());
+  std::vector<std::string> expected = ours;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);
+  for (const std::string& name : ours)
+    EXPECT_TRUE(engine::NothingAt(dir / name)) << name;
+  for (const std::string& name : others)
+    EXPECT_EQ(*engine::ReadTextFile(dir / name), "keep") << name;
+  EXPECT_EQ(*engine::ReadTextFile(dir / "folder.tmp" / "inside.tmp"), "keep");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.tmp"));
+
+  EXPECT_TRUE(engine::RemoveStaleTemporaries(dir.Path())->empty());
+  EXPECT_FALSE(engine::RemoveStaleTemporaries(dir / "none").Ok());
+}
+
+TEST(Files, NothingAtIsTrueOnlyWhenNothingIsThere) {
+  TempDir dir;
+  EXPECT_TRUE(engine::NothingAt(dir / "none"));
+  EXPECT_TRUE(engine::NothingAt(dir / "none" / "deeper"));
+  ASSERT_TRUE(engine::WriteFileAtomically(dir / "file", std::string_view("x")).Ok());
+  EXPECT_FALSE(engine::NothingAt(dir / "file"));
+  EXPECT_TRUE(engine::NothingAt(dir / "file" / "below"));
+  std::filesystem::create_directory(dir / "folder");
+  EXPECT_FALSE(engine::NothingAt(dir / "folder"));
+}
+
+TEST(Files, ReadsGiveTheWholeFileByteForByte) {
+  TempDir dir;
+  std::string big(100000, '\0');
+  for (std::size_t i = 0; i < big.size(); ++i)
+    big[i] = static_cast<char>(i * 7);
+  ASSERT_TRUE(engine::WriteFileAtomically(dir / "big", big).Ok());
+  EXPECT_EQ(*engine::ReadTextFile(dir / "big"), big);
+  EXPECT_EQ(*engine::ReadBinaryFile(dir / "big"),
+            std::vector<std::uint8_t>(big.begin(), big.end()));
+  ASSERT_TRUE(engine::WriteFileAtomically(dir / "empty", std::string_view()).Ok());
+  EXPECT_EQ(*engine::ReadTextFile(dir / "empty"), "");
 }
 
 }  // namespace

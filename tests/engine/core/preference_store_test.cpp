@@ -1,5 +1,6 @@
 // The preference store: typed values with defaults, persistence across a
-// restart, atomic saving, and an unreadable file kept aside.
+// restart, atomic saving, a damaged file kept aside, and a file that cannot
+// be read left as it is.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/log_sinks.h"
 #include "engine/core/preference_store.h"
+#include "tests/support/read_faults.h"
 #include "tests/support/temp_dir.h"
 
 namespace wardlux::testing {
@@ -83,6 +85,49 @@ TEST(PreferenceStore, AnUnreadableFileIsKeptAsideAndNotOverwritten) {
   ASSERT_TRUE(store.Save().Ok());
   EXPECT_EQ(*engine::ReadTextFile(aside), "garbage\x01 not a store");
 }
+
+class PreferenceStoreReadFault : public ::testing::TestWithParam<ReadFault> {};
+
+TEST_P(PreferenceStoreReadFault, LeavesTheFileAndKeepsTheRunsChangesInMemory) {
+  const ReadFault& fault = GetParam();
+  TempDir dir;
+  engine::Log log;
+  auto capture = std::make_shared<engine::CaptureLogSink>();
+  log.AddSink(capture);
+  const std::filesystem::path path = dir / "preferences.txt";
+  fault.place(path);
+  const std::filesystem::file_status before = std::filesystem::symlink_status(path);
+
+  engine::PreferenceStore store(path, &log);
+  if (fault.around) {
+    fault.around([&] { store.Load(); });
+  } else {
+    store.Load();
+  }
+  EXPECT_TRUE(store.Values().empty());
+  ASSERT_EQ(capture->Entries().size(), 1u);
+  const std::string line = capture->Entries()[0].text;
+  EXPECT_EQ(capture->Entries()[0].level, engine::LogLevel::kError);
+  EXPECT_TRUE(line.starts_with("The preferences file " + path.string() + " could not be read ("))
+      << line;
+  EXPECT_TRUE(line.ends_with(
+      "); it is left as it is, and changes to the preferences are not saved in this run"))
+      << line;
+
+  store.SetInt("MusicEnabled", 0);
+  EXPECT_EQ(store.GetInt("MusicEnabled", 1), 0);
+  EXPECT_FALSE(store.Save().Ok());
+  EXPECT_FALSE(store.Save().Ok());
+  EXPECT_TRUE(store.Dirty());
+  EXPECT_EQ(capture->Entries().size(), 1u);
+  EXPECT_EQ(std::filesystem::symlink_status(path).type(), before.type());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, PreferenceStoreReadFault, ::testing::ValuesIn(ReadFaults()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PreferenceStore, ParseRejectsDamagedLines) {
   const char* damaged[] = {

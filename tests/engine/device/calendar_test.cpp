@@ -1,5 +1,6 @@
 // The calendar's date-time text: the format both backends share, the
-// system backend's shape, and the fixed backend tests use.
+// system backend's shape, the fixed backend tests use, and the time a log
+// line carries.
 
 #include "engine/device/calendar.h"
 
@@ -22,6 +23,21 @@ TEST(Calendar, FormatsSecondsSinceTheEpochAsUtcDateAndTime) {
                         Case{951782400, "20000229-000000"}}) {
     EXPECT_EQ(engine::FormatUtcDateTime(c.seconds), c.text) << c.seconds;
   }
+}
+
+TEST(Calendar, FormatsMillisecondsSinceTheEpochAsALogLinesTime) {
+  struct Case {
+    std::int64_t milliseconds;
+    const char* text;
+  };
+  for (const Case& c :
+       {Case{0, "1970-01-01T00:00:00.000Z"}, Case{1798585805042, "2026-12-29T23:10:05.042Z"},
+        Case{1709210096999, "2024-02-29T12:34:56.999Z"}, Case{-1, "1969-12-31T23:59:59.999Z"}}) {
+    EXPECT_EQ(engine::FormatUtcTimestamp(c.milliseconds), c.text) << c.milliseconds;
+  }
+  const std::string now = engine::SystemCalendar().UtcTimestampText();
+  EXPECT_EQ(now.size(), 24u) << now;
+  EXPECT_GE(now, "2024-01-01T00:00:00.000Z");
 }
 
 TEST(Calendar, TheSystemCalendarAnswersInTheSameForm) {
