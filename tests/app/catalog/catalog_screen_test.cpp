@@ -50,7 +50,7 @@ void CatalogScreenTest::SetUp() {
     return;
   t = std::make_unique<TestRuntime>(kSlowFrameStep);
   audio = std::make_unique<engine::SilentAudioOutput>(&t->clock);
-  client = std::make_unique<engine::HttpClient>(ClientSettings());
+  client = std::make_unique<engine::HttpClient>(CatalogClientSettings());
 
   engine::Runtime& runtime = *t->runtime;
   runtime.Services().Provide(profile);

@@ -70,6 +70,8 @@ class CatalogScreenTest : public ContentFolderFixture {
 
   void SetUp() override;
   void TearDown() override;
+  // The settings of the screen's HTTP client; the fixture's by default.
+  virtual engine::HttpClientSettings CatalogClientSettings() const { return ClientSettings(); }
 
   // Content, at request paths ("/feeds/a.json"). A PNG `width` pixels wide
   // and 3 high.

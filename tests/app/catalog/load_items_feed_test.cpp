@@ -236,6 +236,35 @@ TEST_F(FeedTest, BothHostsFailingWarnsOnceAndLeavesTheCategoryEmpty) {
   EXPECT_FALSE(loadingAnimation->ActiveSelf());
 }
 
+class StalledFeedTest : public CatalogScreenTest {
+ protected:
+  engine::HttpClientSettings CatalogClientSettings() const override {
+    engine::HttpClientSettings settings = ClientSettings();
+    settings.stallSeconds = 1;
+    return settings;
+  }
+};
+
+TEST_F(StalledFeedTest, BothHostsStallingEndsInTheWarningInsteadOfWaitingForEver) {
+  WriteFeedWithIcons(kFeedPath, 2);
+  tools::FaultRule stall;
+  stall.path = kFeedPath;
+  stall.action = tools::FaultAction::kStall;
+  stall.sendBytes = 1;
+  SetRules({stall});
+
+  OpenCatalog({.categoryUrls = {PrimaryUrl(kFeedPath)}});
+  ASSERT_TRUE(
+      PumpUntil([&] { return t->capture->Count(engine::LogLevel::kWarning, kBothFailed) == 1; }));
+
+  EXPECT_TRUE(catalog->CategoryItems(0).empty());
+  EXPECT_TRUE(Rows(0).empty());
+  std::vector<tools::LoggedRequest> feeds = RequestsFor(kFeedPath);
+  ASSERT_EQ(feeds.size(), 2u);
+  EXPECT_EQ(feeds[0].host, tools::ServedHost::kPrimary);
+  EXPECT_EQ(feeds[1].host, tools::ServedHost::kFallback);
+}
+
 TEST_F(FeedTest, ALoneFailedCategoryLeavesTheLoadingAnimationShown) {
   SetRules({PrimaryRule("*", tools::FaultAction::kClose), [] {
               tools::FaultRule rule;
