@@ -9,8 +9,6 @@
 
 #include "engine/media/png_decoder.h"
 
-#include "engine/media/picture_reducer.h"
-
 #include <png.h>
 
 #include <array>
@@ -20,6 +18,8 @@
 #include <new>
 #include <string>
 #include <vector>
+
+#include "engine/media/picture_reducer.h"
 
 namespace wardlux::engine {
 namespace {

@@ -8,8 +8,9 @@
 //
 // Connections stay open between requests and are reused for the next
 // request to the same host, so a page of icons costs one TLS handshake.
-// TLS is always verified. Only http and https URLs are fetched, also on
-// redirects.
+// TLS is always verified. Only http and https URLs are fetched; at most five
+// redirects are followed, and from https only to https. A transfer that
+// receives nothing for the settings' stall time fails, time-out or not.
 //
 //   HttpRequestPtr request = client.GetText(url, 3.0);
 //   co_await request;

@@ -31,7 +31,9 @@ struct HttpClientSettings {
   std::uint64_t maxBodyBytes = kDefaultMaxBodyBytes;
   // A transfer that receives nothing for this many seconds fails as a
   // connection error, also when the request has no time-out of its own.
-  // Zero or less: a transfer may wait for ever.
+  // The speed is read as whole bytes a second over the last few seconds, so
+  // a trickle of a byte a second may count as nothing too. Zero or less: a
+  // transfer may wait for ever.
   int stallSeconds = kDefaultStallSeconds;
   // A picture with more pixels than this fails to decode.
   std::uint64_t maxPicturePixels = PictureLimits::kDefaultMaxPixels;

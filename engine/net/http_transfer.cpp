@@ -275,8 +275,8 @@ TransferOutcome HttpTransfer::Outcome(CURLcode code) const {
              std::string_view(errorBuffer_).starts_with("Operation too slow")) {
     // Curl words a stall as a speed; the log should say what happened.
     outcome.failure = HttpFailure::kConnectionError;
-    outcome.errorText =
-        "the transfer stalled: nothing received for " + std::to_string(stallSeconds_) + " s";
+    outcome.errorText = "the transfer stalled: next to nothing received for " +
+                        std::to_string(stallSeconds_) + " s";
   } else if (code != CURLE_OK) {
     outcome.failure = HttpFailure::kConnectionError;
     outcome.errorText =

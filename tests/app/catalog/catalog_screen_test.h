@@ -70,8 +70,6 @@ class CatalogScreenTest : public ContentFolderFixture {
 
   void SetUp() override;
   void TearDown() override;
-  // The settings of the screen's HTTP client; the fixture's by default.
-  virtual engine::HttpClientSettings CatalogClientSettings() const { return ClientSettings(); }
 
   // Content, at request paths ("/feeds/a.json"). A PNG `width` pixels wide
   // and 3 high.
@@ -114,6 +112,11 @@ class CatalogScreenTest : public ContentFolderFixture {
   std::size_t Warnings() const;
 
   const std::vector<FrameRecord>& FrameLog() const { return frames_; }
+
+  // The screen's HTTP client gives up on a transfer that receives nothing
+  // for this long; a fixture that stalls downloads sets a short one in its
+  // constructor.
+  int stallSeconds = engine::HttpClientSettings::kDefaultStallSeconds;
 
   std::unique_ptr<TestRuntime> t;
   engine::DeviceProfile profile;

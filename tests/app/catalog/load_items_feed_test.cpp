@@ -238,11 +238,7 @@ TEST_F(FeedTest, BothHostsFailingWarnsOnceAndLeavesTheCategoryEmpty) {
 
 class StalledFeedTest : public CatalogScreenTest {
  protected:
-  engine::HttpClientSettings CatalogClientSettings() const override {
-    engine::HttpClientSettings settings = ClientSettings();
-    settings.stallSeconds = 1;
-    return settings;
-  }
+  StalledFeedTest() { stallSeconds = 1; }
 };
 
 TEST_F(StalledFeedTest, BothHostsStallingEndsInTheWarningInsteadOfWaitingForEver) {

@@ -116,11 +116,7 @@ struct BrokenIconCase {
 class BrokenIconTest : public PageTest, public ::testing::WithParamInterface<BrokenIconCase> {
  protected:
   // A stalled icon gives up after a second rather than the client's minute.
-  engine::HttpClientSettings CatalogClientSettings() const override {
-    engine::HttpClientSettings settings = ClientSettings();
-    settings.stallSeconds = 1;
-    return settings;
-  }
+  BrokenIconTest() { stallSeconds = 1; }
 };
 
 TEST_P(BrokenIconTest, GetsTheDefaultIconAndTheNextRowIsStillBuilt) {

@@ -189,7 +189,7 @@ TEST_F(HttpFailureTest, ATransferThatReceivesNothingForTheStallTimeFailsWithoutA
     ASSERT_TRUE(PollUntilDone(client, *request, 10000));
     EXPECT_GE(std::chrono::steady_clock::now() - sent, std::chrono::seconds(1));
     EXPECT_EQ(request->Failure(), engine::HttpFailure::kConnectionError);
-    EXPECT_EQ(request->ErrorText(), "the transfer stalled: nothing received for 1 s");
+    EXPECT_EQ(request->ErrorText(), "the transfer stalled: next to nothing received for 1 s");
     EXPECT_EQ(request->BodyText(), "");
   }
 }
