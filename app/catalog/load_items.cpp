@@ -10,6 +10,7 @@
 #include "app/services/copy_id.h"
 #include "app/shell/child_widget.h"
 #include "app/shell/list_near_end.h"
+#include "app/shell/shown_picture_size.h"
 #include "engine/core/frame_clock.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -102,12 +103,20 @@ engine::Task LoadItems::LoadPage(int categoryIndex, int page) {
       std::min<std::int64_t>(start + subsetSize, static_cast<std::int64_t>(items->size()));
   engine::HttpClient& client = GetRuntime().Services().Get<engine::HttpClient>();
 
+  // Icons come at the size the template shows them at in this list, so a
+  // feed of huge pictures costs no more than one of small ones.
+  const engine::LayoutRect* panel =
+      categoryContentPanels[static_cast<std::size_t>(categoryIndex)].ContentPanel.Get();
+  const engine::PictureFit iconSize =
+      buttonTemplate && panel ? ShownChildPictureSize(*buttonTemplate, 0, panel->Owner())
+                              : engine::PictureFit{};
+
   // The request is kept until the next icon replaces it, as the screen
   // always has; the row holds the picture itself.
   engine::HttpRequestPtr imageRequest;
   for (std::int64_t i = std::max<std::int64_t>(start, 0); i < endIndex; ++i) {
     Game currentItem = (*items)[static_cast<std::size_t>(i)];
-    imageRequest = client.GetPicture(currentItem.IconUrl);
+    imageRequest = client.GetPicture(currentItem.IconUrl, iconSize);
     co_await imageRequest;
     if (imageRequest->Succeeded()) {
       currentItem.Icon =

@@ -9,6 +9,7 @@
 #include "app/services/copy_id.h"
 #include "app/shell/child_widget.h"
 #include "app/shell/list_near_end.h"
+#include "app/shell/shown_picture_size.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/device/calendar.h"
@@ -175,8 +176,14 @@ engine::Task SaveToFav::LoadPage([[maybe_unused]] std::int32_t page) {
 }
 
 engine::Task SaveToFav::LoadImage(std::string imageUrl, engine::Ref<engine::Image> targetImage) {
+  // At the size the row shows it, so a huge picture costs a row no more
+  // than a small one.
+  const engine::LayoutRect* shownRect =
+      targetImage ? targetImage->Owner().GetComponent<engine::LayoutRect>() : nullptr;
+  const engine::PictureFit shown =
+      shownRect ? ShownPictureSize(*shownRect, shownRect->Owner()) : engine::PictureFit{};
   engine::HttpRequestPtr request =
-      GetRuntime().Services().Get<engine::HttpClient>().GetPicture(imageUrl);
+      GetRuntime().Services().Get<engine::HttpClient>().GetPicture(imageUrl, shown);
   co_await request;
   if (request->Succeeded()) {
     // The row may have been deleted while its picture was on the way; the

@@ -5,7 +5,9 @@
 #include <benchmark/benchmark.h>
 #include <turbojpeg.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -130,6 +132,31 @@ void BM_DecodeJpeg150(benchmark::State& state) {
   state.counters["file_bytes"] = static_cast<double>(bytes.size());
 }
 BENCHMARK(BM_DecodeJpeg150)->Unit(benchmark::kMicrosecond);
+
+// A 4096 x 4096 icon in bands of colour, as a server may send for a row
+// that shows 150 x 150 pixels: decoded whole, and reduced for the row.
+void BM_DecodePng4096(benchmark::State& state) {
+  const bool forRow = state.range(0) != 0;
+  engine::TexturePtr picture = engine::Texture::Create(4096, 4096).Value();
+  std::span<engine::Color32> pixels = picture->MutablePixels();
+  for (int y = 0; y < 4096; ++y) {
+    const auto shade = static_cast<std::uint8_t>(y / 16);
+    std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * 4096, 4096,
+                engine::Color32{200, shade, 220, 255});
+  }
+  std::vector<std::uint8_t> png =
+      bench::EncodePngWithLibpng(*picture, 6, bench::LibpngFilters::kDefault);
+  const engine::PictureFit fit = forRow ? engine::PictureFit{150, 150} : engine::PictureFit{};
+  int width = 0;
+  for (auto _ : state) {
+    engine::Result<engine::TexturePtr> texture = engine::DecodePicture(png, {}, fit);
+    width = texture ? (*texture)->Width() : 0;
+    benchmark::DoNotOptimize(texture);
+  }
+  state.counters["file_bytes"] = static_cast<double>(png.size());
+  state.counters["width"] = width;
+}
+BENCHMARK(BM_DecodePng4096)->ArgName("for_row")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wardlux::bench

@@ -3,13 +3,19 @@
 // the drawing) while the list is being scrolled, once every row is built.
 // The screen is the default phone's, 1080 x 2400; frames are drawn at full
 // size and at the render scale of a window that shows the phone at 45 %.
+// Apart from the frame times, the peak memory of building and scrolling the
+// whole list when every icon the server sends is 4096 x 4096.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/catalog/load_items.h"
@@ -37,9 +43,21 @@ namespace {
 constexpr int kEntries = 1000;
 const char* kListPath = "Canvas/SafeArea/GameApp/Screens/Catalog/List0";
 
-void WriteContent(testing::BenchContentServer& content) {
-  auto icon = engine::Texture::Create(96, 96, engine::Color32{200, 120, 220, 255}).Value();
-  std::vector<std::uint8_t> png = engine::EncodePng(*icon).Value();
+// A picture of `side` x `side` pixels in bands of colour, which compresses
+// as well as a server's flat icons do.
+engine::TexturePtr IconPicture(int side) {
+  auto icon = engine::Texture::Create(side, side, engine::Color32{200, 120, 220, 255}).Value();
+  std::span<engine::Color32> pixels = icon->MutablePixels();
+  for (int y = 0; y < side; ++y) {
+    const auto shade = static_cast<std::uint8_t>(y * 255 / side);
+    std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * side, side,
+                engine::Color32{200, shade, 220, 255});
+  }
+  return icon;
+}
+
+void WriteContent(testing::BenchContentServer& content, int iconSide) {
+  std::vector<std::uint8_t> png = engine::EncodePng(*IconPicture(iconSide)).Value();
   content.Write("/icons/a.png", std::string(png.begin(), png.end()));
   std::string feed = "[";
   for (int i = 0; i < kEntries; ++i) {
@@ -53,10 +71,10 @@ void WriteContent(testing::BenchContentServer& content) {
 }
 
 struct App {
-  App() {
+  explicit App(int iconSide = 96) {
     const char* source = std::getenv("WARDLUX_SOURCE_DIR");
     std::filesystem::path root = source ? source : ".";
-    WriteContent(content);
+    WriteContent(content, iconSide);
     content.Start();
 
     runtime = std::make_unique<engine::Runtime>(
@@ -158,6 +176,53 @@ void BM_StepsWhileScrollingThousandRows(benchmark::State& state) {
     app.ScrollFrame();
 }
 BENCHMARK(BM_StepsWhileScrollingThousandRows)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// A figure of this process's resident memory from /proc, in MiB: "VmHWM"
+// (the peak) or "VmRSS" (now); 0 where there is no /proc.
+double ProcessMemoryMib(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':')
+      return std::strtod(line.c_str() + field.size() + 1, nullptr) / 1024.0;
+  }
+  return 0;
+}
+
+// Starts the peak over from what is resident now, so that one benchmark's
+// figure does not include what an earlier one in the program used.
+void ResetPeakMemory() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The whole list of 1,000 rows built from 4096 x 4096 icons (a 64 MiB
+// picture each at full size), then scrolled and drawn end to end so that
+// every row has been on screen. peak_mib is the process's resident peak
+// over the run, server included; before the run it held start_mib.
+void BM_PeakMemoryThousandRowsOfHugeIcons(benchmark::State& state) {
+  for (auto _ : state) {
+    ResetPeakMemory();
+    const double startMib = ProcessMemoryMib("VmRSS");
+    App app(4096);
+    if (app.Rows() < kEntries) {
+      state.SkipWithError("the rows were not all built");
+      return;
+    }
+    app.renderer->SetRenderScale(0.45f);
+    const engine::FrameSize size =
+        app.renderer->TargetSize({static_cast<float>(app.profile.screenWidth),
+                                  static_cast<float>(app.profile.screenHeight)});
+    app.frame->Resize(size.width, size.height);
+    for (int frame = 0; frame < 200; ++frame) {
+      app.ScrollFrame();
+      app.renderer->Draw(*app.runtime, *app.frame);
+    }
+    state.counters["rows"] = static_cast<double>(app.Rows());
+    state.counters["start_mib"] = startMib;
+    state.counters["peak_mib"] = ProcessMemoryMib("VmHWM");
+  }
+}
+BENCHMARK(BM_PeakMemoryThousandRowsOfHugeIcons)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 }  // namespace wardlux::bench

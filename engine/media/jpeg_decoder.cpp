@@ -1,4 +1,7 @@
 // TurboJPEG decoding: the header first, for the size check, then the pixels.
+// A picture for a smaller shown size is decoded at 1/2, 1/4 or 1/8 scale by
+// the decoder itself, which skips most of the work and never holds the
+// whole picture, then reduced the rest of the way.
 
 #include "engine/media/jpeg_decoder.h"
 
@@ -9,6 +12,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/media/picture_reducer.h"
 
 namespace wardlux::engine {
 namespace {
@@ -30,13 +35,24 @@ Error JpegError(tjhandle handle) {
   return Error{"JPEG: " + std::string(text)};
 }
 
+// The largest of TurboJPEG's power-of-two reductions that is no more than
+// `factor`, so the decoded picture is still no smaller than the fit wants.
+int DecoderDivisor(int factor) {
+  for (int divisor : {8, 4, 2}) {
+    if (divisor <= factor)
+      return divisor;
+  }
+  return 1;
+}
+
 }  // namespace
 
 bool HasJpegSignature(std::span<const std::uint8_t> bytes) {
   return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
 }
 
-Result<TexturePtr> DecodeJpeg(std::span<const std::uint8_t> bytes, const PictureLimits& limits) {
+Result<TexturePtr> DecodeJpeg(std::span<const std::uint8_t> bytes, const PictureLimits& limits,
+                              const PictureFit& fit) {
   if (!HasJpegSignature(bytes)) {
     return Error{"JPEG: no JPEG signature"};
   }
@@ -69,9 +85,15 @@ Result<TexturePtr> DecodeJpeg(std::span<const std::uint8_t> bytes, const Picture
     return check.GetError();
   }
 
+  const int divisor = DecoderDivisor(
+      ReductionFactor(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height), fit));
+  const tjscalingfactor scale{1, divisor};
+  const int scaledWidth = TJSCALED(width, scale);
+  const int scaledHeight = TJSCALED(height, scale);
+
   std::vector<Color32> pixels;
   try {
-    pixels.resize(static_cast<std::size_t>(width) * height);
+    pixels.resize(static_cast<std::size_t>(scaledWidth) * static_cast<std::size_t>(scaledHeight));
   } catch (const std::bad_alloc&) {
     return Error{"JPEG: out of memory for a " + std::to_string(width) + " x " +
                  std::to_string(height) + " picture"};
@@ -80,10 +102,15 @@ Result<TexturePtr> DecodeJpeg(std::span<const std::uint8_t> bytes, const Picture
   // progressive files built to take minutes over a small picture.
   int flags = TJFLAG_BOTTOMUP | TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS;
   if (tjDecompress2(handle.get(), data, size, reinterpret_cast<unsigned char*>(pixels.data()),
-                    width, 0, height, TJPF_RGBA, flags) != 0) {
+                    scaledWidth, 0, scaledHeight, TJPF_RGBA, flags) != 0) {
     return JpegError(handle.get());
   }
-  return Texture::FromPixels(width, height, std::move(pixels));
+  const int rest = ReductionFactor(static_cast<std::uint64_t>(scaledWidth),
+                                   static_cast<std::uint64_t>(scaledHeight), fit);
+  if (rest > 1) {
+    return PictureReducer::Reduce(pixels, scaledWidth, scaledHeight, rest);
+  }
+  return Texture::FromPixels(scaledWidth, scaledHeight, std::move(pixels));
 }
 
 }  // namespace wardlux::engine

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "engine/core/result.h"
+#include "engine/media/picture_fit.h"
 #include "engine/media/picture_limits.h"
 #include "engine/media/texture.h"
 
@@ -14,6 +15,8 @@ namespace wardlux::engine {
 
 bool HasJpegSignature(std::span<const std::uint8_t> bytes);
 
-Result<TexturePtr> DecodeJpeg(std::span<const std::uint8_t> bytes, const PictureLimits& limits);
+// `fit` shrinks the picture as it is decoded; by default it is kept whole.
+Result<TexturePtr> DecodeJpeg(std::span<const std::uint8_t> bytes, const PictureLimits& limits,
+                              const PictureFit& fit = {});
 
 }  // namespace wardlux::engine

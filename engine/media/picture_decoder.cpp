@@ -9,15 +9,16 @@
 
 namespace wardlux::engine {
 
-Result<TexturePtr> DecodePicture(std::span<const std::uint8_t> bytes, const PictureLimits& limits) {
+Result<TexturePtr> DecodePicture(std::span<const std::uint8_t> bytes, const PictureLimits& limits,
+                                 const PictureFit& fit) {
   if (bytes.empty()) {
     return Error{"picture data is empty"};
   }
   if (HasPngSignature(bytes)) {
-    return DecodePng(bytes, limits);
+    return DecodePng(bytes, limits, fit);
   }
   if (HasJpegSignature(bytes)) {
-    return DecodeJpeg(bytes, limits);
+    return DecodeJpeg(bytes, limits, fit);
   }
   return Error{"unknown picture format: " + std::to_string(bytes.size()) +
                " bytes that are neither PNG nor JPEG"};

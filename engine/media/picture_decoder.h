@@ -7,13 +7,16 @@
 #include <span>
 
 #include "engine/core/result.h"
+#include "engine/media/picture_fit.h"
 #include "engine/media/picture_limits.h"
 #include "engine/media/texture.h"
 
 namespace wardlux::engine {
 
-// PNG or JPEG; anything else is an error that says so.
+// PNG or JPEG; anything else is an error that says so. A picture for a
+// widget passes the size it is shown at as `fit` and comes out reduced to
+// it (see picture_fit.h); the size limit applies to the picture as sent.
 Result<TexturePtr> DecodePicture(std::span<const std::uint8_t> bytes,
-                                 const PictureLimits& limits = {});
+                                 const PictureLimits& limits = {}, const PictureFit& fit = {});
 
 }  // namespace wardlux::engine

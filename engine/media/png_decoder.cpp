@@ -1,6 +1,11 @@
 // libpng reports errors by longjmp. All of libpng's work therefore happens in
 // RunLibpng, whose frame holds nothing with a destructor; the size check and
 // every allocation that C++ owns happen before it, in DecodePng.
+//
+// A picture decoded for a smaller shown size streams through a
+// PictureReducer row by row, so only one row of the full picture is held at
+// a time. An interlaced file delivers its rows in seven passes over the
+// whole picture, so it is decoded whole first and reduced after.
 
 #include "engine/media/png_decoder.h"
 
@@ -13,6 +18,8 @@
 #include <new>
 #include <string>
 #include <vector>
+
+#include "engine/media/picture_reducer.h"
 
 namespace wardlux::engine {
 namespace {
@@ -34,8 +41,11 @@ struct PngReadContext {
   std::size_t offset;
   png_uint_32 width;
   png_uint_32 height;
-  // height pointers into the pixel array, the file's top row first.
+  // height pointers into the pixel array, the file's top row first; none
+  // when the rows stream into `reducer` through `rowBuffer` instead.
   png_bytep* rows;
+  PictureReducer* reducer;
+  png_bytep rowBuffer;
   char message[256];
 };
 
@@ -123,11 +133,48 @@ bool RunLibpng(PngReadContext* context) {
     png_error(png, "rows are not RGBA with 8 bits per channel after conversion");
   }
 
-  png_read_image(png, context->rows);
+  if (context->rows != nullptr) {
+    png_read_image(png, context->rows);
+  } else {
+    for (png_uint_32 row = 0; row < context->height; ++row) {
+      png_read_row(png, context->rowBuffer, nullptr);
+      context->reducer->AddRow(context->rowBuffer);
+    }
+  }
   // Reads through IEND, so a damaged or missing end of file is noticed.
   png_read_end(png, nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
   return true;
+}
+
+Error OutOfMemory(std::uint32_t width, std::uint32_t height) {
+  return Error{"PNG: out of memory for a " + std::to_string(width) + " x " +
+               std::to_string(height) + " picture"};
+}
+
+Result<TexturePtr> DecodeStreamed(std::span<const std::uint8_t> bytes, std::uint32_t width,
+                                  std::uint32_t height, int factor) {
+  PictureReducer reducer(static_cast<int>(width), static_cast<int>(height), factor);
+  std::vector<std::uint8_t> rowBuffer;
+  try {
+    rowBuffer.resize(std::size_t{width} * 4);
+  } catch (const std::bad_alloc&) {
+    return OutOfMemory(width, height);
+  }
+  if (!reducer.Allocate()) {
+    return OutOfMemory(width, height);
+  }
+  PngReadContext context{};
+  context.data = bytes.data();
+  context.size = bytes.size();
+  context.width = width;
+  context.height = height;
+  context.reducer = &reducer;
+  context.rowBuffer = rowBuffer.data();
+  if (!RunLibpng(&context)) {
+    return Error{std::string("PNG: ") + context.message};
+  }
+  return reducer.TakeTexture();
 }
 
 }  // namespace
@@ -137,7 +184,8 @@ bool HasPngSignature(std::span<const std::uint8_t> bytes) {
          std::memcmp(bytes.data(), kSignature.data(), kSignature.size()) == 0;
 }
 
-Result<TexturePtr> DecodePng(std::span<const std::uint8_t> bytes, const PictureLimits& limits) {
+Result<TexturePtr> DecodePng(std::span<const std::uint8_t> bytes, const PictureLimits& limits,
+                             const PictureFit& fit) {
   if (!HasPngSignature(bytes)) {
     return Error{"PNG: no PNG signature"};
   }
@@ -155,6 +203,11 @@ Result<TexturePtr> DecodePng(std::span<const std::uint8_t> bytes, const PictureL
   if (Status size = CheckPictureSize("PNG", width, height, limits); !size) {
     return size.GetError();
   }
+  const int factor = ReductionFactor(width, height, fit);
+  const bool interlaced = header[20] != 0;
+  if (factor > 1 && !interlaced) {
+    return DecodeStreamed(bytes, width, height, factor);
+  }
 
   std::vector<Color32> pixels;
   std::vector<png_bytep> rows;
@@ -162,8 +215,7 @@ Result<TexturePtr> DecodePng(std::span<const std::uint8_t> bytes, const PictureL
     pixels.resize(std::size_t{width} * height);
     rows.resize(height);
   } catch (const std::bad_alloc&) {
-    return Error{"PNG: out of memory for a " + std::to_string(width) + " x " +
-                 std::to_string(height) + " picture"};
+    return OutOfMemory(width, height);
   }
   // The file stores the top row first; textures keep the bottom row first.
   for (std::uint32_t row = 0; row < height; ++row) {
@@ -178,6 +230,10 @@ Result<TexturePtr> DecodePng(std::span<const std::uint8_t> bytes, const PictureL
   context.rows = rows.data();
   if (!RunLibpng(&context)) {
     return Error{std::string("PNG: ") + context.message};
+  }
+  if (factor > 1) {
+    return PictureReducer::Reduce(pixels, static_cast<int>(width), static_cast<int>(height),
+                                  factor);
   }
   return Texture::FromPixels(static_cast<int>(width), static_cast<int>(height), std::move(pixels));
 }

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "engine/core/result.h"
+#include "engine/media/picture_fit.h"
 #include "engine/media/picture_limits.h"
 #include "engine/media/texture.h"
 
@@ -15,6 +16,8 @@ namespace wardlux::engine {
 
 bool HasPngSignature(std::span<const std::uint8_t> bytes);
 
-Result<TexturePtr> DecodePng(std::span<const std::uint8_t> bytes, const PictureLimits& limits);
+// `fit` shrinks the picture as it is decoded; by default it is kept whole.
+Result<TexturePtr> DecodePng(std::span<const std::uint8_t> bytes, const PictureLimits& limits,
+                             const PictureFit& fit = {});
 
 }  // namespace wardlux::engine

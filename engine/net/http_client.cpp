@@ -78,8 +78,8 @@ HttpClient::~HttpClient() {
 }
 
 HttpRequestPtr HttpClient::Get(std::string_view url, HttpResponseKind kind,
-                               std::optional<double> timeoutSeconds) {
-  HttpRequestPtr request(new HttpRequest(std::string(url), kind));
+                               std::optional<double> timeoutSeconds, PictureFit fit) {
+  HttpRequestPtr request(new HttpRequest(std::string(url), kind, fit));
   if (Status valid = CheckRequestUrl(url); !valid) {
     Refuse(*request, valid.ErrorMessage());
     return request;
@@ -150,13 +150,14 @@ void HttpClient::FinishCompletedTransfers() {
     request.status_ = outcome.status;
 
     if (outcome.failure == HttpFailure::kConnectionError ||
-        outcome.failure == HttpFailure::kTooLarge) {
+        outcome.failure == HttpFailure::kTooLarge ||
+        outcome.failure == HttpFailure::kRedirectRefused) {
       std::string().swap(request.body_);
     }
     if (outcome.failure == HttpFailure::kNone && request.kind_ == HttpResponseKind::kPicture) {
       PictureLimits limits;
       limits.maxPixels = settings_.maxPicturePixels;
-      auto texture = DecodePicture(request.BodyBytes(), limits);
+      auto texture = DecodePicture(request.BodyBytes(), limits, request.fit_);
       if (texture) {
         request.texture_ = std::move(texture).Value();
       } else {

@@ -8,8 +8,9 @@
 //
 // Connections stay open between requests and are reused for the next
 // request to the same host, so a page of icons costs one TLS handshake.
-// TLS is always verified. Only http and https URLs are fetched, also on
-// redirects.
+// TLS is always verified. Only http and https URLs are fetched; at most five
+// redirects are followed, and from https only to https. A transfer that
+// receives nothing for the settings' stall time fails, time-out or not.
 //
 //   HttpRequestPtr request = client.GetText(url, 3.0);
 //   co_await request;
@@ -21,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/media/picture_fit.h"
 #include "engine/net/http_client_settings.h"
 #include "engine/net/http_request.h"
 #include "engine/net/http_response_kind.h"
@@ -38,10 +40,12 @@ class HttpClient {
   const HttpClientSettings& Settings() const { return settings_; }
 
   // Sends a GET at once. `timeoutSeconds` bounds the whole transfer, from
-  // connecting to the last body byte; none, zero or less means no limit.
-  // An unusable URL gives a request that fails in the next poll.
+  // connecting to the last body byte; none, zero or less means no limit
+  // (the stall limit of the settings still applies). An unusable URL gives
+  // a request that fails in the next poll. A picture is decoded reduced to
+  // `fit` (see picture_fit.h), by default at its full size.
   HttpRequestPtr Get(std::string_view url, HttpResponseKind kind,
-                     std::optional<double> timeoutSeconds = std::nullopt);
+                     std::optional<double> timeoutSeconds = std::nullopt, PictureFit fit = {});
   HttpRequestPtr GetText(std::string_view url,
                          std::optional<double> timeoutSeconds = std::nullopt) {
     return Get(url, HttpResponseKind::kText, timeoutSeconds);
@@ -49,6 +53,12 @@ class HttpClient {
   HttpRequestPtr GetPicture(std::string_view url,
                             std::optional<double> timeoutSeconds = std::nullopt) {
     return Get(url, HttpResponseKind::kPicture, timeoutSeconds);
+  }
+  // A picture for a widget that shows it at `shown` screen pixels: what the
+  // server sends, however large, is kept under twice that size.
+  HttpRequestPtr GetPicture(std::string_view url, PictureFit shown,
+                            std::optional<double> timeoutSeconds = std::nullopt) {
+    return Get(url, HttpResponseKind::kPicture, timeoutSeconds, shown);
   }
 
   // Moves the transfers on and finishes those that completed. Does nothing,

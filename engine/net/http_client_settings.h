@@ -15,6 +15,9 @@ struct HttpClientSettings {
   // 16 MiB: far above any feed or picture the content server publishes, and
   // small enough that a hostile or broken server cannot exhaust memory.
   static constexpr std::uint64_t kDefaultMaxBodyBytes = 16777216;
+  // A minute: far longer than any pause of a working server or network,
+  // short enough that a hung download does not hold a page for good.
+  static constexpr int kDefaultStallSeconds = 60;
 
   // A PEM file of CA certificates trusted besides the system's store (the
   // loopback server's own CA). Empty: the system store alone.
@@ -26,6 +29,12 @@ struct HttpClientSettings {
   std::vector<std::string> connectTo;
   // A body larger than this fails the request as too large.
   std::uint64_t maxBodyBytes = kDefaultMaxBodyBytes;
+  // A transfer that receives nothing for this many seconds fails as a
+  // connection error, also when the request has no time-out of its own.
+  // The speed is read as whole bytes a second over the last few seconds, so
+  // a trickle of a byte a second may count as nothing too. Zero or less: a
+  // transfer may wait for ever.
+  int stallSeconds = kDefaultStallSeconds;
   // A picture with more pixels than this fails to decode.
   std::uint64_t maxPicturePixels = PictureLimits::kDefaultMaxPixels;
   std::string userAgent = "Wardlux/0.1";

@@ -16,6 +16,8 @@ std::string_view HttpFailureName(HttpFailure failure) {
       return "decode error";
     case HttpFailure::kTooLarge:
       return "too large";
+    case HttpFailure::kRedirectRefused:
+      return "redirect refused";
   }
   return "unknown";
 }

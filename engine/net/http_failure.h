@@ -12,14 +12,26 @@
 //                     the body (an error page) is kept.
 //   kDecodeError      a complete response whose picture did not decode.
 //   kTooLarge         the body went over the client's limit and was dropped.
+//   kRedirectRefused  a redirect was not followed: from https to anything
+//                     but https, to a scheme other than http and https, or
+//                     one more than the client follows. No final response,
+//                     so no body; the status is that of the redirect.
 
 #include <string_view>
 
 namespace wardlux::engine {
 
-enum class HttpFailure { kNone, kConnectionError, kHttpError, kDecodeError, kTooLarge };
+enum class HttpFailure {
+  kNone,
+  kConnectionError,
+  kHttpError,
+  kDecodeError,
+  kTooLarge,
+  kRedirectRefused,
+};
 
-// "none", "connection error", "HTTP error", "decode error", "too large".
+// "none", "connection error", "HTTP error", "decode error", "too large",
+// "redirect refused".
 std::string_view HttpFailureName(HttpFailure failure);
 
 }  // namespace wardlux::engine

@@ -9,8 +9,8 @@
 
 namespace wardlux::engine {
 
-HttpRequest::HttpRequest(std::string url, HttpResponseKind kind)
-    : url_(std::move(url)), kind_(kind) {}
+HttpRequest::HttpRequest(std::string url, HttpResponseKind kind, PictureFit fit)
+    : url_(std::move(url)), kind_(kind), fit_(fit) {}
 
 HttpRequest::~HttpRequest() {
   // The last owner let go while the transfer still runs: the client must

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/media/picture_fit.h"
 #include "engine/media/texture.h"
 #include "engine/net/http_failure.h"
 #include "engine/net/http_response_kind.h"
@@ -70,12 +71,13 @@ class HttpRequest {
  private:
   friend class HttpClient;
 
-  HttpRequest(std::string url, HttpResponseKind kind);
+  HttpRequest(std::string url, HttpResponseKind kind, PictureFit fit);
 
   void Finish(HttpFailure failure, std::string errorText);
 
   std::string url_;
   HttpResponseKind kind_;
+  PictureFit fit_;
   // Set while the request is in flight, so that it can leave its client
   // when it is released or dropped early.
   HttpClient* client_ = nullptr;

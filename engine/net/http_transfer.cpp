@@ -3,9 +3,11 @@
 #include "engine/net/http_transfer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 namespace wardlux::engine {
@@ -17,8 +19,79 @@ constexpr long kMaxRedirects = 5;
 // Status lines are shown in logs; a hostile server may send a long one.
 constexpr std::size_t kMaxStatusLineLength = 200;
 
+// URLs quoted in messages are cut to this length.
+constexpr std::size_t kMaxQuotedUrlLength = 200;
+
 std::string TooLargeText(std::uint64_t limit) {
   return "the body is over the limit of " + std::to_string(limit) + " bytes";
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() &&
+         std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) ==
+                  std::tolower(static_cast<unsigned char>(b));
+         });
+}
+
+bool IsHttps(std::string_view url) {
+  return StartsWithNoCase(url, "https:");
+}
+
+// The statuses curl follows a Location of.
+bool IsFollowedRedirect(int status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// The status of a line "HTTP/1.1 302 Found"; 0 when there is none.
+int StatusOfLine(std::string_view line) {
+  std::size_t space = line.find(' ');
+  if (space == std::string_view::npos || line.size() < space + 4)
+    return 0;
+  int status = 0;
+  for (std::size_t i = space + 1; i < space + 4; ++i) {
+    if (line[i] < '0' || line[i] > '9')
+      return 0;
+    status = status * 10 + (line[i] - '0');
+  }
+  return status;
+}
+
+std::string_view TrimSpace(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+    text.remove_prefix(1);
+  while (!text.empty() &&
+         (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '\t'))
+    text.remove_suffix(1);
+  return text;
+}
+
+// `location` resolved against `base` as curl resolves it, with its scheme;
+// none when curl's URL parser refuses it (curl then fails the transfer
+// itself).
+struct ResolvedUrl {
+  std::string url;
+  std::string scheme;
+};
+std::optional<ResolvedUrl> Resolve(const std::string& base, std::string_view location) {
+  CURLU* handle = curl_url();
+  if (handle == nullptr)
+    return std::nullopt;
+  std::optional<ResolvedUrl> resolved;
+  const std::string target(location);
+  if (curl_url_set(handle, CURLUPART_URL, base.c_str(), 0) == CURLUE_OK &&
+      curl_url_set(handle, CURLUPART_URL, target.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK) {
+    char* url = nullptr;
+    char* scheme = nullptr;
+    if (curl_url_get(handle, CURLUPART_URL, &url, 0) == CURLUE_OK &&
+        curl_url_get(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK) {
+      resolved = ResolvedUrl{url, scheme};
+    }
+    curl_free(url);
+    curl_free(scheme);
+  }
+  curl_url_cleanup(handle);
+  return resolved;
 }
 
 // Every setopt below takes a value curl accepts; a failure means a libcurl
@@ -37,8 +110,13 @@ struct OptionSetter {
 
 }  // namespace
 
-HttpTransfer::HttpTransfer(std::string& body, HttpRequest& request, std::uint64_t maxBodyBytes)
-    : body_(&body), request_(&request), maxBodyBytes_(maxBodyBytes) {}
+HttpTransfer::HttpTransfer(std::string& body, HttpRequest& request, const std::string& url,
+                           const HttpClientSettings& settings)
+    : body_(&body),
+      request_(&request),
+      maxBodyBytes_(settings.maxBodyBytes),
+      stallSeconds_(settings.stallSeconds),
+      currentUrl_(url) {}
 
 HttpTransfer::~HttpTransfer() {
   if (easy_ != nullptr)
@@ -49,7 +127,7 @@ Result<std::unique_ptr<HttpTransfer>> HttpTransfer::Create(const std::string& ur
                                                            std::string& body, HttpRequest& request,
                                                            const Options& options) {
   const HttpClientSettings& settings = *options.settings;
-  std::unique_ptr<HttpTransfer> transfer(new HttpTransfer(body, request, settings.maxBodyBytes));
+  std::unique_ptr<HttpTransfer> transfer(new HttpTransfer(body, request, url, settings));
   transfer->easy_ = curl_easy_init();
   if (transfer->easy_ == nullptr) {
     return Error{"could not start a transfer: curl_easy_init failed"};
@@ -59,7 +137,10 @@ Result<std::unique_ptr<HttpTransfer>> HttpTransfer::Create(const std::string& ur
   set(CURLOPT_PRIVATE, static_cast<void*>(transfer.get()));
   set(CURLOPT_URL, url.c_str());
   set(CURLOPT_PROTOCOLS_STR, "http,https");
-  set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // A feed fetched over https must not be led to plain http, where anyone
+  // on the way could answer it. OnHeader checks every hop as well, so a
+  // plain start that went over to https cannot go back either.
+  set(CURLOPT_REDIR_PROTOCOLS_STR, IsHttps(url) ? "https" : "http,https");
   set(CURLOPT_FOLLOWLOCATION, 1L);
   set(CURLOPT_MAXREDIRS, kMaxRedirects);
   set(CURLOPT_SSL_VERIFYPEER, 1L);
@@ -92,6 +173,13 @@ Result<std::unique_ptr<HttpTransfer>> HttpTransfer::Create(const std::string& ur
     double milliseconds = std::ceil(*options.timeoutSeconds * 1000.0);
     set(CURLOPT_TIMEOUT_MS,
         static_cast<long>(std::min(milliseconds, static_cast<double>(LONG_MAX))));
+  }
+  // Curl averages the speed over the last few seconds, so under a byte a
+  // second for the whole stretch is a transfer that receives nothing. This
+  // holds whether or not the request has a time-out of its own.
+  if (settings.stallSeconds > 0) {
+    set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+    set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(settings.stallSeconds));
   }
   if (set.failed != CURLE_OK) {
     return Error{std::string("could not set up the transfer: ") + curl_easy_strerror(set.failed)};
@@ -139,8 +227,32 @@ size_t HttpTransfer::OnHeader(char* data, size_t size, size_t count, void* self)
       line.remove_suffix(1);
     }
     transfer.statusLine_.assign(line.substr(0, kMaxStatusLineLength));
+  } else if (StartsWithNoCase(line, "location:") &&
+             IsFollowedRedirect(StatusOfLine(transfer.statusLine_))) {
+    // Any count other than `bytes` makes curl abort the transfer before it
+    // follows the redirect.
+    if (!transfer.AcceptRedirect(TrimSpace(line.substr(9))))
+      return 0;
   }
   return bytes;
+}
+
+bool HttpTransfer::AcceptRedirect(std::string_view location) {
+  std::optional<ResolvedUrl> target = Resolve(currentUrl_, location);
+  if (!target)
+    return true;
+  const std::string quoted = target->url.substr(0, kMaxQuotedUrlLength);
+  const bool fromHttps = IsHttps(currentUrl_);
+  if (target->scheme != "http" && target->scheme != "https") {
+    redirectRefusal_ = "refused a redirect to " + target->scheme + ", not http or https: " + quoted;
+    return false;
+  }
+  if (fromHttps && target->scheme != "https") {
+    redirectRefusal_ = "refused a redirect from https to " + target->scheme + ": " + quoted;
+    return false;
+  }
+  currentUrl_ = std::move(target->url);
+  return true;
 }
 
 TransferOutcome HttpTransfer::Outcome(CURLcode code) const {
@@ -152,6 +264,19 @@ TransferOutcome HttpTransfer::Outcome(CURLcode code) const {
   if (tooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
     outcome.failure = HttpFailure::kTooLarge;
     outcome.errorText = TooLargeText(maxBodyBytes_);
+  } else if (!redirectRefusal_.empty()) {
+    outcome.failure = HttpFailure::kRedirectRefused;
+    outcome.errorText = redirectRefusal_;
+  } else if (code == CURLE_TOO_MANY_REDIRECTS) {
+    outcome.failure = HttpFailure::kRedirectRefused;
+    outcome.errorText =
+        "refused a redirect: more than " + std::to_string(kMaxRedirects) + " in a row";
+  } else if (code == CURLE_OPERATION_TIMEDOUT &&
+             std::string_view(errorBuffer_).starts_with("Operation too slow")) {
+    // Curl words a stall as a speed; the log should say what happened.
+    outcome.failure = HttpFailure::kConnectionError;
+    outcome.errorText = "the transfer stalled: next to nothing received for " +
+                        std::to_string(stallSeconds_) + " s";
   } else if (code != CURLE_OK) {
     outcome.failure = HttpFailure::kConnectionError;
     outcome.errorText =

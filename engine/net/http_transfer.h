@@ -1,8 +1,10 @@
 #pragma once
 // One request's transfer on a curl easy handle: the options that make every
 // GET of the client alike (verified TLS, http and https only, a few
-// redirects, the connect-to mappings, the size limit), and the callbacks
-// that collect the status line and the body. Private to engine/net.
+// redirects and none from https to plain http, the connect-to mappings, the
+// size limit, the stall limit), and the callbacks that collect the status
+// line and the body and vet each redirect before curl follows it. Private
+// to engine/net.
 
 #include <curl/curl.h>
 
@@ -51,15 +53,25 @@ class HttpTransfer {
   TransferOutcome Outcome(CURLcode code) const;
 
  private:
-  HttpTransfer(std::string& body, HttpRequest& request, std::uint64_t maxBodyBytes);
+  HttpTransfer(std::string& body, HttpRequest& request, const std::string& url,
+               const HttpClientSettings& settings);
 
   static size_t OnBody(char* data, size_t size, size_t count, void* self);
   static size_t OnHeader(char* data, size_t size, size_t count, void* self);
+  // Whether the redirect of the response being received to `location` may
+  // be followed; when not, says why in redirectRefusal_.
+  bool AcceptRedirect(std::string_view location);
 
   CURL* easy_ = nullptr;
   std::string* body_;
   HttpRequest* request_;
   std::uint64_t maxBodyBytes_;
+  int stallSeconds_;
+  // The URL the response being received answers: the request's own, then
+  // each redirect's target.
+  std::string currentUrl_;
+  // Empty unless a redirect was refused.
+  std::string redirectRefusal_;
   bool tooLarge_ = false;
   bool sized_ = false;
   // The last status line seen: with redirects, that of the final response.

@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the picture decoder, as a hostile server could.
 // A picture that decodes must also survive a trip through our encoder and
-// back unchanged, which puts the encoder under the same pressure.
+// back unchanged, which puts the encoder under the same pressure. The same
+// bytes decoded for a small shown size go through the streaming reduction,
+// which must keep under twice the shown size.
 
 #include <algorithm>
 #include <cstddef>
@@ -15,12 +17,23 @@ namespace {
 
 // Small enough that the fuzzer spends its time on parsing, not on pixels.
 constexpr wardlux::engine::PictureLimits kLimits{.maxPixels = 1 << 18};
+constexpr wardlux::engine::PictureFit kShown{.width = 7, .height = 5};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::span<const std::uint8_t> bytes(data, size);
   wardlux::engine::Result<wardlux::engine::TexturePtr> decoded =
-      wardlux::engine::DecodePicture(std::span<const std::uint8_t>(data, size), kLimits);
+      wardlux::engine::DecodePicture(bytes, kLimits);
+  wardlux::engine::Result<wardlux::engine::TexturePtr> reduced =
+      wardlux::engine::DecodePicture(bytes, kLimits, kShown);
+  // A picture small enough to be kept whole is no larger than it is; any
+  // other comes out under twice the shown size.
+  if (reduced.Ok() && decoded.Ok() &&
+      ((*reduced)->Width() > std::max(2 * kShown.width, (*decoded)->Width()) ||
+       (*reduced)->Height() > std::max(2 * kShown.height, (*decoded)->Height()))) {
+    __builtin_trap();
+  }
   if (!decoded.Ok()) {
     if (decoded.ErrorMessage().empty()) {
       __builtin_trap();

@@ -10,6 +10,8 @@
 // - chunked: Transfer-Encoding: chunked and no Content-Length.
 // - slow: the full Content-Length, the body in small pieces at the rule's
 //   pace.
+// - stall: the full Content-Length and part of the body, then nothing at
+//   all while the connection stays open, as a server that hangs mid-answer.
 //
 // Every request is logged on arrival as pending and settled once its answer
 // is decided: before the drop, so a client that sees its connection end can
@@ -51,16 +53,29 @@ bool IsReadMethod(const std::string& method) {
   return method == "GET" || method == "HEAD";
 }
 
+// The part of the body a truncated or stalled answer sends. The promise
+// (`promised`) is one byte more than is sent at the least, so even an empty
+// file comes out short.
+size_t PartSent(const std::string& body, std::int64_t sendBytes, size_t promised) {
+  return sendBytes < 0 ? body.size() / 2
+                       : std::min<size_t>(static_cast<size_t>(sendBytes), promised - 1);
+}
+
 void SendTruncated(HttpExchange& exchange, const std::string& body, const std::string& contentType,
                    std::int64_t sendBytes) {
-  // The promise is one byte more than is sent at the least, so even an empty
-  // file comes out truncated.
   const size_t promised = std::max<size_t>(body.size(), 1);
-  const size_t limit = sendBytes < 0
-                           ? body.size() / 2
-                           : std::min<size_t>(static_cast<size_t>(sendBytes), promised - 1);
   if (exchange.BeginBody(200, contentType, promised)) {
-    exchange.WriteBody(std::string_view(body).substr(0, limit));
+    exchange.WriteBody(std::string_view(body).substr(0, PartSent(body, sendBytes, promised)));
+  }
+  exchange.Drop();
+}
+
+void SendStalled(HttpExchange& exchange, const std::string& body, const std::string& contentType,
+                 std::int64_t sendBytes) {
+  const size_t promised = std::max<size_t>(body.size(), 1);
+  if (exchange.BeginBody(200, contentType, promised) &&
+      exchange.WriteBody(std::string_view(body).substr(0, PartSent(body, sendBytes, promised)))) {
+    exchange.HoldSilently();
   }
   exchange.Drop();
 }
@@ -139,6 +154,9 @@ void ContentHandler::Handle(HttpExchange& exchange) const {
   }
   if (action == FaultAction::kStatus) {
     log_.Settle(sequence, rule->status, RequestOutcome::kServed);
+    if (!rule->location.empty()) {
+      exchange.AddHeader("Location", rule->location);
+    }
     exchange.Respond(rule->status, rule->contentType, rule->body);
     return;
   }
@@ -176,6 +194,11 @@ void ContentHandler::ServeFile(HttpExchange& exchange, const FaultRule* rule,
   if (action == FaultAction::kTruncate) {
     log_.Settle(sequence, 200, RequestOutcome::kTruncated);
     SendTruncated(exchange, *contents, contentType, rule->sendBytes);
+    return;
+  }
+  if (action == FaultAction::kStall) {
+    log_.Settle(sequence, 200, RequestOutcome::kTruncated);
+    SendStalled(exchange, *contents, contentType, rule->sendBytes);
     return;
   }
   log_.Settle(sequence, 200, RequestOutcome::kServed);

@@ -8,13 +8,14 @@
 namespace wardlux::tools {
 namespace {
 
-constexpr std::array<std::pair<FaultAction, std::string_view>, 6> kNames = {{
+constexpr std::array<std::pair<FaultAction, std::string_view>, 7> kNames = {{
     {FaultAction::kServe, "serve"},
     {FaultAction::kStatus, "status"},
     {FaultAction::kClose, "close"},
     {FaultAction::kTruncate, "truncate"},
     {FaultAction::kChunked, "chunked"},
     {FaultAction::kSlow, "slow"},
+    {FaultAction::kStall, "stall"},
 }};
 
 }  // namespace

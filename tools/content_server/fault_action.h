@@ -9,15 +9,17 @@
 //              connection closes.
 //   kChunked   the file with Transfer-Encoding: chunked and no Content-Length.
 //   kSlow      the file with its Content-Length, paced at bytesPerSecond.
+//   kStall     the file's full Content-Length and part of the body, then
+//              silence until the client gives up or the server stops.
 
 #include <optional>
 #include <string_view>
 
 namespace wardlux::tools {
 
-enum class FaultAction { kServe, kStatus, kClose, kTruncate, kChunked, kSlow };
+enum class FaultAction { kServe, kStatus, kClose, kTruncate, kChunked, kSlow, kStall };
 
-// "serve", "status", "close", "truncate", "chunked", "slow".
+// "serve", "status", "close", "truncate", "chunked", "slow", "stall".
 std::string_view FaultActionName(FaultAction action);
 std::optional<FaultAction> ParseFaultAction(std::string_view name);
 

@@ -26,7 +26,11 @@ struct FaultRule {
   int status = 500;
   std::string body;
   std::string contentType = "text/plain; charset=utf-8";
-  // kTruncate: bytes of the body actually sent; negative means half of it.
+  // kStatus: sent as the Location header when not empty, so that a rule
+  // with a 3xx status is a redirect.
+  std::string location;
+  // kTruncate, kStall: bytes of the body actually sent; negative means half
+  // of it.
   std::int64_t sendBytes = -1;
   // kChunked: the size of each chunk.
   std::int64_t chunkBytes = 1024;

@@ -20,13 +20,14 @@ struct FaultRuleRecord {
   std::int32_t status = 500;
   std::string body;
   std::string contentType = "text/plain; charset=utf-8";
+  std::string location;
   std::int64_t sendBytes = -1;
   std::int64_t chunkBytes = 1024;
   std::int64_t bytesPerSecond = 1024;
   // Written only, never read: how many requests the rule has decided.
   std::optional<std::int32_t> uses;
   WARDLUX_JSON(FaultRuleRecord, host, path, times, delayMs, action, status, body, contentType,
-               sendBytes, chunkBytes, bytesPerSecond, uses)
+               location, sendBytes, chunkBytes, bytesPerSecond, uses)
 };
 
 struct FaultRulesRecord {
@@ -63,6 +64,7 @@ engine::Result<FaultRule> ToRule(const FaultRuleRecord& record) {
   rule.status = record.status;
   rule.body = record.body;
   rule.contentType = record.contentType;
+  rule.location = record.location;
   rule.sendBytes = record.sendBytes;
   rule.chunkBytes = record.chunkBytes;
   rule.bytesPerSecond = record.bytesPerSecond;
@@ -112,6 +114,7 @@ std::string FormatFaultRulesJson(const std::vector<FaultRuleSet::Entry>& entries
     out.status = rule.status;
     out.body = rule.body;
     out.contentType = rule.contentType;
+    out.location = rule.location;
     out.sendBytes = rule.sendBytes;
     out.chunkBytes = rule.chunkBytes;
     out.bytesPerSecond = rule.bytesPerSecond;

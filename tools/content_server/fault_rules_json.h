@@ -8,10 +8,13 @@
 //    "times": 1,                 first N matching requests; 0 = all (default)
 //    "delayMs": 4000,            wait before anything else; 0 by default
 //    "action": "status",         "serve" (default), "status", "close",
-//                                "truncate", "chunked" or "slow"
+//                                "truncate", "chunked", "slow" or "stall"
 //    "status": 503, "body": "busy", "contentType": "text/plain",
 //                                for "status"; 500, "" and text/plain default
-//    "sendBytes": 100,           for "truncate"; default half the file
+//    "location": "https://...",  for "status": a Location header; none by
+//                                default
+//    "sendBytes": 100,           for "truncate" and "stall"; default half
+//                                the file
 //    "chunkBytes": 512,          for "chunked"; default 1024
 //    "bytesPerSecond": 2000}     for "slow"; default 1024
 //

@@ -161,6 +161,16 @@ bool HttpExchange::WaitUntil(Clock::time_point deadline) const {
   return stop_.WaitUntil(deadline);
 }
 
+void HttpExchange::HoldSilently() {
+  std::string discarded;
+  StreamStatus status = StreamStatus::kOk;
+  while (status == StreamStatus::kOk || status == StreamStatus::kTimedOut) {
+    discarded.clear();
+    status = stream_.ReadSome(discarded, Clock::time_point::max());
+  }
+  Drop();
+}
+
 HttpExchange::Ending HttpExchange::Finish() {
   if (dropped_ || failed_) {
     return Ending::kDrop;

@@ -67,6 +67,10 @@ class HttpExchange {
 
   // Sleeps until `deadline`; false when the server began stopping first.
   bool WaitUntil(Clock::time_point deadline) const;
+  // Sends nothing more and waits until the client closes its side, the
+  // connection breaks or the server stops; then the connection drops. What
+  // the client sends meanwhile is read and thrown away.
+  void HoldSilently();
 
   // Called by the connection after the handler. A response left
   // unfinished cannot be followed by another on the same connection, so it

@@ -50,7 +50,9 @@ void CatalogScreenTest::SetUp() {
     return;
   t = std::make_unique<TestRuntime>(kSlowFrameStep);
   audio = std::make_unique<engine::SilentAudioOutput>(&t->clock);
-  client = std::make_unique<engine::HttpClient>(ClientSettings());
+  engine::HttpClientSettings settings = ClientSettings();
+  settings.stallSeconds = stallSeconds;
+  client = std::make_unique<engine::HttpClient>(settings);
 
   engine::Runtime& runtime = *t->runtime;
   runtime.Services().Provide(profile);

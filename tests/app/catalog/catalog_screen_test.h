@@ -115,6 +115,11 @@ class CatalogScreenTest : public ContentFolderFixture {
 
   const std::vector<FrameRecord>& FrameLog() const { return frames_; }
 
+  // The screen's HTTP client gives up on a transfer that receives nothing
+  // for this long; a fixture that stalls downloads sets a short one in its
+  // constructor.
+  int stallSeconds = engine::HttpClientSettings::kDefaultStallSeconds;
+
   std::unique_ptr<TestRuntime> t;
   engine::DeviceProfile profile;
   platform::RecordingHaptics haptics;

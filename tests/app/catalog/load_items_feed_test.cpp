@@ -242,6 +242,31 @@ TEST_F(FeedTest, BothHostsFailingWarnsOnceAndLeavesTheCategoryEmpty) {
   EXPECT_FALSE(loadFailedNotices[1]->ActiveSelf());
 }
 
+class StalledFeedTest : public CatalogScreenTest {
+ protected:
+  StalledFeedTest() { stallSeconds = 1; }
+};
+
+TEST_F(StalledFeedTest, BothHostsStallingEndsInTheWarningInsteadOfWaitingForEver) {
+  WriteFeedWithIcons(kFeedPath, 2);
+  tools::FaultRule stall;
+  stall.path = kFeedPath;
+  stall.action = tools::FaultAction::kStall;
+  stall.sendBytes = 1;
+  SetRules({stall});
+
+  OpenCatalog({.categoryUrls = {PrimaryUrl(kFeedPath)}});
+  ASSERT_TRUE(
+      PumpUntil([&] { return t->capture->Count(engine::LogLevel::kWarning, kBothFailed) == 1; }));
+
+  EXPECT_TRUE(catalog->CategoryItems(0).empty());
+  EXPECT_TRUE(Rows(0).empty());
+  std::vector<tools::LoggedRequest> feeds = RequestsFor(kFeedPath);
+  ASSERT_EQ(feeds.size(), 2u);
+  EXPECT_EQ(feeds[0].host, tools::ServedHost::kPrimary);
+  EXPECT_EQ(feeds[1].host, tools::ServedHost::kFallback);
+}
+
 // Every feed on both hosts refused: the content server is as good as down.
 std::vector<tools::FaultRule> ServerDown() {
   return {PrimaryRule("*", tools::FaultAction::kClose), [] {

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/media/png_encoder.h"
 #include "engine/media/sprite.h"
+#include "engine/media/texture.h"
 #include "tests/app/catalog/catalog_screen_test.h"
 
 namespace wardlux::testing {
@@ -111,7 +113,11 @@ struct BrokenIconCase {
   tools::FaultAction action;
 };
 
-class BrokenIconTest : public PageTest, public ::testing::WithParamInterface<BrokenIconCase> {};
+class BrokenIconTest : public PageTest, public ::testing::WithParamInterface<BrokenIconCase> {
+ protected:
+  // A stalled icon gives up after a second rather than the client's minute.
+  BrokenIconTest() { stallSeconds = 1; }
+};
 
 TEST_P(BrokenIconTest, GetsTheDefaultIconAndTheNextRowIsStillBuilt) {
   const BrokenIconCase& c = GetParam();
@@ -148,8 +154,28 @@ INSTANTIATE_TEST_SUITE_P(
                                      tools::FaultAction::kServe},
                       BrokenIconCase{"EmptyBody", "", tools::FaultAction::kServe},
                       BrokenIconCase{"ConnectionDropped", nullptr, tools::FaultAction::kClose},
-                      BrokenIconCase{"BodyCutShort", nullptr, tools::FaultAction::kTruncate}),
+                      BrokenIconCase{"BodyCutShort", nullptr, tools::FaultAction::kTruncate},
+                      BrokenIconCase{"Stalled", nullptr, tools::FaultAction::kStall}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PageTest, AnIconComesAtMostTwiceTheSizeTheTemplateShowsIt) {
+  // The template shows icons at 80 x 80 on a canvas of one pixel per unit.
+  WriteFeedWithIcons(kFeedPath, 2);
+  auto huge = engine::Texture::Create(1000, 600, engine::Color32{10, 200, 30, 255}).Value();
+  std::vector<std::uint8_t> png = engine::EncodePng(*huge).Value();
+  WriteFile("/icons/0.png", std::string(png.begin(), png.end()));
+  OpenCatalog({.categoryUrls = {PrimaryUrl(kFeedPath)}});
+  ASSERT_TRUE(PumpUntilRows(0, 2));
+
+  std::vector<engine::SceneObject*> rows = Rows(0);
+  ASSERT_NE(RowIcon(*rows[0]), nullptr);
+  const engine::TexturePtr& reduced = RowIcon(*rows[0])->GetTexture();
+  EXPECT_EQ(reduced->Width(), 143);
+  EXPECT_EQ(reduced->Height(), 86);
+  EXPECT_EQ(reduced->GetPixel(70, 40), (engine::Color32{10, 200, 30, 255}));
+  // A small icon keeps its size.
+  EXPECT_EQ(RowIcon(*rows[1])->GetTexture()->Width(), 2);
+}
 
 TEST_F(PageTest, IconsAreDownloadedOneAfterTheOtherInFeedOrder) {
   constexpr int kDelayMs = 60;

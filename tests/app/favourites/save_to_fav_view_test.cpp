@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/text.h"
 #include "tests/app/favourites/favourites_test.h"
 
 namespace wardlux::testing {
@@ -234,6 +238,28 @@ TEST_F(FavouritesView, APictureThatAnswers404LogsTheErrorAndTheNextRowIsBuilt) {
   EXPECT_EQ(FavouritesScene::PictureOf(*S().Rows()[0])->GetSprite()->GetTexture(),
             S().templatePicture);
   EXPECT_TRUE(S().ShowsDownloadedPicture(*S().Rows()[1]));
+}
+
+TEST_F(FavouritesView, APictureComesAtMostTwiceTheSizeItsRowShowsItAt) {
+  // The sample icons are 96 x 96; the row shows its picture at 40 x 40.
+  S().buildRowTemplate = [&](engine::SceneObject& row) {
+    row.AddComponent<engine::Button>();
+    engine::SceneObject& picture = row.CreateChild("Picture");
+    picture.AddComponent<engine::LayoutRect>().SetSizeDelta({40, 40});
+    picture.AddComponent<engine::Image>().SetSprite(
+        engine::Sprite::WholeTexture(S().templatePicture, {0.5f, 0.5f}));
+    row.CreateChild("Id").AddComponent<engine::Text>().SetText("template");
+    row.CreateChild("Delete").AddComponent<engine::Button>();
+  };
+  WriteShirts(1);
+  S().Open();
+  ASSERT_TRUE(S().Settle());
+  ASSERT_EQ(S().Rows().size(), 1u);
+  ASSERT_TRUE(S().ShowsDownloadedPicture(*S().Rows()[0]));
+  const engine::TexturePtr& texture =
+      FavouritesScene::PictureOf(*S().Rows()[0])->GetSprite()->GetTexture();
+  EXPECT_EQ(texture->Width(), 48);
+  EXPECT_EQ(texture->Height(), 48);
 }
 
 TEST_F(FavouritesView, ARowDeletedWhileItsPictureDownloadsGetsNoPictureAndThePageGoesOn) {

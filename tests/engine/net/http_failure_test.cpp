@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 
 #include "engine/net/http_client.h"
@@ -153,6 +154,61 @@ TEST_F(HttpFailureTest, TheTimeOutCoversTheWholeBodyNotOnlyTheFirstByte) {
   ASSERT_TRUE(PollUntilDone(*client, *request));
   EXPECT_EQ(request->Failure(), engine::HttpFailure::kConnectionError);
   EXPECT_THAT(request->ErrorText(), HasSubstr("timed out"));
+}
+
+struct StallCase {
+  const char* name;
+  tools::FaultRule rule;
+};
+
+tools::FaultRule StallRule(const std::string& path) {
+  tools::FaultRule rule = RuleFor(path, tools::FaultAction::kStall);
+  rule.sendBytes = 100;
+  return rule;
+}
+
+tools::FaultRule SilentRule(const std::string& path) {
+  tools::FaultRule rule = RuleFor(path, tools::FaultAction::kServe);
+  rule.delayMs = 60000;
+  return rule;
+}
+
+TEST_F(HttpFailureTest, ATransferThatReceivesNothingForTheStallTimeFailsWithoutATimeOut) {
+  const StallCase cases[] = {
+      {"stalled mid-body", StallRule(kLongPath)},
+      {"no answer at all", SilentRule(kLongPath)},
+  };
+  engine::HttpClientSettings settings = ClientSettings();
+  settings.stallSeconds = 1;
+  engine::HttpClient client(settings);
+  for (const StallCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetRule(c.rule);
+    const auto sent = std::chrono::steady_clock::now();
+    engine::HttpRequestPtr request = client.GetText(Url(tools::ServedHost::kPrimary, kLongPath));
+    ASSERT_TRUE(PollUntilDone(client, *request, 10000));
+    EXPECT_GE(std::chrono::steady_clock::now() - sent, std::chrono::seconds(1));
+    EXPECT_EQ(request->Failure(), engine::HttpFailure::kConnectionError);
+    EXPECT_EQ(request->ErrorText(), "the transfer stalled: next to nothing received for 1 s");
+    EXPECT_EQ(request->BodyText(), "");
+  }
+}
+
+TEST_F(HttpFailureTest, ASlowTransferThatKeepsReceivingIsNoStall) {
+  tools::FaultRule rule = RuleFor(kLongPath, tools::FaultAction::kSlow);
+  rule.bytesPerSecond = 8000;  // two and a half seconds for the whole body
+  SetRule(rule);
+  engine::HttpClientSettings settings = ClientSettings();
+  settings.stallSeconds = 1;
+  engine::HttpClient client(settings);
+  engine::HttpRequestPtr request = client.GetText(Url(tools::ServedHost::kPrimary, kLongPath));
+  ASSERT_TRUE(PollUntilDone(client, *request));
+  EXPECT_TRUE(request->Succeeded()) << request->ErrorText();
+  EXPECT_EQ(request->BodyText(), FileBytes(kLongPath));
+}
+
+TEST_F(HttpFailureTest, TheStallTimeIsAMinuteUnlessSetOtherwise) {
+  EXPECT_EQ(engine::HttpClientSettings{}.stallSeconds, 60);
 }
 
 TEST_F(HttpFailureTest, NoServerListeningIsAConnectionError) {

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "engine/media/png_encoder.h"
 #include "engine/net/http_client.h"
 #include "tests/engine/net/net_server_test.h"
 #include "tests/engine/net/test_picture.h"
@@ -67,6 +68,24 @@ TEST_F(HttpGetTest, PictureGetDecodesTheBodyIntoATexture) {
     }
     EXPECT_EQ(request->BodyText(), FileBytes(kPicturePath));
   }
+}
+
+TEST_F(HttpGetTest, APictureForAWidgetArrivesReducedAndAWholePictureKeepsItsSize) {
+  auto large = engine::Texture::Create(640, 480, engine::Color32{1, 2, 3, 255}).Value();
+  std::vector<std::uint8_t> png = engine::EncodePng(*large).Value();
+  WriteFile("/large.png", std::string(png.begin(), png.end()));
+  const std::string url = Url(tools::ServedHost::kPrimary, "/large.png");
+  auto client = MakeClient();
+  engine::HttpRequestPtr shown = client->GetPicture(url, engine::PictureFit{64, 64});
+  engine::HttpRequestPtr whole = client->GetPicture(url);
+  ASSERT_TRUE(PollUntilDone(*client, *shown));
+  ASSERT_TRUE(PollUntilDone(*client, *whole));
+  ASSERT_TRUE(shown->Succeeded()) << shown->ErrorText();
+  ASSERT_TRUE(whole->Succeeded()) << whole->ErrorText();
+  EXPECT_EQ(shown->Texture()->Width(), 92);
+  EXPECT_EQ(shown->Texture()->Height(), 69);
+  EXPECT_EQ(whole->Texture()->Width(), 640);
+  EXPECT_EQ(whole->Texture()->Height(), 480);
 }
 
 TEST_F(HttpGetTest, TheWwwFormsOfTheHostNamesAreMappedToo) {

@@ -97,6 +97,33 @@ TEST_F(FaultRulesTest, CloseDropsTheConnectionWithoutAnyResponse) {
   }
 }
 
+TEST_F(FaultRulesTest, AStatusRuleWithALocationIsARedirect) {
+  tools::FaultRule rule = RuleFor(kFeedPath, tools::FaultAction::kStatus);
+  rule.status = 302;
+  rule.location = "http://127.0.0.1:9/elsewhere.json";
+  SetRule(rule);
+  CurlResponse response = Client()->Get(Url(tools::ServedHost::kPrimary, kFeedPath));
+  ASSERT_EQ(response.code, CURLE_OK) << response.errorText;
+  EXPECT_EQ(response.status, 302);
+  EXPECT_EQ(response.Header("location"), "http://127.0.0.1:9/elsewhere.json");
+}
+
+TEST_F(FaultRulesTest, StallSendsPartOfTheBodyThenNothingWhileTheClientWaits) {
+  tools::FaultRule rule = RuleFor(kLargePath, tools::FaultAction::kStall);
+  rule.sendBytes = 10;
+  SetRule(rule);
+  auto client = Client();
+  client->SetTimeout(std::chrono::milliseconds(700));
+  CurlResponse response = client->Get(Url(tools::ServedHost::kPrimary, kLargePath));
+  EXPECT_EQ(response.code, CURLE_OPERATION_TIMEDOUT) << response.errorText;
+  EXPECT_EQ(response.status, 200);
+  EXPECT_EQ(response.Header("content-length"), "10000");
+  EXPECT_EQ(response.body, FileBytes(kLargePath).substr(0, 10));
+  EXPECT_GE(response.seconds, 0.7);
+  ASSERT_EQ(Server().Log().size(), 1u);
+  EXPECT_EQ(Server().Log()[0].outcome, tools::RequestOutcome::kTruncated);
+}
+
 TEST_F(FaultRulesTest, TruncatePromisesTheWholeBodyAndSendsLess) {
   const std::string large = FileBytes(kLargePath);
   const std::pair<std::int64_t, size_t> cases[] = {{-1, 5000}, {10, 10}, {0, 0}, {20000, 9999}};
