@@ -78,7 +78,10 @@ void Input::Latch() {
   position_ = pendingPosition_;
   wheel_ = pendingWheel_;
   pendingWheel_ = 0;
+  const bool turned = !(attitude_ == pendingAttitude_);
   attitude_ = pendingAttitude_;
+  if (runtime_ && (!samples_.empty() || wheel_ != 0 || turned))
+    runtime_->NoteChange();
 }
 
 bool Input::HasGyroscope() const {

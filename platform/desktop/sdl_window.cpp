@@ -92,6 +92,10 @@ engine::WindowState SdlWindow::Handle(const SDL_Event& event, engine::Input& inp
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE)
         return engine::WindowState::kClosed;
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        needsRepaint_ = true;
+      }
       // A press must not stay held when the window loses the mouse for good.
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && pressed_) {
         pressed_ = false;
@@ -140,7 +144,14 @@ engine::WindowState SdlWindow::PumpEvents(engine::Input& input) {
     if (Handle(event, input) == engine::WindowState::kClosed)
       state = engine::WindowState::kClosed;
   }
+  if (needsRepaint_ && state == engine::WindowState::kOpen)
+    Repaint();
   return state;
+}
+
+void SdlWindow::WaitForEvents(double seconds) {
+  const double milliseconds = std::ceil(std::clamp(seconds, 0.0, 3600.0) * 1000.0);
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
 }
 
 bool SdlWindow::MakeTexture(PixelSize size) {
@@ -178,6 +189,11 @@ void SdlWindow::Present(const engine::Framebuffer& frame) {
     MakeTexture(size);
   if (texture_ && size == textureSize_)
     SDL_UpdateTexture(texture_, nullptr, frame.Pixels().data(), frame.Pitch());
+  Repaint();
+}
+
+void SdlWindow::Repaint() {
+  needsRepaint_ = false;
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);

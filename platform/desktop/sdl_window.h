@@ -3,7 +3,9 @@
 // scaled to fit the desktop, showing each frame (drawn at the screen's own
 // size) scaled into it with its aspect kept. The left mouse button is the
 // finger, in the screen's pixels; the wheel scrolls. Frames are paced by the
-// display's vertical sync where the renderer offers it.
+// display's vertical sync where the renderer offers it; while the app rests
+// the last frame stays up, shown again when the window is uncovered or
+// resized.
 //
 // SDL's video subsystem must be started (SdlVideo, sdl_video.h) before a
 // window opens, and stays up while the window, the SDL clipboard or the URL
@@ -38,6 +40,8 @@ class SdlWindow final : public engine::FrontEnd {
   float PictureScale() const override;
   engine::WindowState PumpEvents(engine::Input& input) override;
   void Present(const engine::Framebuffer& frame) override;
+  // SDL's own wait, which sleeps on the display connection.
+  void WaitForEvents(double seconds) override;
 
   // The window's size in window coordinates (what mouse events use).
   PixelSize WindowSize() const;
@@ -53,6 +57,9 @@ class SdlWindow final : public engine::FrontEnd {
  private:
   SdlWindow() = default;
   engine::Vector2 ToScreen(int windowX, int windowY) const;
+  // Shows the last frame again, for a window uncovered or resized while
+  // the app has nothing new to draw.
+  void Repaint();
 
   PixelSize screen_;
   SDL_Window* window_ = nullptr;
@@ -61,6 +68,7 @@ class SdlWindow final : public engine::FrontEnd {
   SDL_Texture* texture_ = nullptr;
   PixelSize textureSize_;
   bool vsync_ = false;
+  bool needsRepaint_ = false;
   bool pressed_ = false;
   engine::Vector2 lastPoint_;
   std::string rendererName_;
