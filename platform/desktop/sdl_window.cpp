@@ -122,6 +122,13 @@ engine::WindowState SdlWindow::Handle(const SDL_Event& event, engine::Input& inp
       lastPoint_ = ToScreen(event.motion.x, event.motion.y);
       input.PointerMove(lastPoint_.x, lastPoint_.y);
       break;
+    case SDL_KEYDOWN:
+      // Escape is the phone's back key; a key held down does not repeat it.
+      if ((event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) &&
+          event.key.repeat == 0) {
+        input.BackKey();
+      }
+      break;
     case SDL_MOUSEWHEEL: {
       lastPoint_ = ToScreen(event.wheel.mouseX, event.wheel.mouseY);
       input.PointerMove(lastPoint_.x, lastPoint_.y);

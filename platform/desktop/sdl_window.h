@@ -2,7 +2,8 @@
 // The desktop window: an SDL2 window shaped like the phone's screen and
 // scaled to fit the desktop, showing each frame (drawn at the screen's own
 // size) scaled into it with its aspect kept. The left mouse button is the
-// finger, in the screen's pixels; the wheel scrolls. Frames are paced by the
+// finger, in the screen's pixels; the wheel scrolls; Escape is the phone's
+// back key. Frames are paced by the
 // display's vertical sync where the renderer offers it; while the app rests
 // the last frame stays up, shown again when the window is uncovered or
 // resized.

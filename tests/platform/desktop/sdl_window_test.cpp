@@ -50,6 +50,31 @@ class SdlWindowTest : public ::testing::Test {
   engine::Input input;
 };
 
+TEST_F(SdlWindowTest, EscapeIsThePhonesBackKeyOncePerPress) {
+  auto key = [](SDL_Keycode code, Uint8 repeat) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = code;
+    event.key.repeat = repeat;
+    return event;
+  };
+  struct Case {
+    const char* name;
+    SDL_Event event;
+    bool back;
+  };
+  for (const Case& c :
+       {Case{"escape", key(SDLK_ESCAPE, 0), true}, Case{"held escape", key(SDLK_ESCAPE, 1), false},
+        Case{"android back", key(SDLK_AC_BACK, 0), true},
+        Case{"another key", key(SDLK_a, 0), false}}) {
+    EXPECT_EQ(window->Handle(c.event, input), engine::WindowState::kOpen) << c.name;
+    input.Latch();
+    EXPECT_EQ(input.BackPressed(), c.back) << c.name;
+    input.Latch();
+    EXPECT_FALSE(input.BackPressed()) << c.name;
+  }
+}
+
 TEST_F(SdlWindowTest, TheWindowHasThePhonesShapeAndATitle) {
   EXPECT_EQ(video->DriverName(), "dummy");
   EXPECT_FALSE(video->ShowsOnDesktop());
