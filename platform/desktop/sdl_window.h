@@ -1,6 +1,7 @@
 #pragma once
 // The desktop window: an SDL2 window shaped like the phone's screen and
-// scaled to fit the desktop, showing each frame (drawn at the screen's own
+// scaled to fit the desktop, keeping that shape when resized (down to a
+// smallest size), showing each frame (drawn at the screen's own
 // size) scaled into it with its aspect kept. The left mouse button is the
 // finger, in the screen's pixels; the wheel scrolls; Escape is the phone's
 // back key. Frames are paced by the
@@ -18,6 +19,7 @@
 
 #include "engine/core/result.h"
 #include "engine/device/front_end.h"
+#include "engine/media/texture.h"
 #include "platform/desktop/window_geometry.h"
 
 struct SDL_Window;
@@ -44,6 +46,9 @@ class SdlWindow final : public engine::FrontEnd {
   // SDL's own wait, which sleeps on the display connection.
   void WaitForEvents(double seconds) override;
 
+  // The picture the desktop shows for the window (title bar, task bar).
+  engine::Status SetIcon(const engine::Texture& icon);
+
   // The window's size in window coordinates (what mouse events use).
   PixelSize WindowSize() const;
   std::string Title() const;
@@ -58,11 +63,15 @@ class SdlWindow final : public engine::FrontEnd {
  private:
   SdlWindow() = default;
   engine::Vector2 ToScreen(int windowX, int windowY) const;
+  // Gives a window the person resized the phone's shape again.
+  void KeepShape(PixelSize resized);
   // Shows the last frame again, for a window uncovered or resized while
   // the app has nothing new to draw.
   void Repaint();
 
   PixelSize screen_;
+  // The size last given to keep the phone's shape.
+  PixelSize shapedSize_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool MakeTexture(PixelSize size);

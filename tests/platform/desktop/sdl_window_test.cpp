@@ -75,6 +75,29 @@ TEST_F(SdlWindowTest, EscapeIsThePhonesBackKeyOncePerPress) {
   }
 }
 
+TEST_F(SdlWindowTest, AResizedWindowGetsThePhonesShapeBackDownToItsSmallestSize) {
+  auto resized = [](int w, int h) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_RESIZED;
+    event.window.data1 = w;
+    event.window.data2 = h;
+    return event;
+  };
+  // Wider: the height follows.
+  window->Handle(resized(540, height), input);
+  EXPECT_EQ(window->WindowSize(), (platform::PixelSize{540, 1200}));
+  // A sliver: the smallest window of the phone's shape.
+  window->Handle(resized(540, 40), input);
+  EXPECT_EQ(window->WindowSize(), platform::MinimumWindowSize({1080, 2400}));
+}
+
+TEST_F(SdlWindowTest, TheWindowTakesTheAppIcon) {
+  auto icon = engine::Texture::Create(64, 64, engine::Color32{200, 100, 50, 255});
+  ASSERT_TRUE(icon.Ok());
+  EXPECT_TRUE(window->SetIcon(**icon).Ok());
+}
+
 TEST_F(SdlWindowTest, TheWindowHasThePhonesShapeAndATitle) {
   EXPECT_EQ(video->DriverName(), "dummy");
   EXPECT_FALSE(video->ShowsOnDesktop());
