@@ -20,11 +20,7 @@ struct FrameDemand {
 
   // Whether frames must keep coming at the frame rate.
   bool Busy() const { return changed || nextFrame; }
-  void Add(const FrameDemand& other) {
-    changed = changed || other.changed;
-    nextFrame = nextFrame || other.nextFrame;
-    AddDue(other.dueAt);
-  }
+  // Keeps the earlier of the due times.
   void AddDue(std::optional<double> time) {
     if (time)
       dueAt = dueAt ? std::min(*dueAt, *time) : *time;

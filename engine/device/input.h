@@ -1,10 +1,11 @@
 #pragma once
-// Pointer, mouse-wheel, back-key and gyroscope input as the app reads it. The backend
-// (the window or the headless script driver) pushes what happened between
-// frames; once per frame, in the poll phase, the pushed events are latched, so
-// every reader sees the same values for the whole frame. The primary pointer
-// is mouse button 0 or the first touch; positions are in pixels from the
-// lower-left corner of the screen.
+// Pointer, mouse-wheel, back-key and gyroscope input as the app reads it.
+// The backend (the window or the headless script driver) pushes what
+// happened between frames; once per frame, in the poll phase, the pushed
+// events are latched, so every reader sees the same values for the whole
+// frame (and a frame with input is one that may show something new). The
+// primary pointer is mouse button 0 or the first touch; positions are in
+// pixels from the lower-left corner of the screen.
 //
 // Everything here runs on the main thread: the backend pushes between
 // frames, components read during them.

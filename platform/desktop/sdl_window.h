@@ -1,13 +1,12 @@
 #pragma once
 // The desktop window: an SDL2 window shaped like the phone's screen and
 // scaled to fit the desktop, keeping that shape when resized (down to a
-// smallest size), showing each frame (drawn at the screen's own
-// size) scaled into it with its aspect kept. The left mouse button is the
-// finger, in the screen's pixels; the wheel scrolls; Escape is the phone's
-// back key. Frames are paced by the
-// display's vertical sync where the renderer offers it; while the app rests
-// the last frame stays up, shown again when the window is uncovered or
-// resized.
+// smallest size). Each frame is shown scaled into it with its aspect kept;
+// while the app rests the last frame stays up, shown again when the window
+// is uncovered or resized. The left mouse button is the finger, in the
+// screen's pixels; the wheel scrolls; Escape is the phone's back key.
+// Frames are paced by the display's vertical sync where the renderer
+// offers it.
 //
 // SDL's video subsystem must be started (SdlVideo, sdl_video.h) before a
 // window opens, and stays up while the window, the SDL clipboard or the URL
