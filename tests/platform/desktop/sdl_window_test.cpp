@@ -75,6 +75,19 @@ TEST_F(SdlWindowTest, EscapeIsThePhonesBackKeyOncePerPress) {
   }
 }
 
+TEST_F(SdlWindowTest, ARestEndsWhenInputArrivesAndLeavesItForThePump) {
+  SDL_Event escape{};
+  escape.type = SDL_KEYDOWN;
+  escape.key.keysym.sym = SDLK_ESCAPE;
+  ASSERT_EQ(SDL_PushEvent(&escape), 1);
+  // With the key already queued the rest ends at once rather than after a
+  // minute.
+  window->WaitForEvents(60);
+  EXPECT_EQ(window->PumpEvents(input), engine::WindowState::kOpen);
+  input.Latch();
+  EXPECT_TRUE(input.BackPressed());
+}
+
 TEST_F(SdlWindowTest, AResizedWindowGetsThePhonesShapeBackDownToItsSmallestSize) {
   auto resized = [](int w, int h) {
     SDL_Event event{};
