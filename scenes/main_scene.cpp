@@ -19,6 +19,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/ui/back_key.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
@@ -157,6 +158,9 @@ Services BuildServices(engine::Scene& scene, const SceneContext& context) {
   engine::SceneObject& navigation = root.CreateChild("Navigation");
   services.main = &navigation.AddComponent<app::Main>();
   navigation.AddComponent<app::Scenes>();
+  // Back from the app panel goes to the intro; on the intro it does nothing.
+  navigation.AddComponent<engine::BackKey>().OnBack().AddPersistentListener(*services.main,
+                                                                            &app::Main::GoHome);
   services.favourites = &root.CreateChild("Favourites").AddComponent<app::SaveToFav>();
   services.favourites->dataDirectory = context.dataDir;
   services.vibration = &root.CreateChild("Vibration").AddComponent<app::VibrationController>();

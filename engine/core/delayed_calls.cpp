@@ -11,7 +11,7 @@ void DelayedCalls::Schedule(Component& target, std::string operation, double due
   calls_.push_back({Ref<Component>(&target), std::move(operation), dueTime, nextSequence_++});
 }
 
-void DelayedCalls::Run(double now, Log& log) {
+std::size_t DelayedCalls::Run(double now, Log& log) {
   std::vector<Call> due;
   auto split = std::stable_partition(calls_.begin(), calls_.end(),
                                      [now](const Call& call) { return call.dueTime > now; });
@@ -30,6 +30,16 @@ void DelayedCalls::Run(double now, Log& log) {
                 " does not offer");
     }
   }
+  return due.size();
+}
+
+std::optional<double> DelayedCalls::NextDue() const {
+  std::optional<double> earliest;
+  for (const Call& call : calls_) {
+    if (!earliest || call.dueTime < *earliest)
+      earliest = call.dueTime;
+  }
+  return earliest;
 }
 
 }  // namespace wardlux::engine

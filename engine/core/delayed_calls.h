@@ -4,6 +4,7 @@
 // is dropped if its component is gone by then.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,11 @@ class Log;
 class DelayedCalls {
  public:
   void Schedule(Component& target, std::string operation, double dueTime);
-  // Runs every call due at `now`, earliest first.
-  void Run(double now, Log& log);
+  // Runs every call due at `now`, earliest first; how many were due.
+  std::size_t Run(double now, Log& log);
   std::size_t PendingCount() const { return calls_.size(); }
+  // The due time of the earliest call waiting, if any.
+  std::optional<double> NextDue() const;
 
  private:
   struct Call {

@@ -175,7 +175,8 @@ void Runtime::QueueStarts(SceneObject& object) {
     QueueStarts(*object.children_[i]);
 }
 
-void Runtime::RunPendingStarts() {
+std::size_t Runtime::RunPendingStarts() {
+  std::size_t started = 0;
   // Starts queued by a start step run in the same pass.
   for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
     Component* component = pendingStarts_[i].Get();
@@ -187,9 +188,11 @@ void Runtime::RunPendingStarts() {
     if (!component->owner_->ActiveInHierarchy())
       continue;
     component->started_ = true;
+    ++started;
     component->OnStart();
   }
   pendingStarts_.clear();
+  return started;
 }
 
 void Runtime::ComponentAdded(Component& component) {
@@ -382,7 +385,7 @@ void Runtime::RunFrame() {
   ++frameIndex_;
   RunHooks(FramePhase::kPoll);
   services_.worker->Poll();
-  RunPendingStarts();
+  std::size_t activity = RunPendingStarts();
   RunHooks(FramePhase::kEvents);
   for (std::size_t s = 0; s < openScenes_.size(); ++s) {
     Scene& scene = *openScenes_[s];
@@ -392,10 +395,26 @@ void Runtime::RunFrame() {
   for (std::size_t i = 0; i < persistentScene_.roots_.size(); ++i) {
     UpdateObject(*persistentScene_.roots_[i]);
   }
-  tasks_.Step(Clock().Now(), frameIndex_);
-  delayedCalls_.Run(Clock().Now(), GetLog());
+  activity += tasks_.Step(Clock().Now(), frameIndex_);
+  activity += delayedCalls_.Run(Clock().Now(), GetLog());
   EndOfFrame();
+  if (activity > 0 || hierarchyVersion_ != demandVersion_)
+    frameChanged_ = true;
   RunHooks(FramePhase::kLate);
+  demand_ = WorkOutDemand();
+  // What the late hooks change (the layout) follows from what came before.
+  demandVersion_ = hierarchyVersion_;
+  frameChanged_ = false;
+  nextFrameRequested_ = false;
+}
+
+FrameDemand Runtime::WorkOutDemand() const {
+  FrameDemand demand = tasks_.Demand();
+  demand.changed = frameChanged_;
+  demand.nextFrame = demand.nextFrame || frameChanged_ || nextFrameRequested_ || !loads_.empty() ||
+                     !pendingStarts_.empty() || pendingSceneByName_ >= 0;
+  demand.AddDue(delayedCalls_.NextDue());
+  return demand;
 }
 
 int Runtime::AddFrameHook(FramePhase phase, std::function<void()> hook) {

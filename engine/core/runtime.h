@@ -12,6 +12,12 @@
 //      happens (the new scene's creation steps, then its start steps);
 //   9. late hooks run (layout, drawing).
 //
+// The runtime also tells whether a frame may have changed what is shown and
+// when the next one is needed (FrameDemand), so that a front end can rest
+// while nothing happens. Steps of tasks, delayed calls, start steps and any
+// change to the trees count as a change; whatever else changes the picture
+// or needs polling says so with NoteChange or RequestNextFrame.
+//
 // Components reach the services through the runtime that runs them.
 
 #include <cstdint>
@@ -22,6 +28,7 @@
 #include <vector>
 
 #include "engine/core/delayed_calls.h"
+#include "engine/core/frame_demand.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_definition.h"
@@ -108,6 +115,17 @@ class Runtime {
   int AddFrameHook(FramePhase phase, std::function<void()> hook);
   void RemoveFrameHook(int id);
 
+  // What the current frame shows may differ from the last one (input came,
+  // something moved); the next frame runs too.
+  void NoteChange() { frameChanged_ = true; }
+  // Something polls work in flight: the next frame should run, though it
+  // need not be drawn.
+  void RequestNextFrame() { nextFrameRequested_ = true; }
+  // During the late hooks: whether this frame may show anything new.
+  bool FrameChanged() const { return frameChanged_; }
+  // After a frame: what it asks of the frames to come.
+  const FrameDemand& Demand() const { return demand_; }
+
   // A clean exit: every scene closes (end steps, tasks) and the preferences
   // are saved.
   void Shutdown();
@@ -126,7 +144,9 @@ class Runtime {
   };
 
   void RunHooks(FramePhase phase);
-  void RunPendingStarts();
+  // How many start steps ran.
+  std::size_t RunPendingStarts();
+  FrameDemand WorkOutDemand() const;
   void UpdateObject(SceneObject& object);
   void EndOfFrame();
   void ProcessDestroys();
@@ -147,6 +167,11 @@ class Runtime {
   DelayedCalls delayedCalls_;
   std::uint64_t frameIndex_ = 0;
   std::uint64_t hierarchyVersion_ = 0;
+  // The hierarchy version the last frame's demand was worked out at.
+  std::uint64_t demandVersion_ = ~std::uint64_t{0};
+  bool frameChanged_ = false;
+  bool nextFrameRequested_ = false;
+  FrameDemand demand_;
   std::vector<SceneDefinition> sceneList_;
   std::vector<std::unique_ptr<Scene>> openScenes_;
   Scene persistentScene_{"DontDestroyOnLoad", -1};

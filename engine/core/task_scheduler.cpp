@@ -116,8 +116,9 @@ bool TaskScheduler::Ready(const TaskState& state, double now, std::uint64_t fram
       state.wait);
 }
 
-void TaskScheduler::Step(double now, std::uint64_t frame) {
+std::size_t TaskScheduler::Step(double now, std::uint64_t frame) {
   const std::size_t count = tasks_.size();
+  std::size_t steps = 0;
   for (std::size_t i = 0; i < count; ++i) {
     // Copy: a step may start tasks, which grows the vector.
     std::shared_ptr<TaskState> state = tasks_[i];
@@ -134,9 +135,11 @@ void TaskScheduler::Step(double now, std::uint64_t frame) {
     state->resuming = true;
     state->coroutine.resume();
     state->resuming = false;
+    ++steps;
     AfterStep(*state, now, frame);
   }
   std::erase_if(tasks_, [](const auto& s) { return s->status != TaskStatus::kRunning; });
+  return steps;
 }
 
 void TaskScheduler::StopOwnedBy(const Component* owner) {
@@ -151,6 +154,26 @@ void TaskScheduler::StopAll() {
   for (const auto& state : tasks_)
     TaskHandle(state).Stop();
   tasks_.clear();
+}
+
+FrameDemand TaskScheduler::Demand() const {
+  FrameDemand demand;
+  for (const auto& state : tasks_) {
+    if (state->status != TaskStatus::kRunning)
+      continue;
+    // A task that is gone with its owner is dropped in the next pass.
+    if (state->owner && (!state->ownerLife || !state->ownerLife->target)) {
+      demand.nextFrame = true;
+      continue;
+    }
+    if (std::holds_alternative<WaitSeconds>(state->wait)) {
+      demand.AddDue(state->readyAt);
+    } else if (std::holds_alternative<std::monostate>(state->wait) ||
+               std::holds_alternative<WaitNextFrame>(state->wait)) {
+      demand.nextFrame = true;
+    }
+  }
+  return demand;
 }
 
 std::size_t TaskScheduler::RunningCount() const {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/frame_demand.h"
 #include "engine/core/task.h"
 
 namespace wardlux::engine {
@@ -42,13 +43,18 @@ class TaskScheduler {
   // Takes a task whose first step has run, on behalf of `owner` (may be
   // none for tasks that belong to no component).
   TaskHandle Start(Task task, const Component* owner, double now, std::uint64_t frame);
-  // One pass: resumes every task whose wait is over.
-  void Step(double now, std::uint64_t frame);
+  // One pass: resumes every task whose wait is over; how many steps ran.
+  std::size_t Step(double now, std::uint64_t frame);
   // Ends every task that `owner` started.
   void StopOwnedBy(const Component* owner);
   void StopAll();
 
   std::size_t RunningCount() const;
+  // What the waits ask of the frames to come: the next one for a task
+  // that waits a frame, a time for one that waits seconds. A wait on a
+  // condition or on another task asks nothing: what it waits for happens in
+  // a frame that changed something, and the frame after that looks again.
+  FrameDemand Demand() const;
 
  private:
   void Arm(TaskState& state, double now, std::uint64_t frame);

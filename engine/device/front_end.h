@@ -1,7 +1,8 @@
 #pragma once
 // What shows the app's frames to a person and brings their input in. The
 // frame loop drives every front end the same way: PumpEvents before each
-// frame, Present after it. The desktop window is one (platform/desktop);
+// frame, Present after a frame that was drawn, and WaitForEvents while the
+// app has nothing to do. The desktop window is one (platform/desktop);
 // a headless run has the HeadlessFrontEnd, which shows nothing and never
 // closes.
 
@@ -29,6 +30,9 @@ class FrontEnd {
   // have closed the front end.
   virtual WindowState PumpEvents(Input& input) = 0;
   virtual void Present(const Framebuffer& frame) = 0;
+  // Rests until the person does something or `seconds` have passed, when
+  // no frame is needed before then; what arrived is left for PumpEvents.
+  virtual void WaitForEvents(double seconds) = 0;
 };
 
 }  // namespace wardlux::engine

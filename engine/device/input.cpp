@@ -78,7 +78,12 @@ void Input::Latch() {
   position_ = pendingPosition_;
   wheel_ = pendingWheel_;
   pendingWheel_ = 0;
+  back_ = pendingBack_;
+  pendingBack_ = false;
+  const bool turned = !(attitude_ == pendingAttitude_);
   attitude_ = pendingAttitude_;
+  if (runtime_ && (!samples_.empty() || wheel_ != 0 || back_ || turned))
+    runtime_->NoteChange();
 }
 
 bool Input::HasGyroscope() const {

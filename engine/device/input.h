@@ -1,10 +1,11 @@
 #pragma once
-// Pointer, mouse-wheel and gyroscope input as the app reads it. The backend
-// (the window or the headless script driver) pushes what happened between
-// frames; once per frame, in the poll phase, the pushed events are latched, so
-// every reader sees the same values for the whole frame. The primary pointer
-// is mouse button 0 or the first touch; positions are in pixels from the
-// lower-left corner of the screen.
+// Pointer, mouse-wheel, back-key and gyroscope input as the app reads it.
+// The backend (the window or the headless script driver) pushes what
+// happened between frames; once per frame, in the poll phase, the pushed
+// events are latched, so every reader sees the same values for the whole
+// frame (and a frame with input is one that may show something new). The
+// primary pointer is mouse button 0 or the first touch; positions are in
+// pixels from the lower-left corner of the screen.
 //
 // Everything here runs on the main thread: the backend pushes between
 // frames, components read during them.
@@ -47,6 +48,8 @@ class Input {
   void PointerUp(float x, float y);
   // Wheel notches: positive away from the user (scrolls content up).
   void Wheel(float dy);
+  // The phone's back key (Escape on the desktop).
+  void BackKey() { pendingBack_ = true; }
   void SetGyroAttitude(Quaternion attitude);
 
   // Makes what was pushed since the last latch the current frame's input.
@@ -59,6 +62,8 @@ class Input {
   bool PointerHeld() const { return held_; }
   Vector2 PointerPosition() const { return position_; }
   float WheelDelta() const { return wheel_; }
+  // Whether the back key went down since the last frame.
+  bool BackPressed() const { return back_; }
   // This frame's pointer events in the order they were pushed.
   std::span<const PointerSample> PointerSamples() const { return samples_; }
 
@@ -79,6 +84,7 @@ class Input {
   bool pendingHeld_ = false;
   Vector2 pendingPosition_;
   float pendingWheel_ = 0;
+  bool pendingBack_ = false;
   Quaternion pendingAttitude_;
 
   // Latched.
@@ -88,6 +94,7 @@ class Input {
   bool held_ = false;
   Vector2 position_;
   float wheel_ = 0;
+  bool back_ = false;
   Quaternion attitude_;
   bool gyroEnabled_ = false;
 };

@@ -6,7 +6,12 @@ namespace wardlux::engine {
 
 int InstallHttpClient(Runtime& runtime, HttpClient& client) {
   runtime.Services().Provide<HttpClient>(client);
-  return runtime.AddFrameHook(FramePhase::kPoll, [&client] { client.Poll(); });
+  return runtime.AddFrameHook(FramePhase::kPoll, [&runtime, &client] {
+    client.Poll();
+    // Answers arrive only when polled.
+    if (client.InFlightCount() > 0)
+      runtime.RequestNextFrame();
+  });
 }
 
 void UninstallHttpClient(Runtime& runtime, int hookId) {

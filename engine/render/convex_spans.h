@@ -61,23 +61,22 @@ void ForEachConvexSpan(const Vector2* vertices, int count, const PixelRect& clip
     // Bounds on the pixel centre's x: low inclusive, high exclusive.
     float low = -INFINITY;
     float high = INFINITY;
-    bool rowInside = true;
     for (int i = 0; i < count; ++i) {
-      float k = b[i] * centreY + c[i];
+      // A horizontal edge is the polygon's top or bottom, so the row range
+      // above already holds the rule for it exactly (a centre on the bottom
+      // edge in, on the top edge out); its edge function would only add the
+      // rounding of b * y + c, which can shut the row out on both sides of
+      // an edge two quads share. A repeated vertex (an edge of no length)
+      // bounds nothing either.
+      if (a[i] == 0)
+        continue;
+      const float k = b[i] * centreY + c[i];
       if (a[i] > 0) {
         low = std::max(low, -k / a[i]);
-      } else if (a[i] < 0) {
+      } else {
         high = std::min(high, -k / a[i]);
-      } else if (b[i] == 0) {
-        // A repeated vertex: an edge of no length bounds nothing.
-        continue;
-      } else if (!(k > 0 || (k == 0 && b[i] > 0))) {
-        rowInside = false;
-        break;
       }
     }
-    if (!rowInside)
-      continue;
     float begin = std::max(std::ceil(low - 0.5f), clipLeft);
     float end = std::min(std::ceil(high - 0.5f), clipRight);
     if (begin < end)

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/frame_clock.h"
+#include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_conversions.h"
@@ -275,6 +276,8 @@ void ScrollRect::OnFrame() {
   Vector2 offset = CalculateOffset({});
   if (deltaTime > 0) {
     if (!dragging_ && (offset != Vector2{} || velocity_ != Vector2{})) {
+      // Gliding or springing back: the next frames move it on.
+      GetRuntime().NoteChange();
       Vector2 position = content->AnchoredPosition();
       for (int axis = 0; axis < 2; ++axis) {
         float& speed = velocity_[axis];
@@ -282,8 +285,12 @@ void ScrollRect::OnFrame() {
           float smoothTime = scrolling_ ? elasticity_ * 3 : elasticity_;
           float from = position[axis];
           position[axis] = SmoothDamp(from, from + offset[axis], speed, smoothTime, deltaTime);
-          if (std::fabs(speed) < 1)
+          // The spring only nears its end; this close, it is there, and
+          // the view comes to rest instead of creeping on for ever.
+          if (std::fabs(speed) < 1) {
             speed = 0;
+            position[axis] = from + offset[axis];
+          }
         } else if (inertia_ == Inertia::kOn) {
           speed *= std::pow(decelerationRate_, deltaTime);
           if (std::fabs(speed) < 1)

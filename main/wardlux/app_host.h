@@ -72,6 +72,12 @@ class AppHost {
   // After Configure. Fails only when the interface fonts cannot be loaded.
   engine::Status Start(AppHostConfig config);
   void RunFrame() { runtime_->RunFrame(); }
+  // What the last frame asks of the next ones, the overlays included.
+  engine::FrameDemand Demand() const {
+    engine::FrameDemand demand = runtime_->Demand();
+    demand.nextFrame = demand.nextFrame || presenter_->Animating();
+    return demand;
+  }
   // A clean exit: scenes close and the preferences are saved.
   void Shutdown();
 

@@ -65,6 +65,8 @@ int RunFrames(const Options& options, AppHost& host, engine::FrontEnd& frontEnd,
               const std::function<bool()>& stopRequested) {
   engine::Runtime& runtime = host.GetRuntime();
   FramePacer pacer(options.fast ? Pacing::kUnpaced : Pacing::kRealTime);
+  // A script counts frames, and a headless run is cheap to keep ticking.
+  const bool rests = frontEnd.ShowsFrames() && !options.fast && !runner;
   for (;;) {
     if (stopRequested()) {
       host.GetLog().Info("Stopping on a signal");
@@ -93,7 +95,15 @@ int RunFrames(const Options& options, AppHost& host, engine::FrontEnd& frontEnd,
     }
     host.Presenter().SetDrawScale(frontEnd.PictureScale());
     host.RunFrame();
-    frontEnd.Present(host.Presenter().PresentedFrame());
+    if (host.Presenter().Drew() || !frontEnd.ShowsFrames())
+      frontEnd.Present(host.Presenter().PresentedFrame());
+    if (rests) {
+      if (const std::optional<double> rest = RestSeconds(host.Demand(), runtime.Clock().Now())) {
+        frontEnd.WaitForEvents(*rest);
+        pacer.Restart();
+        continue;
+      }
+    }
     pacer.WaitForNextFrame();
   }
 }

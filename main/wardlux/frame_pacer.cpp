@@ -2,9 +2,21 @@
 
 #include "main/wardlux/frame_pacer.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace wardlux::program {
+
+std::optional<double> RestSeconds(const engine::FrameDemand& demand, double now) {
+  if (demand.Busy())
+    return std::nullopt;
+  double rest = kLongestRest;
+  if (demand.dueAt)
+    rest = std::min(rest, *demand.dueAt - now);
+  if (!(rest >= 1.0 / FramePacer::kFramesPerSecond))
+    return std::nullopt;
+  return rest;
+}
 
 FramePacer::FramePacer(Pacing pacing)
     : pacing_(pacing),
@@ -22,6 +34,10 @@ void FramePacer::WaitForNextFrame() {
   } else {
     due_ = (now - due_ > period_) ? now + period_ : due_ + period_;
   }
+}
+
+void FramePacer::Restart() {
+  due_ = Clock::now() + period_;
 }
 
 }  // namespace wardlux::program

@@ -4,12 +4,26 @@
 // than a frame behind starts counting again from now rather than rushing
 // to catch up. Only the program's loop reads this clock; the app sees time
 // through its frame clock.
+//
+// When the app asks for no frame (engine::FrameDemand), the loop rests
+// instead, waiting for input until the next due time, and at most
+// kLongestRest: work other threads hand over (a toast, a finished file
+// copy) is then picked up within that long.
 
 #include <chrono>
+#include <optional>
+
+#include "engine/core/frame_demand.h"
 
 namespace wardlux::program {
 
 enum class Pacing { kRealTime, kUnpaced };
+
+inline constexpr double kLongestRest = 0.1;
+
+// How long the loop may rest after a frame run at frame-clock time `now`
+// that left `demand`; none when the next frame is due within a frame.
+std::optional<double> RestSeconds(const engine::FrameDemand& demand, double now);
 
 class FramePacer {
  public:
@@ -17,6 +31,8 @@ class FramePacer {
 
   explicit FramePacer(Pacing pacing);
   void WaitForNextFrame();
+  // After a rest: the next frame is due a period from now.
+  void Restart();
 
  private:
   using Clock = std::chrono::steady_clock;

@@ -41,12 +41,22 @@ void FramePresenter::SetDrawScale(float scale) {
   framebuffer_.Resize(size.width, size.height);
   framebuffer_.Clear(engine::Color32{0, 0, 0, 255});
   renderer_.SetRenderScale(1);
+  stale_ = true;
 }
 
 void FramePresenter::OnLateFrame() {
-  toasts_.Update(runtime_.Clock().Now());
+  const double now = runtime_.Clock().Now();
+  toasts_.Update(now);
+  drew_ = false;
   if (schedule_ != RenderSchedule::kEveryFrame)
     return;
+  const bool overlays = toasts_.Current().has_value() || pulse_.Strength(now) > 0;
+  // Overlays that were shown last time are drawn once more, to go.
+  if (!stale_ && !overlays && !overlaysShown_ && !runtime_.FrameChanged())
+    return;
+  stale_ = false;
+  drew_ = true;
+  overlaysShown_ = overlays;
   // The UI's own late hook has just laid the frame out.
   renderer_.SetRenderScale(drawScale_);
   renderer_.Draw(runtime_, framebuffer_);

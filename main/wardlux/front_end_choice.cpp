@@ -11,12 +11,14 @@
 #include "platform/desktop/sdl_clipboard.h"
 #include "platform/desktop/sdl_url_opener.h"
 #include "platform/desktop/sdl_window.h"
+#include "scenes/art/ui_art.h"
 
 namespace wardlux::program {
 
 namespace {
 
 constexpr const char* kWindowTitle = "Wardlux";
+constexpr int kIconSize = 64;
 
 bool IsSet(const char* name) {
   const char* value = std::getenv(name);
@@ -58,6 +60,8 @@ ChosenFrontEnd ChooseFrontEnd(const Options& options, const engine::DeviceProfil
     auto window =
         platform::SdlWindow::Open({profile.screenWidth, profile.screenHeight}, kWindowTitle);
     if (window) {
+      if (engine::Status icon = (*window)->SetIcon(*scenes::UiArt::DrawAppIcon(kIconSize)); !icon)
+        log.Warning("The window has no icon: " + icon.ErrorMessage());
       log.Info("Window open (video " + chosen.video->DriverName() + ", renderer " +
                (*window)->RendererName() + ")");
       chosen.frontEnd = std::move(*window);

@@ -21,6 +21,11 @@ engine::Result<std::unique_ptr<SdlAudioOutput>> SdlAudioOutput::Open(const Optio
   output->subsystemStarted_ = true;
   if (const char* driver = SDL_GetCurrentAudioDriver())
     output->driverName_ = driver;
+  // Opening the default device of a machine without one has the sound
+  // library print its complaints on standard error; asking first keeps such
+  // a run quiet. Drivers that cannot list devices answer -1 and are tried.
+  if (SDL_GetNumAudioDevices(0) == 0)
+    return engine::Error{"no audio output device (" + output->driverName_ + ")"};
 
   SDL_AudioSpec wanted;
   SDL_zero(wanted);

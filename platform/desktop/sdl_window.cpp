@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/device/input.h"
 #include "engine/render/framebuffer.h"
@@ -36,6 +38,9 @@ engine::Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(PixelSize screen,
                        size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window->window_)
     return engine::Error{SdlError("cannot open a window")};
+  const PixelSize minimum = MinimumWindowSize(screen);
+  SDL_SetWindowMinimumSize(window->window_, minimum.width, minimum.height);
+  window->shapedSize_ = window->WindowSize();
 
   // Smooth scaling: the frame is drawn at the phone's size and shown smaller.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -67,6 +72,24 @@ SdlWindow::~SdlWindow() {
     SDL_DestroyWindow(window_);
 }
 
+engine::Status SdlWindow::SetIcon(const engine::Texture& icon) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, icon.Width(), icon.Height(), 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface)
+    return engine::Error{SdlError("cannot make the window's icon")};
+  // The texture's rows go bottom first, the surface's top first.
+  for (int y = 0; y < icon.Height(); ++y) {
+    auto* row = static_cast<std::uint8_t*>(surface->pixels) +
+                static_cast<std::ptrdiff_t>(y) * surface->pitch;
+    const engine::Color32* source =
+        icon.Pixels().data() + static_cast<std::ptrdiff_t>(icon.Height() - 1 - y) * icon.Width();
+    std::memcpy(row, source, static_cast<std::size_t>(icon.Width()) * sizeof(engine::Color32));
+  }
+  SDL_SetWindowIcon(window_, surface);
+  SDL_FreeSurface(surface);
+  return engine::Status::Success();
+}
+
 PixelSize SdlWindow::WindowSize() const {
   PixelSize size;
   SDL_GetWindowSize(window_, &size.width, &size.height);
@@ -85,6 +108,17 @@ engine::Vector2 SdlWindow::ToScreen(int windowX, int windowY) const {
       WindowSize());
 }
 
+void SdlWindow::KeepShape(PixelSize resized) {
+  // A maximised or full-screen window has the size the desktop gives it;
+  // the picture is centred in it with bars.
+  if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) != 0)
+    return;
+  const PixelSize kept = KeepAspect(screen_, shapedSize_, resized, MinimumWindowSize(screen_));
+  shapedSize_ = kept;
+  if (!(kept == resized))
+    SDL_SetWindowSize(window_, kept.width, kept.height);
+}
+
 engine::WindowState SdlWindow::Handle(const SDL_Event& event, engine::Input& input) {
   switch (event.type) {
     case SDL_QUIT:
@@ -92,6 +126,12 @@ engine::WindowState SdlWindow::Handle(const SDL_Event& event, engine::Input& inp
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE)
         return engine::WindowState::kClosed;
+      if (event.window.event == SDL_WINDOWEVENT_RESIZED)
+        KeepShape({event.window.data1, event.window.data2});
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        needsRepaint_ = true;
+      }
       // A press must not stay held when the window loses the mouse for good.
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && pressed_) {
         pressed_ = false;
@@ -118,6 +158,13 @@ engine::WindowState SdlWindow::Handle(const SDL_Event& event, engine::Input& inp
       lastPoint_ = ToScreen(event.motion.x, event.motion.y);
       input.PointerMove(lastPoint_.x, lastPoint_.y);
       break;
+    case SDL_KEYDOWN:
+      // Escape is the phone's back key; a key held down does not repeat it.
+      if ((event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) &&
+          event.key.repeat == 0) {
+        input.BackKey();
+      }
+      break;
     case SDL_MOUSEWHEEL: {
       lastPoint_ = ToScreen(event.wheel.mouseX, event.wheel.mouseY);
       input.PointerMove(lastPoint_.x, lastPoint_.y);
@@ -140,7 +187,14 @@ engine::WindowState SdlWindow::PumpEvents(engine::Input& input) {
     if (Handle(event, input) == engine::WindowState::kClosed)
       state = engine::WindowState::kClosed;
   }
+  if (needsRepaint_ && state == engine::WindowState::kOpen)
+    Repaint();
   return state;
+}
+
+void SdlWindow::WaitForEvents(double seconds) {
+  const double milliseconds = std::ceil(std::clamp(seconds, 0.0, 3600.0) * 1000.0);
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
 }
 
 bool SdlWindow::MakeTexture(PixelSize size) {
@@ -178,6 +232,11 @@ void SdlWindow::Present(const engine::Framebuffer& frame) {
     MakeTexture(size);
   if (texture_ && size == textureSize_)
     SDL_UpdateTexture(texture_, nullptr, frame.Pixels().data(), frame.Pitch());
+  Repaint();
+}
+
+void SdlWindow::Repaint() {
+  needsRepaint_ = false;
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);

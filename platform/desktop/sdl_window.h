@@ -1,9 +1,12 @@
 #pragma once
 // The desktop window: an SDL2 window shaped like the phone's screen and
-// scaled to fit the desktop, showing each frame (drawn at the screen's own
-// size) scaled into it with its aspect kept. The left mouse button is the
-// finger, in the screen's pixels; the wheel scrolls. Frames are paced by the
-// display's vertical sync where the renderer offers it.
+// scaled to fit the desktop, keeping that shape when resized (down to a
+// smallest size). Each frame is shown scaled into it with its aspect kept;
+// while the app rests the last frame stays up, shown again when the window
+// is uncovered or resized. The left mouse button is the finger, in the
+// screen's pixels; the wheel scrolls; Escape is the phone's back key.
+// Frames are paced by the display's vertical sync where the renderer
+// offers it.
 //
 // SDL's video subsystem must be started (SdlVideo, sdl_video.h) before a
 // window opens, and stays up while the window, the SDL clipboard or the URL
@@ -15,6 +18,7 @@
 
 #include "engine/core/result.h"
 #include "engine/device/front_end.h"
+#include "engine/media/texture.h"
 #include "platform/desktop/window_geometry.h"
 
 struct SDL_Window;
@@ -38,6 +42,11 @@ class SdlWindow final : public engine::FrontEnd {
   float PictureScale() const override;
   engine::WindowState PumpEvents(engine::Input& input) override;
   void Present(const engine::Framebuffer& frame) override;
+  // SDL's own wait, which sleeps on the display connection.
+  void WaitForEvents(double seconds) override;
+
+  // The picture the desktop shows for the window (title bar, task bar).
+  engine::Status SetIcon(const engine::Texture& icon);
 
   // The window's size in window coordinates (what mouse events use).
   PixelSize WindowSize() const;
@@ -53,14 +62,22 @@ class SdlWindow final : public engine::FrontEnd {
  private:
   SdlWindow() = default;
   engine::Vector2 ToScreen(int windowX, int windowY) const;
+  // Gives a window the person resized the phone's shape again.
+  void KeepShape(PixelSize resized);
+  // Shows the last frame again, for a window uncovered or resized while
+  // the app has nothing new to draw.
+  void Repaint();
 
   PixelSize screen_;
+  // The size last given to keep the phone's shape.
+  PixelSize shapedSize_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool MakeTexture(PixelSize size);
   SDL_Texture* texture_ = nullptr;
   PixelSize textureSize_;
   bool vsync_ = false;
+  bool needsRepaint_ = false;
   bool pressed_ = false;
   engine::Vector2 lastPoint_;
   std::string rendererName_;

@@ -19,6 +19,38 @@ PixelSize WindowSizeFor(PixelSize screen, PixelSize desktop) {
           std::max(1, static_cast<int>(std::lround(screen.height * scale)))};
 }
 
+PixelSize MinimumWindowSize(PixelSize screen) {
+  if (screen.width <= 0 || screen.height <= 0)
+    return {1, 1};
+  const float scale = static_cast<float>(kMinimumWindowHeight) /
+                      static_cast<float>(std::max(screen.width, screen.height));
+  return {std::max(1, static_cast<int>(std::lround(screen.width * scale))),
+          std::max(1, static_cast<int>(std::lround(screen.height * scale)))};
+}
+
+PixelSize KeepAspect(PixelSize screen, PixelSize previous, PixelSize resized, PixelSize minimum) {
+  if (screen.width <= 0 || screen.height <= 0 || resized.width <= 0 || resized.height <= 0)
+    return resized;
+  const float aspect = static_cast<float>(screen.width) / static_cast<float>(screen.height);
+  auto change = [](int from, int to) {
+    return from > 0 ? std::fabs(static_cast<float>(to - from)) / static_cast<float>(from) : 0.0f;
+  };
+  const bool widthLeads =
+      change(previous.width, resized.width) >= change(previous.height, resized.height);
+  float width = static_cast<float>(resized.width);
+  float height = static_cast<float>(resized.height);
+  if (widthLeads) {
+    height = width / aspect;
+  } else {
+    width = height * aspect;
+  }
+  // Grown back to the minimum along both sides at once, so the aspect stays.
+  const float grow = std::max({1.0f, static_cast<float>(minimum.width) / width,
+                               static_cast<float>(minimum.height) / height});
+  return {std::max(1, static_cast<int>(std::lround(width * grow))),
+          std::max(1, static_cast<int>(std::lround(height * grow)))};
+}
+
 Viewport FitScreen(PixelSize screen, PixelSize area) {
   if (screen.width <= 0 || screen.height <= 0 || area.width <= 0 || area.height <= 0) {
     return {0, 0, std::max(0, area.width), std::max(0, area.height)};

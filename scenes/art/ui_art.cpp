@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "scenes/art/shape_painter.h"
 #include "scenes/art/theme.h"
@@ -55,7 +57,30 @@ engine::SpritePtr Icon(const char* name, const Shape& shape,
   return ShapePainter(128, 128, name).Fill(shape, color).MakeSprite();
 }
 
+// The logo's shirt, shrunk by `scale` about the picture's centre.
+Shape Shirt(float scale) {
+  std::vector<engine::Vector2> points = {
+      {0.30f, 0.90f}, {0.41f, 0.90f}, {0.50f, 0.81f}, {0.59f, 0.90f}, {0.70f, 0.90f},
+      {0.93f, 0.70f}, {0.82f, 0.56f}, {0.72f, 0.63f}, {0.72f, 0.10f}, {0.28f, 0.10f},
+      {0.28f, 0.63f}, {0.18f, 0.56f}, {0.07f, 0.70f}};
+  for (engine::Vector2& point : points)
+    point = engine::Vector2{0.5f, 0.5f} + (point - engine::Vector2{0.5f, 0.5f}) * scale;
+  return Polygon(std::move(points));
+}
+
+engine::Color ShirtColour(float, float y) {
+  return Lerp(theme::kAccent, theme::kAccentSoft, y);
+}
+
 }  // namespace
+
+engine::TexturePtr UiArt::DrawAppIcon(int size) {
+  return ShapePainter(size, size, "app-icon")
+      .Fill(RoundedBox(0, 0, 1, 1, 0.22f),
+            [](float, float y) { return Lerp(theme::kBackgroundBottom, theme::kBackgroundTop, y); })
+      .Fill(Shirt(0.8f), ShirtColour)
+      .GetTexture();
+}
 
 UiArt UiArt::Draw() {
   UiArt art;
@@ -81,22 +106,7 @@ UiArt UiArt::Draw() {
                      engine::Color::White())
                  .MakeSprite();
   art.circle = Icon("circle", Circle(0.5f, 0.5f, 0.5f));
-  art.logo = ShapePainter(256, 256, "logo")
-                 .Fill(Polygon({{0.30f, 0.90f},
-                                {0.41f, 0.90f},
-                                {0.50f, 0.81f},
-                                {0.59f, 0.90f},
-                                {0.70f, 0.90f},
-                                {0.93f, 0.70f},
-                                {0.82f, 0.56f},
-                                {0.72f, 0.63f},
-                                {0.72f, 0.10f},
-                                {0.28f, 0.10f},
-                                {0.28f, 0.63f},
-                                {0.18f, 0.56f},
-                                {0.07f, 0.70f}}),
-                       [](float, float y) { return Lerp(theme::kAccent, theme::kAccentSoft, y); })
-                 .MakeSprite();
+  art.logo = ShapePainter(256, 256, "logo").Fill(Shirt(1), ShirtColour).MakeSprite();
   art.heartFilled = Icon("heart-filled", Heart(1.0f));
   art.heartOutline = Icon("heart-outline", Minus(Heart(1.0f), Heart(0.72f)));
   art.home = Icon("home", Minus(Union({Polygon({{0.12f, 0.52f}, {0.5f, 0.88f}, {0.88f, 0.52f}}),

@@ -27,6 +27,8 @@ struct UiArt {
   static constexpr float kPillBorder = 32;
 
   static UiArt Draw();
+  // The window's icon, `size` pixels square: the logo on the background.
+  static engine::TexturePtr DrawAppIcon(int size);
 };
 
 }  // namespace wardlux::scenes

@@ -104,6 +104,55 @@ TEST_F(FramePresenterTest, FramesForTheWindowAreDrawnAtItsScaleAndScreenshotsAtF
   EXPECT_EQ(presenter->PresentedFrame().Width(), kWidth);
 }
 
+TEST_F(FramePresenterTest, TheWindowGetsAFrameDrawnOnlyWhenItMayShowSomethingNew) {
+  presenter->SetSchedule(program::RenderSchedule::kEveryFrame);
+  engine::Image& background =
+      *t.runtime->FindObject("Canvas/Background")->GetComponent<engine::Image>();
+  t.Frames(1);
+  EXPECT_TRUE(presenter->Drew());
+  // Nothing ran and nothing moved: the last picture stands.
+  t.Frames(3);
+  EXPECT_FALSE(presenter->Drew());
+  EXPECT_FALSE(presenter->Animating());
+
+  // A change the runtime is told of is drawn.
+  background.SetColor({0, 0, 1, 1});
+  t.runtime->NoteChange();
+  t.Frames(1);
+  EXPECT_TRUE(presenter->Drew());
+  EXPECT_EQ(presenter->PresentedFrame().GetPixel(8, kHeight / 2),
+            (engine::Color32{0, 0, 255, 255}));
+  t.Frames(1);
+  EXPECT_FALSE(presenter->Drew());
+
+  // A toast is drawn every frame it shows, and once more when it has gone.
+  toasts.Show("Copied");
+  int drawn = 0;
+  int frames = 0;
+  while (frames < 600 && (frames == 0 || presenter->Animating())) {
+    t.Frames(1);
+    ++frames;
+    drawn += presenter->Drew() ? 1 : 0;
+  }
+  EXPECT_EQ(drawn, frames);
+  EXPECT_NEAR(frames, platform::ToastOverlay::kToastSeconds * 60, 2);
+  t.Frames(1);
+  EXPECT_FALSE(presenter->Drew());
+
+  // So is a haptic pulse; a new draw scale redraws at once.
+  pulse.Trigger(platform::HapticKind::kMediumImpact, t.clock.Now());
+  t.Frames(1);
+  EXPECT_TRUE(presenter->Drew());
+  EXPECT_TRUE(presenter->Animating());
+  t.RunFor(0.2);
+  t.Frames(1);
+  EXPECT_FALSE(presenter->Drew());
+  presenter->SetDrawScale(0.5f);
+  t.Frames(1);
+  EXPECT_TRUE(presenter->Drew());
+  EXPECT_EQ(presenter->PresentedFrame().Width(), kWidth / 2);
+}
+
 TEST_F(FramePresenterTest, AHapticImpactDrawsAFadingFrameAroundTheScreen) {
   pulse.Trigger(platform::HapticKind::kHeavyImpact, t.clock.Now());
   presenter->RenderNow();

@@ -82,6 +82,24 @@ TEST_F(MainSceneTest, StartAndHomeSwitchThePanels) {
   EXPECT_TRUE(Find("Canvas/SafeArea/Intro")->ActiveInHierarchy());
 }
 
+TEST_F(MainSceneTest, TheBackKeyGoesFromTheAppPanelToTheIntroAndNoFurther) {
+  Open(1);
+  t->Frames(2);
+  Tap("Canvas/SafeArea/Intro/StartButton");
+  ASSERT_TRUE(Find("Canvas/SafeArea/GameApp")->ActiveInHierarchy());
+  driver->GetInput().BackKey();
+  t->Frames(1);
+  EXPECT_TRUE(Find("Canvas/SafeArea/Intro")->ActiveInHierarchy());
+  EXPECT_FALSE(Find("Canvas/SafeArea/GameApp")->ActiveInHierarchy());
+  // On the intro it changes nothing and plays nothing.
+  const std::size_t sounds = services->audio.CountOneShots("mult");
+  driver->GetInput().BackKey();
+  t->Frames(2);
+  EXPECT_TRUE(Find("Canvas/SafeArea/Intro")->ActiveInHierarchy());
+  EXPECT_FALSE(Find("Canvas/SafeArea/GameApp")->ActiveInHierarchy());
+  EXPECT_EQ(services->audio.CountOneShots("mult"), sounds);
+}
+
 TEST_F(MainSceneTest, TheSwitchesTurnTheirFacesOver) {
   Open(1);
   t->Frames(2);

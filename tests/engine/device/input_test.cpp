@@ -56,6 +56,25 @@ class InputTest : public ::testing::Test {
   InputReader* reader = nullptr;
 };
 
+TEST_F(InputTest, AFrameWithInputMayShowSomethingNewAndOneWithoutNeedNotBeDrawn) {
+  t.Frames(2);
+  EXPECT_FALSE(t.runtime->Demand().changed);
+  struct Case {
+    const char* name;
+    void (*push)(engine::Input&);
+  };
+  for (Case c : {Case{"press", [](engine::Input& i) { i.PointerDown(1, 2); }},
+                 Case{"move", [](engine::Input& i) { i.PointerMove(3, 4); }},
+                 Case{"release", [](engine::Input& i) { i.PointerUp(3, 4); }},
+                 Case{"wheel", [](engine::Input& i) { i.Wheel(1); }}}) {
+    c.push(input);
+    t.Frames(1);
+    EXPECT_TRUE(t.runtime->Demand().changed) << c.name;
+    t.Frames(1);
+    EXPECT_FALSE(t.runtime->Demand().Busy()) << c.name;
+  }
+}
+
 TEST_F(InputTest, PushedEventsBecomeTheNextFramesInputAndLastOneFrame) {
   input.PointerDown(10, 20);
   EXPECT_FALSE(input.PointerWentDown());  // not before the frame latches it

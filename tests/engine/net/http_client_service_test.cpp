@@ -91,6 +91,21 @@ TEST_F(HttpClientServiceTest, ATaskAwaitsItsRequestThroughThePollHook) {
   EXPECT_EQ(client_->InFlightCount(), 0);
 }
 
+TEST_F(HttpClientServiceTest, ADownloadInFlightKeepsFramesComingAndItsAnswerIsDrawn) {
+  FeedReader& reader = OpenSceneWithReader(Url(tools::ServedHost::kPrimary, kFeedPath));
+  runtime_.Frames(2);
+  // Only polls see the answer, though nothing changes while it is awaited.
+  EXPECT_TRUE(runtime_.runtime->Demand().nextFrame);
+  bool answerFrameChanged = false;
+  ASSERT_TRUE(RunFramesUntil([&] {
+    answerFrameChanged = runtime_.runtime->Demand().changed;
+    return reader.finished;
+  }));
+  EXPECT_TRUE(answerFrameChanged);
+  runtime_.Frames(1);
+  EXPECT_FALSE(runtime_.runtime->Demand().Busy());
+}
+
 TEST_F(HttpClientServiceTest, TheTaskResumesInTheFrameWhosePollFinishedTheRequest) {
   FeedReader& reader = OpenSceneWithReader(Url(tools::ServedHost::kPrimary, kFeedPath));
   std::uint64_t frameWithoutTransfers = 0;

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "tests/support/pixel_map.h"
 
@@ -346,6 +348,41 @@ TEST(PainterTest, SlicedWithoutCentreAndWithShrunkBorders) {
   smallPainter.DrawSliced(*SlicedPicture(), engine::ScreenQuad::FromRect({0, 0, 2, 2}), {2, 2},
                           kWholeUv, {2, 2, 2, 2});
   EXPECT_TRUE(PixelsMatch(small, {"RR", "RR"}, kPalette));
+}
+
+// A card shown small: wherever a slice line falls on a row or column of
+// pixel centres, the pieces on either side must still cover it, or the
+// background shows through as a one-pixel notch at the card's edges.
+TEST(PainterTest, SlicedPiecesMeetWithoutGapsAtSmallScales) {
+  const engine::TexturePtr card =
+      MakeTexture(96, 96, std::vector<engine::Color32>(96 * 96, kWhite));
+  const engine::Vector2 local{226, 96};
+  int holes = 0;
+  std::string first;
+  for (int step = 0; step <= 40; ++step) {
+    const float scale = 0.1f + 0.01f * static_cast<float>(step);
+    for (float origin : {0.0f, 0.3f, 0.5f, 0.7f}) {
+      const engine::Rect rect{4 + origin, 2 + origin, local.x * scale, local.y * scale};
+      engine::Framebuffer fb(static_cast<int>(rect.XMax()) + 4, static_cast<int>(rect.YMax()) + 4,
+                             kBlack);
+      engine::Painter painter(fb);
+      painter.DrawSliced(*card, engine::ScreenQuad::FromRect(rect), local, kWholeUv,
+                         {40, 40, 40, 40});
+      for (int y = 0; y < fb.Height(); ++y) {
+        for (int x = 0; x < fb.Width(); ++x) {
+          const float cx = static_cast<float>(x) + 0.5f;
+          const float cy = static_cast<float>(y) + 0.5f;
+          const bool inside = cx > rect.x + 0.01f && cx < rect.XMax() - 0.01f &&
+                              cy > rect.y + 0.01f && cy < rect.YMax() - 0.01f;
+          if (inside && fb.GetPixel(x, y) != kWhite && holes++ == 0) {
+            first = "scale " + std::to_string(scale) + " origin " + std::to_string(origin) +
+                    " pixel " + std::to_string(x) + ", " + std::to_string(y);
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(holes, 0) << "first at " << first;
 }
 
 TEST(PainterTest, CoverageBitmapBlendsInTheColour) {

@@ -150,6 +150,30 @@ TEST_F(ScrollView, InertiaCarriesTheContentOnAndDiesAway) {
   EXPECT_NEAR(ContentY(), 500 + 1000 / std::log(1 / 0.135f), 10);
 }
 
+TEST_F(ScrollView, AGlideOrASpringBackKeepsFramesComingUntilItComesToRest) {
+  struct Case {
+    const char* name;
+    float startY;
+    engine::Vector2 velocity;
+  };
+  for (Case c : {Case{"glide", 500, {0, 1000}}, Case{"spring back", 2200, {0, 0}}}) {
+    content->SetAnchoredPosition({0, c.startY});
+    scroll->SetVelocity(c.velocity);
+    int moving = 0;
+    do {
+      ui.Frame();
+      ++moving;
+    } while (moving < 1000 && ui.t.runtime->Demand().changed);
+    const float rest = ContentY();
+    EXPECT_GT(moving, 20) << c.name;
+    EXPECT_LT(moving, 1000) << c.name;
+    EXPECT_EQ(scroll->Velocity(), engine::Vector2(0, 0)) << c.name;
+    ui.Frame();
+    EXPECT_FALSE(ui.t.runtime->Demand().Busy()) << c.name;
+    EXPECT_EQ(ContentY(), rest) << c.name;
+  }
+}
+
 TEST_F(ScrollView, ContentPulledPastTheBottomSpringsBackWithoutOvershooting) {
   content->SetAnchoredPosition({0, 2200});
   EXPECT_LT(scroll->VerticalNormalizedPosition(), 0);

@@ -8,12 +8,30 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "tests/support/clip_fixture.h"
 
 namespace wardlux::testing {
 namespace {
+
+// Opening fails with a reason for the log, and nothing of the sound
+// library's own reaches standard error.
+TEST(SdlAudioOutput, AMachineWithoutASoundCardRunsSilentQuietly) {
+  platform::SdlAudioOutput::Options options;
+  options.driver = "alsa";
+  ::testing::internal::CaptureStderr();
+  engine::Result<std::unique_ptr<platform::SdlAudioOutput>> opened =
+      platform::SdlAudioOutput::Open(options);
+  const std::string printed = ::testing::internal::GetCapturedStderr();
+  if (opened)
+    GTEST_SKIP() << "this machine has a sound card";
+  if (opened.ErrorMessage().starts_with("cannot start SDL audio"))
+    GTEST_SKIP() << opened.ErrorMessage();
+  EXPECT_EQ(opened.ErrorMessage(), "no audio output device (alsa)");
+  EXPECT_EQ(printed, "");
+}
 
 TEST(SdlAudioOutput, TheDummyDevicePullsTheMixWhileTheMainThreadCallsIn) {
   platform::SdlAudioOutput::Options options;

@@ -50,6 +50,67 @@ class SdlWindowTest : public ::testing::Test {
   engine::Input input;
 };
 
+TEST_F(SdlWindowTest, EscapeIsThePhonesBackKeyOncePerPress) {
+  auto key = [](SDL_Keycode code, Uint8 repeat) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = code;
+    event.key.repeat = repeat;
+    return event;
+  };
+  struct Case {
+    const char* name;
+    SDL_Event event;
+    bool back;
+  };
+  for (const Case& c :
+       {Case{"escape", key(SDLK_ESCAPE, 0), true}, Case{"held escape", key(SDLK_ESCAPE, 1), false},
+        Case{"android back", key(SDLK_AC_BACK, 0), true},
+        Case{"another key", key(SDLK_a, 0), false}}) {
+    EXPECT_EQ(window->Handle(c.event, input), engine::WindowState::kOpen) << c.name;
+    input.Latch();
+    EXPECT_EQ(input.BackPressed(), c.back) << c.name;
+    input.Latch();
+    EXPECT_FALSE(input.BackPressed()) << c.name;
+  }
+}
+
+TEST_F(SdlWindowTest, ARestEndsWhenInputArrivesAndLeavesItForThePump) {
+  SDL_Event escape{};
+  escape.type = SDL_KEYDOWN;
+  escape.key.keysym.sym = SDLK_ESCAPE;
+  ASSERT_EQ(SDL_PushEvent(&escape), 1);
+  // With the key already queued the rest ends at once rather than after a
+  // minute.
+  window->WaitForEvents(60);
+  EXPECT_EQ(window->PumpEvents(input), engine::WindowState::kOpen);
+  input.Latch();
+  EXPECT_TRUE(input.BackPressed());
+}
+
+TEST_F(SdlWindowTest, AResizedWindowGetsThePhonesShapeBackDownToItsSmallestSize) {
+  auto resized = [](int w, int h) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_RESIZED;
+    event.window.data1 = w;
+    event.window.data2 = h;
+    return event;
+  };
+  // Wider: the height follows.
+  window->Handle(resized(540, height), input);
+  EXPECT_EQ(window->WindowSize(), (platform::PixelSize{540, 1200}));
+  // A sliver: the smallest window of the phone's shape.
+  window->Handle(resized(540, 40), input);
+  EXPECT_EQ(window->WindowSize(), platform::MinimumWindowSize({1080, 2400}));
+}
+
+TEST_F(SdlWindowTest, TheWindowTakesTheAppIcon) {
+  auto icon = engine::Texture::Create(64, 64, engine::Color32{200, 100, 50, 255});
+  ASSERT_TRUE(icon.Ok());
+  EXPECT_TRUE(window->SetIcon(**icon).Ok());
+}
+
 TEST_F(SdlWindowTest, TheWindowHasThePhonesShapeAndATitle) {
   EXPECT_EQ(video->DriverName(), "dummy");
   EXPECT_FALSE(video->ShowsOnDesktop());

@@ -31,6 +31,30 @@ TEST(WindowGeometry, TheWindowKeepsTheScreensShapeAndFitsTheDesktop) {
   }
 }
 
+TEST(WindowGeometry, AResizedWindowKeepsThePhonesShapeAndItsSmallestSize) {
+  const platform::PixelSize screen{1080, 2400};
+  const platform::PixelSize minimum = platform::MinimumWindowSize(screen);
+  EXPECT_EQ(minimum, (platform::PixelSize{162, 360}));
+  EXPECT_EQ(platform::MinimumWindowSize({2400, 1080}), (platform::PixelSize{360, 162}));
+  struct Case {
+    const char* name;
+    platform::PixelSize previous;
+    platform::PixelSize resized;
+    platform::PixelSize kept;
+  };
+  const Case cases[] = {
+      {"wider: the height follows", {432, 960}, {540, 970}, {540, 1200}},
+      {"taller: the width follows", {432, 960}, {440, 1200}, {540, 1200}},
+      {"both smaller", {432, 960}, {300, 900}, {300, 667}},
+      {"already in shape", {432, 960}, {540, 1200}, {540, 1200}},
+      {"below the minimum", {432, 960}, {100, 200}, {162, 360}},
+      {"a sliver", {432, 960}, {432, 20}, {162, 360}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::KeepAspect(screen, c.previous, c.resized, minimum), c.kept) << c.name;
+  }
+}
+
 TEST(WindowGeometry, ThePictureIsCentredWithItsAspectKept) {
   EXPECT_EQ(platform::FitScreen({1080, 2400}, {540, 1200}), (platform::Viewport{0, 0, 540, 1200}));
   // A window too wide: bars left and right.
