@@ -11,6 +11,7 @@
 #include "app/favourites/save_to_fav.h"
 #include "app/shell/main.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "tests/scenes/scene_fixture.h"
 
@@ -148,7 +149,13 @@ TEST_F(MainSceneTest, ACategoryGrowsWhenItsListIsScrolledAndNotOnItsOwn) {
 
   engine::Status scrolled = driver->Scroll(ListPath(0), 400);
   ASSERT_TRUE(scrolled.Ok()) << scrolled.ErrorMessage();
-  ASSERT_TRUE(RunUntil([&] { return RowCount(0) >= 20 && !items.IsLoadingPage(); }));
+  // A fling glides on and may reach the end again, which rightly builds
+  // another page; what must not grow the list is a view at rest.
+  engine::ScrollRect* view = Find(ListPath(0))->GetComponent<engine::ScrollRect>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(RunUntil([&] {
+    return RowCount(0) >= 20 && !items.IsLoadingPage() && view->Velocity() == engine::Vector2{};
+  }));
   const std::size_t afterScroll = RowCount(0);
   Idle(120);
   EXPECT_EQ(RowCount(0), afterScroll);
