@@ -1,7 +1,7 @@
 // Scenarios run through the real wardlux program against the loopback
 // content server with the sample content: the launch, intro and app panel
-// headless; and, through the window code, copying an ID, keeping it as a
-// favourite and finding it again after a restart.
+// headless; the server's printed settings read as the app's own; and, through the window code,
+// copying an ID, keeping it as a favourite and finding it again after a restart.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "engine/media/picture_decoder.h"
 #include "tests/main/program_fixture.h"
 #include "tests/support/loopback_content_server.h"
+#include "tools/content_server/content_server_endpoints.h"
 
 namespace wardlux::testing {
 namespace {
@@ -107,6 +108,24 @@ TEST_F(ScenarioTest, LaunchIntroStartAppPanelAndHome) {
   EXPECT_EQ(home.haptics.size(), 1u);
   ExpectPicture("intro.png", 1080, 2400);
   ExpectPicture("home.png", 1080, 2400);
+}
+
+TEST_F(ScenarioTest, TheServersPrintedSettingsAreAnAppSettingsFileAsTheyAre) {
+  WriteSettings(tools::FormatSettingsJson(server->Server().Endpoints()));
+  std::vector<std::string> arguments = Common();
+  arguments.insert(arguments.end(), {"--headless", "--script",
+                                     Script("feed.script",
+                                            "until-scene Main timeout 20\n"
+                                            "tap " +
+                                                kIntro +
+                                                "/StartButton\n"
+                                                "until " +
+                                                kFirstRow +
+                                                " timeout 20\n"
+                                                "dump feed.json\n"
+                                                "quit\n")});
+  ASSERT_EQ(Run(arguments), 0) << Stderr();
+  EXPECT_TRUE(Active(ReadDump("feed.json"), kFirstRow));
 }
 
 TEST_F(ScenarioTest, CopyAnIdKeepItAsAFavouriteAndFindItAfterARestart) {

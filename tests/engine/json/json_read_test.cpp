@@ -146,6 +146,30 @@ TEST(JsonReadTest, ErrorMessageNamesThePathAndTheByte) {
   EXPECT_EQ(feed.ErrorMessage(), "data[3].Name: expected a string, found 5 (at byte 56)");
 }
 
+TEST(JsonReadTest, UnknownMembersAreIgnoredUnlessRefusedAndThenNamedWithTheirPath) {
+  const std::string text = R"({"inners":[{"label":"a"},{"label":"b","cuont":2}],"flag":true})";
+  engine::Result<Everything> lenient = engine::FromJson<Everything>(text);
+  ASSERT_TRUE(lenient.Ok()) << lenient.ErrorMessage();
+  EXPECT_EQ(lenient->inners[1].count, 0);
+
+  engine::Result<Everything> strict =
+      engine::FromJson<Everything>(text, engine::JsonUnknownMembers::kRefused);
+  ASSERT_FALSE(strict.Ok());
+  EXPECT_EQ(strict.ErrorMessage(), "inners[1].cuont: unknown member (at byte 38)");
+
+  engine::Result<std::vector<Inner>> bare = engine::FromJson<std::vector<Inner>>(
+      R"([{"label":"x","count":1},{"lable":"y"}])", engine::JsonUnknownMembers::kRefused);
+  ASSERT_FALSE(bare.Ok());
+  EXPECT_NE(bare.ErrorMessage().find("[1].lable: unknown member"), std::string::npos)
+      << bare.ErrorMessage();
+
+  engine::Result<Everything> known = engine::FromJson<Everything>(
+      R"({"text":"t","inner":{"label":"l","count":3},"maybeCount":null})",
+      engine::JsonUnknownMembers::kRefused);
+  ASSERT_TRUE(known.Ok()) << known.ErrorMessage();
+  EXPECT_EQ(known->inner.count, 3);
+}
+
 TEST(JsonReadTest, TruncatedFeedGivesOnlyAnError) {
   // The first entries are complete: none of them may come out of the read.
   engine::Result<Wrapper<Game>> feed = ReadFeed(R"([{"Name":"a","IconUrl":"1"},{"Name":"b","Icon)");
