@@ -30,7 +30,12 @@ std::vector<std::string> ProgramFixture::Environment(const std::vector<std::stri
 
 Child ProgramFixture::Spawn(std::vector<std::string> arguments,
                             const std::vector<std::string>& extraEnv) {
-  arguments.insert(arguments.begin(), WARDLUX_BINARY);
+  return SpawnProgram(WARDLUX_BINARY, std::move(arguments), extraEnv);
+}
+
+Child ProgramFixture::SpawnProgram(const std::string& program, std::vector<std::string> arguments,
+                                   const std::vector<std::string>& extraEnv) {
+  arguments.insert(arguments.begin(), program);
   std::vector<std::string> environment = Environment(extraEnv);
   std::vector<char*> argv;
   for (std::string& argument : arguments)
@@ -48,9 +53,9 @@ Child ProgramFixture::Spawn(std::vector<std::string> arguments,
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   Child child;
   int spawned =
-      posix_spawn(&child.pid, WARDLUX_BINARY, &actions, nullptr, argv.data(), envp.data());
+      posix_spawn(&child.pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
-  EXPECT_EQ(spawned, 0) << "cannot start " << WARDLUX_BINARY;
+  EXPECT_EQ(spawned, 0) << "cannot start " << program;
   return child;
 }
 

@@ -26,6 +26,9 @@ class ProgramFixture : public ::testing::Test {
   static std::vector<std::string> Environment(const std::vector<std::string>& extra);
 
   Child Spawn(std::vector<std::string> arguments, const std::vector<std::string>& extraEnv = {});
+  // Any program, with the same environment and output files.
+  Child SpawnProgram(const std::string& program, std::vector<std::string> arguments,
+                     const std::vector<std::string>& extraEnv = {});
   // The exit status, or 128 + the signal that ended the child.
   static int Wait(Child child);
   int Run(std::vector<std::string> arguments, const std::vector<std::string>& extraEnv = {}) {
