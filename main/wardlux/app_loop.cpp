@@ -64,7 +64,8 @@ int RunFrames(const Options& options, AppHost& host, engine::FrontEnd& frontEnd,
               std::optional<engine::ScriptRunner>& runner,
               const std::function<bool()>& stopRequested) {
   engine::Runtime& runtime = host.GetRuntime();
-  FramePacer pacer(options.fast ? Pacing::kUnpaced : Pacing::kRealTime);
+  FramePacer pacer(options.fast ? Pacing::kUnpaced : Pacing::kRealTime,
+                   [&host] { return host.DownloadsInFlight(); });
   for (;;) {
     if (stopRequested()) {
       host.GetLog().Info("Stopping on a signal");

@@ -2,7 +2,8 @@
 // The wardlux program after its command line is read: it picks the front
 // end (the window, or headless when asked or when there is no display),
 // starts the app, runs frames (paced to real time, or as fast as possible
-// with --fast) with the automation script between them, and stops when the
+// with --fast, but paced while a download is in flight) with the automation
+// script between them, and stops when the
 // window closes, the script ends, a --frames or --seconds limit is reached
 // or `stopRequested` says so (SIGINT, SIGTERM). Every stop is a clean exit:
 // the scenes close and the preferences are saved.

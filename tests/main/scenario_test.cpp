@@ -128,6 +128,36 @@ TEST_F(ScenarioTest, TheServersPrintedSettingsAreAnAppSettingsFileAsTheyAre) {
   EXPECT_TRUE(Active(ReadDump("feed.json"), kFirstRow));
 }
 
+TEST_F(ScenarioTest, AFastRunTakesTheFeedFromTheSameHostAsAPacedOne) {
+  // The primary host answers the first category's feed after 1.5 s of real
+  // time, well inside the feed's 3.0 s on the frame clock.
+  tools::FaultRule slow;
+  slow.host = tools::HostMatch::kPrimary;
+  slow.path = "/apps/Wardlux/feeds/shirts.json";
+  slow.delayMs = 1500;
+  ASSERT_TRUE(server->Server().SetRules({slow}).Ok());
+  std::vector<std::string> arguments = Common();
+  arguments.insert(arguments.end(), {"--headless", "--script",
+                                     Script("feed.script",
+                                            "until-scene Main timeout 20\n"
+                                            "tap " +
+                                                kIntro +
+                                                "/StartButton\n"
+                                                "until " +
+                                                kFirstRow +
+                                                " timeout 20\n"
+                                                "quit\n")});
+  ASSERT_EQ(Run(arguments), 0) << Stderr();
+  int fromPrimary = 0;
+  for (const tools::LoggedRequest& request : server->Server().Log()) {
+    if (request.path != slow.path)
+      continue;
+    EXPECT_EQ(request.host, tools::ServedHost::kPrimary) << "request " << request.sequence;
+    fromPrimary += request.host == tools::ServedHost::kPrimary && request.status == 200;
+  }
+  EXPECT_EQ(fromPrimary, 1);
+}
+
 TEST_F(ScenarioTest, CopyAnIdKeepItAsAFavouriteAndFindItAfterARestart) {
   auto feed =
       engine::ReadTextFile(server->Server().ContentDir() / "apps/Wardlux/feeds/shirts.json");
