@@ -247,11 +247,16 @@ INSTANTIATE_TEST_SUITE_P(Faults, FavouritesWriteFault, ::testing::ValuesIn(kWrit
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Files that are there but do not map onto the list.
+struct UnreadableCase {
+  const char* name;
+  const char* text;
+};
+
 class FavouritesUnreadableFile : public FavouritesTest,
-                                 public ::testing::WithParamInterface<const char*> {};
+                                 public ::testing::WithParamInterface<UnreadableCase> {};
 
 TEST_P(FavouritesUnreadableFile, IsKeptAsideUnderADatedNameBeforeTheNextSave) {
-  const std::string unreadable = GetParam();
+  const std::string unreadable = GetParam().text;
   WriteFileText(unreadable);
   S().Open();
   ASSERT_TRUE(S().Settle());
@@ -291,11 +296,15 @@ TEST_P(FavouritesUnreadableFile, IsKeptAsideUnderADatedNameBeforeTheNextSave) {
             2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Contents, FavouritesUnreadableFile,
-                         ::testing::Values("not json at all", "",
-                                           R"({"savedGames":[{"Name":"A","IconUrl":"u"})",
-                                           R"({"savedGames":5})", R"([{"Name":"A","IconUrl":"u"}])",
-                                           R"({"savedGames":[{"Name":7,"IconUrl":"u"}]})"));
+INSTANTIATE_TEST_SUITE_P(
+    Contents, FavouritesUnreadableFile,
+    ::testing::Values(UnreadableCase{"NotJson", "not json at all"}, UnreadableCase{"Empty", ""},
+                      UnreadableCase{"CutShort", R"({"savedGames":[{"Name":"A","IconUrl":"u"})"},
+                      UnreadableCase{"ListIsANumber", R"({"savedGames":5})"},
+                      UnreadableCase{"BareArray", R"([{"Name":"A","IconUrl":"u"}])"},
+                      UnreadableCase{"NameIsANumber",
+                                     R"({"savedGames":[{"Name":7,"IconUrl":"u"}]})"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FavouritesStore, WithoutACalendarAnUnreadableFileIsKeptUnderAPlainName) {
   WriteFileText("not json");

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -12,22 +11,14 @@
 
 #include "engine/json/json.h"
 #include "tests/engine/json/json_test_records.h"
+#include "tests/support/test_case_name.h"
 
 namespace wardlux::testing::json_test {
 namespace {
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
-// "trailing comma in array" -> "trailing_comma_in_array", for test names.
-std::string CaseName(std::string_view what) {
-  std::string name;
-  for (const char c : what) {
-    name.push_back(std::isalnum(static_cast<unsigned char>(c)) ? c : '_');
-  }
-  return name;
-}
-
-const auto kNameFromWhat = [](const auto& info) { return CaseName(info.param.what); };
+const auto kNameFromWhat = [](const auto& info) { return TestCaseName(info.param.what); };
 
 // A bare feed array, wrapped the way the catalog wraps it.
 engine::Result<Wrapper<Game>> ReadFeed(const std::string& feed) {

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "tests/support/pixel_map.h"
+#include "tests/support/test_case_name.h"
 
 namespace wardlux::testing {
 namespace {
@@ -111,11 +112,11 @@ TEST_P(PainterRotationTest, CheckerTurnsAboutItsCentre) {
   EXPECT_TRUE(PixelsMatch(fb, GetParam().picture, kPalette));
 }
 
-INSTANTIATE_TEST_SUITE_P(QuarterTurns, PainterRotationTest,
-                         ::testing::Values(RotationCase{0, {"BW", "RG"}},
-                                           RotationCase{90, {"WG", "BR"}},
-                                           RotationCase{180, {"GR", "WB"}},
-                                           RotationCase{270, {"RB", "GW"}}));
+INSTANTIATE_TEST_SUITE_P(
+    QuarterTurns, PainterRotationTest,
+    ::testing::Values(RotationCase{0, {"BW", "RG"}}, RotationCase{90, {"WG", "BR"}},
+                      RotationCase{180, {"GR", "WB"}}, RotationCase{270, {"RB", "GW"}}),
+    [](const auto& info) { return "Turn" + std::to_string(static_cast<int>(info.param.degrees)); });
 
 TEST(PainterTest, BilinearSamplesBetweenTexelCentres) {
   // Two texels stretched over four pixels: the centres fall a quarter and
@@ -259,7 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"RRR*", "RR*.", "R*..", "*..."}},
         FillCase{"radial 180 half from bottom",
                  {kRadial180, kBottom, 0.5f, kClockwise},
-                 {"RR..", "RR..", "RR..", "RR.."}}));
+                 {"RR..", "RR..", "RR..", "RR.."}}),
+    [](const auto& info) { return TestCaseName(info.param.name); });
 
 TEST(PainterTest, RadialFillCoversItsShareOfTheAreaAndBlendsOnce) {
   engine::Framebuffer fb(64, 64, kBlack);
