@@ -79,6 +79,10 @@ struct FailedPrimaryCase {
   const char* hostPrefix;
 };
 
+void PrintTo(const FailedPrimaryCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class FailedPrimaryTest : public CatalogScreenTest,
                           public ::testing::WithParamInterface<FailedPrimaryCase> {};
 
@@ -283,6 +287,10 @@ struct NotAFeedCase {
   const char* name;
   const char* body;
 };
+
+void PrintTo(const NotAFeedCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class NotAFeedTest : public CatalogScreenTest,
                      public ::testing::WithParamInterface<NotAFeedCase> {};

@@ -111,6 +111,10 @@ struct BrokenIconCase {
   tools::FaultAction action;
 };
 
+void PrintTo(const BrokenIconCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class BrokenIconTest : public PageTest, public ::testing::WithParamInterface<BrokenIconCase> {};
 
 TEST_P(BrokenIconTest, GetsTheDefaultIconAndTheNextRowIsStillBuilt) {

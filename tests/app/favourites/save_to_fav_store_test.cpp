@@ -252,6 +252,10 @@ struct UnreadableCase {
   const char* text;
 };
 
+void PrintTo(const UnreadableCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class FavouritesUnreadableFile : public FavouritesTest,
                                  public ::testing::WithParamInterface<UnreadableCase> {};
 

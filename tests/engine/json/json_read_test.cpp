@@ -48,6 +48,10 @@ struct AcceptedFeed {
   Entries entries;
 };
 
+void PrintTo(const AcceptedFeed& c, std::ostream* out) {
+  *out << c.what;
+}
+
 class JsonAcceptedFeedTest : public ::testing::TestWithParam<AcceptedFeed> {};
 
 TEST_P(JsonAcceptedFeedTest, MapsAsExpected) {
@@ -188,6 +192,10 @@ struct RejectedText {
   std::string message;
 };
 
+void PrintTo(const RejectedText& c, std::ostream* out) {
+  *out << c.what;
+}
+
 class JsonRejectedFeedTest : public ::testing::TestWithParam<RejectedText> {};
 
 // Each text is read as a whole document into the wrapper record.
@@ -303,6 +311,10 @@ struct NumberCase {
   // Empty when the read must succeed.
   std::string error;
 };
+
+void PrintTo(const NumberCase& c, std::ostream* out) {
+  *out << c.field << " " << c.text;
+}
 
 class JsonNumberTest : public ::testing::TestWithParam<NumberCase> {};
 

@@ -68,6 +68,10 @@ struct WrittenText {
   std::string json;
 };
 
+void PrintTo(const WrittenText& c, std::ostream* out) {
+  *out << c.what;
+}
+
 class JsonStringWriteTest : public ::testing::TestWithParam<WrittenText> {};
 
 TEST_P(JsonStringWriteTest, Escapes) {

@@ -103,6 +103,10 @@ struct RotationCase {
   std::vector<std::string> picture;
 };
 
+void PrintTo(const RotationCase& c, std::ostream* out) {
+  *out << c.degrees << " degrees";
+}
+
 class PainterRotationTest : public ::testing::TestWithParam<RotationCase> {};
 
 TEST_P(PainterRotationTest, CheckerTurnsAboutItsCentre) {
@@ -215,6 +219,10 @@ struct FillCase {
   engine::ImageFill fill;
   std::vector<std::string> picture;
 };
+
+void PrintTo(const FillCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class PainterFillTest : public ::testing::TestWithParam<FillCase> {};
 
