@@ -46,6 +46,23 @@ class ScenarioTest : public ProgramFixture {
     const engine::DumpObject* object = FindDumped(dump, path);
     return object && object->text ? *object->text : std::string("<no text at " + path + ">");
   }
+  // Headless and --fast: into the app panel, until the catalog's first row
+  // is there, a dump "first-row.json"; the exit status.
+  int RunToTheFirstRow() {
+    std::vector<std::string> arguments = Common();
+    arguments.insert(arguments.end(), {"--headless", "--script",
+                                       Script("first-row.script",
+                                              "until-scene Main timeout 20\n"
+                                              "tap " +
+                                                  kIntro +
+                                                  "/StartButton\n"
+                                                  "until " +
+                                                  kFirstRow +
+                                                  " timeout 20\n"
+                                                  "dump first-row.json\n"
+                                                  "quit\n")});
+    return Run(arguments);
+  }
   void ExpectPicture(const std::string& name, int width, int height) {
     auto bytes = engine::ReadBinaryFile(dir / "out" / name);
     ASSERT_TRUE(bytes.Ok()) << name;
@@ -112,20 +129,8 @@ TEST_F(ScenarioTest, LaunchIntroStartAppPanelAndHome) {
 
 TEST_F(ScenarioTest, TheServersPrintedSettingsAreAnAppSettingsFileAsTheyAre) {
   WriteSettings(tools::FormatSettingsJson(server->Server().Endpoints()));
-  std::vector<std::string> arguments = Common();
-  arguments.insert(arguments.end(), {"--headless", "--script",
-                                     Script("feed.script",
-                                            "until-scene Main timeout 20\n"
-                                            "tap " +
-                                                kIntro +
-                                                "/StartButton\n"
-                                                "until " +
-                                                kFirstRow +
-                                                " timeout 20\n"
-                                                "dump feed.json\n"
-                                                "quit\n")});
-  ASSERT_EQ(Run(arguments), 0) << Stderr();
-  EXPECT_TRUE(Active(ReadDump("feed.json"), kFirstRow));
+  ASSERT_EQ(RunToTheFirstRow(), 0) << Stderr();
+  EXPECT_TRUE(Active(ReadDump("first-row.json"), kFirstRow));
 }
 
 TEST_F(ScenarioTest, AFastRunTakesTheFeedFromTheSameHostAsAPacedOne) {
@@ -136,18 +141,7 @@ TEST_F(ScenarioTest, AFastRunTakesTheFeedFromTheSameHostAsAPacedOne) {
   slow.path = "/apps/Wardlux/feeds/shirts.json";
   slow.delayMs = 1500;
   ASSERT_TRUE(server->Server().SetRules({slow}).Ok());
-  std::vector<std::string> arguments = Common();
-  arguments.insert(arguments.end(), {"--headless", "--script",
-                                     Script("feed.script",
-                                            "until-scene Main timeout 20\n"
-                                            "tap " +
-                                                kIntro +
-                                                "/StartButton\n"
-                                                "until " +
-                                                kFirstRow +
-                                                " timeout 20\n"
-                                                "quit\n")});
-  ASSERT_EQ(Run(arguments), 0) << Stderr();
+  ASSERT_EQ(RunToTheFirstRow(), 0) << Stderr();
   int fromPrimary = 0;
   for (const tools::LoggedRequest& request : server->Server().Log()) {
     if (request.path != slow.path)
