@@ -3,11 +3,13 @@
 //
 // Reading maps members onto fields by exact, case-sensitive name. Members no
 // field asks for are ignored whatever they hold (they must still be
-// well-formed JSON), unless the reader is told to refuse them; a missing member or a JSON null
-// leaves its field at the default, and a null array element becomes a default element. When a
-// member appears twice, the last one wins. Text that is not JSON, or not of the record's shape,
-// gives an error whose message names the member path, e.g. `data[3].Name: expected a string, found
-// 5 (at byte 56)`. No partly read record is ever handed out.
+// well-formed JSON), unless the read is told to refuse them. A missing member
+// or a JSON null leaves its field at the default, and a null array element
+// becomes a default element. When a member appears twice, the last one wins.
+// Text that is not JSON, or not of the record's shape, gives an error whose
+// message names the member path, e.g.
+// `data[3].Name: expected a string, found 5 (at byte 56)`. No partly read
+// record is ever handed out.
 //
 // Writing gives compact JSON: no blanks, fields in the order WARDLUX_JSON
 // lists them, unset optional fields left out, UTF-8 without byte-order mark.
