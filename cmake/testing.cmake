@@ -13,8 +13,13 @@ function(wardlux_test name)
   target_compile_options(${name} PRIVATE -Wno-array-bounds -Wno-stringop-overflow
                                          -Wno-stringop-overread)
   target_precompile_headers(${name} REUSE_FROM wardlux_test_pch)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "WARDLUX_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  # Each case is named by its suite, its test and the name its generator
+  # gives it, without GoogleTest's print of the parameter (for a record that
+  # is a dump of its bytes). The label is the test program, so ctest's label
+  # summary gives a line per program.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                       PROPERTIES ENVIRONMENT "WARDLUX_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+                                  LABELS ${name})
 endfunction()
 
 # wardlux_bench(name SOURCES... LIBS...) builds one Google Benchmark program.
@@ -49,4 +54,5 @@ function(wardlux_fuzz name)
   add_test(NAME ${name}
            COMMAND ${name} -max_total_time=${WARDLUX_FUZZ_SECONDS} -print_final_stats=1
                    ${work_corpus} ${found_corpus})
+  set_tests_properties(${name} PROPERTIES LABELS ${name})
 endfunction()

@@ -93,6 +93,7 @@ DumpRecord BuildDump(Runtime& runtime, const DumpSources& sources) {
   DumpRecord dump;
   dump.frame.index = static_cast<std::int64_t>(runtime.FrameIndex());
   dump.frame.seconds = runtime.Clock().Now();
+  dump.frame.deltaMilliseconds = runtime.Clock().DeltaTime() * 1000.0;
   const Vector2 screen = ScreenSize(&runtime);
   dump.screen = {static_cast<std::int32_t>(screen.x), static_cast<std::int32_t>(screen.y)};
   dump.frontEnd = sources.frontEnd;

@@ -97,7 +97,9 @@ struct DumpHaptic {
 struct DumpFrame {
   std::int64_t index = 0;
   double seconds = 0;
-  WARDLUX_JSON(DumpFrame, index, seconds)
+  // How long the last frame was on the frame clock.
+  double deltaMilliseconds = 0;
+  WARDLUX_JSON(DumpFrame, index, seconds, deltaMilliseconds)
 };
 
 struct DumpScreen {

@@ -166,18 +166,23 @@ ScriptRunner::Outcome ScriptRunner::RunUntil(const ScriptStep& step) {
   return Outcome::kNeedFrame;
 }
 
-void ScriptRunner::CheckLandsOn(const ScriptStep& step, const SceneObject& object, Vector2 point) {
+std::optional<std::string> ScriptRunner::MissedPress(const SceneObject& object,
+                                                     Vector2 point) const {
   if (!target_.runtime->Services().Find<EventSystem>() || driver_.LandsOn(object, point))
-    return;
+    return std::nullopt;
   const SceneObject* hit = driver_.ObjectAt(point);
   const Vector2 shown = FlipVertically(point, ScreenHeight());
   std::string where = "(" + std::to_string(std::lround(shown.x)) + ", " +
                       std::to_string(std::lround(shown.y)) + ")";
-  target_.runtime->GetLog().Warning(
-      ScriptError(script_.name, step.line,
-                  "the press at " + where + " lands on " +
-                      (hit ? Quoted(hit->Path()) : std::string("nothing")) + ", not on " +
-                      Quoted(object.Path())));
+  return "the press at " + where + " lands on " +
+         (hit ? Quoted(hit->Path()) : std::string("nothing")) + ", not on " + Quoted(object.Path());
+}
+
+void ScriptRunner::WarnOfMissedPress(const ScriptStep& step, const SceneObject& object,
+                                     Vector2 point) {
+  if (std::optional<std::string> missed = MissedPress(object, point)) {
+    target_.runtime->GetLog().Warning(ScriptError(script_.name, step.line, *missed));
+  }
 }
 
 Result<Gesture> ScriptRunner::MakeGesture(const ScriptStep& step) {
@@ -189,16 +194,19 @@ Result<Gesture> ScriptRunner::MakeGesture(const ScriptStep& step) {
   const Vector2 pressAt = *driver_.CentreOf(**object);
   switch (step.kind) {
     case StepKind::kTap:
-      CheckLandsOn(step, **object, pressAt);
+      // A tap that would press something else would go on with the script
+      // as though the named object had been pressed.
+      if (std::optional<std::string> missed = MissedPress(**object, pressAt))
+        return Error{*missed};
       return Gesture::Tap(pressAt);
     case StepKind::kDrag:
-      CheckLandsOn(step, **object, pressAt);
+      WarnOfMissedPress(step, **object, pressAt);
       // Screenshot coordinates run downwards.
       return Gesture::Drag(pressAt, pressAt + Vector2{step.vector.x, -step.vector.y}, step.seconds);
     default: {
       Result<Gesture> scroll = driver_.ScrollOn(step.target, step.vector.y, step.seconds);
       if (scroll && step.vector.y != 0) {
-        CheckLandsOn(step, (*object)->GetComponentInParent<ScrollRect>()->Owner(), pressAt);
+        WarnOfMissedPress(step, (*object)->GetComponentInParent<ScrollRect>()->Owner(), pressAt);
       }
       return scroll;
     }

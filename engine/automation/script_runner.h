@@ -80,9 +80,12 @@ class ScriptRunner {
   Outcome RunDump(const ScriptStep& step);
   Outcome Fail(const ScriptStep& step, std::string reason);
 
-  // Warns when a press at `point` would land on something other than
-  // `object` (a cover over it, or nothing at all when it is off screen).
-  void CheckLandsOn(const ScriptStep& step, const SceneObject& object, Vector2 point);
+  // Why a press at `point` would land on something other than `object` (a
+  // cover over it, or nothing at all when it is off screen), or none when
+  // it lands on it. A tap fails on it, since going on would report a press
+  // the object never had; drags and scrolls warn.
+  std::optional<std::string> MissedPress(const SceneObject& object, Vector2 point) const;
+  void WarnOfMissedPress(const ScriptStep& step, const SceneObject& object, Vector2 point);
   std::filesystem::path OutputPath(const std::string& file) const;
   double Now() const;
   float ScreenHeight() const;

@@ -3,10 +3,11 @@
 //
 // Reading maps members onto fields by exact, case-sensitive name. Members no
 // field asks for are ignored whatever they hold (they must still be
-// well-formed JSON); a missing member or a JSON null leaves its field at the
-// default, and a null array element becomes a default element. When a member
-// appears twice, the last one wins. Text that is not JSON, or not of the
-// record's shape, gives an error whose message names the member path, e.g.
+// well-formed JSON), unless the read is told to refuse them. A missing member
+// or a JSON null leaves its field at the default, and a null array element
+// becomes a default element. When a member appears twice, the last one wins.
+// Text that is not JSON, or not of the record's shape, gives an error whose
+// message names the member path, e.g.
 // `data[3].Name: expected a string, found 5 (at byte 56)`. No partly read
 // record is ever handed out.
 //
@@ -23,6 +24,7 @@
 #include "engine/core/result.h"
 #include "engine/json/json_reader.h"
 #include "engine/json/json_record.h"
+#include "engine/json/json_unknown_members.h"
 #include "engine/json/json_value.h"
 #include "engine/json/json_writer.h"
 
@@ -39,15 +41,15 @@ struct JsonDocument {
 
 template <JsonRecord T>
 struct JsonDocument<T> {
-  static Status Read(std::string_view text, T& out) {
-    return JsonReader::ReadObjectText(text, T::WardluxJsonFields(), &out);
+  static Status Read(std::string_view text, T& out, JsonUnknownMembers unknown) {
+    return JsonReader::ReadObjectText(text, T::WardluxJsonFields(), &out, unknown);
   }
 };
 
 template <typename T>
 struct JsonDocument<std::vector<T>> {
-  static Status Read(std::string_view text, std::vector<T>& out) {
-    return JsonReader::ReadArrayText(text, &out, &JsonValue<std::vector<T>>::ReadElement);
+  static Status Read(std::string_view text, std::vector<T>& out, JsonUnknownMembers unknown) {
+    return JsonReader::ReadArrayText(text, &out, &JsonValue<std::vector<T>>::ReadElement, unknown);
   }
 };
 
@@ -56,9 +58,10 @@ struct JsonDocument<std::vector<T>> {
 // T is a record declared with WARDLUX_JSON, whose text must be a JSON object,
 // or a std::vector of a supported type, whose text must be a JSON array.
 template <typename T>
-Result<T> FromJson(std::string_view text) {
+Result<T> FromJson(std::string_view text,
+                   JsonUnknownMembers unknown = JsonUnknownMembers::kIgnored) {
   T value{};
-  Status status = json_detail::JsonDocument<T>::Read(text, value);
+  Status status = json_detail::JsonDocument<T>::Read(text, value, unknown);
   if (!status.Ok()) {
     return status.GetError();
   }

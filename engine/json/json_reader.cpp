@@ -169,6 +169,7 @@ struct JsonReadState {
   od::document* document = nullptr;
   std::vector<PathStep> path;
   int depth = 0;
+  JsonUnknownMembers unknown = JsonUnknownMembers::kIgnored;
   std::string error;
 };
 
@@ -518,6 +519,9 @@ bool ReadMembers(JsonReadState& state, od::object& object, JsonFieldList fields,
     if (error != simdjson::SUCCESS) {
       return FailParse(state, error);
     }
+    // Unescaping the key below consumes it; its place is kept for errors.
+    // raw() points just past the opening quote.
+    const char* keyAt = field.key().raw() - 1;
     const JsonField* match = nullptr;
     // A raw key equal to a field name has no escapes in it, so it is that name.
     if (next < fields.size() && field.key().unsafe_is_equal(fields[next].name)) {
@@ -531,6 +535,9 @@ bool ReadMembers(JsonReadState& state, od::object& object, JsonFieldList fields,
       match = FindField(fields, key);
       if (match == nullptr) {
         state.path.push_back({key.empty() ? std::string_view("\"\"") : key});
+        if (state.unknown == JsonUnknownMembers::kRefused) {
+          return Fail(state, "unknown member", keyAt);
+        }
         if (!SkipValue(state, field.value())) {
           return false;
         }
@@ -613,9 +620,11 @@ std::string_view FirstToken(const JsonReadState& state) {
 }
 
 template <typename ReadRoot>
-Status ReadText(std::string_view text, od::json_type rootType, ReadRoot readRoot) {
+Status ReadText(std::string_view text, od::json_type rootType, JsonUnknownMembers unknown,
+                ReadRoot readRoot) {
   try {
     JsonReadState state;
+    state.unknown = unknown;
     if (text.starts_with(kByteOrderMark)) {
       text.remove_prefix(kByteOrderMark.size());
       state.skippedPrefix = kByteOrderMark.size();
@@ -687,14 +696,16 @@ Status ReadText(std::string_view text, od::json_type rootType, ReadRoot readRoot
 
 }  // namespace
 
-Status JsonReader::ReadObjectText(std::string_view text, JsonFieldList fields, void* record) {
-  return ReadText(text, od::json_type::object, [&](JsonReadState& state, od::value& root) {
+Status JsonReader::ReadObjectText(std::string_view text, JsonFieldList fields, void* record,
+                                  JsonUnknownMembers unknown) {
+  return ReadText(text, od::json_type::object, unknown, [&](JsonReadState& state, od::value& root) {
     return ReadObjectValue(state, root, fields, record);
   });
 }
 
-Status JsonReader::ReadArrayText(std::string_view text, void* container, ElementReader element) {
-  return ReadText(text, od::json_type::array, [&](JsonReadState& state, od::value& root) {
+Status JsonReader::ReadArrayText(std::string_view text, void* container, ElementReader element,
+                                 JsonUnknownMembers unknown) {
+  return ReadText(text, od::json_type::array, unknown, [&](JsonReadState& state, od::value& root) {
     return ReadArrayValue(state, root, container, element);
   });
 }

@@ -8,7 +8,8 @@
 //
 // A JSON null counts as "no value": the target is set to its default. Members
 // that no field asks for are still checked to be well-formed JSON, so a text
-// that is not JSON never maps.
+// that is not JSON never maps; with JsonUnknownMembers::kRefused they are an
+// error in every object of the text.
 
 #include <cstdint>
 #include <string>
@@ -16,6 +17,7 @@
 
 #include "engine/core/result.h"
 #include "engine/json/json_field.h"
+#include "engine/json/json_unknown_members.h"
 
 namespace wardlux::engine::json_detail {
 
@@ -29,8 +31,10 @@ class JsonReader {
 
   // The text must hold one JSON object (or array) and nothing after it but
   // white space; a UTF-8 byte-order mark in front is skipped.
-  static Status ReadObjectText(std::string_view text, JsonFieldList fields, void* record);
-  static Status ReadArrayText(std::string_view text, void* container, ElementReader element);
+  static Status ReadObjectText(std::string_view text, JsonFieldList fields, void* record,
+                               JsonUnknownMembers unknown = JsonUnknownMembers::kIgnored);
+  static Status ReadArrayText(std::string_view text, void* container, ElementReader element,
+                              JsonUnknownMembers unknown = JsonUnknownMembers::kIgnored);
 
   // Made by the parse itself for each value it hands out.
   JsonReader(JsonReadState& state, void* value) : state_(&state), value_(value) {}

@@ -96,6 +96,9 @@ class AppHost {
   FramePresenter& Presenter() { return *presenter_; }
   const platform::ToastOverlay& GetToasts() const { return toasts_; }
   const platform::HapticPulse& Pulse() const { return pulse_; }
+  // Whether a download is under way, which takes real time however fast
+  // the frames go.
+  bool DownloadsInFlight() const { return http_ && http_->InFlightCount() > 0; }
   // An observer of haptic impacts besides the pulse the frames show.
   void OnHaptic(std::function<void(platform::HapticKind)> observer) {
     hapticObserver_ = std::move(observer);

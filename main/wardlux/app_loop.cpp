@@ -64,7 +64,8 @@ int RunFrames(const Options& options, AppHost& host, engine::FrontEnd& frontEnd,
               std::optional<engine::ScriptRunner>& runner,
               const std::function<bool()>& stopRequested) {
   engine::Runtime& runtime = host.GetRuntime();
-  FramePacer pacer(options.fast ? Pacing::kUnpaced : Pacing::kRealTime);
+  FramePacer pacer(options.fast ? Pacing::kUnpaced : Pacing::kRealTime,
+                   [&host] { return host.DownloadsInFlight(); });
   // A script counts frames, and a headless run is cheap to keep ticking.
   const bool rests = frontEnd.ShowsFrames() && !options.fast && !runner;
   for (;;) {

@@ -3,7 +3,7 @@
 #include "main/wardlux/frame_pacer.h"
 
 #include <algorithm>
-#include <thread>
+#include <utility>
 
 namespace wardlux::program {
 
@@ -18,18 +18,23 @@ std::optional<double> RestSeconds(const engine::FrameDemand& demand, double now)
   return rest;
 }
 
-FramePacer::FramePacer(Pacing pacing)
+FramePacer::FramePacer(Pacing pacing, std::function<bool()> holdsToRealTime, PacerClock clock)
     : pacing_(pacing),
+      holdsToRealTime_(std::move(holdsToRealTime)),
+      clock_(std::move(clock)),
       period_(std::chrono::duration_cast<Clock::duration>(
           std::chrono::duration<double>(1.0 / kFramesPerSecond))),
-      due_(Clock::now() + period_) {}
+      due_(clock_.now() + period_) {}
 
 void FramePacer::WaitForNextFrame() {
-  if (pacing_ == Pacing::kUnpaced)
+  const Clock::time_point now = clock_.now();
+  if (pacing_ == Pacing::kUnpaced && !(holdsToRealTime_ && holdsToRealTime_())) {
+    // A hold that begins after this frame measures its first frame from here.
+    due_ = now + period_;
     return;
-  const Clock::time_point now = Clock::now();
+  }
   if (now < due_) {
-    std::this_thread::sleep_until(due_);
+    clock_.sleepUntil(due_);
     due_ += period_;
   } else {
     due_ = (now - due_ > period_) ? now + period_ : due_ + period_;
@@ -37,7 +42,7 @@ void FramePacer::WaitForNextFrame() {
 }
 
 void FramePacer::Restart() {
-  due_ = Clock::now() + period_;
+  due_ = clock_.now() + period_;
 }
 
 }  // namespace wardlux::program

@@ -48,10 +48,42 @@ and runs until interrupted (SIGINT or SIGTERM).
   --admin-port N         port of the admin endpoint (default 0)
   --no-admin             open no admin endpoint
   --http                 plain HTTP instead of HTTPS
-  --rules FILE           fault rules to start with (JSON)
-  --print-settings FILE  also write the endpoints as a JSON settings fragment
+  --rules FILE           fault rules to start with (JSON, below)
+  --print-settings FILE  also write the endpoints as JSON that the app reads
+                         with --settings as it is (caFile, hostMappings)
   --log-requests         print a line per request
   --help                 this text
+
+Fault rules (--rules FILE, or PUT /rules on the admin endpoint) are a JSON
+object {"rules": [RULE, ...]}, or the bare array. For each request the first
+rule that matches it and has uses left decides the answer; without one the
+file is served. A RULE has these members, all optional; any other member is
+an error:
+
+  "host"            "any" (default), "primary" or "fallback"
+  "path"            glob over the request path, e.g. "/apps/*/feeds/*";
+                    default "*"
+  "times"           applies to the first N matching requests; 0 (default)
+                    to all of them
+  "delayMs"         milliseconds to wait before anything else; default 0
+  "action"          "serve" (default): the file as usual
+                    "status": "status" (default 500) with "body" (default
+                      empty) of "contentType" (default text/plain) instead,
+                      and a Location header when "location" is given
+                      (for redirects)
+                    "close": no answer, the connection is shut
+                    "truncate": the file's whole Content-Length, then only
+                      "sendBytes" bytes (default half the file)
+                    "chunked": chunked transfer, "chunkBytes" each
+                      (default 1024)
+                    "slow": the file at "bytesPerSecond" (default 1024)
+                    "stall": the file's whole Content-Length, "sendBytes"
+                      bytes (default half the file), then nothing until
+                      the client gives up
+  "uses"            written by GET /rules; ignored when read
+
+  {"rules": [{"host": "primary", "path": "*.json", "delayMs": 4000},
+             {"host": "fallback", "action": "status", "status": 503}]}
 )";
 }
 

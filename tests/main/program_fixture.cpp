@@ -32,7 +32,13 @@ std::vector<std::string> ProgramFixture::Environment(const std::vector<std::stri
 
 Child ProgramFixture::Spawn(std::vector<std::string> arguments,
                             const std::vector<std::string>& extraEnv, const ChildStart& start) {
-  arguments.insert(arguments.begin(), WARDLUX_BINARY);
+  return SpawnProgram(WARDLUX_BINARY, std::move(arguments), extraEnv, start);
+}
+
+Child ProgramFixture::SpawnProgram(const std::string& program, std::vector<std::string> arguments,
+                                   const std::vector<std::string>& extraEnv,
+                                   const ChildStart& start) {
+  arguments.insert(arguments.begin(), program);
   std::vector<std::string> environment = Environment(extraEnv);
   std::vector<char*> argv;
   for (std::string& argument : arguments)
@@ -76,12 +82,12 @@ Child ProgramFixture::Spawn(std::vector<std::string> arguments,
   }
   Child child;
   int spawned =
-      posix_spawn(&child.pid, WARDLUX_BINARY, &actions, &attributes, argv.data(), envp.data());
+      posix_spawn(&child.pid, program.c_str(), &actions, &attributes, argv.data(), envp.data());
   if (start.fileSizeLimit)
     setrlimit(RLIMIT_FSIZE, &before);
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
-  EXPECT_EQ(spawned, 0) << "cannot start " << WARDLUX_BINARY;
+  EXPECT_EQ(spawned, 0) << "cannot start " << program;
   return child;
 }
 

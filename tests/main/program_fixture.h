@@ -38,6 +38,9 @@ class ProgramFixture : public ::testing::Test {
 
   Child Spawn(std::vector<std::string> arguments, const std::vector<std::string>& extraEnv = {},
               const ChildStart& start = {});
+  // Any program, with the same environment and output files.
+  Child SpawnProgram(const std::string& program, std::vector<std::string> arguments,
+                     const std::vector<std::string>& extraEnv = {}, const ChildStart& start = {});
   // The exit status, or 128 + the signal that ended the child.
   static int Wait(Child child);
   int Run(std::vector<std::string> arguments, const std::vector<std::string>& extraEnv = {}) {

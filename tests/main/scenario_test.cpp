@@ -1,7 +1,7 @@
 // Scenarios run through the real wardlux program against the loopback
 // content server with the sample content: the launch, intro and app panel
-// headless; and, through the window code, copying an ID, keeping it as a
-// favourite and finding it again after a restart.
+// headless; the server's printed settings read as the app's own; and, through the window code,
+// copying an ID, keeping it as a favourite and finding it again after a restart.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "engine/media/picture_decoder.h"
 #include "tests/main/program_fixture.h"
 #include "tests/support/loopback_content_server.h"
+#include "tools/content_server/content_server_endpoints.h"
 
 namespace wardlux::testing {
 namespace {
@@ -44,6 +45,23 @@ class ScenarioTest : public ProgramFixture {
   std::string TextOf(const engine::DumpRecord& dump, const std::string& path) {
     const engine::DumpObject* object = FindDumped(dump, path);
     return object && object->text ? *object->text : std::string("<no text at " + path + ">");
+  }
+  // Headless and --fast: into the app panel, until the catalog's first row
+  // is there, a dump "first-row.json"; the exit status.
+  int RunToTheFirstRow() {
+    std::vector<std::string> arguments = Common();
+    arguments.insert(arguments.end(), {"--headless", "--script",
+                                       Script("first-row.script",
+                                              "until-scene Main timeout 20\n"
+                                              "tap " +
+                                                  kIntro +
+                                                  "/StartButton\n"
+                                                  "until " +
+                                                  kFirstRow +
+                                                  " timeout 20\n"
+                                                  "dump first-row.json\n"
+                                                  "quit\n")});
+    return Run(arguments);
   }
   void ExpectPicture(const std::string& name, int width, int height) {
     auto bytes = engine::ReadBinaryFile(dir / "out" / name);
@@ -107,6 +125,31 @@ TEST_F(ScenarioTest, LaunchIntroStartAppPanelAndHome) {
   EXPECT_EQ(home.haptics.size(), 1u);
   ExpectPicture("intro.png", 1080, 2400);
   ExpectPicture("home.png", 1080, 2400);
+}
+
+TEST_F(ScenarioTest, TheServersPrintedSettingsAreAnAppSettingsFileAsTheyAre) {
+  WriteSettings(tools::FormatSettingsJson(server->Server().Endpoints()));
+  ASSERT_EQ(RunToTheFirstRow(), 0) << Stderr();
+  EXPECT_TRUE(Active(ReadDump("first-row.json"), kFirstRow));
+}
+
+TEST_F(ScenarioTest, AFastRunTakesTheFeedFromTheSameHostAsAPacedOne) {
+  // The primary host answers the first category's feed after 1.5 s of real
+  // time, well inside the feed's 3.0 s on the frame clock.
+  tools::FaultRule slow;
+  slow.host = tools::HostMatch::kPrimary;
+  slow.path = "/apps/Wardlux/feeds/shirts.json";
+  slow.delayMs = 1500;
+  ASSERT_TRUE(server->Server().SetRules({slow}).Ok());
+  ASSERT_EQ(RunToTheFirstRow(), 0) << Stderr();
+  int fromPrimary = 0;
+  for (const tools::LoggedRequest& request : server->Server().Log()) {
+    if (request.path != slow.path)
+      continue;
+    EXPECT_EQ(request.host, tools::ServedHost::kPrimary) << "request " << request.sequence;
+    fromPrimary += request.host == tools::ServedHost::kPrimary && request.status == 200;
+  }
+  EXPECT_EQ(fromPrimary, 1);
 }
 
 TEST_F(ScenarioTest, CopyAnIdKeepItAsAFavouriteAndFindItAfterARestart) {

@@ -19,11 +19,13 @@
 // With plain HTTP the maps name port 80 instead of 443, and there is no
 // ca-file line. Each map value is a ready CURLOPT_CONNECT_TO entry.
 //
-// Settings form (FormatSettingsJson), a JSON object:
+// Settings form (FormatSettingsJson), a JSON object that the app reads as a
+// settings file (caFile, hostMappings and the host names are its members;
+// it ignores the rest):
 //
 //   {"scheme":"https","primaryHost":"content.wardlux.com",
 //    "fallbackHost":"content.wardlux.net","caFile":"/state/ca.pem",
-//    "connectTo":["content.wardlux.com:443:127.0.0.1:40001", ...],
+//    "hostMappings":["content.wardlux.com:443:127.0.0.1:40001", ...],
 //    "primaryPort":40001,"fallbackPort":40002,"adminPort":40003}
 //
 // caFile is "" with plain HTTP; adminPort is 0 when the admin port is closed.

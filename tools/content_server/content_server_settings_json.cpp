@@ -1,5 +1,7 @@
 // The settings fragment of content_server_endpoints.h, kept apart from the
-// printed lines because it is the one part that needs the JSON mapper.
+// printed lines because it is the one part that needs the JSON mapper. Its
+// CA file and mappings carry the app's own setting names, so the file is an
+// app settings file as it stands.
 
 #include <cstdint>
 
@@ -14,11 +16,11 @@ struct EndpointSettingsRecord {
   std::string primaryHost;
   std::string fallbackHost;
   std::string caFile;
-  std::vector<std::string> connectTo;
+  std::vector<std::string> hostMappings;
   std::int32_t primaryPort = 0;
   std::int32_t fallbackPort = 0;
   std::int32_t adminPort = 0;
-  WARDLUX_JSON(EndpointSettingsRecord, scheme, primaryHost, fallbackHost, caFile, connectTo,
+  WARDLUX_JSON(EndpointSettingsRecord, scheme, primaryHost, fallbackHost, caFile, hostMappings,
                primaryPort, fallbackPort, adminPort)
 };
 
@@ -30,7 +32,7 @@ std::string FormatSettingsJson(const ContentServerEndpoints& endpoints) {
   record.primaryHost = endpoints.primaryHost;
   record.fallbackHost = endpoints.fallbackHost;
   record.caFile = endpoints.caFile.string();
-  record.connectTo = ConnectToEntries(endpoints);
+  record.hostMappings = ConnectToEntries(endpoints);
   record.primaryPort = endpoints.primaryPort;
   record.fallbackPort = endpoints.fallbackPort;
   record.adminPort = endpoints.adminPort;

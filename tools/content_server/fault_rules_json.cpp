@@ -24,7 +24,8 @@ struct FaultRuleRecord {
   std::int64_t sendBytes = -1;
   std::int64_t chunkBytes = 1024;
   std::int64_t bytesPerSecond = 1024;
-  // Written only, never read: how many requests the rule has decided.
+  // How many requests the rule has decided: written for GET /rules, and
+  // accepted but not used when read, so that answer can be sent back.
   std::optional<std::int32_t> uses;
   WARDLUX_JSON(FaultRuleRecord, host, path, times, delayMs, action, status, body, contentType,
                location, sendBytes, chunkBytes, bytesPerSecond, uses)
@@ -79,13 +80,14 @@ engine::Result<FaultRule> ToRule(const FaultRuleRecord& record) {
 engine::Result<std::vector<FaultRule>> ParseFaultRulesJson(std::string_view text) {
   engine::Result<FaultRulesRecord> record = engine::Error{""};
   if (StartsWithArray(text)) {
-    auto rules = engine::FromJson<std::vector<FaultRuleRecord>>(text);
+    auto rules =
+        engine::FromJson<std::vector<FaultRuleRecord>>(text, engine::JsonUnknownMembers::kRefused);
     if (!rules) {
       return engine::Error{"rules: " + rules.ErrorMessage()};
     }
     record = FaultRulesRecord{std::move(rules).Value()};
   } else {
-    record = engine::FromJson<FaultRulesRecord>(text);
+    record = engine::FromJson<FaultRulesRecord>(text, engine::JsonUnknownMembers::kRefused);
   }
   if (!record) {
     return engine::Error{"rules: " + record.ErrorMessage()};

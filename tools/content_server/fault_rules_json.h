@@ -18,9 +18,11 @@
 //    "chunkBytes": 512,          for "chunked"; default 1024
 //    "bytesPerSecond": 2000}     for "slow"; default 1024
 //
-// Members are matched by exact name and unknown ones are ignored, as
-// everywhere in our JSON mapping, so a misspelt member silently keeps its
-// default.
+// Members are matched by exact name. An unknown member, at any level, is an
+// error that names it: a misspelt "delayMs" would otherwise silently leave
+// the rule without its delay. "uses", which the admin endpoint writes, is
+// accepted and has no effect. The same format is described in the
+// program's --help and the README.
 
 #include <string>
 #include <string_view>

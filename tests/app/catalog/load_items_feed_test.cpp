@@ -81,6 +81,10 @@ struct FailedPrimaryCase {
   const char* hostPrefix;
 };
 
+void PrintTo(const FailedPrimaryCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class FailedPrimaryTest : public CatalogScreenTest,
                           public ::testing::WithParamInterface<FailedPrimaryCase> {};
 
@@ -402,11 +406,21 @@ TEST_F(FeedTest, NoCategoriesHasNothingToWaitFor) {
   EXPECT_TRUE(Server().Log().empty());
 }
 
-class NotAFeedTest : public CatalogScreenTest, public ::testing::WithParamInterface<const char*> {};
+struct NotAFeedCase {
+  const char* name;
+  const char* body;
+};
+
+void PrintTo(const NotAFeedCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class NotAFeedTest : public CatalogScreenTest,
+                     public ::testing::WithParamInterface<NotAFeedCase> {};
 
 TEST_P(NotAFeedTest, AddsNothingStartsNoPageAndLogsNothing) {
   WriteIcon("/icons/0.png", 1);
-  WriteFile(kFeedPath, GetParam());
+  WriteFile(kFeedPath, GetParam().body);
   OpenCatalog({.categoryUrls = {PrimaryUrl(kFeedPath)}});
   ASSERT_TRUE(PumpUntil(
       [&] { return RequestsFor(kFeedPath).size() == 1 && client->InFlightCount() == 0; }));
@@ -427,10 +441,15 @@ TEST_P(NotAFeedTest, AddsNothingStartsNoPageAndLogsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bodies, NotAFeedTest,
-    ::testing::Values("<html><body>Service busy</body></html>", "",
-                      R"([{"Name":"1","IconUrl":"https://content.wardlux.com/icons/0.png"})",
-                      R"({"Name":"1","IconUrl":"https://content.wardlux.com/icons/0.png"})",
-                      R"(["1234567890"])"));
+    ::testing::Values(
+        NotAFeedCase{"HtmlPage", "<html><body>Service busy</body></html>"},
+        NotAFeedCase{"Empty", ""},
+        NotAFeedCase{"ArrayCutShort",
+                     R"([{"Name":"1","IconUrl":"https://content.wardlux.com/icons/0.png"})"},
+        NotAFeedCase{"ObjectInsteadOfArray",
+                     R"({"Name":"1","IconUrl":"https://content.wardlux.com/icons/0.png"})"},
+        NotAFeedCase{"ArrayOfStrings", R"(["1234567890"])"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace wardlux::testing

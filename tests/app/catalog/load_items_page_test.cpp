@@ -113,6 +113,10 @@ struct BrokenIconCase {
   tools::FaultAction action;
 };
 
+void PrintTo(const BrokenIconCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class BrokenIconTest : public PageTest, public ::testing::WithParamInterface<BrokenIconCase> {
  protected:
   // A stalled icon gives up after a second rather than the client's minute.

@@ -249,11 +249,20 @@ INSTANTIATE_TEST_SUITE_P(Faults, FavouritesWriteFault, ::testing::ValuesIn(kWrit
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Files that are there but do not map onto the list.
+struct DamagedCase {
+  const char* name;
+  const char* text;
+};
+
+void PrintTo(const DamagedCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class FavouritesDamagedFile : public FavouritesTest,
-                              public ::testing::WithParamInterface<const char*> {};
+                              public ::testing::WithParamInterface<DamagedCase> {};
 
 TEST_P(FavouritesDamagedFile, IsKeptAsideUnderADatedNameBeforeTheNextSave) {
-  const std::string unreadable = GetParam();
+  const std::string unreadable = GetParam().text;
   WriteFileText(unreadable);
   S().Open();
   ASSERT_TRUE(S().Settle());
@@ -293,11 +302,14 @@ TEST_P(FavouritesDamagedFile, IsKeptAsideUnderADatedNameBeforeTheNextSave) {
             2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Contents, FavouritesDamagedFile,
-                         ::testing::Values("not json at all", "",
-                                           R"({"savedGames":[{"Name":"A","IconUrl":"u"})",
-                                           R"({"savedGames":5})", R"([{"Name":"A","IconUrl":"u"}])",
-                                           R"({"savedGames":[{"Name":7,"IconUrl":"u"}]})"));
+INSTANTIATE_TEST_SUITE_P(
+    Contents, FavouritesDamagedFile,
+    ::testing::Values(DamagedCase{"NotJson", "not json at all"}, DamagedCase{"Empty", ""},
+                      DamagedCase{"CutShort", R"({"savedGames":[{"Name":"A","IconUrl":"u"})"},
+                      DamagedCase{"ListIsANumber", R"({"savedGames":5})"},
+                      DamagedCase{"BareArray", R"([{"Name":"A","IconUrl":"u"}])"},
+                      DamagedCase{"NameIsANumber", R"({"savedGames":[{"Name":7,"IconUrl":"u"}]})"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Files that are there but cannot be read at all.
 class FavouritesReadFault : public FavouritesTest,

@@ -86,12 +86,36 @@ TEST_F(ScriptRunnerTest, PressStepsFailOnMissingInactiveOrUnplacedObjects) {
   }
 }
 
-TEST_F(ScriptRunnerTest, ATapOnACoveredObjectIsWarnedAbout) {
-  // A cover drawn over the first button takes the press.
+TEST_F(ScriptRunnerTest, ATapThatWouldLandOnSomethingElseFailsAndSaysWhatIsThere) {
+  engine::SceneObject& canvas = *t.runtime->FindObject("Canvas");
+  // A cover drawn over the first button, and a button beyond the right edge.
+  MakeRect(canvas, "Cover", {100, 60}, {-60, 150}).Owner().AddComponent<engine::Image>();
+  MakeRect(canvas, "Far", {40, 40}, {400, 0}).Owner().AddComponent<engine::Button>();
+  struct Case {
+    std::string line;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"tap Canvas/Button",
+       "script test.script:2: the press at (60, 90) lands on \"Canvas/Cover\", not on "
+       "\"Canvas/Button\""},
+      {"tap Canvas/Far",
+       "script test.script:2: the press at (520, 240) lands on nothing, not on \"Canvas/Far\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(RunScript("frames 1\n" + c.line + "\nquit"), engine::ScriptProgress::kFailed);
+    EXPECT_EQ(runner->Failure(), c.message);
+  }
+  // The failed tap pressed nothing.
+  EXPECT_EQ(clicks[0], 0);
+  EXPECT_EQ(t.runtime->FrameIndex(), 2u);
+}
+
+TEST_F(ScriptRunnerTest, ADragFromACoveredObjectIsWarnedAbout) {
   engine::SceneObject& canvas = *t.runtime->FindObject("Canvas");
   MakeRect(canvas, "Cover", {100, 60}, {-60, 150}).Owner().AddComponent<engine::Image>();
-  EXPECT_EQ(RunScript("tap Canvas/Button"), engine::ScriptProgress::kFinished);
-  EXPECT_EQ(clicks[0], 0);
+  EXPECT_EQ(RunScript("drag Canvas/Button 0 10"), engine::ScriptProgress::kFinished);
   EXPECT_EQ(t.capture->CountStartingWith(engine::LogLevel::kWarning,
                                          "script test.script:1: the press at (60, 90) lands on "
                                          "\"Canvas/Cover\", not on \"Canvas/Button\""),
@@ -207,6 +231,17 @@ TEST_F(ScriptRunnerTest, FilesGoWhereTheyAreNamedAndWriteErrorsFail) {
   ASSERT_TRUE(engine::WriteFileAtomically(output / "file", std::string_view("x")).Ok());
   EXPECT_EQ(RunScript("dump file/state.json"), engine::ScriptProgress::kFailed);
   EXPECT_EQ(runner->Failure().rfind("script test.script:1: ", 0), 0u) << runner->Failure();
+}
+
+TEST_F(ScriptRunnerTest, DumpGivesTheLastFrameTimeInMilliseconds) {
+  t.clock.SetStep(0.04);
+  ASSERT_EQ(RunScript("frames 3\ndump state.json"), engine::ScriptProgress::kFinished);
+  auto text = engine::ReadTextFile(output / "state.json");
+  ASSERT_TRUE(text.Ok()) << text.ErrorMessage();
+  auto dump = engine::FromJson<engine::DumpRecord>(*text);
+  ASSERT_TRUE(dump.Ok()) << dump.ErrorMessage();
+  EXPECT_NEAR(dump->frame.seconds, 0.12, 1e-9);
+  EXPECT_NEAR(dump->frame.deltaMilliseconds, 40.0, 1e-9);
 }
 
 TEST_F(ScriptRunnerTest, DumpHoldsEveryObjectAndTheAppState) {

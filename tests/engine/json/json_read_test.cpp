@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -12,22 +11,14 @@
 
 #include "engine/json/json.h"
 #include "tests/engine/json/json_test_records.h"
+#include "tests/support/test_case_name.h"
 
 namespace wardlux::testing::json_test {
 namespace {
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
-// "trailing comma in array" -> "trailing_comma_in_array", for test names.
-std::string CaseName(std::string_view what) {
-  std::string name;
-  for (const char c : what) {
-    name.push_back(std::isalnum(static_cast<unsigned char>(c)) ? c : '_');
-  }
-  return name;
-}
-
-const auto kNameFromWhat = [](const auto& info) { return CaseName(info.param.what); };
+const auto kNameFromWhat = [](const auto& info) { return TestCaseName(info.param.what); };
 
 // A bare feed array, wrapped the way the catalog wraps it.
 engine::Result<Wrapper<Game>> ReadFeed(const std::string& feed) {
@@ -56,6 +47,10 @@ struct AcceptedFeed {
   std::string feed;
   Entries entries;
 };
+
+void PrintTo(const AcceptedFeed& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class JsonAcceptedFeedTest : public ::testing::TestWithParam<AcceptedFeed> {};
 
@@ -146,6 +141,30 @@ TEST(JsonReadTest, ErrorMessageNamesThePathAndTheByte) {
   EXPECT_EQ(feed.ErrorMessage(), "data[3].Name: expected a string, found 5 (at byte 56)");
 }
 
+TEST(JsonReadTest, UnknownMembersAreIgnoredUnlessRefusedAndThenNamedWithTheirPath) {
+  const std::string text = R"({"inners":[{"label":"a"},{"label":"b","cuont":2}],"flag":true})";
+  engine::Result<Everything> lenient = engine::FromJson<Everything>(text);
+  ASSERT_TRUE(lenient.Ok()) << lenient.ErrorMessage();
+  EXPECT_EQ(lenient->inners[1].count, 0);
+
+  engine::Result<Everything> strict =
+      engine::FromJson<Everything>(text, engine::JsonUnknownMembers::kRefused);
+  ASSERT_FALSE(strict.Ok());
+  EXPECT_EQ(strict.ErrorMessage(), "inners[1].cuont: unknown member (at byte 38)");
+
+  engine::Result<std::vector<Inner>> bare = engine::FromJson<std::vector<Inner>>(
+      R"([{"label":"x","count":1},{"lable":"y"}])", engine::JsonUnknownMembers::kRefused);
+  ASSERT_FALSE(bare.Ok());
+  EXPECT_NE(bare.ErrorMessage().find("[1].lable: unknown member"), std::string::npos)
+      << bare.ErrorMessage();
+
+  engine::Result<Everything> known = engine::FromJson<Everything>(
+      R"({"text":"t","inner":{"label":"l","count":3},"maybeCount":null})",
+      engine::JsonUnknownMembers::kRefused);
+  ASSERT_TRUE(known.Ok()) << known.ErrorMessage();
+  EXPECT_EQ(known->inner.count, 3);
+}
+
 TEST(JsonReadTest, TruncatedFeedGivesOnlyAnError) {
   // The first entries are complete: none of them may come out of the read.
   engine::Result<Wrapper<Game>> feed = ReadFeed(R"([{"Name":"a","IconUrl":"1"},{"Name":"b","Icon)");
@@ -172,6 +191,10 @@ struct RejectedText {
   // A part of the message that says what went wrong.
   std::string message;
 };
+
+void PrintTo(const RejectedText& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class JsonRejectedFeedTest : public ::testing::TestWithParam<RejectedText> {};
 
@@ -288,6 +311,10 @@ struct NumberCase {
   // Empty when the read must succeed.
   std::string error;
 };
+
+void PrintTo(const NumberCase& c, std::ostream* out) {
+  *out << c.field << " " << c.text;
+}
 
 class JsonNumberTest : public ::testing::TestWithParam<NumberCase> {};
 

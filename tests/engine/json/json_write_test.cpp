@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -11,6 +10,7 @@
 
 #include "engine/json/json.h"
 #include "tests/engine/json/json_test_records.h"
+#include "tests/support/test_case_name.h"
 
 namespace wardlux::testing::json_test {
 namespace {
@@ -68,6 +68,10 @@ struct WrittenText {
   std::string json;
 };
 
+void PrintTo(const WrittenText& c, std::ostream* out) {
+  *out << c.what;
+}
+
 class JsonStringWriteTest : public ::testing::TestWithParam<WrittenText> {};
 
 TEST_P(JsonStringWriteTest, Escapes) {
@@ -97,11 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
         WrittenText{"invalid between escapes", "\n\xFE\"", "\"\\n\xEF\xBF\xBD\\\"\""}),
     [](const ::testing::TestParamInfo<WrittenText>& info) {
-      std::string name;
-      for (const char c : std::string_view(info.param.what)) {
-        name.push_back(std::isalnum(static_cast<unsigned char>(c)) ? c : '_');
-      }
-      return name;
+      return TestCaseName(info.param.what);
     });
 
 TEST(JsonWriteTest, InvalidUtf8StillReadsBack) {

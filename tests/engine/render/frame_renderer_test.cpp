@@ -94,6 +94,10 @@ struct ClearCase {
   engine::Color32 expected;
 };
 
+void PrintTo(const ClearCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class FrameClearTest : public FrameRendererTest, public ::testing::WithParamInterface<ClearCase> {};
 
 TEST_P(FrameClearTest, TheFrameStartsFromTheFirstViewsClearOrTheClearColour) {

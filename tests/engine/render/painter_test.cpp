@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/pixel_map.h"
+#include "tests/support/test_case_name.h"
 
 namespace wardlux::testing {
 namespace {
@@ -104,6 +105,10 @@ struct RotationCase {
   std::vector<std::string> picture;
 };
 
+void PrintTo(const RotationCase& c, std::ostream* out) {
+  *out << c.degrees << " degrees";
+}
+
 class PainterRotationTest : public ::testing::TestWithParam<RotationCase> {};
 
 TEST_P(PainterRotationTest, CheckerTurnsAboutItsCentre) {
@@ -113,11 +118,11 @@ TEST_P(PainterRotationTest, CheckerTurnsAboutItsCentre) {
   EXPECT_TRUE(PixelsMatch(fb, GetParam().picture, kPalette));
 }
 
-INSTANTIATE_TEST_SUITE_P(QuarterTurns, PainterRotationTest,
-                         ::testing::Values(RotationCase{0, {"BW", "RG"}},
-                                           RotationCase{90, {"WG", "BR"}},
-                                           RotationCase{180, {"GR", "WB"}},
-                                           RotationCase{270, {"RB", "GW"}}));
+INSTANTIATE_TEST_SUITE_P(
+    QuarterTurns, PainterRotationTest,
+    ::testing::Values(RotationCase{0, {"BW", "RG"}}, RotationCase{90, {"WG", "BR"}},
+                      RotationCase{180, {"GR", "WB"}}, RotationCase{270, {"RB", "GW"}}),
+    [](const auto& info) { return "Turn" + std::to_string(static_cast<int>(info.param.degrees)); });
 
 TEST(PainterTest, BilinearSamplesBetweenTexelCentres) {
   // Two texels stretched over four pixels: the centres fall a quarter and
@@ -217,6 +222,10 @@ struct FillCase {
   std::vector<std::string> picture;
 };
 
+void PrintTo(const FillCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class PainterFillTest : public ::testing::TestWithParam<FillCase> {};
 
 TEST_P(PainterFillTest, ShowsThePartOfTheFill) {
@@ -261,7 +270,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"RRR*", "RR*.", "R*..", "*..."}},
         FillCase{"radial 180 half from bottom",
                  {kRadial180, kBottom, 0.5f, kClockwise},
-                 {"RR..", "RR..", "RR..", "RR.."}}));
+                 {"RR..", "RR..", "RR..", "RR.."}}),
+    [](const auto& info) { return TestCaseName(info.param.name); });
 
 TEST(PainterTest, RadialFillCoversItsShareOfTheAreaAndBlendsOnce) {
   engine::Framebuffer fb(64, 64, kBlack);

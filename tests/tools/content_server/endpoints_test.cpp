@@ -52,11 +52,11 @@ struct SettingsRecord {
   std::string primaryHost;
   std::string fallbackHost;
   std::string caFile;
-  std::vector<std::string> connectTo;
+  std::vector<std::string> hostMappings;
   std::int32_t primaryPort = 0;
   std::int32_t fallbackPort = 0;
   std::int32_t adminPort = 0;
-  WARDLUX_JSON(SettingsRecord, scheme, primaryHost, fallbackHost, caFile, connectTo, primaryPort,
+  WARDLUX_JSON(SettingsRecord, scheme, primaryHost, fallbackHost, caFile, hostMappings, primaryPort,
                fallbackPort, adminPort)
 };
 
@@ -68,7 +68,7 @@ TEST(EndpointsTest, SettingsFragmentCarriesTheSameFacts) {
   EXPECT_EQ(settings->primaryHost, "content.wardlux.com");
   EXPECT_EQ(settings->fallbackHost, "content.wardlux.net");
   EXPECT_EQ(settings->caFile, "/state/ca.pem");
-  EXPECT_EQ(settings->connectTo, tools::ConnectToEntries(endpoints));
+  EXPECT_EQ(settings->hostMappings, tools::ConnectToEntries(endpoints));
   EXPECT_EQ(settings->primaryPort, 40001);
   EXPECT_EQ(settings->fallbackPort, 40002);
   EXPECT_EQ(settings->adminPort, 40003);

@@ -11,6 +11,7 @@
 #include "tests/tools/content_server/curl_client.h"
 #include "tests/tools/content_server/served_folder_test.h"
 #include "tools/content_server/content_server.h"
+#include "tools/content_server/fault_rules_json.h"
 
 namespace wardlux::testing {
 namespace {
@@ -290,6 +291,8 @@ TEST_F(FaultRulesTest, RefusedRulesLeaveTheRulesInForce) {
       {"zero chunk", R"({"rules": [{"action": "chunked", "chunkBytes": 0}]})"},
       {"negative times", R"({"rules": [{"times": -1}]})"},
       {"empty path", R"({"rules": [{"path": ""}]})"},
+      {"misspelt member", R"({"rules": [{"dealyMs": 4000}]})"},
+      {"unknown top-level member", R"({"rule": [{"delayMs": 4000}]})"},
   };
   for (const auto& [name, text] : cases) {
     SCOPED_TRACE(name);
@@ -302,6 +305,24 @@ TEST_F(FaultRulesTest, RefusedRulesLeaveTheRulesInForce) {
   engine::Status named = Server().SetRulesJson(R"({"rules": [{}, {"action": "explode"}]})");
   ASSERT_FALSE(named.Ok());
   EXPECT_NE(named.ErrorMessage().find("rules[1]"), std::string::npos) << named.ErrorMessage();
+}
+
+TEST_F(FaultRulesTest, AnUnknownMemberIsNamedAndTheAdminAnswerReadsBack) {
+  for (const char* text : {R"({"rules": [{"path": "*"}, {"path": "*.json", "dealyMs": 4000}]})",
+                           R"([{"path": "*"}, {"path": "*.json", "dealyMs": 4000}])"}) {
+    SCOPED_TRACE(text);
+    engine::Status status = Server().SetRulesJson(text);
+    ASSERT_FALSE(status.Ok());
+    EXPECT_NE(status.ErrorMessage().find("[1].dealyMs: unknown member"), std::string::npos)
+        << status.ErrorMessage();
+  }
+  // What GET /rules answers, "uses" included, is a rules file itself.
+  ASSERT_TRUE(Server().SetRulesJson(R"({"rules": [{"path": "*.json", "delayMs": 10}]})").Ok());
+  const std::string answered = tools::FormatFaultRulesJson(Server().Rules());
+  engine::Status again = Server().SetRulesJson(answered);
+  ASSERT_TRUE(again.Ok()) << again.ErrorMessage() << " in " << answered;
+  ASSERT_EQ(Server().Rules().size(), 1u);
+  EXPECT_EQ(Server().Rules()[0].rule.delayMs, 10);
 }
 
 TEST_F(FaultRulesTest, HeldRequestsShowAsPendingAndStopCutsTheirDelayShort) {

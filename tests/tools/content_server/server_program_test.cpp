@@ -13,12 +13,14 @@
 
 #include <chrono>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/temp_dir.h"
 #include "tests/tools/content_server/curl_client.h"
+#include "tools/content_server/fault_rules_json.h"
 
 extern char** environ;
 
@@ -121,6 +123,27 @@ std::vector<std::string> ValuesOf(const std::vector<std::string>& lines, const s
     }
   }
   return values;
+}
+
+TEST(ServerProgramTest, HelpDescribesEveryMemberOfAFaultRule) {
+  ServerProcess help({"--help"});
+  ASSERT_TRUE(help.Started());
+  std::string text;
+  for (const std::string& line : help.ReadLinesUntil("\x01 the output's end")) {
+    text += line + "\n";
+  }
+  EXPECT_EQ(help.Wait(), 0);
+  // The members as the server writes a rule back: every one it knows.
+  const std::string written = tools::FormatFaultRulesJson({{tools::FaultRule{}, 0}});
+  const std::regex member("\"([A-Za-z]+)\":");
+  int found = 0;
+  for (auto it = std::sregex_iterator(written.begin(), written.end(), member);
+       it != std::sregex_iterator(); ++it) {
+    const std::string name = (*it)[1];
+    ++found;
+    EXPECT_NE(text.find("\"" + name + "\""), std::string::npos) << name << " in\n" << text;
+  }
+  EXPECT_GE(found, 12) << written;
 }
 
 TEST(ServerProgramTest, PrintedMappingsAndCaReachBothHosts) {
