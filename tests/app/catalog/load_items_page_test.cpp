@@ -231,11 +231,17 @@ TEST_F(PageTest, TheFirstPageToFinishClearsTheFlagThatEveryCategoryShares) {
   constexpr const char* kSlowFeed = "/apps/Wardlux/feeds/slow.json";
   WriteFeedWithIcons(kQuickFeed, 1, "/icons/quick/");
   std::vector<FeedEntry> slow = WriteFeedWithIcons(kSlowFeed, 25, "/icons/slow/");
-  SetRules({DelayRule("/icons/slow/*", 40)});
+  // The quick icon is held long enough for the slow feed to arrive and its
+  // first page to begin; the slow icons keep that page going well after.
+  SetRules({DelayRule("/icons/quick/*", 200), DelayRule("/icons/slow/*", 100)});
   OpenCatalog({.categoryUrls = {PrimaryUrl(kQuickFeed), PrimaryUrl(kSlowFeed)}});
   NearTheEnd();
 
-  ASSERT_TRUE(PumpUntil([&] { return Rows(0).size() == 1 && !catalog->IsLoadingPage(); }));
+  // Until the slow feed has arrived a scroll on its empty list would count a
+  // page it never built.
+  ASSERT_TRUE(PumpUntil([&] {
+    return Rows(0).size() == 1 && !catalog->IsLoadingPage() && !catalog->CategoryItems(1).empty();
+  }));
   // The slow category is still building page 0, yet the flag is down and
   // the animation hidden, so a scroll on it is taken.
   EXPECT_LT(Rows(1).size(), 10u);
