@@ -1,6 +1,7 @@
 #include "app/shell/settings.h"
 
 #include <optional>
+#include <utility>
 
 #include "engine/core/files.h"
 #include "engine/json/json.h"
@@ -15,6 +16,22 @@ struct CategoryRecord {
   WARDLUX_JSON(CategoryRecord, title, url)
 };
 
+struct AdNetworkRecord {
+  std::optional<std::string> serverUrl;
+  std::optional<std::string> bannerUnitId;
+  std::optional<std::string> interstitialUnitId;
+  std::optional<std::string> rewardedUnitId;
+  WARDLUX_JSON(AdNetworkRecord, serverUrl, bannerUnitId, interstitialUnitId, rewardedUnitId)
+};
+
+struct AdsRecord {
+  std::optional<AdNetworkRecord> primary;
+  std::optional<AdNetworkRecord> secondary;
+  std::optional<std::string> consentServerUrl;
+  std::optional<bool> consentRequired;
+  WARDLUX_JSON(AdsRecord, primary, secondary, consentServerUrl, consentRequired)
+};
+
 struct SettingsRecord {
   std::optional<std::string> primaryHost;
   std::optional<std::string> fallbackHost;
@@ -25,8 +42,9 @@ struct SettingsRecord {
   std::optional<std::vector<std::string>> hostMappings;
   std::optional<std::int64_t> maxBodyBytes;
   std::optional<std::int64_t> maxPicturePixels;
+  std::optional<AdsRecord> ads;
   WARDLUX_JSON(SettingsRecord, primaryHost, fallbackHost, categories, rewardCatalogUrl,
-               randomPictureListUrl, caFile, hostMappings, maxBodyBytes, maxPicturePixels)
+               randomPictureListUrl, caFile, hostMappings, maxBodyBytes, maxPicturePixels, ads)
 };
 
 bool IsHostName(std::string_view host) {
@@ -78,6 +96,59 @@ bool IsMapping(std::string_view mapping) {
          IsPort(parts[3]);
 }
 
+void ApplyAdNetwork(const AdNetworkRecord& record, AdNetworkSetting& network) {
+  if (record.serverUrl)
+    network.serverUrl = *record.serverUrl;
+  if (record.bannerUnitId)
+    network.bannerUnitId = *record.bannerUnitId;
+  if (record.interstitialUnitId)
+    network.interstitialUnitId = *record.interstitialUnitId;
+  if (record.rewardedUnitId)
+    network.rewardedUnitId = *record.rewardedUnitId;
+}
+
+void ApplyAds(const AdsRecord& record, AdSettings& ads) {
+  if (record.primary)
+    ApplyAdNetwork(*record.primary, ads.primary);
+  if (record.secondary)
+    ApplyAdNetwork(*record.secondary, ads.secondary);
+  if (record.consentServerUrl)
+    ads.consentServerUrl = *record.consentServerUrl;
+  if (record.consentRequired)
+    ads.consentRequired = *record.consentRequired;
+}
+
+// A unit id goes into the ad request's query as it is, so it is kept to
+// visible ASCII without blanks; the ad networks' own ids are of that kind
+// ("ca-app-pub-1234/5678", "R-M-123456-1").
+bool IsUnitId(std::string_view id) {
+  if (id.empty() || id.size() > 200)
+    return false;
+  for (char c : id) {
+    if (static_cast<unsigned char>(c) <= ' ' || static_cast<unsigned char>(c) >= 0x7f)
+      return false;
+  }
+  return true;
+}
+
+engine::Status ValidateAdNetwork(const AdNetworkSetting& network, const std::string& name) {
+  if (!network.serverUrl.empty() && !IsHttpUrl(network.serverUrl)) {
+    return engine::Error{"ads." + name + ".serverUrl: not an http or https URL"};
+  }
+  const std::pair<const char*, const std::string*> units[] = {
+      {"bannerUnitId", &network.bannerUnitId},
+      {"interstitialUnitId", &network.interstitialUnitId},
+      {"rewardedUnitId", &network.rewardedUnitId},
+  };
+  for (const auto& [field, id] : units) {
+    if (!id->empty() && !IsUnitId(*id)) {
+      return engine::Error{"ads." + name + "." + field + ": \"" + *id +
+                           "\" is not an ad unit identifier"};
+    }
+  }
+  return engine::Status::Success();
+}
+
 }  // namespace
 
 engine::Status ApplySettingsText(std::string_view json, const std::filesystem::path& baseDir,
@@ -116,6 +187,8 @@ engine::Status ApplySettingsText(std::string_view json, const std::filesystem::p
       return engine::Error{"maxPicturePixels: must be above 0"};
     settings.maxPicturePixels = static_cast<std::uint64_t>(*record.maxPicturePixels);
   }
+  if (record.ads)
+    ApplyAds(*record.ads, settings.ads);
   return engine::Status::Success();
 }
 
@@ -155,6 +228,13 @@ engine::Status ValidateSettings(const Settings& settings) {
                            settings.hostMappings[i] +
                            "\" is not of the form HOST:PORT:ADDRESS:PORT"};
     }
+  }
+  if (engine::Status status = ValidateAdNetwork(settings.ads.primary, "primary"); !status)
+    return status;
+  if (engine::Status status = ValidateAdNetwork(settings.ads.secondary, "secondary"); !status)
+    return status;
+  if (!settings.ads.consentServerUrl.empty() && !IsHttpUrl(settings.ads.consentServerUrl)) {
+    return engine::Error{"ads.consentServerUrl: not an http or https URL"};
   }
   return engine::Status::Success();
 }

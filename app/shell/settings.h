@@ -22,6 +22,27 @@ struct CategorySetting {
   std::string url;
 };
 
+// One ad network's server and the ad units the app asks it for.
+struct AdNetworkSetting {
+  // The ad server; each ad kind is requested under it (see
+  // platform/ads/ad_server_client.h).
+  std::string serverUrl;
+  std::string bannerUnitId;
+  std::string interstitialUnitId;
+  std::string rewardedUnitId;
+};
+
+struct AdSettings {
+  AdNetworkSetting primary;
+  AdNetworkSetting secondary;
+  // Answers whether the user is where consent to personalised ads must be
+  // asked for.
+  std::string consentServerUrl;
+  // Assumed while the consent server has not answered: true, as for a user
+  // in the EEA, so that no ad is personalised without consent.
+  bool consentRequired = true;
+};
+
 struct Settings {
   std::string primaryHost;
   std::string fallbackHost;
@@ -34,6 +55,7 @@ struct Settings {
   std::vector<std::string> hostMappings;
   std::uint64_t maxBodyBytes = 16777216;
   std::uint64_t maxPicturePixels = 16777216;
+  AdSettings ads;
 };
 
 // Applies the members present in `json` over `settings`; relative file
@@ -42,7 +64,8 @@ engine::Status ApplySettingsText(std::string_view json, const std::filesystem::p
                                  Settings& settings);
 // Reads `path` over `settings`. Errors name the file and the problem.
 engine::Status ApplySettingsFile(const std::filesystem::path& path, Settings& settings);
-// Checks that the settings can be used: host names, URLs and mappings.
+// Checks that the settings can be used: host names, URLs, mappings and
+// ad unit identifiers.
 engine::Status ValidateSettings(const Settings& settings);
 
 }  // namespace wardlux::app

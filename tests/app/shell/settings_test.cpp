@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "app/shell/settings.h"
 #include "engine/core/files.h"
 #include "tests/support/temp_dir.h"
@@ -86,6 +88,79 @@ TEST(Settings, LimitsMustBePositive) {
   EXPECT_FALSE(app::ApplySettingsText(R"({"maxPicturePixels": -5})", "/", settings).Ok());
   ASSERT_TRUE(app::ApplySettingsText(R"({"maxBodyBytes": 1000})", "/", settings).Ok());
   EXPECT_EQ(settings.maxBodyBytes, 1000u);
+}
+
+TEST(Settings, AdsDefaultToAskingForConsentAndOverrideMemberByMember) {
+  app::Settings settings;
+  EXPECT_TRUE(settings.ads.consentRequired);
+  ASSERT_TRUE(app::ApplySettingsText(R"({"ads": {
+    "primary": {"serverUrl": "https://ads.example.com/p", "bannerUnitId": "ca-app-pub-1/2",
+                "interstitialUnitId": "ca-app-pub-1/3", "rewardedUnitId": "ca-app-pub-1/4"},
+    "secondary": {"serverUrl": "https://ads.example.net/s", "rewardedUnitId": "R-M-1-3"},
+    "consentServerUrl": "https://consent.example.com/region.json"}})",
+                                     "/", settings)
+                  .Ok());
+  ASSERT_TRUE(
+      app::ApplySettingsText(
+          R"({"ads": {"primary": {"bannerUnitId": "ca-app-pub-9/9"}, "consentRequired": false}})",
+          "/", settings)
+          .Ok());
+  EXPECT_EQ(settings.ads.primary.serverUrl, "https://ads.example.com/p");
+  EXPECT_EQ(settings.ads.primary.bannerUnitId, "ca-app-pub-9/9");
+  EXPECT_EQ(settings.ads.primary.rewardedUnitId, "ca-app-pub-1/4");
+  EXPECT_EQ(settings.ads.secondary.serverUrl, "https://ads.example.net/s");
+  EXPECT_EQ(settings.ads.secondary.rewardedUnitId, "R-M-1-3");
+  EXPECT_EQ(settings.ads.secondary.bannerUnitId, "");
+  EXPECT_EQ(settings.ads.consentServerUrl, "https://consent.example.com/region.json");
+  EXPECT_FALSE(settings.ads.consentRequired);
+  EXPECT_FALSE(
+      app::ApplySettingsText(R"({"ads": {"consentRequired": "yes"}})", "/", settings).Ok());
+}
+
+TEST(Settings, TheBundledFileNamesEveryAdServerAndUnit) {
+  app::Settings settings;
+  const std::filesystem::path bundled =
+      std::filesystem::path(std::getenv("WARDLUX_SOURCE_DIR") ? std::getenv("WARDLUX_SOURCE_DIR")
+                                                              : ".") /
+      "config" / "settings.json";
+  ASSERT_TRUE(app::ApplySettingsFile(bundled, settings).Ok());
+  EXPECT_TRUE(app::ValidateSettings(settings).Ok());
+  for (const app::AdNetworkSetting* network : {&settings.ads.primary, &settings.ads.secondary}) {
+    EXPECT_NE(network->serverUrl, "");
+    EXPECT_NE(network->bannerUnitId, "");
+    EXPECT_NE(network->interstitialUnitId, "");
+    EXPECT_NE(network->rewardedUnitId, "");
+  }
+  EXPECT_NE(settings.ads.consentServerUrl, "");
+  EXPECT_TRUE(settings.ads.consentRequired);
+}
+
+TEST(Settings, AdValidationRefusesUnusableServersAndUnits) {
+  struct Case {
+    const char* what;
+    void (*spoil)(app::Settings&);
+  };
+  const Case cases[] = {
+      {"ads.primary.serverUrl", [](app::Settings& s) { s.ads.primary.serverUrl = "ads/primary"; }},
+      {"ads.secondary.serverUrl",
+       [](app::Settings& s) { s.ads.secondary.serverUrl = "ftp://ads.example.com/"; }},
+      {"ads.consentServerUrl",
+       [](app::Settings& s) { s.ads.consentServerUrl = "https://a b/region.json"; }},
+      {"ads.primary.bannerUnitId", [](app::Settings& s) { s.ads.primary.bannerUnitId = "ca app"; }},
+      {"ads.secondary.rewardedUnitId",
+       [](app::Settings& s) { s.ads.secondary.rewardedUnitId = "R-M-1\n-3"; }},
+      {"ads.primary.interstitialUnitId",
+       [](app::Settings& s) { s.ads.primary.interstitialUnitId = "\xC3\xA9"; }},
+  };
+  for (const Case& c : cases) {
+    app::Settings s;
+    s.primaryHost = "content.wardlux.com";
+    s.fallbackHost = "content.wardlux.net";
+    c.spoil(s);
+    engine::Status status = app::ValidateSettings(s);
+    ASSERT_FALSE(status.Ok()) << c.what;
+    EXPECT_NE(status.ErrorMessage().find(c.what), std::string::npos) << status.ErrorMessage();
+  }
 }
 
 }  // namespace
