@@ -137,6 +137,7 @@ void ContentHandler::Handle(HttpExchange& exchange) const {
   entry.host = host_;
   entry.method = request.method;
   entry.path = request.path;
+  entry.query = request.query;
   entry.secondsSinceStart = std::chrono::duration<double>(arrival - start_).count();
   entry.remotePort = exchange.Peer().port;
   entry.rule = match ? match->index : -1;

@@ -17,6 +17,10 @@ struct LoggedRequest {
   std::string method;
   // The decoded path without the query, as rules match it.
   std::string path;
+  // What followed the '?' of the target, still encoded; empty without one.
+  // Rules never see it, but clients that send their parameters there (the
+  // ad requests) are checked by it.
+  std::string query;
   // Seconds from the server's start to the request's arrival.
   double secondsSinceStart = 0;
   // The status line sent; 0 while pending and when the connection was

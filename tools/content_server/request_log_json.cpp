@@ -15,12 +15,13 @@ struct LoggedRequestRecord {
   std::string host;
   std::string method;
   std::string path;
+  std::string query;
   double secondsSinceStart = 0;
   std::int32_t status = 0;
   std::string outcome;
   std::int32_t remotePort = 0;
   std::int32_t rule = -1;
-  WARDLUX_JSON(LoggedRequestRecord, sequence, host, method, path, secondsSinceStart, status,
+  WARDLUX_JSON(LoggedRequestRecord, sequence, host, method, path, query, secondsSinceStart, status,
                outcome, remotePort, rule)
 };
 
@@ -51,6 +52,7 @@ std::string FormatRequestLogJson(const std::vector<LoggedRequest>& entries) {
     out.host = std::string(ServedHostName(entry.host));
     out.method = entry.method;
     out.path = entry.path;
+    out.query = entry.query;
     out.secondsSinceStart = entry.secondsSinceStart;
     out.status = entry.status;
     out.outcome = std::string(RequestOutcomeName(entry.outcome));
@@ -77,6 +79,7 @@ engine::Result<std::vector<LoggedRequest>> ParseRequestLogJson(std::string_view 
     entry.host = *host;
     entry.method = in.method;
     entry.path = in.path;
+    entry.query = in.query;
     entry.secondsSinceStart = in.secondsSinceStart;
     entry.status = in.status;
     entry.outcome = *outcome;

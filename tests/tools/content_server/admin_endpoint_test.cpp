@@ -67,7 +67,8 @@ TEST_F(AdminEndpointTest, ClearsRules) {
 TEST_F(AdminEndpointTest, ServesTheLogAsJsonAndClearsIt) {
   auto client = Client();
   ASSERT_EQ(client->Get(Url(tools::ServedHost::kPrimary, kFeedPath)).code, CURLE_OK);
-  ASSERT_EQ(client->Get(Url(tools::ServedHost::kFallback, "/missing")).code, CURLE_OK);
+  ASSERT_EQ(client->Get(Url(tools::ServedHost::kFallback, "/missing?unit=a%2Fb&npa=1")).code,
+            CURLE_OK);
 
   CurlResponse log = Admin("GET", "/log");
   ASSERT_EQ(log.code, CURLE_OK) << log.errorText;
@@ -80,6 +81,7 @@ TEST_F(AdminEndpointTest, ServesTheLogAsJsonAndClearsIt) {
     EXPECT_EQ((*parsed)[i].sequence, direct[i].sequence);
     EXPECT_EQ((*parsed)[i].host, direct[i].host);
     EXPECT_EQ((*parsed)[i].path, direct[i].path);
+    EXPECT_EQ((*parsed)[i].query, direct[i].query);
     EXPECT_EQ((*parsed)[i].status, direct[i].status);
     EXPECT_EQ((*parsed)[i].outcome, direct[i].outcome);
     EXPECT_EQ((*parsed)[i].remotePort, direct[i].remotePort);
@@ -87,6 +89,9 @@ TEST_F(AdminEndpointTest, ServesTheLogAsJsonAndClearsIt) {
   }
   EXPECT_EQ((*parsed)[1].host, tools::ServedHost::kFallback);
   EXPECT_EQ((*parsed)[1].status, 404);
+  EXPECT_EQ((*parsed)[1].path, "/missing");
+  EXPECT_EQ((*parsed)[1].query, "unit=a%2Fb&npa=1");
+  EXPECT_EQ((*parsed)[0].query, "");
 
   for (const auto& [method, path] : {std::pair{"DELETE", "/log"}, {"POST", "/log/clear"}}) {
     SCOPED_TRACE(path);
