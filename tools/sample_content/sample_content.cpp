@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "tools/sample_content/sample_ads.h"
 #include "tools/sample_content/sample_feeds.h"
 #include "tools/sample_content/sample_rewards.h"
 
@@ -26,6 +27,12 @@ std::string Readme(const SampleContentOptions& options) {
   text += std::string("- ") + kRewardCatalogPath + ": " + std::to_string(SampleRewardCount()) +
           " reward pictures, <id>.png previews and <id>_full.png templates beside it\n";
   text += std::string("- ") + kRandomPictureListPath + ": picture URLs, one per line (CR LF)\n";
+  text +=
+      "- ads/primary/, ads/secondary/: the two ad servers' answers, banner.json, "
+      "interstitial.json and rewarded.json, and " +
+      std::to_string(SampleCreativeCount()) + " creatives in creatives/ under each\n";
+  text += std::string("- ") + kConsentRegionPath +
+          ": the consent server's answer, a user where consent is required\n";
   return text;
 }
 
@@ -60,6 +67,9 @@ engine::Result<std::vector<ContentFile>> MakeSampleContent(const SampleContentOp
   if (engine::Status status = AddSampleRewards(options, files); !status) {
     return status.GetError();
   }
+  if (engine::Status status = AddSampleAds(options, files); !status) {
+    return status.GetError();
+  }
   const std::string readme = Readme(options);
   files.push_back({"README.md", std::vector<std::uint8_t>(readme.begin(), readme.end())});
   return files;
@@ -75,9 +85,11 @@ engine::Status WriteSampleContent(const std::filesystem::path& folder,
     return files.GetError();
   }
   std::error_code error;
-  std::filesystem::remove_all(folder / "apps", error);
-  if (error) {
-    return engine::Error{"cannot clear " + (folder / "apps").string() + ": " + error.message()};
+  for (const char* tree : {"apps", "ads", "consent"}) {
+    std::filesystem::remove_all(folder / tree, error);
+    if (error) {
+      return engine::Error{"cannot clear " + (folder / tree).string() + ": " + error.message()};
+    }
   }
   for (const ContentFile& file : *files) {
     const std::filesystem::path path = folder / file.path;

@@ -1,7 +1,8 @@
 #pragma once
 // The whole sample content that the content server publishes: category
 // feeds with icons, the reward catalog with its pictures, the random-picture
-// list and a README saying how the folder is made. Generation is
+// list, the ad servers' answers with their creatives, the consent server's
+// answer and a README saying how the folder is made. Generation is
 // deterministic: fixed seeds, no time stamps, the same bytes on every run.
 
 #include <filesystem>
@@ -21,7 +22,7 @@ inline constexpr const char* kSampleContentMarker = "# Wardlux sample content";
 engine::Result<std::vector<ContentFile>> MakeSampleContent(const SampleContentOptions& options);
 
 // Writes the content into `folder`, replacing an earlier output there (its
-// README and its apps/ tree). A folder that holds anything else is refused
+// README and its apps/, ads/ and consent/ trees). A folder that holds anything else is refused
 // rather than overwritten.
 engine::Status WriteSampleContent(const std::filesystem::path& folder,
                                   const SampleContentOptions& options);

@@ -240,7 +240,10 @@ TEST(SampleContentWriteTest, NamesAnotherPrimaryHostWhenAsked) {
     if (file.path.ends_with(".json") || file.path.ends_with(".txt")) {
       std::string text(file.bytes.begin(), file.bytes.end());
       EXPECT_EQ(text.find("content.wardlux.com"), std::string::npos) << file.path;
-      EXPECT_NE(text.find("https://cdn.example.test/"), std::string::npos) << file.path;
+      // The consent server's answer names no URL at all.
+      if (text.find("://") != std::string::npos) {
+        EXPECT_NE(text.find("https://cdn.example.test/"), std::string::npos) << file.path;
+      }
     }
   }
 }
