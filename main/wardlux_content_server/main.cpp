@@ -23,8 +23,8 @@ constexpr const char* kProgram = "wardlux-content-server";
 void PrintRequest(const wardlux::tools::LoggedRequest& entry) {
   std::printf("request: %.3f %s %s %s -> %d %s (port %d%s)\n", entry.secondsSinceStart,
               std::string(wardlux::tools::ServedHostName(entry.host)).c_str(), entry.method.c_str(),
-              entry.path.c_str(), entry.status,
-              std::string(wardlux::tools::RequestOutcomeName(entry.outcome)).c_str(),
+              (entry.query.empty() ? entry.path : entry.path + "?" + entry.query).c_str(),
+              entry.status, std::string(wardlux::tools::RequestOutcomeName(entry.outcome)).c_str(),
               entry.remotePort,
               entry.rule >= 0 ? (", rule " + std::to_string(entry.rule)).c_str() : "");
 }
