@@ -36,10 +36,11 @@ using AdLoadCallback = std::function<void(AdLoadResult)>;
 class AdLoad {
  public:
   bool IsDone() const { return done_; }
-  // After IsDone(): the creative, or null when the load failed.
-  const AdCreative* Creative() const { return std::get_if<AdCreative>(&result_); }
-  // After IsDone(): the error, or null when an ad loaded.
-  const AdLoadError* Error() const { return std::get_if<AdLoadError>(&result_); }
+  // The creative once it has loaded; null before and after a failure.
+  const AdCreative* Creative() const { return done_ ? std::get_if<AdCreative>(&result_) : nullptr; }
+  // The error once the load has failed; null before and after a success.
+  const AdLoadError* Error() const { return done_ ? std::get_if<AdLoadError>(&result_) : nullptr; }
+  // Meaningful once IsDone().
   const AdLoadResult& Result() const { return result_; }
   // The ad request's URL as sent ("" when it could not be built).
   const std::string& RequestUrl() const { return requestUrl_; }
@@ -69,6 +70,7 @@ using AdLoadPtr = std::shared_ptr<AdLoad>;
 
 class AdServerClient {
  public:
+  // `http` must outlive the client.
   explicit AdServerClient(engine::HttpClient& http) : http_(http) {}
   // Loads still in flight are cancelled.
   ~AdServerClient();

@@ -13,7 +13,6 @@
 #include <string>
 
 #include "engine/json/json.h"
-#include "engine/media/png_encoder.h"
 #include "tools/sample_content/art_color.h"
 #include "tools/sample_content/block_font.h"
 #include "tools/sample_content/canvas.h"
@@ -121,10 +120,6 @@ const char* KindName(CreativeKind kind) {
   return "";
 }
 
-std::vector<std::uint8_t> Bytes(const std::string& text) {
-  return std::vector<std::uint8_t>(text.begin(), text.end());
-}
-
 // The largest whole cell, up to `most`, at which `text` fits in `room`
 // pixels; whole pixels keep the letters' edges sharp.
 float CellFor(std::string_view text, float room, float most) {
@@ -215,19 +210,6 @@ engine::Result<engine::TexturePtr> DrawFullScreen(const Product& product, Creati
   return canvas.ToTexture();
 }
 
-engine::Status AddPicture(std::vector<ContentFile>& files, const std::string& path,
-                          const engine::Result<engine::TexturePtr>& picture) {
-  if (!picture) {
-    return engine::Error{path + ": " + picture.ErrorMessage()};
-  }
-  auto png = engine::EncodePng(**picture);
-  if (!png) {
-    return engine::Error{path + ": " + png.ErrorMessage()};
-  }
-  files.push_back({path, std::move(png).Value()});
-  return engine::Status::Success();
-}
-
 std::string CreativePath(const Network& network, CreativeKind kind, const Product& product) {
   return std::string("ads/") + network.folder + "/creatives/" + KindName(kind) + "_" + product.id +
          ".png";
@@ -250,7 +232,7 @@ engine::Status AddSampleAds(const SampleContentOptions& options, std::vector<Con
     for (int index : network.banners) {
       const Product& product = kProducts[static_cast<std::size_t>(index)];
       if (engine::Status status =
-              AddPicture(files, CreativePath(network, CreativeKind::kBanner, product),
+              AddPngFile(files, CreativePath(network, CreativeKind::kBanner, product),
                          DrawBanner(product, network.bannerWidth, network.bannerHeight));
           !status) {
         return status;
@@ -259,7 +241,7 @@ engine::Status AddSampleAds(const SampleContentOptions& options, std::vector<Con
     for (int index : network.interstitials) {
       const Product& product = kProducts[static_cast<std::size_t>(index)];
       if (engine::Status status =
-              AddPicture(files, CreativePath(network, CreativeKind::kInterstitial, product),
+              AddPngFile(files, CreativePath(network, CreativeKind::kInterstitial, product),
                          DrawFullScreen(product, CreativeKind::kInterstitial, 0));
           !status) {
         return status;
@@ -268,7 +250,7 @@ engine::Status AddSampleAds(const SampleContentOptions& options, std::vector<Con
     for (std::size_t i = 0; i < network.rewarded.size(); ++i) {
       const Product& product = kProducts[static_cast<std::size_t>(network.rewarded[i])];
       if (engine::Status status =
-              AddPicture(files, CreativePath(network, CreativeKind::kRewarded, product),
+              AddPngFile(files, CreativePath(network, CreativeKind::kRewarded, product),
                          DrawFullScreen(product, CreativeKind::kRewarded, network.watchSeconds[i]));
           !status) {
         return status;
@@ -297,13 +279,13 @@ engine::Status AddSampleAds(const SampleContentOptions& options, std::vector<Con
       record.height = answer.height;
       record.watchSeconds = answer.watchSeconds;
       files.push_back({std::string("ads/") + network.folder + "/" + KindName(answer.kind) + ".json",
-                       Bytes(engine::ToJson(record) + "\n")});
+                       TextBytes(engine::ToJson(record) + "\n")});
     }
   }
   RegionRecord region;
   region.region = "EEA";
   region.consentRequired = true;
-  files.push_back({kConsentRegionPath, Bytes(engine::ToJson(region) + "\n")});
+  files.push_back({kConsentRegionPath, TextBytes(engine::ToJson(region) + "\n")});
   return engine::Status::Success();
 }
 

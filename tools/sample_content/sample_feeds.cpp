@@ -45,10 +45,6 @@ constexpr std::array<engine::Color, 8> kFaceTones = {{
     {0.7f, 0.78f, 0.98f},
 }};
 
-std::vector<std::uint8_t> Bytes(const std::string& text) {
-  return std::vector<std::uint8_t>(text.begin(), text.end());
-}
-
 IconStyle StyleFor(const CategorySpec& category, int index, SplitMix& random) {
   // Each draw is its own statement: the order in which a call's arguments
   // are evaluated differs between compilers, and with it the colours.
@@ -130,7 +126,8 @@ engine::Status AddSampleFeeds(const SampleContentOptions& options,
       files.push_back({iconPath, std::move(png).Value()});
     }
     feed += "]\n";
-    files.push_back({std::string("apps/Wardlux/feeds/") + category.name + ".json", Bytes(feed)});
+    files.push_back(
+        {std::string("apps/Wardlux/feeds/") + category.name + ".json", TextBytes(feed)});
   }
   return engine::Status::Success();
 }

@@ -6,7 +6,6 @@
 
 #include <array>
 
-#include "engine/media/png_encoder.h"
 #include "tools/sample_content/template_art.h"
 
 namespace wardlux::tools {
@@ -122,23 +121,6 @@ constexpr std::array<RewardRecipe, 12> kRewards = {{
      16},
 }};
 
-std::vector<std::uint8_t> Bytes(const std::string& text) {
-  return std::vector<std::uint8_t>(text.begin(), text.end());
-}
-
-engine::Status AddPicture(std::vector<ContentFile>& files, const std::string& path,
-                          const engine::Result<engine::TexturePtr>& picture) {
-  if (!picture) {
-    return engine::Error{path + ": " + picture.ErrorMessage()};
-  }
-  auto png = engine::EncodePng(**picture);
-  if (!png) {
-    return engine::Error{path + ": " + png.ErrorMessage()};
-  }
-  files.push_back({path, std::move(png).Value()});
-  return engine::Status::Success();
-}
-
 }  // namespace
 
 int SampleRewardCount() {
@@ -163,10 +145,10 @@ engine::Status AddSampleRewards(const SampleContentOptions& options,
 
     const std::string preview = std::string("apps/Wardlux/gfx/") + recipe.id + ".png";
     const std::string full = std::string("apps/Wardlux/gfx/") + recipe.id + "_full.png";
-    if (engine::Status status = AddPicture(files, preview, DrawRewardPreview(style)); !status) {
+    if (engine::Status status = AddPngFile(files, preview, DrawRewardPreview(style)); !status) {
       return status;
     }
-    if (engine::Status status = AddPicture(files, full, DrawShirtTemplate(style)); !status) {
+    if (engine::Status status = AddPngFile(files, full, DrawShirtTemplate(style)); !status) {
       return status;
     }
     catalog += std::string("  {\"id\":\"") + recipe.id + "\",\"previewUrl\":\"" + base + preview +
@@ -181,8 +163,8 @@ engine::Status AddSampleRewards(const SampleContentOptions& options,
     }
   }
   catalog += "]\n";
-  files.push_back({kRewardCatalogPath, Bytes(catalog)});
-  files.push_back({kRandomPictureListPath, Bytes(pictureList)});
+  files.push_back({kRewardCatalogPath, TextBytes(catalog)});
+  files.push_back({kRandomPictureListPath, TextBytes(pictureList)});
   return engine::Status::Success();
 }
 

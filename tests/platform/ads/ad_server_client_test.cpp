@@ -262,6 +262,8 @@ TEST_F(AdServerClientTest, TheCallbackRunsOnceFromThePollAndMayLoadAgain) {
         second = ads_->Load(Request(AdKind::kInterstitial));
       });
   EXPECT_EQ(calls, 0) << "never inside Load";
+  EXPECT_EQ(first->Creative(), nullptr);
+  EXPECT_EQ(first->Error(), nullptr);
   ASSERT_TRUE(PollUntil([&] { return second && second->IsDone(); }));
   EXPECT_EQ(calls, 1);
   EXPECT_NE(second->Creative(), nullptr);
