@@ -15,6 +15,7 @@
 // checked: both URLs absolute http or https, the kind the one asked for,
 // the size and the watch time within bounds.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>

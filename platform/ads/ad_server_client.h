@@ -53,6 +53,8 @@ class AdLoad {
   friend class AdServerClient;
   enum class Stage { kAnswer, kPicture, kDone };
 
+  AdLoad() = default;
+
   void Advance(engine::HttpClient& http);
   void Fail(AdLoadError error);
 

@@ -185,6 +185,45 @@ TEST_F(SampleContentTest, RandomPictureListHoldsCrLfSeparatedUrlsOfPictures) {
   EXPECT_GE(lines, 3);
 }
 
+struct AdAnswerRecord {
+  std::string status;
+  std::string kind;
+  std::string pictureUrl;
+  std::string clickUrl;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::optional<double> watchSeconds;
+  WARDLUX_JSON(AdAnswerRecord, status, kind, pictureUrl, clickUrl, width, height, watchSeconds)
+};
+
+TEST_F(SampleContentTest, EachAdServerFillsEveryKindWithACreativeAtTwiceItsSize) {
+  for (const char* network : {"primary", "secondary"}) {
+    for (const char* kind : {"banner", "interstitial", "rewarded"}) {
+      const std::string path = std::string("ads/") + network + "/" + kind + ".json";
+      SCOPED_TRACE(path);
+      ASSERT_TRUE(Has(path));
+      auto answer = engine::FromJson<AdAnswerRecord>(File(path));
+      ASSERT_TRUE(answer.Ok()) << answer.ErrorMessage();
+      EXPECT_EQ(answer->status, "fill");
+      EXPECT_EQ(answer->kind, kind);
+      EXPECT_EQ(answer->watchSeconds.has_value(), std::string(kind) == "rewarded");
+      EXPECT_TRUE(answer->clickUrl.starts_with(kPrimaryPrefix)) << answer->clickUrl;
+      const std::string picture = PathOf(answer->pictureUrl);
+      ASSERT_TRUE(Has(picture)) << answer->pictureUrl;
+      EXPECT_TRUE(picture.starts_with(std::string("ads/") + network + "/creatives/" + kind + "_"))
+          << picture;
+      const std::string& png = File(picture);
+      auto decoded = engine::DecodePicture(
+          std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
+      ASSERT_TRUE(decoded.Ok()) << decoded.ErrorMessage();
+      EXPECT_EQ((*decoded)->Width(), 2 * answer->width);
+      EXPECT_EQ((*decoded)->Height(), 2 * answer->height);
+    }
+  }
+  ASSERT_TRUE(Has("consent/region.json"));
+  EXPECT_EQ(File("consent/region.json"), "{\"region\":\"EEA\",\"consentRequired\":true}\n");
+}
+
 TEST_F(SampleContentTest, StaysSmall) {
   size_t total = 0;
   for (const auto& [path, bytes] : Files()) {
