@@ -24,8 +24,8 @@
 //
 // Completions run in the poll phase of a later frame, on the main thread,
 // after the HTTP client's poll when the client was installed first. The
-// service must be made after the UI is installed (the form takes the back
-// key after the input's latch) and must go before the runtime.
+// form must be shown after the UI is installed (it takes the back key
+// after the input's latch), and the service must go before the runtime.
 
 #include <optional>
 #include <vector>
