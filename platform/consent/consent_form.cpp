@@ -29,6 +29,14 @@ constexpr float kPanelWidth = 920;
 constexpr float kPanelHeight = 800;
 constexpr float kContentWidth = 820;
 constexpr float kButtonHeight = 112;
+// Inside the card: the margin above the title and below the buttons, the
+// title's and the text's heights, and the gaps between them.
+constexpr float kTopMargin = 60;
+constexpr float kBottomMargin = 50;
+constexpr float kTitleHeight = 80;
+constexpr float kTitleGap = 20;
+constexpr float kMessageHeight = 330;
+constexpr float kButtonGap = 24;
 constexpr float kCornerPixels = 28;
 
 const engine::Color kBackdrop{0, 0, 0, 0.6f};
@@ -117,24 +125,25 @@ void ConsentForm::Show(Answered onAnswered) {
   Place(panel, {kPanelWidth, kPanelHeight}, 0);
   AddRounded(panel, rounded, kPanel);
 
-  const float top = kPanelHeight / 2;
+  float y = kPanelHeight / 2 - kTopMargin;
   engine::SceneObject& title = root.CreateChild("Title");
-  Place(title, {kContentWidth, 80}, top - 60 - 40);
+  Place(title, {kContentWidth, kTitleHeight}, y - kTitleHeight / 2);
   AddText(title, kTitle, 52, engine::FontStyle::kBold, engine::Alignment::kMiddleLeft, kTitleInk);
+  y -= kTitleHeight + kTitleGap;
 
   engine::SceneObject& message = root.CreateChild("Message");
-  Place(message, {kContentWidth, 330}, top - 160 - 165);
+  Place(message, {kContentWidth, kMessageHeight}, y - kMessageHeight / 2);
   AddText(message, kMessage, 36, engine::FontStyle::kNormal, engine::Alignment::kUpperLeft,
           kMessageInk)
       .SetLineSpacing(1.15f);
 
-  const float bottom = -kPanelHeight / 2;
-  AddButton(root, rounded, "Consent", kConsentLabel, bottom + 50 + kButtonHeight * 1.5f + 24,
+  // The buttons stand on the card's bottom, consenting above declining.
+  const float lowest = -kPanelHeight / 2 + kBottomMargin + kButtonHeight / 2;
+  AddButton(root, rounded, "Consent", kConsentLabel, lowest + kButtonHeight + kButtonGap,
             Look::kFilled)
       .OnClick()
       .AddListener([this] { Answer(ConsentChoice::kConsent); });
-  AddButton(root, rounded, "DoNotConsent", kDoNotConsentLabel, bottom + 50 + kButtonHeight * 0.5f,
-            Look::kLight)
+  AddButton(root, rounded, "DoNotConsent", kDoNotConsentLabel, lowest, Look::kLight)
       .OnClick()
       .AddListener([this] { Answer(ConsentChoice::kDoNotConsent); });
 
@@ -156,8 +165,9 @@ engine::Button& ConsentForm::AddButton(engine::SceneObject& root, const engine::
   engine::Button& button = object.AddComponent<engine::Button>();
   button.SetTargetGraphic(&face);
   engine::SceneObject& text = object.CreateChild("Label");
-  text.AddComponent<engine::LayoutRect>().SetAnchors({0, 0}, {1, 1});
-  text.GetComponent<engine::LayoutRect>()->SetSizeDelta({0, 0});
+  engine::LayoutRect& fill = text.AddComponent<engine::LayoutRect>();
+  fill.SetAnchors({0, 0}, {1, 1});
+  fill.SetSizeDelta({0, 0});
   AddText(text, label, 40, engine::FontStyle::kBold, engine::Alignment::kMiddleCenter,
           filled ? kPrimaryInk : kSecondaryInk);
   return button;

@@ -249,6 +249,16 @@ TEST_F(ConsentFormTest, StaysUpOverASceneChange) {
   EXPECT_EQ(service->GetConsentStatus(), ConsentStatus::kObtained);
 }
 
+TEST_F(ConsentFormTest, GoesWithTheServiceWithoutAnAnswer) {
+  std::shared_ptr<Completions> form = ShowRequiredForm();
+  StopService();
+  Frames(2);
+  EXPECT_EQ(driver->Find("ConsentForm"), nullptr);
+  EXPECT_EQ(form->Count(), 0);
+  driver->TapAt(AboveTheCard());
+  EXPECT_EQ(appClicks, 1);
+}
+
 TEST_F(ConsentFormTest, AnAnswerThatCannotBeSavedCompletesWithTheError) {
   WriteAnswer(true);
   std::filesystem::create_directory(FilePath());
