@@ -64,6 +64,10 @@ class Input {
   float WheelDelta() const { return wheel_; }
   // Whether the back key went down since the last frame.
   bool BackPressed() const { return back_; }
+  // Takes this frame's back-key press from every reader after the caller:
+  // a dialog above the app, which answers the key itself, calls it in the
+  // poll phase, after the latch.
+  void ConsumeBackPress() { back_ = false; }
   // This frame's pointer events in the order they were pushed.
   std::span<const PointerSample> PointerSamples() const { return samples_; }
 

@@ -1,6 +1,7 @@
 // Input latched once per frame: what the backend pushed between two frames
 // is what the whole next frame sees, presses and releases inside one frame
-// are both seen, and the gyroscope follows the device profile.
+// are both seen, a back press can be taken by a dialog above the app, and
+// the gyroscope follows the device profile.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -133,6 +134,16 @@ TEST_F(InputTest, WheelTurnsAddUpUntilTheFrameAndThenReset) {
   ASSERT_EQ(reader->frames.size(), 2u);
   EXPECT_FLOAT_EQ(reader->frames[0].wheel, 3);
   EXPECT_FLOAT_EQ(reader->frames[1].wheel, 0);
+}
+
+TEST_F(InputTest, ABackPressTakenAfterTheLatchIsSeenByNoOneAfterAndNotNextFrame) {
+  std::vector<bool> seen;
+  t.runtime->AddFrameHook(engine::FramePhase::kPoll, [&] { input.ConsumeBackPress(); });
+  t.runtime->AddFrameHook(engine::FramePhase::kEvents,
+                          [&] { seen.push_back(input.BackPressed()); });
+  input.BackKey();
+  t.Frames(2);
+  EXPECT_THAT(seen, ElementsAre(false, false));
 }
 
 TEST_F(InputTest, TheGyroscopeReportsOnlyWhenPresentAndEnabled) {

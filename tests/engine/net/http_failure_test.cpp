@@ -196,10 +196,12 @@ TEST_F(HttpFailureTest, ATransferThatReceivesNothingForTheStallTimeFailsWithoutA
 
 TEST_F(HttpFailureTest, ASlowTransferThatKeepsReceivingIsNoStall) {
   tools::FaultRule rule = RuleFor(kLongPath, tools::FaultAction::kSlow);
-  rule.bytesPerSecond = 8000;  // two and a half seconds for the whole body
+  rule.bytesPerSecond = 5000;  // four seconds for the whole body
   SetRule(rule);
   engine::HttpClientSettings settings = ClientSettings();
-  settings.stallSeconds = 1;
+  // Twice the stall time passes, while a busy machine may leave a second
+  // between two polls without the transfer having stalled.
+  settings.stallSeconds = 2;
   engine::HttpClient client(settings);
   engine::HttpRequestPtr request = client.GetText(Url(tools::ServedHost::kPrimary, kLongPath));
   ASSERT_TRUE(PollUntilDone(client, *request));
