@@ -3,6 +3,10 @@
 #include <sys/resource.h>
 
 #include <fstream>
+#include <memory>
+
+#include "engine/core/log.h"
+#include "engine/core/log_sinks.h"
 
 namespace wardlux::testing {
 
@@ -35,6 +39,16 @@ void PrintTo(const ReadFault& fault, std::ostream* out) {
 }
 
 void WithoutFreeFileDescriptors(const std::function<void()>& work) {
+  // UndefinedBehaviorSanitizer checks the first virtual call it meets on a
+  // type by probing memory through a pipe, which fails with no descriptor
+  // left and reads as an invalid object. A line through a capture sink
+  // beforehand leaves that check to its cache for the log lines `work`
+  // writes.
+  {
+    engine::Log scratch;
+    scratch.AddSink(std::make_shared<engine::CaptureLogSink>());
+    scratch.Write(engine::LogLevel::kError, "before the descriptors run out");
+  }
   rlimit before{};
   getrlimit(RLIMIT_NOFILE, &before);
   rlimit none = before;
