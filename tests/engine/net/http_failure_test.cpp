@@ -196,12 +196,13 @@ TEST_F(HttpFailureTest, ATransferThatReceivesNothingForTheStallTimeFailsWithoutA
 
 TEST_F(HttpFailureTest, ASlowTransferThatKeepsReceivingIsNoStall) {
   tools::FaultRule rule = RuleFor(kLongPath, tools::FaultAction::kSlow);
-  rule.bytesPerSecond = 5000;  // four seconds for the whole body
+  rule.bytesPerSecond = 3500;  // nearly six seconds for the whole body
   SetRule(rule);
   engine::HttpClientSettings settings = ClientSettings();
-  // Twice the stall time passes, while a busy machine may leave a second
-  // between two polls without the transfer having stalled.
-  settings.stallSeconds = 2;
+  // Twice the stall time passes, while a busy machine (a sanitizer build on
+  // two loaded cores) may take over a second for the handshake or between
+  // two polls without the transfer having stalled.
+  settings.stallSeconds = 3;
   engine::HttpClient client(settings);
   engine::HttpRequestPtr request = client.GetText(Url(tools::ServedHost::kPrimary, kLongPath));
   ASSERT_TRUE(PollUntilDone(client, *request));
