@@ -10,7 +10,6 @@ namespace wardlux::engine {
 
 PictureReducer::PictureReducer(int sourceWidth, int sourceHeight, int factor)
     : sourceWidth_(sourceWidth),
-      sourceHeight_(sourceHeight),
       factor_(std::max(factor, 1)),
       width_((sourceWidth + factor_ - 1) / factor_),
       height_((sourceHeight + factor_ - 1) / factor_) {}

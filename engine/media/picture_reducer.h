@@ -47,7 +47,6 @@ class PictureReducer {
   void EmitRow();
 
   int sourceWidth_;
-  int sourceHeight_;
   int factor_;
   int width_;
   int height_;
