@@ -1,9 +1,10 @@
 // One frame of the real main scene at the default phone's 1080 x 2400 (the
 // runtime's steps, the layout and the drawing at full size) with the
 // catalog's first page on screen, and with ads: none, a banner in its
-// bottom slot, a rewarded ad's full-screen layer, or both. The ads'
-// creatives are of the sizes the networks send (a full-width banner, a
-// 1080 x 1920 picture); the layer's countdown runs all through.
+// bottom slot, a rewarded ad's full-screen layer, or both. Neither creative
+// comes at the size it is shown at (a 640 x 100 banner shown across the
+// 1080-pixel width, a 720 x 1280 picture fitted to the screen), and the
+// layer's countdown runs all through.
 
 #include <benchmark/benchmark.h>
 
@@ -103,10 +104,10 @@ struct MainScene {
   }
   void ShowAds(int shown) {
     if (shown & kBanner)
-      banner->Show({Creative(1080, 170), "https://ads.test/banner", {1080, 170}}, {});
+      banner->Show({Creative(640, 100), "https://ads.test/banner", {1080, 170}}, {});
     if (shown & kOverlay) {
       platform::FullScreenAdContent ad{platform::FullScreenAdKind::kRewarded,
-                                       {Creative(1080, 1920), "https://ads.test/ad", {1080, 1920}},
+                                       {Creative(720, 1280), "https://ads.test/ad", {720, 1280}},
                                        1e9};
       rewarded = std::make_unique<platform::FullScreenAd>(*overlay, std::move(ad),
                                                           platform::FullScreenAdEvents{});

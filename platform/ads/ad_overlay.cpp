@@ -12,6 +12,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/screen_size.h"
 #include "platform/ads/ad_layer.h"
+#include "platform/ads/shown_picture.h"
 
 namespace wardlux::platform {
 
@@ -123,13 +124,16 @@ void AdOverlay::Build(const FullScreenAdContent& content) {
     const float scale = std::min(safe.width / native.x, safe.height / native.y);
     fitted = {std::round(native.x * scale), std::round(native.y * scale)};
   }
+  // Whole pixels, so that the picture drawn at its shown size is copied.
   engine::LayoutRect& creative =
       AddAdRect(root, "Creative",
                 {.anchorMin = {0, 0},
                  .anchorMax = {0, 0},
-                 .position = {safe.x + safe.width * 0.5f, safe.y + safe.height * 0.5f},
+                 .pivot = {0, 0},
+                 .position = {std::round(safe.x + (safe.width - fitted.x) * 0.5f),
+                              std::round(safe.y + (safe.height - fitted.y) * 0.5f)},
                  .sizeDelta = fitted});
-  creative.Owner().AddComponent<engine::RawImage>().SetTexture(texture);
+  creative.Owner().AddComponent<engine::RawImage>().SetTexture(PictureAtShownSize(texture, fitted));
   creative.Owner().AddComponent<engine::Button>().OnClick().AddListener(
       [this] { OnCreativeTap(); });
 

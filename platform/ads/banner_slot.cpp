@@ -11,6 +11,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/screen_size.h"
 #include "platform/ads/ad_layer.h"
+#include "platform/ads/shown_picture.h"
 
 namespace wardlux::platform {
 
@@ -101,13 +102,16 @@ void BannerSlot::Build(const AdCreative& creative) {
                                         .sizeDelta = {0, shownSize_.y}});
   engine::Image& slotImage = slot.Owner().AddComponent<engine::Image>();
   slotImage.SetColor(kSlotColor);
-  engine::LayoutRect& creativeRect = AddAdRect(root, "Creative",
-                                               {.anchorMin = {0.5f, 0},
-                                                .anchorMax = {0.5f, 0},
-                                                .pivot = {0.5f, 0},
-                                                .position = {0, shownBottom_},
-                                                .sizeDelta = shownSize_});
-  creativeRect.Owner().AddComponent<engine::RawImage>().SetTexture(creative.texture);
+  // Whole pixels, so that the picture drawn at its shown size is copied.
+  engine::LayoutRect& creativeRect = AddAdRect(
+      root, "Creative",
+      {.anchorMin = {0, 0},
+       .anchorMax = {0, 0},
+       .pivot = {0, 0},
+       .position = {std::round(safe.x + (safe.width - shownSize_.x) * 0.5f), shownBottom_},
+       .sizeDelta = shownSize_});
+  creativeRect.Owner().AddComponent<engine::RawImage>().SetTexture(
+      PictureAtShownSize(creative.texture, shownSize_));
   creativeRect.Owner().AddComponent<engine::Button>().OnClick().AddListener([this] { OnTap(); });
   root_ = &root;
 }
