@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/shell/main.h"
+#include "bench/scenes/bench_main_scene.h"
 #include "engine/core/background_worker.h"
 #include "engine/core/log.h"
 #include "engine/core/preference_store.h"
@@ -52,38 +53,19 @@ engine::TexturePtr Creative(int width, int height) {
   return picture;
 }
 
-struct MainScene {
-  MainScene() {
-    const char* source = std::getenv("WARDLUX_SOURCE_DIR");
-    std::filesystem::path root = source ? source : ".";
-    std::vector<std::uint8_t> icon = engine::EncodePng(*Creative(128, 128)).Value();
-    content.Write("/icons/a.png", std::string(icon.begin(), icon.end()));
-    std::string feed = "[";
-    for (int i = 0; i < kEntries; ++i) {
-      feed += (i ? "," : "") + std::string("{\"Name\":\"") + std::to_string(2000000000 + i) +
-              "\",\"IconUrl\":\"https://content.wardlux.com/icons/a.png\"}";
-    }
-    content.Write("/feed.json", feed + "]");
-    content.Start();
+void WriteContent(testing::BenchContentServer& content) {
+  std::vector<std::uint8_t> icon = engine::EncodePng(*Creative(128, 128)).Value();
+  content.Write("/icons/a.png", std::string(icon.begin(), icon.end()));
+  std::string feed = "[";
+  for (int i = 0; i < kEntries; ++i) {
+    feed += (i ? "," : "") + std::string("{\"Name\":\"") + std::to_string(2000000000 + i) +
+            "\",\"IconUrl\":\"https://content.wardlux.com/icons/a.png\"}";
+  }
+  content.Write("/feed.json", feed + "]");
+}
 
-    runtime = std::make_unique<engine::Runtime>(
-        engine::RuntimeServices{&clock, &log, &preferences, &random, &worker});
-    services =
-        std::make_unique<testing::SceneServices>(*runtime, clock, profile, content.Settings());
-    fonts = engine::FontSet::Load().Value();
-    engine::RegisterBuiltinShaders(shaders);
-    renderer = std::make_unique<engine::SceneRenderer>(shaders, *fonts);
-    frame = std::make_unique<engine::Framebuffer>(profile.screenWidth, profile.screenHeight);
-
-    scenes::SceneContext context;
-    context.assetRoot = root;
-    context.dataDir = content.Folder() / "data";
-    std::filesystem::create_directories(context.dataDir);
-    (void)app::ApplySettingsFile(root / "config" / "settings.json", context.settings);
-    context.settings.categories = {{"Feed", "https://content.wardlux.com/feed.json"}};
-    runtime->SetSceneList(scenes::WardluxScenes(context));
-    runtime->OpenScene(1);
-    runtime->FindObject("Services/Navigation")->GetComponent<app::Main>()->GotoApp();
+struct MainScene : BenchMainScene {
+  MainScene() : BenchMainScene(WriteContent, {{"Feed", "https://content.wardlux.com/feed.json"}}) {
     for (int i = 0; i < 100000 && Rows() < kRowsOnScreen; ++i)
       runtime->RunFrame();
     banner = std::make_unique<platform::BannerSlot>(*runtime);
@@ -93,10 +75,6 @@ struct MainScene {
     rewarded.reset();
     overlay.reset();
     banner.reset();
-    runtime->Shutdown();
-    renderer.reset();
-    services.reset();
-    runtime.reset();
   }
   std::size_t Rows() const {
     const engine::SceneObject* list = runtime->FindObject(kContentPath);
@@ -118,19 +96,6 @@ struct MainScene {
       runtime->RunFrame();
   }
 
-  testing::BenchContentServer content;
-  engine::RealFrameClock clock;
-  engine::Log log;
-  engine::PreferenceStore preferences;
-  engine::Random random{1};
-  engine::ThreadWorker worker;
-  engine::DeviceProfile profile;
-  std::unique_ptr<engine::Runtime> runtime;
-  std::unique_ptr<testing::SceneServices> services;
-  std::unique_ptr<engine::FontSet> fonts;
-  engine::ShaderRegistry shaders;
-  std::unique_ptr<engine::SceneRenderer> renderer;
-  std::unique_ptr<engine::Framebuffer> frame;
   std::unique_ptr<platform::BannerSlot> banner;
   std::unique_ptr<platform::AdOverlay> overlay;
   std::unique_ptr<platform::FullScreenAd> rewarded;

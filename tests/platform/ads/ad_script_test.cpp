@@ -10,6 +10,7 @@
 #include "engine/automation/script_runner.h"
 #include "platform/ads/ad_overlay.h"
 #include "tests/platform/ads/ad_fixture.h"
+#include "tests/support/script_frames.h"
 
 namespace wardlux::testing {
 namespace {
@@ -25,14 +26,7 @@ class AdScriptTest : public AdFixture {
     target.runtime = t.runtime.get();
     target.input = &GetInput();
     runner = std::make_unique<engine::ScriptRunner>(std::move(*script), target);
-    for (int frame = 0; frame <= maxFrames; ++frame) {
-      engine::ScriptProgress progress = runner->Advance();
-      if (progress != engine::ScriptProgress::kRunFrame)
-        return progress;
-      t.runtime->RunFrame();
-    }
-    ADD_FAILURE() << "the script did not end within " << maxFrames << " frames";
-    return engine::ScriptProgress::kRunFrame;
+    return RunScriptFrames(*runner, *t.runtime, maxFrames);
   }
 
   platform::FullScreenAd& Show(platform::FullScreenAdKind kind, double seconds) {
