@@ -1,5 +1,5 @@
 // The automation steps for full-screen ads against the real overlay: waiting
-// for the countdown, then closing.
+// for the countdown, then closing; and the ad's objects in the dump.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/automation/automation_script.h"
+#include "engine/automation/scene_dump.h"
 #include "engine/automation/script_runner.h"
 #include "platform/ads/ad_overlay.h"
 #include "tests/platform/ads/ad_fixture.h"
@@ -76,6 +77,30 @@ TEST_F(AdScriptTest, WaitAdFailsAfterItsTimeoutAndPassesWithNoAdUp) {
   EXPECT_EQ(rewards, 0);
   ASSERT_EQ(RunScript("close-ad\nwait-ad"), engine::ScriptProgress::kFinished) << runner->Failure();
   EXPECT_EQ(rewards, 0);
+}
+
+TEST_F(AdScriptTest, TheDumpListsTheAdsObjectsByPathWithTheCountdownText) {
+  Show(platform::FullScreenAdKind::kRewarded, 4);
+  t.Frames(1);
+  const engine::DumpRecord dump = engine::BuildDump(*t.runtime, {});
+  auto find = [&](const std::string& path) -> const engine::DumpObject* {
+    for (const engine::DumpObject& object : dump.objects) {
+      if (object.path == path)
+        return &object;
+    }
+    return nullptr;
+  };
+  for (const char* path : {"AdOverlay", "AdOverlay/Backdrop", "AdOverlay/Creative",
+                           "AdOverlay/Countdown", "AdOverlay/Close"}) {
+    SCOPED_TRACE(path);
+    const engine::DumpObject* object = find(path);
+    ASSERT_NE(object, nullptr);
+    EXPECT_TRUE(object->activeInHierarchy);
+    EXPECT_TRUE(object->rect.has_value());
+  }
+  const engine::DumpObject* seconds = find("AdOverlay/Countdown/Label");
+  ASSERT_NE(seconds, nullptr);
+  EXPECT_EQ(seconds->text, "4");
 }
 
 }  // namespace
