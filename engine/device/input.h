@@ -64,6 +64,9 @@ class Input {
   float WheelDelta() const { return wheel_; }
   // Whether the back key went down since the last frame.
   bool BackPressed() const { return back_; }
+  // Takes this frame's back press, so that nothing after the caller sees it:
+  // for a layer over the app that answers the key itself.
+  void ConsumeBack() { back_ = false; }
   // This frame's pointer events in the order they were pushed.
   std::span<const PointerSample> PointerSamples() const { return samples_; }
 

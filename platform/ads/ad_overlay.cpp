@@ -6,6 +6,7 @@
 
 #include "engine/core/frame_clock.h"
 #include "engine/device/device_profile.h"
+#include "engine/device/input.h"
 #include "engine/device/url_opener.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -189,6 +190,9 @@ void AdOverlay::Poll() {
   if (!current_)
     return;
   FullScreenAd* ad = current_;
+  TakeBackKey();
+  if (current_ != ad)
+    return;
   if (impressionDue_ && runtime_.FrameIndex() > presentedAtFrame_) {
     impressionDue_ = false;
     Raise(ad->Events().onImpression);
@@ -207,6 +211,14 @@ void AdOverlay::Poll() {
   EndCountdown();
   if (ad->Content().kind == FullScreenAdKind::kRewarded)
     Raise(ad->Events().onRewarded);
+}
+
+void AdOverlay::TakeBackKey() {
+  engine::Input* input = runtime_.Services().Find<engine::Input>();
+  if (!input || !input->BackPressed())
+    return;
+  input->ConsumeBack();
+  Close();
 }
 
 void AdOverlay::OnCreativeTap() {

@@ -12,10 +12,14 @@
 //   - interstitial: kInterstitialCloseSeconds, after which the close control
 //     appears.
 // The countdown object goes once it has ended, so "gone" is what an
-// automation script waits for.
+// automation script waits for. The phone's back key is the layer's too: it
+// does what the close control does when that is offered, and nothing
+// otherwise; the app below never sees it.
 //
-// One ad at a time; FullScreenAd asks for the layer. Main thread only; the
-// overlay must go before its runtime and after its ads.
+// One ad at a time; FullScreenAd asks for the layer. Main thread only. The
+// overlay is made once the UI is installed (its input must be latched
+// before the overlay looks at the back key in the same phase), and goes
+// before its runtime and after its ads.
 
 #include <cstdint>
 #include <string>
@@ -54,6 +58,7 @@ class AdOverlay {
   void Withdraw();
   void Build(const FullScreenAdContent& content);
   void Poll();
+  void TakeBackKey();
   void EndCountdown();
   void SetCountdownText(double secondsLeft);
   void OnCreativeTap();

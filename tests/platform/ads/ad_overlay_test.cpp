@@ -1,6 +1,6 @@
 // The full-screen layer of interstitial and rewarded ads on the manual frame
 // clock: the countdown and the reward, closing, the shows that fail, taps on
-// the creative, and input kept from the app below.
+// the creative, and input (presses, the back key) kept from the app below.
 
 #include "platform/ads/ad_overlay.h"
 
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/back_key.h"
 #include "engine/ui/text.h"
 #include "platform/ads/banner_slot.h"
 #include "tests/platform/ads/ad_fixture.h"
@@ -218,6 +219,38 @@ TEST_F(AdOverlayTest, NothingBelowTheOverlayReceivesInput) {
   driver->TapAt(bannerPoint);
   EXPECT_EQ(appClicks, 1);
   EXPECT_EQ(urls.Opened(), std::vector<std::string>{"https://ads.test/banner"});
+}
+
+TEST_F(AdOverlayTest, TheBackKeyClosesWhatTheCloseControlWouldAndNeverReachesTheApp) {
+  int appBacks = 0;
+  engine::SceneObject& navigation = t.runtime->CreateObject("Navigation");
+  navigation.AddComponent<engine::BackKey>().OnBack().AddListener([&] { ++appBacks; });
+  auto interstitial = MakeAd(platform::FullScreenAdKind::kInterstitial);
+  interstitial->Show();
+  t.Frames(2);
+  GetInput().BackKey();
+  t.Frames(1);
+  EXPECT_NE(overlay.Current(), nullptr);
+  t.RunFor(platform::AdOverlay::kInterstitialCloseSeconds);
+  GetInput().BackKey();
+  t.Frames(1);
+  EXPECT_EQ(overlay.Current(), nullptr);
+  EXPECT_EQ(events, (std::vector<std::string>{"shown", "impression", "dismissed"}));
+  EXPECT_EQ(appBacks, 0);
+
+  auto rewarded = MakeAd(platform::FullScreenAdKind::kRewarded, 5);
+  rewarded->Show();
+  t.RunFor(1);
+  GetInput().BackKey();
+  t.Frames(1);
+  EXPECT_EQ(overlay.Current(), nullptr);
+  t.RunFor(5);
+  EXPECT_EQ(rewards, 0);
+  EXPECT_EQ(appBacks, 0);
+  // With no ad up the key is the app's again.
+  GetInput().BackKey();
+  t.Frames(1);
+  EXPECT_EQ(appBacks, 1);
 }
 
 TEST_F(AdOverlayTest, ShotOfARewardedAdOverTheAppAndItsBanner) {
