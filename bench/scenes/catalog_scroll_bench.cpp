@@ -20,6 +20,7 @@
 
 #include "app/catalog/load_items.h"
 #include "app/shell/main.h"
+#include "bench/scenes/bench_main_scene.h"
 #include "engine/core/background_worker.h"
 #include "engine/core/log.h"
 #include "engine/core/preference_store.h"
@@ -70,31 +71,11 @@ void WriteContent(testing::BenchContentServer& content, int iconSide) {
   content.Write("/big.json", feed);
 }
 
-struct App {
-  explicit App(int iconSide = 96) {
-    const char* source = std::getenv("WARDLUX_SOURCE_DIR");
-    std::filesystem::path root = source ? source : ".";
-    WriteContent(content, iconSide);
-    content.Start();
-
-    runtime = std::make_unique<engine::Runtime>(
-        engine::RuntimeServices{&clock, &log, &preferences, &random, &worker});
-    services =
-        std::make_unique<testing::SceneServices>(*runtime, clock, profile, content.Settings());
-    fonts = engine::FontSet::Load().Value();
-    engine::RegisterBuiltinShaders(shaders);
-    renderer = std::make_unique<engine::SceneRenderer>(shaders, *fonts);
-    frame = std::make_unique<engine::Framebuffer>(profile.screenWidth, profile.screenHeight);
-
-    scenes::SceneContext context;
-    context.assetRoot = root;
-    context.dataDir = content.Folder() / "data";
-    std::filesystem::create_directories(context.dataDir);
-    (void)app::ApplySettingsFile(root / "config" / "settings.json", context.settings);
-    context.settings.categories = {{"Big", "https://content.wardlux.com/big.json"}};
-    runtime->SetSceneList(scenes::WardluxScenes(context));
-    runtime->OpenScene(1);
-    runtime->FindObject("Services/Navigation")->GetComponent<app::Main>()->GotoApp();
+struct App : BenchMainScene {
+  explicit App(int iconSide = 96)
+      : BenchMainScene(
+            [iconSide](testing::BenchContentServer& server) { WriteContent(server, iconSide); },
+            {{"Big", "https://content.wardlux.com/big.json"}}) {
     scroll = runtime->FindObject(kListPath)->GetComponent<engine::ScrollRect>();
     items = runtime->FindObject("Canvas/SafeArea/GameApp/Screens/Catalog")
                 ->GetComponent<app::LoadItems>();
@@ -108,13 +89,6 @@ struct App {
       runtime->RunFrame();
     }
   }
-  ~App() {
-    // Scenes end first, while everything they use is still there.
-    runtime->Shutdown();
-    renderer.reset();
-    services.reset();
-    runtime.reset();
-  }
   std::size_t Rows() const { return scroll->Content()->Owner().ChildCount(); }
   // Moves the list one step, back and forth between near its ends, and runs
   // a frame.
@@ -126,19 +100,6 @@ struct App {
     runtime->RunFrame();
   }
 
-  testing::BenchContentServer content;
-  engine::RealFrameClock clock;
-  engine::Log log;
-  engine::PreferenceStore preferences;
-  engine::Random random{1};
-  engine::ThreadWorker worker;
-  engine::DeviceProfile profile;
-  std::unique_ptr<engine::Runtime> runtime;
-  std::unique_ptr<testing::SceneServices> services;
-  std::unique_ptr<engine::FontSet> fonts;
-  engine::ShaderRegistry shaders;
-  std::unique_ptr<engine::SceneRenderer> renderer;
-  std::unique_ptr<engine::Framebuffer> frame;
   engine::ScrollRect* scroll = nullptr;
   app::LoadItems* items = nullptr;
   float scrollPosition = 0.9f;

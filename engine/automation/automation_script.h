@@ -22,6 +22,12 @@
 //                                       over SECONDS (default 0.3), release
 //   scroll PATH DY [SECONDS]            drag the scroll view so its content
 //                                       moves up by DY pixels
+//   close-ad                            tap the close control of the ad that
+//                                       covers the screen (kAdClosePath)
+//   wait-ad [timeout SECONDS]           run frames until that ad's countdown
+//                                       has ended (kAdCountdownPath gone) or
+//                                       no ad is up; fails after the timeout
+//                                       (kDefaultAdTimeout)
 //   screenshot FILE.png                 save the frame
 //   dump FILE.json                      save the scene tree and app state
 //   quit                                end the program
@@ -79,6 +85,12 @@ struct Script {
 
 inline constexpr double kDefaultTimeout = 10.0;
 inline constexpr double kDefaultDragSeconds = 0.3;
+// Rewarded ads ask for up to half a minute.
+inline constexpr double kDefaultAdTimeout = 60.0;
+// Where the full-screen ad layer puts its controls; the countdown object
+// goes once the countdown has ended.
+inline constexpr std::string_view kAdClosePath = "AdOverlay/Close";
+inline constexpr std::string_view kAdCountdownPath = "AdOverlay/Countdown";
 
 // Errors read "script NAME:LINE: reason".
 Result<Script> ParseScript(std::string_view text, std::string name);

@@ -165,6 +165,32 @@ Result<ScriptStep> ReadScroll(const ScriptStepSyntax& syntax, const ScriptWords&
   return Named(syntax, words[1], step);
 }
 
+Result<ScriptStep> ReadCloseAd(const ScriptStepSyntax& syntax, const ScriptWords& words) {
+  if (words.size() != 1)
+    return Usage(syntax);
+  ScriptStep step;
+  step.kind = StepKind::kTap;
+  step.target = std::string(kAdClosePath);
+  return step;
+}
+
+Result<ScriptStep> ReadWaitAd(const ScriptStepSyntax& syntax, const ScriptWords& words) {
+  ScriptStep step;
+  step.kind = StepKind::kUntil;
+  step.state = UntilState::kGone;
+  step.target = std::string(kAdCountdownPath);
+  step.seconds = kDefaultAdTimeout;
+  if (words.size() == 1)
+    return step;
+  if (words.size() != 3 || words[1] != "timeout")
+    return Usage(syntax);
+  std::optional<double> seconds = Seconds(words[2]);
+  if (!seconds)
+    return Error{"timeout wants a number of seconds, not \"" + words[2] + "\""};
+  step.seconds = *seconds;
+  return step;
+}
+
 Result<ScriptStep> ReadScreenshot(const ScriptStepSyntax& syntax, const ScriptWords& words) {
   if (words.size() != 2)
     return Usage(syntax);
@@ -202,6 +228,8 @@ constexpr std::array kSteps{
     ScriptStepSyntax{"drag", "an object and a distance: drag PATH DX DY [SECONDS]", ReadDrag},
     ScriptStepSyntax{"scroll", "a scroll view and a distance: scroll PATH DY [SECONDS]",
                      ReadScroll},
+    ScriptStepSyntax{"close-ad", "nothing after it", ReadCloseAd},
+    ScriptStepSyntax{"wait-ad", "at most a timeout: wait-ad [timeout SECONDS]", ReadWaitAd},
     ScriptStepSyntax{"screenshot", "one file: screenshot FILE.png", ReadScreenshot},
     ScriptStepSyntax{"dump", "one file: dump FILE.json", ReadDump},
     ScriptStepSyntax{"quit", "nothing after it", ReadQuit},

@@ -27,11 +27,44 @@ FrameSize FrameRenderer::TargetSize(Vector2 screen) const {
   return {side(screen.x), side(screen.y)};
 }
 
+namespace {
+
+// Whether `picture` paints every pixel of a frame `width` x `height`
+// opaquely, whatever was there before.
+bool CoversFrame(const DrawQuad& picture, const ScreenQuad& scaled, int width, int height) {
+  if (picture.texture || picture.shape != QuadShape::kWhole || picture.tint.a < 1 ||
+      !scaled.IsAxisAligned()) {
+    return false;
+  }
+  const Rect bounds = scaled.Bounds();
+  return bounds.x <= 0 && bounds.y <= 0 && bounds.XMax() >= static_cast<float>(width) &&
+         bounds.YMax() >= static_cast<float>(height);
+}
+
+}  // namespace
+
 void FrameRenderer::Draw(const DrawList& list, Framebuffer& target, Log* log) {
   stats_ = {};
   stats_.itemsSkipped = list.Skipped();
-  DrawViews(list, target, log);
-  DrawItems(list, target);
+  const std::vector<DrawItem>& items = list.Items();
+  std::size_t first = items.size();
+  while (first > 0) {
+    const DrawItem& item = items[first - 1];
+    if (item.kind == DrawItemKind::kQuad && item.clip < 0 &&
+        CoversFrame(list.Quad(item), Scaled(list.Quad(item).quad), target.Width(),
+                    target.Height())) {
+      break;
+    }
+    --first;
+  }
+  if (first == 0) {
+    DrawViews(list, target, log);
+  } else {
+    // Everything before the covering quad is hidden by it.
+    --first;
+    stats_.itemsSkipped += first;
+  }
+  DrawItems(list, target, first);
 }
 
 void FrameRenderer::DrawViews(const DrawList& list, Framebuffer& target, Log* log) {
@@ -107,12 +140,14 @@ ScreenQuad FrameRenderer::Scaled(const ScreenQuad& quad) const {
   return scaled;
 }
 
-void FrameRenderer::DrawItems(const DrawList& list, Framebuffer& target) {
+void FrameRenderer::DrawItems(const DrawList& list, Framebuffer& target, std::size_t first) {
   Painter& painter = painter_;
   painter.Retarget(target);
   const std::vector<DrawClip>& clips = list.Clips();
+  const std::vector<DrawItem>& items = list.Items();
   int activeClip = -1;
-  for (const DrawItem& item : list.Items()) {
+  for (std::size_t i = first; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
     if (item.clip != activeClip) {
       if (activeClip >= 0)
         painter.PopClip();

@@ -8,6 +8,11 @@
 //   2. Every 2D item, in the list's order, inside its clip area: pictures
 //      (whole, sliced, filled) and glyph runs.
 //
+// An opaque solid quad without a clip that covers the whole frame (the
+// backdrop of a full-screen layer) hides everything drawn before it, so
+// the frame starts from the last such quad: the views and the items before
+// it are not drawn at all.
+//
 // The framebuffer should have the screen's size, which the list is in,
 // times the render scale (TargetSize gives it). At a scale below 1 the
 // frame is drawn smaller, for a window that shows the phone's screen
@@ -69,7 +74,7 @@ class FrameRenderer {
  private:
   void DrawViews(const DrawList& list, Framebuffer& target, Log* log);
   void DrawMeshThrough(const DrawMesh& mesh, const DrawView& view, Framebuffer& target, Log* log);
-  void DrawItems(const DrawList& list, Framebuffer& target);
+  void DrawItems(const DrawList& list, Framebuffer& target, std::size_t first);
   void DrawPicture(const DrawQuad& picture);
   void DrawGlyphRun(const GlyphRun& run);
   ScreenQuad Scaled(const ScreenQuad& quad) const;

@@ -279,6 +279,30 @@ void TexturedSpan(Color32* row, int xBegin, int xEnd, float centreY, const Texel
   const std::int64_t du = ToFixed(m.dudx);
   const std::int64_t dv = ToFixed(m.dvdx);
 
+  // One texel per pixel on texel centres (a picture shown at its own size):
+  // bilinear reads would all have zero weights, so the picture is copied
+  // texel by texel, with or without the shortcuts.
+  if (du == 65536 && dv == 0 && (fu & 0xFFFF) == 0 && (fv & 0xFFFF) == 0) {
+    const int ty = std::clamp(static_cast<int>(fv >> 16), s.minY, s.maxY);
+    const Color32* src = s.pixels + static_cast<std::ptrdiff_t>(ty) * s.stride;
+    int tx = static_cast<int>(fu >> 16);
+    for (int x = xBegin; x < xEnd; ++x, ++tx) {
+      const Color32 texel = src[std::clamp(tx, s.minX, s.maxX)];
+      // An opaque texel shown as it is covers the pixel: no blend.
+      if (texel.a == 255 && tint.identity) {
+        row[x] = texel;
+        continue;
+      }
+      std::uint64_t c = lanes::Spread(texel);
+      if (texel.a != 255)
+        c = lanes::Premultiply(c);
+      if (!tint.identity)
+        c = ApplyTint(tint, c);
+      lanes::BlendOver(row[x], c);
+    }
+    return;
+  }
+
   if (s.runs) {
     // A span whose texels are alike along the rows it reads (the middle of
     // a sliced card, a row of a vertical gradient) shows one colour.
@@ -295,24 +319,6 @@ void TexturedSpan(Color32* row, int xBegin, int xEnd, float centreY, const Texel
       ShortcutSpan<TintKind::kUniform>(row, xBegin, xEnd, fu, du, fv, dv, s, tint);
     } else {
       ShortcutSpan<TintKind::kPerChannel>(row, xBegin, xEnd, fu, du, fv, dv, s, tint);
-    }
-    return;
-  }
-
-  // One texel per pixel on texel centres: bilinear reads would all have
-  // zero weights, so the picture is copied texel by texel.
-  if (du == 65536 && dv == 0 && (fu & 0xFFFF) == 0 && (fv & 0xFFFF) == 0) {
-    const int ty = std::clamp(static_cast<int>(fv >> 16), s.minY, s.maxY);
-    const Color32* src = s.pixels + static_cast<std::ptrdiff_t>(ty) * s.stride;
-    int tx = static_cast<int>(fu >> 16);
-    for (int x = xBegin; x < xEnd; ++x, ++tx) {
-      const Color32 texel = src[std::clamp(tx, s.minX, s.maxX)];
-      std::uint64_t c = lanes::Spread(texel);
-      if (texel.a != 255)
-        c = lanes::Premultiply(c);
-      if (!tint.identity)
-        c = ApplyTint(tint, c);
-      lanes::BlendOver(row[x], c);
     }
     return;
   }

@@ -183,6 +183,7 @@ void AppHost::ProvideServices() {
   services.Provide<engine::Calendar>(calendar_);
   services.Provide<engine::Clipboard>(*clipboard_);
   services.Provide<engine::UrlOpener>(*urlOpener_);
+  services.Provide<engine::ReservedInsets>(reservedInsets_);
   httpHook_ = engine::InstallHttpClient(*runtime_, *http_);
   services.Provide<platform::Toasts>(toasts_);
 }

@@ -26,6 +26,7 @@
 #include "engine/device/calendar.h"
 #include "engine/device/clipboard.h"
 #include "engine/device/device_profile.h"
+#include "engine/device/reserved_insets.h"
 #include "engine/device/url_opener.h"
 #include "engine/net/http_client.h"
 #include "engine/render/font_set.h"
@@ -138,6 +139,7 @@ class AppHost {
   engine::SystemCalendar calendar_;
   std::unique_ptr<engine::Clipboard> clipboard_;
   std::unique_ptr<engine::UrlOpener> urlOpener_;
+  engine::ReservedInsets reservedInsets_;
   std::unique_ptr<engine::HttpClient> http_;
   int httpHook_ = 0;
   std::unique_ptr<engine::Runtime> runtime_;

@@ -2,6 +2,7 @@
 // The services the app's scenes reach through the runtime, with stand-ins
 // that record what they are asked: the device profile, a silent audio
 // output on the runtime's clock, recording haptics, an in-memory clipboard,
+// a recording URL opener, the strip reserved over the app,
 // an HTTP client with the given settings, and the UI. The scene tests and
 // the scene benchmark run the real scenes on these. The runtime must
 // outlive them; going, they end its scenes first, since those use them.
@@ -13,6 +14,8 @@
 #include "engine/core/runtime.h"
 #include "engine/device/device_profile.h"
 #include "engine/device/memory_clipboard.h"
+#include "engine/device/recording_url_opener.h"
+#include "engine/device/reserved_insets.h"
 #include "engine/net/http_client.h"
 #include "engine/net/http_client_service.h"
 #include "engine/ui/ui_system.h"
@@ -30,6 +33,8 @@ class SceneServices {
     services.Provide<engine::AudioOutput>(audio);
     services.Provide<platform::Haptics>(haptics);
     services.Provide<engine::Clipboard>(clipboard);
+    services.Provide<engine::UrlOpener>(urls);
+    services.Provide<engine::ReservedInsets>(insets);
     httpHook_ = engine::InstallHttpClient(runtime, http);
     ui = engine::InstallUi(runtime);
   }
@@ -45,6 +50,8 @@ class SceneServices {
   engine::SilentAudioOutput audio;
   platform::RecordingHaptics haptics;
   engine::MemoryClipboard clipboard;
+  engine::RecordingUrlOpener urls;
+  engine::ReservedInsets insets;
   engine::HttpClient http;
   std::unique_ptr<engine::UiSystem> ui;
 

@@ -1,9 +1,11 @@
-// The safe area panel: left, right and top insets apply, the bottom stays.
+// The safe area panel: left, right and top insets apply, the bottom stays
+// unless a strip at the bottom is reserved over the app.
 
 #include <gtest/gtest.h>
 
 #include "app/shell/safe_area.h"
 #include "engine/device/device_profile.h"
+#include "engine/device/reserved_insets.h"
 #include "tests/support/test_runtime.h"
 
 namespace wardlux::testing {
@@ -36,6 +38,30 @@ TEST(SafeArea, AnchorsFollowTheSafeAreaButKeepTheBottomEdge) {
     EXPECT_FLOAT_EQ(panel->AnchorMax().x, c.max.x);
     EXPECT_FLOAT_EQ(panel->AnchorMax().y, c.max.y);
   }
+}
+
+TEST(SafeArea, AReservedBottomStripRaisesThePanelUntilItIsGivenBack) {
+  TestRuntime t;
+  engine::DeviceProfile profile;
+  profile.safeArea = {0, 80, 1080, 2320};
+  engine::ReservedInsets insets;
+  t.runtime->Services().Provide<engine::DeviceProfile>(profile);
+  t.runtime->Services().Provide<engine::ReservedInsets>(insets);
+  engine::LayoutRect* panel = nullptr;
+  t.OpenSceneBuiltBy([&](engine::Scene& scene) {
+    engine::SceneObject& object = scene.CreateRoot("Panel");
+    panel = &object.AddComponent<engine::LayoutRect>();
+    object.AddComponent<app::SafeArea>();
+  });
+  t.Frames(1);
+  EXPECT_FLOAT_EQ(panel->AnchorMin().y, 0);
+  insets.SetBottom(80 + 240);
+  t.Frames(1);
+  EXPECT_FLOAT_EQ(panel->AnchorMin().y, 320.0f / 2400);
+  EXPECT_FLOAT_EQ(panel->AnchorMax().y, 1);
+  insets.SetBottom(0);
+  t.Frames(1);
+  EXPECT_FLOAT_EQ(panel->AnchorMin().y, 0);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "tests/support/script_frames.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_renderer.h"
 #include "tests/support/ui_runtime.h"
@@ -115,14 +116,7 @@ class RunnerFixture : public ::testing::Test, public UiRuntime, public TestRende
     if (!script.Ok())
       return engine::ScriptProgress::kFailed;
     runner = std::make_unique<engine::ScriptRunner>(std::move(*script), Target());
-    for (int frame = 0; frame <= maxFrames; ++frame) {
-      engine::ScriptProgress progress = runner->Advance();
-      if (progress != engine::ScriptProgress::kRunFrame)
-        return progress;
-      t.runtime->RunFrame();
-    }
-    ADD_FAILURE() << "the script did not end within " << maxFrames << " frames";
-    return engine::ScriptProgress::kRunFrame;
+    return RunScriptFrames(*runner, *t.runtime, maxFrames);
   }
 
   engine::Framebuffer screenshot;

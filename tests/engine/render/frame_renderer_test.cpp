@@ -87,6 +87,32 @@ TEST_F(FrameRendererTest, ItemsOutsideTheirClipOrLeftOutAreCountedAsSkipped) {
   EXPECT_EQ(renderer->LastFrame().itemsSkipped, 3u);
 }
 
+TEST_F(FrameRendererTest, AnOpaqueQuadOverTheWholeFrameHidesWhatCameBefore) {
+  engine::Framebuffer frame(8, 4);
+  list.AddQuad(Solid({0, 0, 4, 4}, {1, 0, 0, 1}), -1);
+  list.AddQuad(Solid({0, 0, 8, 4}, {0, 1, 0, 1}), -1);
+  list.AddQuad(Solid({6, 0, 2, 2}, {0, 0, 1, 1}), -1);
+  renderer->Draw(list, frame);
+  EXPECT_TRUE(PixelsMatch(frame,
+                          {
+                              "GGGGGGGG",
+                              "GGGGGGGG",
+                              "GGGGGGBB",
+                              "GGGGGGBB",
+                          },
+                          {{'G', kGreen}, {'B', kBlue}}));
+  EXPECT_EQ(renderer->LastFrame().itemsDrawn, 2u);
+  EXPECT_EQ(renderer->LastFrame().itemsSkipped, 1u);
+
+  // One that lets what is below show through hides nothing.
+  list.Clear();
+  list.AddQuad(Solid({0, 0, 4, 4}, {1, 0, 0, 1}), -1);
+  list.AddQuad(Solid({0, 0, 8, 4}, {0, 1, 0, 0.5f}), -1);
+  renderer->Draw(list, frame);
+  EXPECT_EQ(renderer->LastFrame().itemsDrawn, 2u);
+  EXPECT_NE(frame.GetPixel(0, 0), frame.GetPixel(7, 0));
+}
+
 struct ClearCase {
   const char* name;
   bool withView;
