@@ -114,13 +114,14 @@ TEST_F(FaultRulesTest, StallSendsPartOfTheBodyThenNothingWhileTheClientWaits) {
   rule.sendBytes = 10;
   SetRule(rule);
   auto client = Client();
-  client->SetTimeout(std::chrono::milliseconds(700));
+  // Long enough for a handshake on a loaded machine; the stall outlasts it.
+  client->SetTimeout(std::chrono::milliseconds(2000));
   CurlResponse response = client->Get(Url(tools::ServedHost::kPrimary, kLargePath));
   EXPECT_EQ(response.code, CURLE_OPERATION_TIMEDOUT) << response.errorText;
   EXPECT_EQ(response.status, 200);
   EXPECT_EQ(response.Header("content-length"), "10000");
   EXPECT_EQ(response.body, FileBytes(kLargePath).substr(0, 10));
-  EXPECT_GE(response.seconds, 0.7);
+  EXPECT_GE(response.seconds, 2.0);
   ASSERT_EQ(Server().Log().size(), 1u);
   EXPECT_EQ(Server().Log()[0].outcome, tools::RequestOutcome::kTruncated);
 }
