@@ -115,6 +115,7 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
 }
 
 void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
+  CheckMainThread("ScrollRect::SetContentAnchoredPosition");
   LayoutRect* content = content_.Get();
   if (!content)
     return;
@@ -152,6 +153,7 @@ float ScrollRect::NormalizedOn(int axis) const {
 }
 
 void ScrollRect::SetNormalizedOn(float value, int axis) {
+  CheckMainThread("ScrollRect::SetNormalizedOn");
   LayoutRect* content = content_.Get();
   if (!content || std::isnan(value))
     return;
