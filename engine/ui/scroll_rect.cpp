@@ -135,6 +135,7 @@ Vector2 ScrollRect::NormalizedPosition() const {
 }
 
 void ScrollRect::SetNormalizedPosition(Vector2 position) {
+  CheckMainThread("ScrollRect::SetNormalizedPosition");
   SetNormalizedOn(position.x, 0);
   SetNormalizedOn(position.y, 1);
 }
@@ -153,7 +154,6 @@ float ScrollRect::NormalizedOn(int axis) const {
 }
 
 void ScrollRect::SetNormalizedOn(float value, int axis) {
-  CheckMainThread("ScrollRect::SetNormalizedOn");
   LayoutRect* content = content_.Get();
   if (!content || std::isnan(value))
     return;
