@@ -87,6 +87,17 @@ const TouchCase kTouchCases[] = {
     {"a scene change", "Runtime::LoadScene", [](Scene& s) { s.t.runtime->LoadScene("Test"); }},
 };
 
+// What a runtime made outside the test kit needs besides its worker.
+struct RuntimeParts {
+  engine::ManualFrameClock clock;
+  engine::Log log;
+  engine::PreferenceStore preferences;
+  engine::Random random{1};
+  engine::RuntimeServices With(engine::BackgroundWorker& worker) {
+    return {&clock, &log, &preferences, &random, &worker};
+  }
+};
+
 std::string CaseName(const ::testing::TestParamInfo<TouchCase>& info) {
   return TestCaseName(info.param.name);
 }
@@ -133,13 +144,21 @@ TEST(MainThreadCheck, IsBoundToTheThreadThatTurnsItOn) {
   EXPECT_FALSE(offThreadPasses);
 }
 
+TEST(MainThreadCheck, IsOnInADebugBuildFromTheStartAndOffInARelease) {
+  RuntimeParts parts;
+  engine::FrameStepWorker worker;
+  engine::Runtime runtime(parts.With(worker));
+#ifdef NDEBUG
+  EXPECT_FALSE(runtime.MainThread().IsOn());
+#else
+  EXPECT_TRUE(runtime.MainThread().IsOn());
+#endif
+}
+
 TEST(MainThreadCheck, AScenePreparedByABackgroundThreadBeforeItIsLivePasses) {
-  engine::ManualFrameClock clock;
-  engine::Log log;
-  engine::PreferenceStore preferences;
-  engine::Random random(1);
+  RuntimeParts parts;
   engine::ThreadWorker worker;
-  engine::Runtime runtime({&clock, &log, &preferences, &random, &worker});
+  engine::Runtime runtime(parts.With(worker));
   runtime.MainThread().TurnOn();
   runtime.SetSceneList({{"Prepared", {}, [](engine::Scene& s) {
                            engine::SceneObject& root = s.CreateRoot("Root");
