@@ -2,7 +2,8 @@
 // in-process content server: one frame (the runtime's steps, the layout and
 // the drawing) while the list is being scrolled, once every row is built.
 // The screen is the default phone's, 1080 x 2400; frames are drawn at full
-// size and at the render scale of a window that shows the phone at 45 %.
+// size and at the render scale of a window that shows the phone at 45 %;
+// the runtime's steps alone, with the main-thread check off and on.
 // Apart from the frame times, the peak memory of building and scrolling the
 // whole list when every icon the server sends is 4096 x 4096.
 
@@ -137,6 +138,17 @@ void BM_StepsWhileScrollingThousandRows(benchmark::State& state) {
     app.ScrollFrame();
 }
 BENCHMARK(BM_StepsWhileScrollingThousandRows)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// The same with the main-thread check on, as in debug builds and tests.
+void BM_StepsWhileScrollingThousandRowsChecked(benchmark::State& state) {
+  App app;
+  app.runtime->MainThread().TurnOn();
+  for (auto _ : state)
+    app.ScrollFrame();
+}
+BENCHMARK(BM_StepsWhileScrollingThousandRowsChecked)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
 
 // A figure of this process's resident memory from /proc, in MiB: "VmHWM"
 // (the peak) or "VmRSS" (now); 0 where there is no /proc.

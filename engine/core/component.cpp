@@ -23,7 +23,15 @@ bool Component::IsLive() const {
   return owner_ && owner_->GetRuntime();
 }
 
+void Component::CheckMainThread(const char* what) const {
+  if (owner_) {
+    if (const Runtime* runtime = owner_->GetRuntime())
+      runtime->CheckMainThread(what, owner_);
+  }
+}
+
 bool Component::CallOperation(std::string_view name) {
+  CheckMainThread("a call of an operation by name");
   for (const auto& operation : operations_) {
     if (operation.name == name) {
       operation.call(*this);

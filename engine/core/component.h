@@ -62,6 +62,11 @@ class Component : public Object {
   bool Started() const { return started_; }
   bool Ended() const { return ended_; }
 
+  // For a component in a live scene: fails loudly when the runtime's
+  // main-thread check is on and the caller is on another thread. Widgets
+  // call it in every change to what they show; `what` names the change.
+  void CheckMainThread(const char* what) const;
+
   // Calls the registered operation `name`; returns false when there is none.
   bool CallOperation(std::string_view name);
   bool HasOperation(std::string_view name) const;

@@ -9,11 +9,16 @@
 
 namespace wardlux::engine {
 
-Runtime::Runtime(RuntimeServices services) : services_(services), tasks_(*services.log) {
+Runtime::Runtime(RuntimeServices services)
+    : services_(services), tasks_(*services.log, &mainThread_) {
   persistentScene_.runtime_ = this;
+#ifndef NDEBUG
+  mainThread_.TurnOn();
+#endif
 }
 
 Runtime::~Runtime() {
+  mainThreadQueue_->Close();
   if (!shutDown_) {
     for (auto& scene : openScenes_)
       CloseScene(*scene);
@@ -48,11 +53,13 @@ std::unique_ptr<Scene> Runtime::BuildNow(int index) {
 }
 
 void Runtime::OpenScene(int index) {
+  CheckMainThread("Runtime::OpenScene");
   if (std::unique_ptr<Scene> scene = BuildNow(index))
     ActivateScene(std::move(scene));
 }
 
 std::shared_ptr<SceneLoadOperation> Runtime::LoadSceneAsync(int index) {
+  CheckMainThread("Runtime::LoadSceneAsync");
   if (index < 0 || static_cast<std::size_t>(index) >= sceneList_.size()) {
     GetLog().Error("There is no scene at index " + std::to_string(index));
     auto never = std::make_shared<SceneLoadOperation>(index, 1);
@@ -83,6 +90,7 @@ std::shared_ptr<SceneLoadOperation> Runtime::LoadSceneAsync(int index) {
 }
 
 void Runtime::LoadScene(std::string_view name) {
+  CheckMainThread("Runtime::LoadScene");
   int index = SceneIndexOf(name);
   if (index < 0) {
     GetLog().Error("There is no scene named \"" + std::string(name) + "\"");
@@ -196,6 +204,7 @@ std::size_t Runtime::RunPendingStarts() {
 }
 
 void Runtime::ComponentAdded(Component& component) {
+  CheckMainThread("a component's creation step", component.owner_);
   component.created_ = true;
   component.OnCreate();
   if (component.owner_->ActiveInHierarchy()) {
@@ -205,14 +214,17 @@ void Runtime::ComponentAdded(Component& component) {
 }
 
 void Runtime::BecameActive(SceneObject& object) {
+  CheckMainThread("a start step", &object);
   QueueStarts(object);
 }
 
 void Runtime::ScheduleCall(Component& component, std::string name, double seconds) {
+  CheckMainThread("a delayed call by name", component.owner_);
   delayedCalls_.Schedule(component, std::move(name), Clock().Now() + seconds);
 }
 
 TaskHandle Runtime::StartTask(Task task, const Component* owner) {
+  CheckMainThread("a task step", owner ? owner->owner_ : nullptr);
   return tasks_.Start(std::move(task), owner, Clock().Now(), frameIndex_);
 }
 
@@ -238,6 +250,7 @@ std::unique_ptr<SceneObject> Runtime::CopyTree(const SceneObject& original, RefR
 }
 
 SceneObject& Runtime::Instantiate(const SceneObject& original, SceneObject* parent) {
+  CheckMainThread("Runtime::Instantiate");
   std::unique_ptr<SceneObject> copy;
   {
     RefRemapper remapper;
@@ -262,6 +275,7 @@ SceneObject& Runtime::Instantiate(const SceneObject& original, SceneObject* pare
 }
 
 SceneObject& Runtime::CreateObject(std::string name, SceneObject* parent) {
+  CheckMainThread("Runtime::CreateObject");
   if (parent)
     return parent->CreateChild(std::move(name));
   Scene* scene = ActiveScene() ? ActiveScene() : &persistentScene_;
@@ -269,6 +283,7 @@ SceneObject& Runtime::CreateObject(std::string name, SceneObject* parent) {
 }
 
 void Runtime::Destroy(SceneObject& object) {
+  CheckMainThread("Runtime::Destroy", &object);
   if (object.destroyQueued_)
     return;
   object.destroyQueued_ = true;
@@ -276,10 +291,12 @@ void Runtime::Destroy(SceneObject& object) {
 }
 
 void Runtime::Destroy(Component& component) {
+  CheckMainThread("Runtime::Destroy", component.owner_);
   componentsToDestroy_.emplace_back(&component);
 }
 
 void Runtime::MarkSurvivesSceneChanges(SceneObject& object) {
+  CheckMainThread("Runtime::MarkSurvivesSceneChanges");
   if (object.scene_ == &persistentScene_ && !object.parent_)
     return;
   if (object.parent_) {
@@ -381,11 +398,13 @@ void Runtime::RunHooks(FramePhase phase) {
 }
 
 void Runtime::RunFrame() {
+  CheckMainThread("a frame (component steps, task steps, delayed calls)");
   Clock().BeginFrame();
   ++frameIndex_;
   RunHooks(FramePhase::kPoll);
   services_.worker->Poll();
-  std::size_t activity = RunPendingStarts();
+  std::size_t activity = mainThreadQueue_->Drain();
+  activity += RunPendingStarts();
   RunHooks(FramePhase::kEvents);
   for (std::size_t s = 0; s < openScenes_.size(); ++s) {
     Scene& scene = *openScenes_[s];
@@ -412,7 +431,8 @@ FrameDemand Runtime::WorkOutDemand() const {
   FrameDemand demand = tasks_.Demand();
   demand.changed = frameChanged_;
   demand.nextFrame = demand.nextFrame || frameChanged_ || nextFrameRequested_ || !loads_.empty() ||
-                     !pendingStarts_.empty() || pendingSceneByName_ >= 0;
+                     !pendingStarts_.empty() || pendingSceneByName_ >= 0 ||
+                     mainThreadQueue_->HasPending();
   demand.AddDue(delayedCalls_.NextDue());
   return demand;
 }
@@ -428,9 +448,11 @@ void Runtime::RemoveFrameHook(int id) {
 }
 
 void Runtime::Shutdown() {
+  CheckMainThread("Runtime::Shutdown");
   if (shutDown_)
     return;
   shutDown_ = true;
+  mainThreadQueue_->Close();
   for (auto& scene : openScenes_)
     CloseScene(*scene);
   openScenes_.clear();

@@ -2,7 +2,8 @@
 // The runtime owns the live scenes and runs the frame loop. One frame:
 //
 //   1. the frame clock is latched;
-//   2. poll hooks run (input, downloads), then the background worker;
+//   2. poll hooks run (input, downloads), then the background worker, then
+//      the callbacks other threads posted to the main thread;
 //   3. start steps of components that became active run;
 //   4. event hooks run (pointer events, clicks);
 //   5. per-frame steps of active components run, in tree order;
@@ -19,6 +20,11 @@
 // or needs polling says so with NoteChange or RequestNextFrame.
 //
 // Components reach the services through the runtime that runs them.
+//
+// Everything here is for the main thread only, except MainThread() and
+// Poster(), which other threads use to hand work over. The main-thread
+// check (MainThreadCheck) guards the steps and the changes to the trees;
+// debug builds turn it on, bound to the thread that makes the runtime.
 
 #include <cstdint>
 #include <functional>
@@ -29,6 +35,8 @@
 
 #include "engine/core/delayed_calls.h"
 #include "engine/core/frame_demand.h"
+#include "engine/core/main_thread_check.h"
+#include "engine/core/main_thread_queue.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_definition.h"
@@ -68,6 +76,21 @@ class Runtime {
   ServiceRegistry& Services() { return registry_; }
   TaskScheduler& Tasks() { return tasks_; }
   DelayedCalls& Calls() { return delayedCalls_; }
+  MainThreadCheck& MainThread() { return mainThread_; }
+  const MainThreadCheck& MainThread() const { return mainThread_; }
+  // Fails loudly when the check is on and the caller is not on the main
+  // thread; `what` names what was touched.
+  void CheckMainThread(const char* what, const SceneObject* object = nullptr) const {
+    mainThread_.Check(what, object);
+  }
+  // A handle any thread may post callbacks for the main thread through; the
+  // callbacks run in step 2 of a frame. Posts made after Shutdown, or after
+  // the runtime is gone, are dropped. A post asks for the next frame.
+  MainThreadPoster Poster() const { return MainThreadPoster(mainThreadQueue_); }
+  // Called on the posting thread after every post, so that a front end
+  // resting between frames wakes up; must be safe from any thread.
+  void SetPostWake(std::function<void()> wake) { mainThreadQueue_->SetWake(std::move(wake)); }
+
   // Counts frames from 1; 0 before the first frame.
   std::uint64_t FrameIndex() const { return frameIndex_; }
   // Goes up whenever objects of the live scenes are made, moved, shown,
@@ -162,6 +185,8 @@ class Runtime {
   void RemoveFromOwner(SceneObject& object);
 
   RuntimeServices services_;
+  MainThreadCheck mainThread_;
+  std::shared_ptr<MainThreadQueue> mainThreadQueue_ = std::make_shared<MainThreadQueue>();
   ServiceRegistry registry_;
   TaskScheduler tasks_;
   DelayedCalls delayedCalls_;

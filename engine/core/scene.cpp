@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/core/runtime.h"
+
 namespace wardlux::engine {
 
 Scene::~Scene() {
@@ -12,6 +14,8 @@ Scene::~Scene() {
 }
 
 SceneObject& Scene::CreateRoot(std::string name) {
+  if (runtime_)
+    runtime_->CheckMainThread("Scene::CreateRoot");
   auto object = std::make_unique<SceneObject>(std::move(name));
   SceneObject& result = *object;
   object->SetSceneRecursive(this);

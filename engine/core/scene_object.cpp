@@ -24,6 +24,7 @@ bool SceneObject::ActiveInHierarchy() const {
 }
 
 void SceneObject::SetActive(bool active) {
+  CheckMainThread("SceneObject::SetActive");
   if (activeSelf_ == active)
     return;
   activeSelf_ = active;
@@ -82,6 +83,7 @@ std::size_t SceneObject::SiblingIndex() const {
 }
 
 void SceneObject::SetSiblingIndex(std::size_t index) {
+  CheckMainThread("SceneObject::SetSiblingIndex");
   NoteHierarchyChange();
   if (parent_) {
     MoveWithin(parent_->children_, IndexIn(parent_->children_, this), index);
@@ -99,6 +101,7 @@ void SceneObject::SetAsLastSibling() {
 }
 
 SceneObject& SceneObject::CreateChild(std::string name) {
+  CheckMainThread("SceneObject::CreateChild");
   auto child = std::make_unique<SceneObject>(std::move(name));
   SceneObject& result = *child;
   AdoptChild(std::move(child), children_.size());
@@ -145,6 +148,7 @@ void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child, std::size_t ind
 }
 
 void SceneObject::SetParent(SceneObject* newParent) {
+  CheckMainThread("SceneObject::SetParent");
   for (SceneObject* up = newParent; up; up = up->parent_) {
     if (up == this)
       return;  // would make a cycle
@@ -208,6 +212,11 @@ void SceneObject::Rotate(Vector3 axis, float degrees, Space space) {
 
 Runtime* SceneObject::GetRuntime() const {
   return scene_ ? scene_->runtime_ : nullptr;
+}
+
+void SceneObject::CheckMainThread(const char* what) const {
+  if (const Runtime* runtime = GetRuntime())
+    runtime->CheckMainThread(what, this);
 }
 
 void SceneObject::NoteHierarchyChange() const {

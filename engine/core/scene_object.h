@@ -34,7 +34,10 @@ class SceneObject final : public Object {
   SceneObject& operator=(const SceneObject&) = delete;
 
   const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name) {
+    CheckMainThread("SceneObject::SetName");
+    name_ = std::move(name);
+  }
 
   bool ActiveSelf() const { return activeSelf_; }
   bool ActiveInHierarchy() const;
@@ -112,6 +115,8 @@ class SceneObject final : public Object {
 
   void Attach(std::unique_ptr<Component> component);
   void NoteHierarchyChange() const;
+  // For an object in a live scene: fails loudly off the main thread.
+  void CheckMainThread(const char* what) const;
   void SetSceneRecursive(Scene* scene);
   std::unique_ptr<SceneObject> DetachFromParent();
   void AdoptChild(std::unique_ptr<SceneObject> child, std::size_t index);

@@ -41,6 +41,8 @@ TaskScheduler::~TaskScheduler() {
 
 TaskHandle TaskScheduler::Start(Task task, const Component* owner, double now,
                                 std::uint64_t frame) {
+  if (mainThread_)
+    mainThread_->Check("a task step");
   auto state = std::make_shared<TaskState>();
   state->coroutine = task.Release();
   state->owner = owner;
@@ -117,6 +119,8 @@ bool TaskScheduler::Ready(const TaskState& state, double now, std::uint64_t fram
 }
 
 std::size_t TaskScheduler::Step(double now, std::uint64_t frame) {
+  if (mainThread_)
+    mainThread_->Check("a task step");
   const std::size_t count = tasks_.size();
   std::size_t steps = 0;
   for (std::size_t i = 0; i < count; ++i) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/frame_demand.h"
+#include "engine/core/main_thread_check.h"
 #include "engine/core/task.h"
 
 namespace wardlux::engine {
@@ -35,7 +36,9 @@ struct TaskState {
 
 class TaskScheduler {
  public:
-  explicit TaskScheduler(Log& log) : log_(log) {}
+  // Steps run under `mainThread`'s check when one is given.
+  explicit TaskScheduler(Log& log, const MainThreadCheck* mainThread = nullptr)
+      : log_(log), mainThread_(mainThread) {}
   ~TaskScheduler();
   TaskScheduler(const TaskScheduler&) = delete;
   TaskScheduler& operator=(const TaskScheduler&) = delete;
@@ -63,6 +66,7 @@ class TaskScheduler {
   void AfterStep(TaskState& state, double now, std::uint64_t frame);
 
   Log& log_;
+  const MainThreadCheck* mainThread_;
   std::vector<std::shared_ptr<TaskState>> tasks_;
 };
 

@@ -2,7 +2,7 @@
 // What shows the app's frames to a person and brings their input in. The
 // frame loop drives every front end the same way: PumpEvents before each
 // frame, Present after a frame that was drawn, and WaitForEvents while the
-// app has nothing to do. The desktop window is one (platform/desktop);
+// app has nothing to do, until Wake from any thread. The desktop window is one (platform/desktop);
 // a headless run has the HeadlessFrontEnd, which shows nothing and never
 // closes.
 
@@ -33,6 +33,9 @@ class FrontEnd {
   // Rests until the person does something or `seconds` have passed, when
   // no frame is needed before then; what arrived is left for PumpEvents.
   virtual void WaitForEvents(double seconds) = 0;
+  // Ends the rest in progress, or the next one if none is: work another
+  // thread handed to the main thread needs a frame. Safe from any thread.
+  virtual void Wake() = 0;
 };
 
 }  // namespace wardlux::engine

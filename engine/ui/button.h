@@ -11,7 +11,10 @@ namespace wardlux::engine {
 
 class Button final : public ComponentOf<Button, Selectable>, public PointerClickHandler {
  public:
-  Event<>& OnClick() { return onClick_; }
+  Event<>& OnClick() {
+    CheckMainThread("Button::OnClick");
+    return onClick_;
+  }
 
   void OnPointerClick(const PointerEvent& event) override;
 

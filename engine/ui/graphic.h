@@ -24,13 +24,22 @@ enum class PointerTarget { kReceives, kPassesThrough };
 class Graphic : public ComponentBase<Graphic> {
  public:
   Color GetColor() const { return color_; }
-  void SetColor(Color color) { color_ = color; }
+  void SetColor(Color color) {
+    CheckMainThread("Graphic::SetColor");
+    color_ = color;
+  }
   PointerTarget GetPointerTarget() const { return pointerTarget_; }
-  void SetPointerTarget(PointerTarget target) { pointerTarget_ = target; }
+  void SetPointerTarget(PointerTarget target) {
+    CheckMainThread("Graphic::SetPointerTarget");
+    pointerTarget_ = target;
+  }
   bool ReceivesPointerEvents() const { return pointerTarget_ == PointerTarget::kReceives; }
 
   Color StateTint() const { return stateTint_; }
-  void SetStateTint(Color tint) { stateTint_ = tint; }
+  void SetStateTint(Color tint) {
+    CheckMainThread("Graphic::SetStateTint");
+    stateTint_ = tint;
+  }
   Color DisplayColor() const { return color_ * stateTint_; }
 
   LayoutRect* GetLayoutRect() const;

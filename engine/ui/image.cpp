@@ -7,12 +7,14 @@
 namespace wardlux::engine {
 
 void Image::SetFillAmount(float amount) {
+  CheckMainThread("Image::SetFillAmount");
   if (std::isnan(amount))
     amount = 0;
   fillAmount_ = amount < 0 ? 0 : (amount > 1 ? 1 : amount);
 }
 
 void Image::SetSprite(SpritePtr sprite) {
+  CheckMainThread("Image::SetSprite");
   const bool had = sprite_ != nullptr;
   const Vector2 before = NativeSize();
   sprite_ = std::move(sprite);
@@ -27,6 +29,7 @@ Vector2 Image::NativeSize() const {
 }
 
 void Image::SetNativeSize() {
+  CheckMainThread("Image::SetNativeSize");
   if (!sprite_)
     return;
   if (LayoutRect* rect = GetLayoutRect())

@@ -40,24 +40,42 @@ class Image final : public ComponentOf<Image, Graphic> {
   void SetSprite(SpritePtr sprite);
 
   ImageType Type() const { return type_; }
-  void SetType(ImageType type) { type_ = type; }
+  void SetType(ImageType type) {
+    CheckMainThread("Image::SetType");
+    type_ = type;
+  }
 
   // Left, bottom, right, top in sprite pixels, for sliced drawing.
   Vector4 Border() const { return border_; }
-  void SetBorder(Vector4 border) { border_ = border; }
+  void SetBorder(Vector4 border) {
+    CheckMainThread("Image::SetBorder");
+    border_ = border;
+  }
 
   FillMethod GetFillMethod() const { return fillMethod_; }
-  void SetFillMethod(FillMethod method) { fillMethod_ = method; }
+  void SetFillMethod(FillMethod method) {
+    CheckMainThread("Image::SetFillMethod");
+    fillMethod_ = method;
+  }
   FillOrigin GetFillOrigin() const { return fillOrigin_; }
-  void SetFillOrigin(FillOrigin origin) { fillOrigin_ = origin; }
+  void SetFillOrigin(FillOrigin origin) {
+    CheckMainThread("Image::SetFillOrigin");
+    fillOrigin_ = origin;
+  }
   FillDirection GetFillDirection() const { return fillDirection_; }
-  void SetFillDirection(FillDirection direction) { fillDirection_ = direction; }
+  void SetFillDirection(FillDirection direction) {
+    CheckMainThread("Image::SetFillDirection");
+    fillDirection_ = direction;
+  }
   float FillAmount() const { return fillAmount_; }
   // Clamped to 0..1; a value that is not a number empties the fill.
   void SetFillAmount(float amount);
 
   AspectMode GetAspectMode() const { return aspectMode_; }
-  void SetAspectMode(AspectMode mode) { aspectMode_ = mode; }
+  void SetAspectMode(AspectMode mode) {
+    CheckMainThread("Image::SetAspectMode");
+    aspectMode_ = mode;
+  }
   bool PreserveAspect() const { return aspectMode_ == AspectMode::kPreserve; }
 
   // The sprite's size in pixels, or (0, 0) without a sprite.

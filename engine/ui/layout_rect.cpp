@@ -16,22 +16,26 @@ Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) {
 }  // namespace
 
 void LayoutRect::SetAnchorMin(Vector2 anchor) {
+  CheckMainThread("LayoutRect::SetAnchorMin");
   anchorMin_ = anchor;
   MarkLayoutDirty();
 }
 
 void LayoutRect::SetAnchorMax(Vector2 anchor) {
+  CheckMainThread("LayoutRect::SetAnchorMax");
   anchorMax_ = anchor;
   MarkLayoutDirty();
 }
 
 void LayoutRect::SetAnchors(Vector2 min, Vector2 max) {
+  CheckMainThread("LayoutRect::SetAnchors");
   anchorMin_ = min;
   anchorMax_ = max;
   MarkLayoutDirty();
 }
 
 void LayoutRect::SetPivot(Vector2 pivot) {
+  CheckMainThread("LayoutRect::SetPivot");
   pivot_ = pivot;
   MarkLayoutDirty();
 }
@@ -42,6 +46,7 @@ Vector2 LayoutRect::SizeDelta() const {
 }
 
 void LayoutRect::SetSizeDelta(Vector2 sizeDelta) {
+  CheckMainThread("LayoutRect::SetSizeDelta");
   sizeDelta_ = sizeDelta;
   MarkLayoutDirty();
 }
@@ -54,6 +59,7 @@ Vector2 LayoutRect::AnchoredPosition() const {
 }
 
 void LayoutRect::SetAnchoredPosition(Vector2 position) {
+  CheckMainThread("LayoutRect::SetAnchoredPosition");
   // The local position keeps the reference it was last placed against; if
   // that reference is out of date, the next layout pass moves the object by
   // the difference, which keeps this anchoredPosition. So no layout is needed
@@ -74,6 +80,7 @@ Vector2 LayoutRect::Size() const {
 }
 
 void LayoutRect::SetSize(Vector2 size) {
+  CheckMainThread("LayoutRect::SetSize");
   EnsureLayout();
   Vector2 stretch = Vector2::Scale(parentSize_, anchorMax_ - anchorMin_);
   SetSizeDelta(size - stretch);
@@ -90,6 +97,7 @@ Vector3 LayoutRect::LocalPosition() const {
 }
 
 void LayoutRect::SetLocalPosition(Vector3 position) {
+  CheckMainThread("LayoutRect::SetLocalPosition");
   // Placed first, so that the first placement does not move the object back
   // to its anchoredPosition afterwards.
   if (!placed_)
@@ -102,6 +110,7 @@ float LayoutRect::LocalRotationZ() const {
 }
 
 void LayoutRect::SetLocalRotationZ(float degrees) {
+  CheckMainThread("LayoutRect::SetLocalRotationZ");
   Owner().SetLocalRotation(Quaternion::AngleAxis(degrees, {0, 0, 1}));
 }
 
@@ -110,6 +119,7 @@ Vector3 LayoutRect::LocalScale() const {
 }
 
 void LayoutRect::SetLocalScale(Vector3 scale) {
+  CheckMainThread("LayoutRect::SetLocalScale");
   Owner().SetLocalScale(scale);
 }
 

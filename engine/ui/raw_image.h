@@ -17,9 +17,15 @@ class RawImage final : public ComponentOf<RawImage, Graphic> {
   void AddDrawItems(const GraphicPlacement& placement, DrawList& list) const override;
 
   const TexturePtr& GetTexture() const { return texture_; }
-  void SetTexture(TexturePtr texture) { texture_ = std::move(texture); }
+  void SetTexture(TexturePtr texture) {
+    CheckMainThread("RawImage::SetTexture");
+    texture_ = std::move(texture);
+  }
   Rect UvRect() const { return uvRect_; }
-  void SetUvRect(Rect uv) { uvRect_ = uv; }
+  void SetUvRect(Rect uv) {
+    CheckMainThread("RawImage::SetUvRect");
+    uvRect_ = uv;
+  }
 
  private:
   TexturePtr texture_;

@@ -115,6 +115,7 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
 }
 
 void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
+  CheckMainThread("ScrollRect::SetContentAnchoredPosition");
   LayoutRect* content = content_.Get();
   if (!content)
     return;
@@ -134,6 +135,7 @@ Vector2 ScrollRect::NormalizedPosition() const {
 }
 
 void ScrollRect::SetNormalizedPosition(Vector2 position) {
+  CheckMainThread("ScrollRect::SetNormalizedPosition");
   SetNormalizedOn(position.x, 0);
   SetNormalizedOn(position.y, 1);
 }

@@ -46,42 +46,75 @@ class ScrollRect final : public ComponentOf<ScrollRect>,
                          public ScrollHandler {
  public:
   LayoutRect* Content() const { return content_.Get(); }
-  void SetContent(LayoutRect* content) { content_ = content; }
+  void SetContent(LayoutRect* content) {
+    CheckMainThread("ScrollRect::SetContent");
+    content_ = content;
+  }
   LayoutRect* Viewport() const { return viewport_.Get(); }
-  void SetViewport(LayoutRect* viewport) { viewport_ = viewport; }
+  void SetViewport(LayoutRect* viewport) {
+    CheckMainThread("ScrollRect::SetViewport");
+    viewport_ = viewport;
+  }
   // The viewport, or the scroll view's own rectangle when none is set.
   LayoutRect* EffectiveViewport() const;
 
   ScrollAxes Axes() const { return axes_; }
-  void SetAxes(ScrollAxes axes) { axes_ = axes; }
+  void SetAxes(ScrollAxes axes) {
+    CheckMainThread("ScrollRect::SetAxes");
+    axes_ = axes;
+  }
   bool Horizontal() const { return axes_ == ScrollAxes::kHorizontal || axes_ == ScrollAxes::kBoth; }
   bool Vertical() const { return axes_ == ScrollAxes::kVertical || axes_ == ScrollAxes::kBoth; }
 
   MovementType Movement() const { return movement_; }
-  void SetMovement(MovementType movement) { movement_ = movement; }
+  void SetMovement(MovementType movement) {
+    CheckMainThread("ScrollRect::SetMovement");
+    movement_ = movement;
+  }
   // Roughly the seconds the elastic spring-back takes.
   float Elasticity() const { return elasticity_; }
-  void SetElasticity(float seconds) { elasticity_ = seconds; }
+  void SetElasticity(float seconds) {
+    CheckMainThread("ScrollRect::SetElasticity");
+    elasticity_ = seconds;
+  }
   Inertia GetInertia() const { return inertia_; }
-  void SetInertia(Inertia inertia) { inertia_ = inertia; }
+  void SetInertia(Inertia inertia) {
+    CheckMainThread("ScrollRect::SetInertia");
+    inertia_ = inertia;
+  }
   // The fraction of the velocity left after one second of coasting.
   float DecelerationRate() const { return decelerationRate_; }
-  void SetDecelerationRate(float rate) { decelerationRate_ = rate; }
+  void SetDecelerationRate(float rate) {
+    CheckMainThread("ScrollRect::SetDecelerationRate");
+    decelerationRate_ = rate;
+  }
   // Content units moved per wheel notch.
   float ScrollSensitivity() const { return scrollSensitivity_; }
-  void SetScrollSensitivity(float sensitivity) { scrollSensitivity_ = sensitivity; }
+  void SetScrollSensitivity(float sensitivity) {
+    CheckMainThread("ScrollRect::SetScrollSensitivity");
+    scrollSensitivity_ = sensitivity;
+  }
 
   Vector2 Velocity() const { return velocity_; }
-  void SetVelocity(Vector2 velocity) { velocity_ = velocity; }
+  void SetVelocity(Vector2 velocity) {
+    CheckMainThread("ScrollRect::SetVelocity");
+    velocity_ = velocity;
+  }
   void StopMovement() { velocity_ = {}; }
   bool IsDragging() const { return dragging_; }
 
   Vector2 NormalizedPosition() const;
   void SetNormalizedPosition(Vector2 position);
   float HorizontalNormalizedPosition() const { return NormalizedOn(0); }
-  void SetHorizontalNormalizedPosition(float value) { SetNormalizedOn(value, 0); }
+  void SetHorizontalNormalizedPosition(float value) {
+    CheckMainThread("ScrollRect::SetHorizontalNormalizedPosition");
+    SetNormalizedOn(value, 0);
+  }
   float VerticalNormalizedPosition() const { return NormalizedOn(1); }
-  void SetVerticalNormalizedPosition(float value) { SetNormalizedOn(value, 1); }
+  void SetVerticalNormalizedPosition(float value) {
+    CheckMainThread("ScrollRect::SetVerticalNormalizedPosition");
+    SetNormalizedOn(value, 1);
+  }
 
   Event<Vector2>& OnValueChanged() { return onValueChanged_; }
 

@@ -3,6 +3,7 @@
 namespace wardlux::engine {
 
 void Selectable::SetInteractable(Interactable interactable) {
+  CheckMainThread("Selectable::SetInteractable");
   interactable_ = interactable;
   if (!IsInteractable())
     pressed_ = false;
@@ -10,6 +11,7 @@ void Selectable::SetInteractable(Interactable interactable) {
 }
 
 void Selectable::SetTargetGraphic(Graphic* graphic) {
+  CheckMainThread("Selectable::SetTargetGraphic");
   // The graphic that stops being the target goes back to its own colour.
   if (Graphic* previous = targetGraphic_.Get(); previous && previous != graphic) {
     previous->SetStateTint(Color::White());
@@ -19,16 +21,19 @@ void Selectable::SetTargetGraphic(Graphic* graphic) {
 }
 
 void Selectable::SetNormalColor(Color color) {
+  CheckMainThread("Selectable::SetNormalColor");
   normalColor_ = color;
   ApplyTint();
 }
 
 void Selectable::SetPressedColor(Color color) {
+  CheckMainThread("Selectable::SetPressedColor");
   pressedColor_ = color;
   ApplyTint();
 }
 
 void Selectable::SetDisabledColor(Color color) {
+  CheckMainThread("Selectable::SetDisabledColor");
   disabledColor_ = color;
   ApplyTint();
 }

@@ -25,20 +25,41 @@ class Text final : public ComponentOf<Text, Graphic> {
   Rect ShownBounds(const GraphicPlacement& placement) const override;
 
   const std::string& GetText() const { return text_; }
-  void SetText(std::string text) { text_ = std::move(text); }
+  void SetText(std::string text) {
+    CheckMainThread("Text::SetText");
+    text_ = std::move(text);
+  }
   int FontSize() const { return fontSize_; }
-  void SetFontSize(int size) { fontSize_ = size; }
+  void SetFontSize(int size) {
+    CheckMainThread("Text::SetFontSize");
+    fontSize_ = size;
+  }
   FontStyle Style() const { return style_; }
-  void SetStyle(FontStyle style) { style_ = style; }
+  void SetStyle(FontStyle style) {
+    CheckMainThread("Text::SetStyle");
+    style_ = style;
+  }
   bool Bold() const { return style_ == FontStyle::kBold; }
   Alignment GetAlignment() const { return alignment_; }
-  void SetAlignment(Alignment alignment) { alignment_ = alignment; }
+  void SetAlignment(Alignment alignment) {
+    CheckMainThread("Text::SetAlignment");
+    alignment_ = alignment;
+  }
   TextWrap Wrap() const { return wrap_; }
-  void SetWrap(TextWrap wrap) { wrap_ = wrap; }
+  void SetWrap(TextWrap wrap) {
+    CheckMainThread("Text::SetWrap");
+    wrap_ = wrap;
+  }
   TextOverflow Overflow() const { return overflow_; }
-  void SetOverflow(TextOverflow overflow) { overflow_ = overflow; }
+  void SetOverflow(TextOverflow overflow) {
+    CheckMainThread("Text::SetOverflow");
+    overflow_ = overflow;
+  }
   float LineSpacing() const { return lineSpacing_; }
-  void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
+  void SetLineSpacing(float spacing) {
+    CheckMainThread("Text::SetLineSpacing");
+    lineSpacing_ = spacing;
+  }
 
  private:
   std::string text_;

@@ -3,6 +3,7 @@
 namespace wardlux::engine {
 
 void Toggle::SetIsOn(bool on) {
+  CheckMainThread("Toggle::SetIsOn");
   if (on == isOn_)
     return;
   isOn_ = on;
@@ -11,11 +12,13 @@ void Toggle::SetIsOn(bool on) {
 }
 
 void Toggle::SetIsOnWithoutNotify(bool on) {
+  CheckMainThread("Toggle::SetIsOnWithoutNotify");
   isOn_ = on;
   ShowGraphic();
 }
 
 void Toggle::SetGraphicObject(SceneObject* graphic) {
+  CheckMainThread("Toggle::SetGraphicObject");
   graphic_ = graphic;
   ShowGraphic();
 }

@@ -64,6 +64,12 @@ int RunFrames(const Options& options, AppHost& host, engine::FrontEnd& frontEnd,
               std::optional<engine::ScriptRunner>& runner,
               const std::function<bool()>& stopRequested) {
   engine::Runtime& runtime = host.GetRuntime();
+  // A callback another thread posts to the main thread ends a rest at once.
+  runtime.SetPostWake([&frontEnd] { frontEnd.Wake(); });
+  struct WakeRelease {
+    engine::Runtime& runtime;
+    ~WakeRelease() { runtime.SetPostWake({}); }
+  } wakeRelease{runtime};
   FramePacer pacer(options.fast ? Pacing::kUnpaced : Pacing::kRealTime,
                    [&host] { return host.DownloadsInFlight(); });
   // A script counts frames, and a headless run is cheap to keep ticking.

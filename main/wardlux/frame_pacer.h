@@ -7,8 +7,9 @@
 //
 // When the app asks for no frame (engine::FrameDemand), the loop rests
 // instead, waiting for input until the next due time, and at most
-// kLongestRest: work other threads hand over (a toast, a finished file
-// copy) is then picked up within that long.
+// kLongestRest. A callback another thread posts to the main thread ends
+// the rest at once (engine::Runtime::Poster); what other threads hand over
+// otherwise (a toast) is picked up within that long.
 //
 // Unpaced frames (--fast) do not wait, except while `holdsToRealTime` says
 // so (a download is in flight): then they are paced like the others. Their

@@ -197,6 +197,12 @@ void SdlWindow::WaitForEvents(double seconds) {
   SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
 }
 
+void SdlWindow::Wake() {
+  SDL_Event wake{};
+  wake.type = SDL_USEREVENT;
+  SDL_PushEvent(&wake);
+}
+
 bool SdlWindow::MakeTexture(PixelSize size) {
   if (texture_)
     SDL_DestroyTexture(texture_);

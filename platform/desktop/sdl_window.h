@@ -44,6 +44,8 @@ class SdlWindow final : public engine::FrontEnd {
   void Present(const engine::Framebuffer& frame) override;
   // SDL's own wait, which sleeps on the display connection.
   void WaitForEvents(double seconds) override;
+  // Pushes an event that carries nothing, which ends SDL's wait.
+  void Wake() override;
 
   // The picture the desktop shows for the window (title bar, task bar).
   engine::Status SetIcon(const engine::Texture& icon);

@@ -2,6 +2,9 @@
 // A runtime for tests: a manual frame clock, a log captured in memory, an
 // in-memory preference store, a seeded random source and a background
 // worker that does one piece of work per frame. Tests step it frame by frame.
+// The main-thread check is on, bound to the thread that makes the runtime,
+// so that any test in which scene state is touched from another thread
+// fails at once.
 
 #include <functional>
 #include <memory>
@@ -25,6 +28,7 @@ class TestRuntime {
     log.AddSink(capture);
     runtime = std::make_unique<engine::Runtime>(
         engine::RuntimeServices{&clock, &log, &preferences, &random, &worker});
+    runtime->MainThread().TurnOn();
   }
 
   // Opens a one-scene list whose scene is built by `build`.

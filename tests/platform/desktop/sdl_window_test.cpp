@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <thread>
+
 #include "engine/device/input.h"
 #include "engine/render/framebuffer.h"
 #include "platform/desktop/sdl_clipboard.h"
@@ -86,6 +88,17 @@ TEST_F(SdlWindowTest, ARestEndsWhenInputArrivesAndLeavesItForThePump) {
   EXPECT_EQ(window->PumpEvents(input), engine::WindowState::kOpen);
   input.Latch();
   EXPECT_TRUE(input.BackPressed());
+}
+
+TEST_F(SdlWindowTest, ARestEndsWhenAnotherThreadWakesIt) {
+  std::thread other([this] { window->Wake(); });
+  // Woken, the rest ends rather than after a minute, and the wake brings
+  // no input.
+  window->WaitForEvents(60);
+  other.join();
+  EXPECT_EQ(window->PumpEvents(input), engine::WindowState::kOpen);
+  input.Latch();
+  EXPECT_FALSE(input.BackPressed());
 }
 
 TEST_F(SdlWindowTest, AResizedWindowGetsThePhonesShapeBackDownToItsSmallestSize) {
