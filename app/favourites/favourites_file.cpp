@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/favourites/save_data.h"
+#include "engine/core/damaged_file.h"
 #include "engine/core/files.h"
 #include "engine/json/json.h"
 
@@ -54,15 +55,9 @@ engine::Status FavouritesFile::KeepDamagedAside() {
   std::string suffix = "unreadable";
   if (calendar_)
     suffix += "-" + calendar_->UtcDateTimeText();
-  engine::Result<std::filesystem::path> kept = engine::MoveAside(path_, suffix);
-  if (!kept.Ok()) {
-    return engine::Error{
-        "the unreadable favourites file is not replaced, as it could not be kept "
-        "aside: " +
-        kept.ErrorMessage()};
-  }
-  log_->Error("The favourites file " + path_.string() + " could not be read (" + *damaged_ +
-              "); it is kept as " + kept->string() + " and a new one is written");
+  engine::Status kept = engine::KeepDamagedFileAside(path_, "favourites", *damaged_, suffix, *log_);
+  if (!kept.Ok())
+    return kept;
   damaged_.reset();
   return engine::Status::Success();
 }

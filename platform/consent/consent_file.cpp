@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/damaged_file.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/json/json.h"
@@ -83,14 +84,10 @@ engine::Status ConsentFile::KeepDamagedAside() {
     damaged_.reset();
   if (!damaged_)
     return engine::Status::Success();
-  engine::Result<std::filesystem::path> kept = engine::MoveAside(path_, "unreadable");
-  if (!kept.Ok()) {
-    return engine::Error{
-        "the unreadable consent file is not replaced, as it could not be kept aside: " +
-        kept.ErrorMessage()};
-  }
-  log_->Error("The consent file " + path_.string() + " could not be read (" + *damaged_ +
-              "); it is kept as " + kept->string() + " and a new one is written");
+  engine::Status kept =
+      engine::KeepDamagedFileAside(path_, "consent", *damaged_, "unreadable", *log_);
+  if (!kept.Ok())
+    return kept;
   damaged_.reset();
   return engine::Status::Success();
 }
