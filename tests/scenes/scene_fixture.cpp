@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/files.h"
+#include "tests/support/pump_until.h"
 
 namespace wardlux::testing {
 
@@ -49,14 +50,8 @@ void SceneFixture::Open(int index) {
 }
 
 bool SceneFixture::RunUntil(const std::function<bool()>& done, int maxFrames) {
-  for (int i = 0; i < maxFrames; ++i) {
-    if (done())
-      return true;
-    t->runtime->RunFrame();
-    // Downloads take real time; the frame clock stays manual.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return done();
+  return PumpUntil(
+      done, [&] { t->runtime->RunFrame(); }, maxFrames);
 }
 
 void SceneFixture::Render() {

@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/vertical_layout_group.h"
+#include "tests/support/pump_until.h"
 #include "tests/support/wired_audio_manager.h"
 
 namespace wardlux::testing {
@@ -222,13 +223,8 @@ void CatalogScreenTest::Frame() {
 }
 
 bool CatalogScreenTest::PumpUntil(const std::function<bool()>& done, int maxFrames) {
-  for (int i = 0; i < maxFrames; ++i) {
-    if (done())
-      return true;
-    Frame();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return done();
+  return testing::PumpUntil(
+      done, [&] { Frame(); }, maxFrames);
 }
 
 void CatalogScreenTest::PumpFrames(int count) {

@@ -6,6 +6,7 @@
 
 #include "engine/net/http_client_service.h"
 #include "engine/ui/text.h"
+#include "tests/support/pump_until.h"
 #include "tests/support/wired_audio_manager.h"
 
 namespace wardlux::testing {
@@ -72,11 +73,8 @@ void FavouritesScene::Open(WithAudio withAudio) {
 }
 
 bool FavouritesScene::RunUntil(const std::function<bool()>& done) {
-  for (int frame = 0; frame < 20000 && !done(); ++frame) {
-    t.runtime->RunFrame();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return done();
+  return PumpUntil(
+      done, [&] { t.runtime->RunFrame(); }, 20000);
 }
 
 bool FavouritesScene::Settle() {

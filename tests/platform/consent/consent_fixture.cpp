@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
+#include "tests/support/pump_until.h"
 
 namespace wardlux::testing {
 
@@ -136,13 +137,8 @@ std::shared_ptr<Completions> ConsentFixture::LoadAndShow(int frames) {
 }
 
 bool ConsentFixture::PumpUntil(const std::function<bool()>& done, int maxFrames) {
-  for (int i = 0; i < maxFrames; ++i) {
-    if (done())
-      return true;
-    t->runtime->RunFrame();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return done();
+  return testing::PumpUntil(
+      done, [&] { t->runtime->RunFrame(); }, maxFrames);
 }
 
 void ConsentFixture::Frames(int count) {
