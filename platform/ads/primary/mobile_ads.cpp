@@ -79,6 +79,8 @@ int MobileAds::StartLoad(AdKind kind, const std::string& unitId, const AdRequest
   pending.serverRequest.unitId = unitId;
   pending.serverRequest.kind = kind;
   pending.serverRequest.extras = request.Extras();
+  if (config_.personalisedAdsRefused && config_.personalisedAdsRefused())
+    pending.serverRequest.extras["npa"] = "1";
   pending.serverRequest.shownSize = shownSize;
   pending.serverRequest.timeoutSeconds = config_.loadTimeoutSeconds;
   pending.done = std::move(done);

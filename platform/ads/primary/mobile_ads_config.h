@@ -4,6 +4,7 @@
 // ("ads.primary.serverUrl") and the screen, and tests fill it to make the
 // network misbehave on purpose.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,6 +22,10 @@ struct MobileAdsConfig {
   // The mediation adapters start-up reports, in this order, each with
   // whether it is ready.
   std::vector<std::pair<std::string, bool>> adapters{{"WardluxAdServer", true}};
+  // Whether the user answered the consent form with no (the consent SDK's
+  // record of the answer): then every request asks for non-personalised
+  // ads ("npa" = "1"), whatever its extras say. None: never.
+  std::function<bool()> personalisedAdsRefused;
   // Every load fails with no fill, and nothing is asked of the server.
   bool neverFill = false;
   // Every show of an interstitial or rewarded ad fails.

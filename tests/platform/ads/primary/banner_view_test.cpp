@@ -37,6 +37,7 @@ class BannerViewTest : public PrimaryAdsFixture {
       Record("failed");
     });
     banner->OnAdImpressionRecorded().AddListener([this] { Record("impression"); });
+    banner->OnAdClicked().AddListener([this] { Record("clicked"); });
     return banner;
   }
 
@@ -67,6 +68,10 @@ TEST_F(BannerViewTest, ALoadedBannerIsShownInTheSlotAndReportsLoaded) {
   EXPECT_EQ(sdk->Slot().ShownSize().y, 50);
   ASSERT_TRUE(PumpUntilRecorded("impression"));
   EXPECT_FALSE(failure.has_value());
+  ASSERT_TRUE(driver->Tap(std::string(platform::BannerSlot::kRootName) + "/Creative").Ok());
+  ASSERT_TRUE(PumpUntilRecorded("clicked"));
+  EXPECT_EQ(urls.Opened(),
+            (std::vector<std::string>{"https://content.wardlux.com/ads/click/sky_kart"}));
 
   banner->Hide();
   EXPECT_FALSE(sdk->Slot().IsShown());
@@ -86,6 +91,20 @@ TEST_F(BannerViewTest, TheRequestsExtrasGoToTheAdServer) {
   auto log = server->Server().Log();
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log[0].path, "/ads/primary/banner.json");
+  EXPECT_EQ(log[0].query, "unit=ca-app-pub-7315962800194467%2F1111111111&kind=banner&npa=1");
+}
+
+TEST_F(BannerViewTest, AUserWhoRefusedConsentGetsNonPersonalisedAdsWhateverTheRequestSays) {
+  platform::primary::MobileAdsConfig config = Config();
+  config.personalisedAdsRefused = [] { return true; };
+  StartSdk(config);
+  auto banner = MakeBanner();
+  AdRequest request;
+  request.AddExtra("npa", "0");
+  banner->LoadAd(request);
+  ASSERT_TRUE(PumpUntilRecorded("loaded"));
+  auto log = server->Server().Log();
+  ASSERT_FALSE(log.empty());
   EXPECT_EQ(log[0].query, "unit=ca-app-pub-7315962800194467%2F1111111111&kind=banner&npa=1");
 }
 

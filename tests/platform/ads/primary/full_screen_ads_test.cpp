@@ -92,9 +92,12 @@ TEST_F(FullScreenAdsTest, AnInterstitialLoadsShowsAndCloses) {
   EXPECT_FALSE(ad->CanShowAd());
   EXPECT_NE(t.runtime->FindObject(platform::AdOverlay::kRootName), nullptr);
   t.RunFor(platform::AdOverlay::kInterstitialCloseSeconds + 0.1);
+  ASSERT_TRUE(driver->Tap("AdOverlay/Creative").Ok());
+  ASSERT_TRUE(PumpUntilRecorded("clicked"));
   Close();
   ASSERT_TRUE(PumpUntilRecorded("closed"));
-  EXPECT_EQ(Events(), (std::vector<std::string>{"load done", "opened", "impression", "closed"}));
+  EXPECT_EQ(Events(),
+            (std::vector<std::string>{"load done", "opened", "impression", "clicked", "closed"}));
   EXPECT_EQ(t.runtime->FindObject(platform::AdOverlay::kRootName), nullptr);
 }
 
