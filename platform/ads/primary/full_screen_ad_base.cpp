@@ -96,7 +96,7 @@ FullScreenAdBase::~FullScreenAdBase() {
 }
 
 bool FullScreenAdBase::CanShowAd() const {
-  return core_->canShow.load() && !core_->destroyed.load();
+  return core_->canShow.load() && !core_->destroyed.load() && core_->link->alive.load();
 }
 
 void FullScreenAdBase::Destroy() {

@@ -38,7 +38,8 @@ class FullScreenAdBase {
   FullScreenAdBase(const FullScreenAdBase&) = delete;
   FullScreenAdBase& operator=(const FullScreenAdBase&) = delete;
 
-  // Loaded, not shown yet and not destroyed. Any thread.
+  // Loaded, not shown yet, not destroyed, and its SDK still there. Any
+  // thread.
   bool CanShowAd() const;
   void Destroy();
 

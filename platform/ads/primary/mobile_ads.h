@@ -14,11 +14,13 @@
 // queue of posted callbacks), never inside the call that caused them. The
 // SDK's own work runs on the main thread whatever the option: loads are
 // polled there, and the banner and the overlay are shown there. Calls from
-// the SDK's thread that touch them are handed to the main thread.
+// the SDK's thread that touch them are handed to the main thread. An ad's
+// listeners are added where its events run, or before the call that
+// raises them: the SDK does not lock them.
 //
 // Events still queued when the SDK goes are dropped. Made on the main
 // thread once the UI is installed (see ad_overlay.h); it must go before the
-// runtime and the ad server client, and after its ads' last show.
+// runtime and the ad server client; ads that outlive it do nothing more.
 
 #include <atomic>
 #include <functional>

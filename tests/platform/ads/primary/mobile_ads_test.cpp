@@ -98,5 +98,35 @@ TEST_F(MobileAdsTest, EventsOwedByAnSdkThatIsGoneAreDropped) {
   EXPECT_TRUE(Events().empty());
 }
 
+TEST_F(MobileAdsTest, AdsThatOutliveTheirSdkDoNothing) {
+  StartSdk();
+  std::shared_ptr<platform::primary::InterstitialAd> interstitial;
+  platform::primary::InterstitialAd::Load(
+      *sdk, "unit", AdRequest{},
+      [&](std::shared_ptr<platform::primary::InterstitialAd> ad, std::optional<AdError>) {
+        interstitial = std::move(ad);
+        Record("interstitial");
+      });
+  ASSERT_TRUE(PumpUntilRecorded("interstitial"));
+  ASSERT_NE(interstitial, nullptr);
+  interstitial->OnAdFullScreenContentOpened().AddListener([this] { Record("opened"); });
+  interstitial->OnAdFullScreenContentFailed().AddListener(
+      [this](const AdError&) { Record("failed"); });
+  auto banner = std::make_unique<BannerView>(*sdk, "unit", AdSize{320, 50}, AdPosition::kBottom);
+  banner->OnBannerAdLoaded().AddListener([this] { Record("loaded"); });
+
+  sdk.reset();
+  EXPECT_FALSE(interstitial->CanShowAd());
+  interstitial->Show();
+  banner->LoadAd(AdRequest{});
+  banner->Show();
+  t.Frames(30);
+  interstitial.reset();
+  banner.reset();
+  t.Frames(2);
+  EXPECT_EQ(Events(), (std::vector<std::string>{"interstitial"}));
+  EXPECT_EQ(t.runtime->FindObject(platform::AdOverlay::kRootName), nullptr);
+}
+
 }  // namespace
 }  // namespace wardlux::testing
