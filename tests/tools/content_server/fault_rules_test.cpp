@@ -121,7 +121,9 @@ TEST_F(FaultRulesTest, StallSendsPartOfTheBodyThenNothingWhileTheClientWaits) {
   EXPECT_EQ(response.status, 200);
   EXPECT_EQ(response.Header("content-length"), "10000");
   EXPECT_EQ(response.body, FileBytes(kLargePath).substr(0, 10));
-  EXPECT_GE(response.seconds, 2.0);
+  // curl counts its time-out from a little before the transfer's own clock
+  // starts, so the time it reports may fall just short of the time-out.
+  EXPECT_GE(response.seconds, 1.8);
   ASSERT_EQ(Server().Log().size(), 1u);
   EXPECT_EQ(Server().Log()[0].outcome, tools::RequestOutcome::kTruncated);
 }
