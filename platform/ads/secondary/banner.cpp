@@ -86,6 +86,7 @@ void Banner::Show() {
   events.onLeftApplication = [this] { Raise(onLeftApplication_, AdEventArgs{}); };
   events.onReturnedToApplication = [this] { Raise(onReturnedToApplication_, AdEventArgs{}); };
   core->Slot().Show(*picture_, std::move(events));
+  core->HoldSlot(alive_);
   inSlot_ = true;
 }
 

@@ -30,6 +30,8 @@ SdkCore::SdkCore(engine::Runtime& runtime, AdServerClient& client, BannerSlot& s
 SdkCore::~SdkCore() {
   runtime_.RemoveFrameHook(hook_);
   fullScreenAds_.clear();
+  if (!slotHolder_.expired())
+    slot_.Destroy();
 }
 
 void SdkCore::Post(const AliveToken& alive, std::function<void()> event, double dueAt) {

@@ -7,7 +7,7 @@
 // event whose token has gone by its frame is dropped, so an object that
 // is destroyed, or goes, delivers nothing afterwards. The core goes with
 // the SecondaryAds that made it, and with it whatever was still queued;
-// the ad objects only hold it weakly.
+// the ad objects only hold it weakly, and its ads leave the screen.
 
 #include <functional>
 #include <memory>
@@ -54,6 +54,10 @@ class SdkCore : public std::enable_shared_from_this<SdkCore> {
   // The size a full-screen creative is decoded for: the safe area.
   engine::PictureFit FullScreenSize() const;
 
+  // The banner of this SDK in the slot is the one `alive` belongs to; it
+  // is taken off the screen when the core goes.
+  void HoldSlot(const AliveToken& alive) { slotHolder_ = alive; }
+
   float Density() const;
   engine::Rect SafeArea() const;
 
@@ -81,6 +85,7 @@ class SdkCore : public std::enable_shared_from_this<SdkCore> {
   int hook_ = 0;
   std::vector<Posted> posted_;
   std::vector<std::unique_ptr<FullScreenAd>> fullScreenAds_;
+  std::weak_ptr<int> slotHolder_;
 };
 
 }  // namespace wardlux::platform::secondary

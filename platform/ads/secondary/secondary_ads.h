@@ -8,8 +8,8 @@
 //
 // Every event of every ad object is delivered on the main thread, from the
 // poll phase of a frame, never inside the call that caused it. Once this
-// object goes, the ad objects made from it do nothing and deliver nothing
-// more, queued events included.
+// object goes, its ads leave the screen, and the ad objects made from it
+// do nothing and deliver nothing more, queued events included.
 //
 // Main thread only. The client, the slot and the overlay must outlive it.
 

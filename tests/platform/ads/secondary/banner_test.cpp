@@ -176,5 +176,20 @@ TEST_F(SecondaryBannerTest, DestroyTakesTheBannerOffTheScreen) {
   EXPECT_EQ(events.names, std::vector<std::string>{"loaded"});
 }
 
+TEST_F(SecondaryBannerTest, TheBannerLeavesTheSlotWithTheSdkAndReportsNothingMore) {
+  auto banner = MakeBanner();
+  LoadAndWait(*banner);
+  banner->Show();
+  sdk.reset();
+  EXPECT_FALSE(slot->HasBanner());
+  Frames(3);
+  EXPECT_EQ(events.names, std::vector<std::string>{"loaded"});
+  banner->LoadAd({});
+  banner->Show();
+  Frames(3);
+  EXPECT_FALSE(slot->HasBanner());
+  EXPECT_EQ(ads->InFlightCount(), 0);
+}
+
 }  // namespace
 }  // namespace wardlux::testing
