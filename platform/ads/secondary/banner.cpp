@@ -52,11 +52,14 @@ void Banner::LoadAd(const AdRequest&) {
   const float density = core->Density();
   const engine::PictureFit shown{static_cast<int>(std::lround(size_.width * density)),
                                  static_cast<int>(std::lround(size_.height * density))};
+  const int load = ++loads_;
   load_ = core->Load(AdKind::kBanner, adUnitId_, shown, alive_,
-                     [this](AdLoadResult result) { Loaded(std::move(result)); });
+                     [this, load](AdLoadResult result) { Loaded(load, std::move(result)); });
 }
 
-void Banner::Loaded(AdLoadResult result) {
+void Banner::Loaded(int load, AdLoadResult result) {
+  if (load != loads_)
+    return;
   load_ = nullptr;
   std::shared_ptr<SdkCore> core = core_.lock();
   if (!core)

@@ -48,7 +48,7 @@ class Banner {
   void Destroy();
 
  private:
-  void Loaded(AdLoadResult result);
+  void Loaded(int load, AdLoadResult result);
   template <typename Args>
   void Raise(AdEvent<Args>& event, Args args);
 
@@ -57,6 +57,9 @@ class Banner {
   BannerAdSize size_;
   AliveToken alive_;
   AdLoadPtr load_;
+  // Counts loads, so that the outcome of one a later load replaced, still
+  // queued, is dropped.
+  int loads_ = 0;
   std::optional<AdPicture> picture_;
   bool inSlot_ = false;
 

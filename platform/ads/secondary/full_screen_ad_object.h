@@ -4,8 +4,9 @@
 // the events of that show, each delivered from a later frame than the one
 // it happened in. A show that cannot happen (the ad was shown already,
 // another ad is up, or the network is set to fail shows) reports failed to
-// show. Destroying the ad takes it off the screen and ends its events,
-// queued ones included; so does its going.
+// show. Destroying the ad ends its events, queued ones included; so does
+// its going. An ad on screen then stays until the user closes it, as the
+// app may let go of it the moment it is shown.
 //
 // The ad objects are made by their loaders and handed over in the loaded
 // event.
@@ -55,7 +56,7 @@ class FullScreenAdObject {
       return;
     alive_.reset();
     if (std::shared_ptr<SdkCore> core = core_.lock())
-      core->RemoveFullScreenAd(ad_);
+      core->ReleaseFullScreenAd(ad_);
     ad_ = nullptr;
   }
 

@@ -102,12 +102,22 @@ FullScreenAd& SdkCore::AddFullScreenAd(FullScreenAdContent content, const AliveT
     };
   }
   fullScreenAds_.push_back(
-      std::make_unique<FullScreenAd>(overlay_, std::move(content), std::move(wrapped)));
-  return *fullScreenAds_.back();
+      {std::make_unique<FullScreenAd>(overlay_, std::move(content), std::move(wrapped))});
+  return *fullScreenAds_.back().ad;
 }
 
-void SdkCore::RemoveFullScreenAd(const FullScreenAd* ad) {
-  std::erase_if(fullScreenAds_, [ad](const auto& held) { return held.get() == ad; });
+void SdkCore::ReleaseFullScreenAd(const FullScreenAd* ad) {
+  for (HeldAd& held : fullScreenAds_) {
+    if (held.ad.get() == ad)
+      held.released = true;
+  }
+  DropReleasedAds();
+}
+
+void SdkCore::DropReleasedAds() {
+  std::erase_if(fullScreenAds_, [](const HeldAd& held) {
+    return held.released && held.ad->State() != FullScreenAdState::kShowing;
+  });
 }
 
 engine::PictureFit SdkCore::FullScreenSize() const {
@@ -129,6 +139,7 @@ engine::Rect SdkCore::SafeArea() const {
 }
 
 void SdkCore::Deliver() {
+  DropReleasedAds();
   if (posted_.empty())
     return;
   const double now = runtime_.Clock().Now();

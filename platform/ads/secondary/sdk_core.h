@@ -47,10 +47,12 @@ class SdkCore : public std::enable_shared_from_this<SdkCore> {
 
   // A loaded interstitial or rewarded ad, whose events are posted with
   // `alive`. The core keeps it, so that it goes before the overlay, and
-  // it stays until RemoveFullScreenAd or the core's end.
+  // it stays until ReleaseFullScreenAd or the core's end.
   FullScreenAd& AddFullScreenAd(FullScreenAdContent content, const AliveToken& alive,
                                 FullScreenAdEvents events);
-  void RemoveFullScreenAd(const FullScreenAd* ad);
+  // An ad on screen stays there until the user closes it: the app may let
+  // go of an ad as soon as it is shown, and the user is still watching.
+  void ReleaseFullScreenAd(const FullScreenAd* ad);
   // The size a full-screen creative is decoded for: the safe area.
   engine::PictureFit FullScreenSize() const;
 
@@ -76,6 +78,7 @@ class SdkCore : public std::enable_shared_from_this<SdkCore> {
   };
 
   void Deliver();
+  void DropReleasedAds();
 
   engine::Runtime& runtime_;
   AdServerClient& client_;
@@ -84,7 +87,11 @@ class SdkCore : public std::enable_shared_from_this<SdkCore> {
   SecondaryAdsConfig config_;
   int hook_ = 0;
   std::vector<Posted> posted_;
-  std::vector<std::unique_ptr<FullScreenAd>> fullScreenAds_;
+  struct HeldAd {
+    std::unique_ptr<FullScreenAd> ad;
+    bool released = false;
+  };
+  std::vector<HeldAd> fullScreenAds_;
   std::weak_ptr<int> slotHolder_;
 };
 

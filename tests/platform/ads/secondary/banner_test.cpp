@@ -166,6 +166,20 @@ TEST_F(SecondaryBannerTest, ABannerDestroyedWhileItLoadsDeliversNothing) {
   EXPECT_TRUE(events.names.empty());
 }
 
+TEST_F(SecondaryBannerTest, ALaterLoadReplacesOneWhoseOutcomeIsStillQueued) {
+  platform::secondary::SecondaryAdsConfig config = Config();
+  config.loadDelaySeconds = 5;
+  StartSdk(config);
+  auto banner = MakeBanner();
+  banner->LoadAd({});
+  ASSERT_TRUE(PumpUntil([&] { return ads->InFlightCount() == 0; }));
+  banner->LoadAd({});
+  ASSERT_TRUE(PumpUntil([&] { return ads->InFlightCount() == 0; }));
+  EXPECT_TRUE(events.names.empty());
+  RunFor(config.loadDelaySeconds);
+  EXPECT_EQ(events.names, std::vector<std::string>{"loaded"});
+}
+
 TEST_F(SecondaryBannerTest, DestroyTakesTheBannerOffTheScreen) {
   auto banner = MakeBanner();
   LoadAndWait(*banner);

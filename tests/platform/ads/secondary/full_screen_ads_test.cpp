@@ -189,13 +189,34 @@ TEST_F(SecondaryFullScreenTest, ALoaderThatGoesWhileItLoadsDeliversNothing) {
   EXPECT_TRUE(events.names.empty());
 }
 
-TEST_F(SecondaryFullScreenTest, AnAdDestroyedOnScreenGoesAndDeliversNothingMore) {
+TEST_F(SecondaryFullScreenTest, AnAdLetGoOnceShownStaysUntilClosedAndDeliversNothingMore) {
+  auto loader = MakeInterstitialLoader();
+  loader->LoadAd({kInterstitialUnit});
+  ASSERT_TRUE(PumpUntilDelivered("loaded"));
+  interstitial->OnAdShown().AddListener([this](Interstitial& sender, const AdEventArgs&) {
+    sender.Destroy();
+    interstitial.reset();
+  });
+  interstitial->Show();
+  Frames(2);
+  EXPECT_EQ(interstitial, nullptr);
+  EXPECT_NE(overlay->Current(), nullptr);
+  RunFor(platform::AdOverlay::kInterstitialCloseSeconds);
+  TapClose();
+  Frames(1);
+  EXPECT_EQ(overlay->Current(), nullptr);
+  EXPECT_EQ(events.names, (std::vector<std::string>{"loaded", "shown"}));
+}
+
+TEST_F(SecondaryFullScreenTest, ARewardedAdDestroyedOnScreenEarnsNothing) {
   LoadRewarded();
   rewarded->Show();
   rewarded->Destroy();
-  EXPECT_EQ(overlay->Current(), nullptr);
   RunFor(kWatchSeconds + 1);
+  TapClose();
+  Frames(1);
   EXPECT_EQ(events.names, std::vector<std::string>{"loaded"});
+  EXPECT_EQ(overlay->Current(), nullptr);
 }
 
 TEST_F(SecondaryFullScreenTest, AnSdkThatGoesWithEventsQueuedDeliversNothing) {
