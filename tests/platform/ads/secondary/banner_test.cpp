@@ -149,6 +149,21 @@ TEST_F(SecondaryBannerTest, ANetworkSetToNeverFillFailsWithoutAskingTheServer) {
   EXPECT_TRUE(Server().Log().empty());
 }
 
+TEST_F(SecondaryBannerTest, AnSdkEndedByAHandlerDeliversNothingMoreOfThatFrame) {
+  platform::secondary::SecondaryAdsConfig config = Config();
+  config.neverFill = true;
+  StartSdk(config);
+  auto first = MakeBanner();
+  auto second = MakeBanner();
+  first->OnAdFailedToLoad().AddListener(
+      [this](Banner&, const AdFailedToLoadEventArgs&) { sdk.reset(); });
+  first->LoadAd({});
+  second->LoadAd({});
+  Frames(3);
+  EXPECT_EQ(sdk, nullptr);
+  EXPECT_EQ(events.Count("failed to load: no banner ad to show (no fill)"), 1);
+}
+
 TEST_F(SecondaryBannerTest, ABannerDestroyedWhileItLoadsDeliversNothing) {
   auto banner = MakeBanner();
   banner->LoadAd({});
