@@ -74,6 +74,7 @@ void Banner::Loaded(int load, AdLoadResult result) {
   picture_ = AdPicture{std::move(creative.picture),
                        std::move(creative.clickUrl),
                        {std::round(dp.x * density), std::round(dp.y * density)}};
+  slotHasPicture_ = false;
   onAdLoaded_.Invoke(*this, AdEventArgs{});
 }
 
@@ -81,7 +82,7 @@ void Banner::Show() {
   std::shared_ptr<SdkCore> core = core_.lock();
   if (!core || !alive_ || !picture_)
     return;
-  if (inSlot_ && core->Slot().Show())
+  if (inSlot_ && slotHasPicture_ && core->Slot().Show())
     return;
   BannerEvents events;
   events.onImpression = [this] { Raise(onImpression_, AdEventArgs{}); };
@@ -91,6 +92,7 @@ void Banner::Show() {
   core->Slot().Show(*picture_, std::move(events));
   core->HoldSlot(alive_);
   inSlot_ = true;
+  slotHasPicture_ = true;
 }
 
 void Banner::Destroy() {
@@ -104,6 +106,7 @@ void Banner::Destroy() {
   if (core && inSlot_)
     core->Slot().Destroy();
   inSlot_ = false;
+  slotHasPicture_ = false;
   picture_.reset();
 }
 

@@ -7,9 +7,9 @@
 // Events: loaded or failed to load for each load; impression the first time
 // a loaded banner is shown; clicked, then left application, for a tap on
 // it, and returned to application when the app runs again. A new load
-// replaces one still in flight. Destroying the banner cancels its load,
-// takes it off the screen and ends its events, queued ones included; so
-// does its going.
+// replaces one still in flight; what it loads is shown by the next Show. Destroying the banner
+// cancels its load, takes it off the screen and ends its events, queued ones included; so does its
+// going.
 
 #include <optional>
 #include <string>
@@ -61,7 +61,10 @@ class Banner {
   // queued, is dropped.
   int loads_ = 0;
   std::optional<AdPicture> picture_;
+  // The slot holds this banner; and the picture it holds is picture_, not
+  // that of an earlier load.
   bool inSlot_ = false;
+  bool slotHasPicture_ = false;
 
   AdEvent<AdEventArgs> onAdLoaded_;
   AdEvent<AdFailedToLoadEventArgs> onAdFailedToLoad_;

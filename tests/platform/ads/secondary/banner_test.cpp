@@ -67,6 +67,18 @@ TEST_F(SecondaryBannerTest, ALoadedBannerIsShownInTheSlotOnlyOnceShowIsCalled) {
   EXPECT_EQ(events.insideCalls, 0);
 }
 
+TEST_F(SecondaryBannerTest, AShowAfterAnotherLoadShowsWhatThatLoadBrought) {
+  auto banner = MakeBanner();
+  LoadAndWait(*banner);
+  banner->Show();
+  banner->LoadAd({});
+  ASSERT_TRUE(PumpUntil([&] { return events.Count("loaded") == 2; }));
+  banner->Show();
+  Frames(1);
+  EXPECT_EQ(events.Count("impression"), 2) << "a new banner in the slot";
+  EXPECT_TRUE(slot->IsShown());
+}
+
 TEST_F(SecondaryBannerTest, TheCreativeIsFittedIntoTheInlineSize) {
   auto banner = MakeBanner(50);
   LoadAndWait(*banner);
