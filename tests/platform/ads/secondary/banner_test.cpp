@@ -61,7 +61,12 @@ TEST_F(SecondaryBannerTest, ALoadedBannerIsShownInTheSlotOnlyOnceShowIsCalled) {
   // 320 x 100 fits the 360 x 100 room whole; the screen has one pixel per
   // density-independent pixel.
   EXPECT_EQ(slot->ShownSize(), (engine::Vector2{320, 100}));
-  EXPECT_NE(Runtime().FindObject("AdBanner/Creative"), nullptr);
+  engine::SceneObject* creative = Runtime().FindObject("AdBanner/Creative");
+  ASSERT_NE(creative, nullptr);
+  EXPECT_TRUE(creative->ActiveInHierarchy());
+  // At the bottom centre, just above the safe area's bottom inset.
+  EXPECT_FLOAT_EQ(slot->ShownBottom(), kSafeBottom);
+  EXPECT_FLOAT_EQ(insets.Bottom(), kSafeBottom + 100);
   Frames(1);
   EXPECT_EQ(events.names, (std::vector<std::string>{"loaded", "impression"}));
   EXPECT_EQ(events.insideCalls, 0);
