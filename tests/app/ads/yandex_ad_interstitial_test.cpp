@@ -50,6 +50,21 @@ TEST_F(YandexAdInterstitialTest, ShowingWhileAReplacementLoadsDoesNothing) {
   EXPECT_NE(overlay->Current(), nullptr);
 }
 
+TEST_F(YandexAdInterstitialTest, AHeldInterstitialIsShownOnlyWhileTheFlagIsSet) {
+  LoadInterstitial();
+  yandex->SetRequestedInterstitial(false);
+  EXPECT_FALSE(yandex->GetRequestedInterstitial());
+  yandex->ShowYandexInterstitial();
+  EXPECT_EQ(overlay->Current(), nullptr);
+  yandex->SetRequestedInterstitial(true);
+  yandex->ShowYandexInterstitial();
+  EXPECT_NE(overlay->Current(), nullptr);
+  yandex->SetRequestedRewarded(true);
+  EXPECT_TRUE(yandex->GetRequestedRewarded());
+  yandex->SetRequestedRewarded(false);
+  EXPECT_FALSE(yandex->GetRequestedRewarded());
+}
+
 TEST_F(YandexAdInterstitialTest, EveryRequestHasANewLoader) {
   yandex->RequestYandexInterstitial();
   std::weak_ptr<InterstitialAdLoader> first = yandex->interstitialAdLoader;
