@@ -49,8 +49,7 @@ void YandexAd::RequestYandexBanner() {
   const int widthPixels = profile ? static_cast<int>(profile->safeArea.width) : 0;
   const ads::BannerAdSize size =
       ads::BannerAdSize::InlineSize(sdk.ConvertPixelsToDp(widthPixels), kBannerMaxHeightDp);
-  banner = std::make_shared<ads::Banner>(sdk, std::string(kBannerAdUnitId), size,
-                                         ads::AdPosition::kBottomCenter);
+  banner = std::make_shared<ads::Banner>(sdk, bannerAdUnitId, size, ads::AdPosition::kBottomCenter);
   banner->OnAdLoaded().AddListener(Handler(&YandexAd::HandleAdLoaded));
   banner->OnAdFailedToLoad().AddListener(Handler(&YandexAd::HandleAdFailedToLoad));
   banner->OnLeftApplication().AddListener(Handler(&YandexAd::HandleLeftApplication));
@@ -90,7 +89,7 @@ void YandexAd::RequestYandexInterstitial() {
   interstitialAdLoader->OnAdLoaded().AddListener(Handler(&YandexAd::HandleInterstitialLoaded));
   interstitialAdLoader->OnAdFailedToLoad().AddListener(
       Handler(&YandexAd::HandleInterstitialFailedToLoad));
-  interstitialAdLoader->LoadAd(ads::AdRequestConfiguration{std::string(kInterstitialAdUnitId)});
+  interstitialAdLoader->LoadAd(ads::AdRequestConfiguration{interstitialAdUnitId});
 }
 
 void YandexAd::HandleInterstitialLoaded(ads::InterstitialAdLoader&,
@@ -150,7 +149,7 @@ void YandexAd::RequestRewardedAd() {
     rewardedAdLoader->OnAdFailedToLoad().AddListener(
         Handler(&YandexAd::HandleRewardAdFailedToLoad));
   }
-  rewardedAdLoader->LoadAd(ads::AdRequestConfiguration{std::string(kRewardedAdUnitId)});
+  rewardedAdLoader->LoadAd(ads::AdRequestConfiguration{rewardedAdUnitId});
 }
 
 void YandexAd::HandleRewardedAdLoaded(ads::RewardedAdLoader&,

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/core/component.h"
@@ -28,9 +29,11 @@ namespace wardlux::app {
 
 class YandexAd : public engine::ComponentOf<YandexAd> {
  public:
-  static constexpr std::string_view kBannerAdUnitId = "demo-banner-yandex";
-  static constexpr std::string_view kInterstitialAdUnitId = "demo-interstitial-yandex";
-  static constexpr std::string_view kRewardedAdUnitId = "demo-rewarded-yandex";
+  // The network's ad unit identifiers: settings (ads.secondary), which the
+  // scene's wiring copies in; these defaults are the settings' own.
+  std::string bannerAdUnitId = "R-M-4828461-1";
+  std::string interstitialAdUnitId = "R-M-4828461-2";
+  std::string rewardedAdUnitId = "R-M-4828461-3";
 
   static constexpr double kBannerRetrySeconds = 4.0;
   static constexpr double kInterstitialAgainSeconds = 5.0;

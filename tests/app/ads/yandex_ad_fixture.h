@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "app/ads/yandex_ad.h"
-#include "tests/platform/ads/secondary/secondary_ads_fixture.h"
+#include "tests/support/secondary_ads_fixture.h"
 
 namespace wardlux::testing {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/ads/secondary/secondary_ads_fixture.h"
+#include "tests/support/secondary_ads_fixture.h"
 #include "tests/support/test_case_name.h"
 
 namespace wardlux::testing {

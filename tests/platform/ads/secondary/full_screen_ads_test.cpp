@@ -11,7 +11,7 @@
 
 #include "platform/ads/secondary/interstitial.h"
 #include "platform/ads/secondary/rewarded_ad.h"
-#include "tests/platform/ads/secondary/secondary_ads_fixture.h"
+#include "tests/support/secondary_ads_fixture.h"
 
 namespace wardlux::testing {
 namespace {

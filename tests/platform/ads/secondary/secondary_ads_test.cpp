@@ -12,7 +12,7 @@
 
 #include "platform/ads/secondary/banner.h"
 #include "platform/ads/secondary/banner_ad_size.h"
-#include "tests/platform/ads/secondary/secondary_ads_fixture.h"
+#include "tests/support/secondary_ads_fixture.h"
 #include "tests/support/test_case_name.h"
 
 namespace wardlux::testing {

@@ -1,6 +1,6 @@
 // The secondary SDK tests' runtime, ad services, frame pump and recorder.
 
-#include "tests/platform/ads/secondary/secondary_ads_fixture.h"
+#include "tests/support/secondary_ads_fixture.h"
 
 #include <algorithm>
 #include <utility>
