@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ namespace {
 
 struct RequestCase {
   std::string name;
-  void (app::YandexAd::*request)();
+  std::function<void(app::YandexAd&)> request;
   const char* path;
 };
 
@@ -29,7 +30,7 @@ class YandexAdRequestTest : public YandexAdFixture,
 TEST_P(YandexAdRequestTest, EveryRequestIsNotAgeRestricted) {
   for (int round = 0; round < 2; ++round) {
     sdk->SetAgeRestrictedUser(true);
-    (yandex->*GetParam().request)();
+    GetParam().request(*yandex);
     ASSERT_TRUE(Settle());
   }
   int asked = 0;
@@ -44,11 +45,13 @@ TEST_P(YandexAdRequestTest, EveryRequestIsNotAgeRestricted) {
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, YandexAdRequestTest,
-    ::testing::Values(
-        RequestCase{"Banner", &app::YandexAd::RequestYandexBanner, "/ads/secondary/banner.json"},
-        RequestCase{"Interstitial", &app::YandexAd::RequestYandexInterstitial,
-                    "/ads/secondary/interstitial.json"},
-        RequestCase{"Rewarded", &app::YandexAd::RequestRewardedAd, "/ads/secondary/rewarded.json"}),
+    ::testing::Values(RequestCase{"Banner", [](app::YandexAd& y) { y.RequestYandexBanner(); },
+                                  "/ads/secondary/banner.json"},
+                      RequestCase{"Interstitial",
+                                  [](app::YandexAd& y) { y.RequestYandexInterstitial(); },
+                                  "/ads/secondary/interstitial.json"},
+                      RequestCase{"Rewarded", [](app::YandexAd& y) { y.RequestRewardedAd(); },
+                                  "/ads/secondary/rewarded.json"}),
     [](const auto& info) { return TestCaseName(info.param.name); });
 
 }  // namespace
