@@ -1,0 +1,83 @@
+// The AdMob tests' setup.
+
+#include "tests/app/ads/ad_mob_fixture.h"
+
+#include <utility>
+
+#include "engine/core/log_sinks.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+
+namespace wardlux::testing {
+
+void AdMobFixture::SetUp() {
+  YandexAdFixture::SetUp();
+  if (HasFatalFailure())
+    return;
+  consent = std::make_unique<platform::ScriptedConsentInformation>(Runtime());
+  RestartPrimary(PrimaryConfig());
+}
+
+void AdMobFixture::TearDown() {
+  if (env) {
+    Runtime().Services().Withdraw<platform::primary::MobileAds>();
+    primary.reset();
+    consent.reset();
+  }
+  YandexAdFixture::TearDown();
+}
+
+platform::primary::MobileAdsConfig AdMobFixture::PrimaryConfig() const {
+  platform::primary::MobileAdsConfig config;
+  config.serverUrl = Url(tools::ServedHost::kPrimary, "/ads/primary");
+  return config;
+}
+
+void AdMobFixture::RestartPrimary(platform::primary::MobileAdsConfig config) {
+  if (primary)
+    Runtime().Services().Withdraw<platform::primary::MobileAds>();
+  primary.reset();
+  primary = std::make_unique<platform::primary::MobileAds>(Runtime(), *ads, std::move(config));
+  Runtime().Services().Provide(*primary);
+}
+
+app::AdMob& AdMobFixture::StartAdMob(const std::string& language) {
+  env->profile.systemLanguage = language;
+  engine::Scene* scene = Runtime().ActiveScene();
+  admob = &scene->CreateRoot("AdMob").AddComponent<app::AdMob>();
+  Frames(1);
+  return *admob;
+}
+
+bool AdMobFixture::UntilPrimaryLoaded() {
+  return PumpUntil([&] {
+    return admob->interstitialAd && admob->rewardedAd && PrimarySlot().IsShown() &&
+           ads->InFlightCount() == 0;
+  });
+}
+
+std::vector<std::string> AdMobFixture::Queries(std::string_view path) {
+  std::vector<std::string> queries;
+  for (const tools::LoggedRequest& request : Server().Log()) {
+    if (request.path == path)
+      queries.push_back(request.query);
+  }
+  return queries;
+}
+
+std::vector<std::string> AdMobFixture::Lines(engine::LogLevel level,
+                                             std::string_view prefix) const {
+  std::vector<std::string> lines;
+  for (const engine::LogEntry& entry : env->t.capture->Entries()) {
+    if (entry.level == level && entry.text.starts_with(prefix))
+      lines.push_back(entry.text);
+  }
+  return lines;
+}
+
+void AdMobFixture::TapPrimaryClose() {
+  ASSERT_TRUE(env->t.RunUntil([&] { return PrimaryOverlay().CanClose(); }));
+  TapClose();
+}
+
+}  // namespace wardlux::testing
