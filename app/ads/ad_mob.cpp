@@ -43,8 +43,8 @@ bool AdMob::IsRussian() const {
   return profile && profile->systemLanguage == "Russian";
 }
 
-ads::MobileAds& AdMob::Sdk() const {
-  return GetRuntime().Services().Get<ads::MobileAds>();
+ads::MobileAds* AdMob::Sdk() const {
+  return GetRuntime().Services().Find<ads::MobileAds>();
 }
 
 YandexAd* AdMob::Secondary() {
@@ -109,7 +109,10 @@ void AdMob::OnConsentFormDismissed(std::optional<platform::ConsentError> error) 
 }
 
 void AdMob::InitializeAds() {
-  ads::MobileAds& sdk = Sdk();
+  ads::MobileAds* found = Sdk();
+  if (!found)
+    return;
+  ads::MobileAds& sdk = *found;
   sdk.SetRaiseAdEventsOnMainThread(true);
   sdk.Initialize(WhileAlive(&AdMob::OnAdsInitialized));
 }
@@ -144,7 +147,10 @@ void AdMob::LoadBannerAd() {
     bannerAd->Destroy();
     bannerAd.reset();
   }
-  ads::MobileAds& sdk = Sdk();
+  ads::MobileAds* found = Sdk();
+  if (!found)
+    return;
+  ads::MobileAds& sdk = *found;
   const ads::AdSize size =
       sdk.CurrentOrientationAnchoredAdaptiveBannerAdSize(ads::AdSize::kFullWidth);
   bannerAd = std::make_shared<ads::BannerView>(sdk, bannerAdUnitId, size, ads::AdPosition::kBottom);
@@ -166,8 +172,9 @@ void AdMob::LoadInterstitialAd() {
     interstitialAd->Destroy();
     interstitialAd.reset();
   }
-  ads::InterstitialAd::Load(Sdk(), interstitialAdUnitId, BuildAdRequest(),
-                            WhileAlive(&AdMob::OnInterstitialAdLoaded));
+  if (ads::MobileAds* sdk = Sdk())
+    ads::InterstitialAd::Load(*sdk, interstitialAdUnitId, BuildAdRequest(),
+                              WhileAlive(&AdMob::OnInterstitialAdLoaded));
 }
 
 void AdMob::OnInterstitialAdLoaded(std::shared_ptr<ads::InterstitialAd> ad,
@@ -200,8 +207,9 @@ void AdMob::LoadRewardedAd() {
     rewardedAd.reset();
   }
   GetLog().Info("Loading the rewarded ad.");
-  ads::RewardedAd::Load(Sdk(), rewardedAdUnitId, BuildAdRequest(),
-                        WhileAlive(&AdMob::OnRewardedAdLoaded));
+  if (ads::MobileAds* sdk = Sdk())
+    ads::RewardedAd::Load(*sdk, rewardedAdUnitId, BuildAdRequest(),
+                          WhileAlive(&AdMob::OnRewardedAdLoaded));
 }
 
 void AdMob::OnRewardedAdLoaded(std::shared_ptr<ads::RewardedAd> ad,

@@ -86,7 +86,9 @@ class AdMob : public engine::ComponentOf<AdMob> {
 
  private:
   bool IsRussian() const;
-  platform::primary::MobileAds& Sdk() const;
+  // None in a run without ads (a scene shown on its own); then nothing is
+  // loaded.
+  platform::primary::MobileAds* Sdk() const;
   static YandexAd* Secondary();
 
   void StartAdNetworks();

@@ -24,8 +24,8 @@ void YandexAd::OnCreate() {
   instance = this;
 }
 
-ads::SecondaryAds& YandexAd::Sdk() const {
-  return GetRuntime().Services().Get<ads::SecondaryAds>();
+ads::SecondaryAds* YandexAd::Sdk() const {
+  return GetRuntime().Services().Find<ads::SecondaryAds>();
 }
 
 template <typename Sender, typename Args>
@@ -40,7 +40,10 @@ std::function<void(Sender&, const Args&)> YandexAd::Handler(
 }
 
 void YandexAd::RequestYandexBanner() {
-  ads::SecondaryAds& sdk = Sdk();
+  ads::SecondaryAds* found = Sdk();
+  if (!found)
+    return;
+  ads::SecondaryAds& sdk = *found;
   sdk.SetAgeRestrictedUser(false);
   if (banner)
     banner->Destroy();
@@ -82,7 +85,10 @@ void YandexAd::HandleReturnedToApplication(ads::Banner&, const ads::AdEventArgs&
 }
 
 void YandexAd::RequestYandexInterstitial() {
-  ads::SecondaryAds& sdk = Sdk();
+  ads::SecondaryAds* found = Sdk();
+  if (!found)
+    return;
+  ads::SecondaryAds& sdk = *found;
   sdk.SetAgeRestrictedUser(false);
   DestroyInterstitial();
   interstitialAdLoader = std::make_shared<ads::InterstitialAdLoader>(sdk);
@@ -141,7 +147,10 @@ void YandexAd::DestroyInterstitial() {
 }
 
 void YandexAd::RequestRewardedAd() {
-  ads::SecondaryAds& sdk = Sdk();
+  ads::SecondaryAds* found = Sdk();
+  if (!found)
+    return;
+  ads::SecondaryAds& sdk = *found;
   sdk.SetAgeRestrictedUser(false);
   if (!rewardedAdLoader) {
     rewardedAdLoader = std::make_shared<ads::RewardedAdLoader>(sdk);

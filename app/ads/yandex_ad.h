@@ -124,7 +124,9 @@ class YandexAd : public engine::ComponentOf<YandexAd> {
   void OnCreate() override;
 
  private:
-  platform::secondary::SecondaryAds& Sdk() const;
+  // None in a run without ads (a scene shown on its own); then nothing is
+  // asked for.
+  platform::secondary::SecondaryAds* Sdk() const;
   void InterstitialAgainAfter(double seconds);
   // A listener that calls `handler` while this component lives.
   template <typename Sender, typename Args>

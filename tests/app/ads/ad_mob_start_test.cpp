@@ -138,6 +138,30 @@ TEST_F(AdMobStartTest, ARussianDeviceAsksTheSecondaryNetworkForAllThreeAndNothin
   EXPECT_EQ(admob->rewardedAd, nullptr);
 }
 
+TEST_F(AdMobStartTest, WithoutTheAdSdksEveryOperationDoesNothing) {
+  Runtime().Services().Withdraw<platform::primary::MobileAds>();
+  Runtime().Services().Withdraw<platform::secondary::SecondaryAds>();
+  for (const char* language : {"English", "Russian"}) {
+    StartAdMob(language);
+    Frames(5);
+    int rewards = 0;
+    admob->ShowRewardedAdWithCallback([&] { ++rewards; });
+    admob->ShowRewardedAd();
+    admob->ShowInterstitialAd();
+    admob->LoadInterstitialAd();
+    admob->LoadRewardedAd();
+    admob->DestroyBannerAd();
+    admob->DestroyInterstitialAd();
+    RunFor(5);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(admob->bannerAd, nullptr);
+  }
+  EXPECT_TRUE(Server().Log().empty());
+  // Put back for the fixture's own teardown.
+  Runtime().Services().Provide(*primary);
+  Runtime().Services().Provide(*sdk);
+}
+
 TEST_F(AdMobStartTest, TheLastComponentCreatedIsTheInstance) {
   app::AdMob& first = StartAdMob();
   EXPECT_EQ(app::AdMob::instance.Get(), &first);
