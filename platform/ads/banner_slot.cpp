@@ -44,30 +44,44 @@ void BannerSlot::Show(const AdPicture& creative, BannerEvents events) {
   clickUrl_ = creative.clickUrl;
   impressionReported_ = false;
   Build(creative);
-  Reserve(true);
-  ReportImpression();
+  wanted_ = true;
+  Apply();
 }
 
 bool BannerSlot::Show() {
-  engine::SceneObject* root = root_.Get();
-  if (!root)
+  if (!root_.Get())
     return false;
-  root->Show();
-  Reserve(true);
-  ReportImpression();
+  wanted_ = true;
+  Apply();
   return true;
 }
 
 void BannerSlot::Hide() {
+  wanted_ = false;
+  Apply();
+}
+
+void BannerSlot::SetAllowed(bool allowed) {
+  if (allowed == allowed_)
+    return;
+  allowed_ = allowed;
+  Apply();
+}
+
+void BannerSlot::Apply() {
+  const bool shown = wanted_ && allowed_;
   if (engine::SceneObject* root = root_.Get())
-    root->Hide();
-  Reserve(false);
+    root->SetActive(shown);
+  Reserve(shown && root_.Get());
+  if (shown && root_.Get())
+    ReportImpression();
 }
 
 void BannerSlot::Destroy() {
   if (engine::SceneObject* root = root_.Get())
     RemoveAdObject(runtime_, *root);
   root_ = nullptr;
+  wanted_ = false;
   events_ = {};
   returnDue_ = false;
   Reserve(false);

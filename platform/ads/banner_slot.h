@@ -51,6 +51,12 @@ class BannerSlot {
   void Hide();
   // Removes the banner; nothing is reported for it from then on.
   void Destroy();
+  // Whether a banner may be on screen at all: the app bars it from screens
+  // that leave no room for one. A barred slot keeps its banner off the
+  // screen, gives its strip back and reports no impression; allowed again,
+  // it shows the banner unless it was hidden meanwhile.
+  void SetAllowed(bool allowed);
+  bool IsAllowed() const { return allowed_; }
 
   bool HasBanner() const { return root_.Get() != nullptr; }
   bool IsShown() const;
@@ -60,6 +66,8 @@ class BannerSlot {
 
  private:
   void Build(const AdPicture& creative);
+  // Shows the banner when it is wanted and allowed, else takes it off.
+  void Apply();
   void Reserve(bool shown);
   void OnTap();
   void Poll();
@@ -71,6 +79,9 @@ class BannerSlot {
   BannerEvents events_;
   std::string clickUrl_;
   bool impressionReported_ = false;
+  // Shown by the SDK (and not hidden since); allowed by the app.
+  bool wanted_ = false;
+  bool allowed_ = true;
   // The frame a click-through left the app in, while its return is due.
   std::uint64_t leftAtFrame_ = 0;
   bool returnDue_ = false;

@@ -79,6 +79,31 @@ TEST_F(BannerSlotTest, TheScreensShrinkAboveTheBannerAndGrowBackWhenItGoes) {
   EXPECT_EQ(events, std::vector<std::string>{"impression"});
 }
 
+TEST_F(BannerSlotTest, ABarredSlotKeepsItsBannerOffTheScreenUntilItIsAllowedAgain) {
+  slot.SetAllowed(false);
+  slot.Show(Creative(320, 50), Recorded());
+  t.Frames(1);
+  EXPECT_TRUE(slot.HasBanner());
+  EXPECT_FALSE(slot.IsShown());
+  EXPECT_FLOAT_EQ(RowBottom(), 0) << "the strip is the app's while barred";
+  EXPECT_TRUE(events.empty()) << "no impression while off the screen";
+  slot.SetAllowed(true);
+  t.Frames(1);
+  EXPECT_TRUE(slot.IsShown());
+  EXPECT_FLOAT_EQ(RowBottom(), kSafeBottom + 50);
+  EXPECT_EQ(events, std::vector<std::string>{"impression"});
+
+  // Hidden while barred, it stays hidden once allowed.
+  slot.SetAllowed(false);
+  slot.Hide();
+  slot.SetAllowed(true);
+  t.Frames(1);
+  EXPECT_FALSE(slot.IsShown());
+  EXPECT_FLOAT_EQ(RowBottom(), 0);
+  EXPECT_TRUE(slot.Show());
+  EXPECT_TRUE(slot.IsShown());
+}
+
 TEST_F(BannerSlotTest, ABannerWiderThanTheSafeAreaIsScaledDownToItsWidth) {
   slot.Show(Creative(720, 100), Recorded());
   t.Frames(1);
