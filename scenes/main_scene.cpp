@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <string>
 
+#include "app/ads/ad_mob.h"
+#include "app/ads/panel_ads.h"
+#include "app/ads/yandex_ad.h"
 #include "app/catalog/load_items.h"
 #include "app/favourites/save_to_fav.h"
 #include "app/services/audio_manager.h"
@@ -138,7 +141,24 @@ struct Services {
   app::AudioManager* audio = nullptr;
   app::SaveToFav* favourites = nullptr;
   app::VibrationController* vibration = nullptr;
+  app::PanelAds* panelAds = nullptr;
 };
+
+// Both networks' components, side by side as the facade expects, with the
+// ad units of the settings, and where the scene shows their ads.
+void BuildAds(engine::SceneObject& root, const SceneContext& context, Services& services) {
+  engine::SceneObject& ads = root.CreateChild("Ads");
+  const app::AdSettings& settings = context.settings.ads;
+  app::YandexAd& secondary = ads.AddComponent<app::YandexAd>();
+  secondary.bannerAdUnitId = settings.secondary.bannerUnitId;
+  secondary.interstitialAdUnitId = settings.secondary.interstitialUnitId;
+  secondary.rewardedAdUnitId = settings.secondary.rewardedUnitId;
+  app::AdMob& primary = ads.AddComponent<app::AdMob>();
+  primary.bannerAdUnitId = settings.primary.bannerUnitId;
+  primary.interstitialAdUnitId = settings.primary.interstitialUnitId;
+  primary.rewardedAdUnitId = settings.primary.rewardedUnitId;
+  services.panelAds = &ads.AddComponent<app::PanelAds>();
+}
 
 Services BuildServices(engine::Scene& scene, const SceneContext& context) {
   Services services;
@@ -164,6 +184,7 @@ Services BuildServices(engine::Scene& scene, const SceneContext& context) {
   services.favourites = &root.CreateChild("Favourites").AddComponent<app::SaveToFav>();
   services.favourites->dataDirectory = context.dataDir;
   services.vibration = &root.CreateChild("Vibration").AddComponent<app::VibrationController>();
+  BuildAds(root, context, services);
   return services;
 }
 
@@ -379,6 +400,7 @@ void BuildMainScene(engine::Scene& scene, const SceneContext& context) {
   engine::SceneObject& app = BuildAppPanel(scene, *frame.safeArea, context, art, services);
   services.main->intro = &intro;
   services.main->gameapp = &app;
+  services.panelAds->appPanel = &app;
 }
 
 }  // namespace wardlux::scenes
