@@ -149,11 +149,13 @@ struct Services {
 void BuildAds(engine::SceneObject& root, const SceneContext& context, Services& services) {
   engine::SceneObject& ads = root.CreateChild("Ads");
   const app::AdSettings& settings = context.settings.ads;
-  app::YandexAd& secondary = ads.AddComponent<app::YandexAd>();
+  // Each on an object of its own, so that a control (or a script) calling
+  // an entry point by name reaches the network it means.
+  app::YandexAd& secondary = ads.CreateChild("Secondary").AddComponent<app::YandexAd>();
   secondary.bannerAdUnitId = settings.secondary.bannerUnitId;
   secondary.interstitialAdUnitId = settings.secondary.interstitialUnitId;
   secondary.rewardedAdUnitId = settings.secondary.rewardedUnitId;
-  app::AdMob& primary = ads.AddComponent<app::AdMob>();
+  app::AdMob& primary = ads.CreateChild("Primary").AddComponent<app::AdMob>();
   primary.bannerAdUnitId = settings.primary.bannerUnitId;
   primary.interstitialAdUnitId = settings.primary.interstitialUnitId;
   primary.rewardedAdUnitId = settings.primary.rewardedUnitId;

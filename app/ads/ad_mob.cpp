@@ -20,6 +20,11 @@ namespace ads = platform::primary;
 AdMob::AdMob() {
   RegisterOperation("LoadInterstitialAd", &AdMob::LoadInterstitialAd);
   RegisterOperation("LoadRewardedAd", &AdMob::LoadRewardedAd);
+  // Entry points for the scenes' controls.
+  RegisterOperation("ShowRewardedAd", &AdMob::ShowRewardedAd);
+  RegisterOperation("ShowInterstitialAd", &AdMob::ShowInterstitialAd);
+  RegisterOperation("DestroyInterstitialAd", &AdMob::DestroyInterstitialAd);
+  RegisterOperation("DestroyBannerAd", &AdMob::DestroyBannerAd);
 }
 
 void AdMob::OnCreate() {

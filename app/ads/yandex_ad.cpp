@@ -18,6 +18,8 @@ YandexAd::YandexAd() {
   RegisterOperation("RequestYandexBanner", &YandexAd::RequestYandexBanner);
   RegisterOperation("RequestYandexInterstitial", &YandexAd::RequestYandexInterstitial);
   RegisterOperation("RequestRewardedAd", &YandexAd::RequestRewardedAd);
+  // An entry point for the scenes' controls.
+  RegisterOperation("ShowRewardedAd", &YandexAd::ShowRewardedAd);
 }
 
 void YandexAd::OnCreate() {

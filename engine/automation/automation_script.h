@@ -28,6 +28,9 @@
 //                                       has ended (kAdCountdownPath gone) or
 //                                       no ad is up; fails after the timeout
 //                                       (kDefaultAdTimeout)
+//   call PATH OPERATION                 run the operation a component of the
+//                                       object offers by that name (an entry
+//                                       point of the scene's controls)
 //   screenshot FILE.png                 save the frame
 //   dump FILE.json                      save the scene tree and app state
 //   quit                                end the program
@@ -54,6 +57,7 @@ enum class StepKind {
   kTapAt,
   kDrag,
   kScroll,
+  kCall,
   kScreenshot,
   kDump,
   kQuit,
@@ -75,6 +79,8 @@ struct ScriptStep {
   // scroll: (0, DY), how far the content is to move up.
   Vector2 vector;
   UntilState state = UntilState::kActive;
+  // call: the operation's name.
+  std::string operation;
 };
 
 struct Script {

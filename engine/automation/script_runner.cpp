@@ -4,10 +4,12 @@
 
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <thread>
 #include <utility>
 
 #include "engine/automation/screen_geometry.h"
+#include "engine/core/component.h"
 #include "engine/core/files.h"
 #include "engine/core/frame_clock.h"
 #include "engine/core/log.h"
@@ -117,6 +119,8 @@ ScriptRunner::Outcome ScriptRunner::Run(const ScriptStep& step) {
     case StepKind::kDrag:
     case StepKind::kScroll:
       return RunGesture(step);
+    case StepKind::kCall:
+      return RunCall(step);
     case StepKind::kScreenshot:
       return RunScreenshot(step);
     case StepKind::kDump:
@@ -125,6 +129,19 @@ ScriptRunner::Outcome ScriptRunner::Run(const ScriptStep& step) {
       return Outcome::kQuit;
   }
   return Fail(step, "a step of an unknown kind");
+}
+
+ScriptRunner::Outcome ScriptRunner::RunCall(const ScriptStep& step) {
+  SceneObject* object = target_.runtime->FindObject(step.target);
+  if (!object)
+    return Fail(step, "no object " + step.target);
+  for (const std::unique_ptr<Component>& component : object->Components()) {
+    if (component->HasOperation(step.operation)) {
+      component->CallOperation(step.operation);
+      return Outcome::kDone;
+    }
+  }
+  return Fail(step, "no component of " + step.target + " has an operation " + step.operation);
 }
 
 ScriptRunner::Outcome ScriptRunner::RunUntil(const ScriptStep& step) {

@@ -78,6 +78,7 @@ class ScriptRunner {
   Result<Gesture> MakeGesture(const ScriptStep& step);
   Outcome RunScreenshot(const ScriptStep& step);
   Outcome RunDump(const ScriptStep& step);
+  Outcome RunCall(const ScriptStep& step);
   Outcome Fail(const ScriptStep& step, std::string reason);
 
   // Why a press at `point` would land on something other than `object` (a

@@ -165,6 +165,17 @@ Result<ScriptStep> ReadScroll(const ScriptStepSyntax& syntax, const ScriptWords&
   return Named(syntax, words[1], step);
 }
 
+Result<ScriptStep> ReadCall(const ScriptStepSyntax& syntax, const ScriptWords& words) {
+  if (words.size() != 3)
+    return Usage(syntax);
+  if (words[2].empty())
+    return Error{"call needs an operation name that is not empty"};
+  ScriptStep step;
+  step.kind = StepKind::kCall;
+  step.operation = words[2];
+  return Named(syntax, words[1], step);
+}
+
 Result<ScriptStep> ReadCloseAd(const ScriptStepSyntax& syntax, const ScriptWords& words) {
   if (words.size() != 1)
     return Usage(syntax);
@@ -228,6 +239,7 @@ constexpr std::array kSteps{
     ScriptStepSyntax{"drag", "an object and a distance: drag PATH DX DY [SECONDS]", ReadDrag},
     ScriptStepSyntax{"scroll", "a scroll view and a distance: scroll PATH DY [SECONDS]",
                      ReadScroll},
+    ScriptStepSyntax{"call", "an object and an operation: call PATH OPERATION", ReadCall},
     ScriptStepSyntax{"close-ad", "nothing after it", ReadCloseAd},
     ScriptStepSyntax{"wait-ad", "at most a timeout: wait-ad [timeout SECONDS]", ReadWaitAd},
     ScriptStepSyntax{"screenshot", "one file: screenshot FILE.png", ReadScreenshot},

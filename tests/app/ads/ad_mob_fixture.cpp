@@ -2,7 +2,13 @@
 
 #include "tests/app/ads/ad_mob_fixture.h"
 
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
+
+#include "engine/core/frame_clock.h"
+#include "engine/core/log.h"
 
 #include "engine/core/log_sinks.h"
 #include "engine/core/scene.h"
@@ -10,10 +16,31 @@
 
 namespace wardlux::testing {
 
+// The log's lines with the frame-clock time each was written at.
+class AdMobFixture::TimedLines final : public engine::LogSink {
+ public:
+  explicit TimedLines(const engine::FrameClock& clock) : clock_(clock) {}
+  void Write(engine::LogLevel level, std::string_view text) override {
+    lines.push_back({level, std::string(text), clock_.Now()});
+  }
+
+  struct Line {
+    engine::LogLevel level;
+    std::string text;
+    double at;
+  };
+  std::vector<Line> lines;
+
+ private:
+  const engine::FrameClock& clock_;
+};
+
 void AdMobFixture::SetUp() {
   YandexAdFixture::SetUp();
   if (HasFatalFailure())
     return;
+  timedLines_ = std::make_shared<TimedLines>(env->t.clock);
+  env->t.log.AddSink(timedLines_);
   consent = std::make_unique<platform::ScriptedConsentInformation>(Runtime());
   RestartPrimary(PrimaryConfig());
 }
@@ -73,6 +100,22 @@ std::vector<std::string> AdMobFixture::Lines(engine::LogLevel level,
       lines.push_back(entry.text);
   }
   return lines;
+}
+
+double AdMobFixture::RetryScheduledAt(std::string_view prefix) {
+  std::vector<double> times;
+  auto seen = [&] {
+    times.clear();
+    for (const TimedLines::Line& line : timedLines_->lines) {
+      if (line.level == engine::LogLevel::kInfo && line.text.starts_with(prefix))
+        times.push_back(line.at);
+    }
+    return times.size() > retryLinesSeen_;
+  };
+  EXPECT_TRUE(PumpUntil(seen)) << "no retry of " << prefix;
+  if (times.size() <= retryLinesSeen_)
+    return Now();
+  return times[retryLinesSeen_++];
 }
 
 void AdMobFixture::TapPrimaryClose() {

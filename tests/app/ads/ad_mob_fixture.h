@@ -5,6 +5,7 @@
 // among the runtime's services, and an AdMob started on a device of a
 // given system language.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,11 @@ class AdMobFixture : public YandexAdFixture {
 
   // The query of every request for `path` the ad server has seen, in order.
   std::vector<std::string> Queries(std::string_view path);
+  // Waits for the next info line that starts with `prefix` (the retry of a
+  // failed load says when it is due) and returns the frame-clock time it
+  // was written at: the moment the retry was scheduled, which neither the
+  // request's end nor the server's log of it tells exactly.
+  double RetryScheduledAt(std::string_view prefix);
   // Log lines of `level` that start with `prefix`, in order.
   std::vector<std::string> Lines(engine::LogLevel level, std::string_view prefix) const;
 
@@ -49,6 +55,11 @@ class AdMobFixture : public YandexAdFixture {
   std::unique_ptr<platform::primary::MobileAds> primary;
   std::unique_ptr<platform::ScriptedConsentInformation> consent;
   app::AdMob* admob = nullptr;
+
+ private:
+  class TimedLines;
+  std::shared_ptr<TimedLines> timedLines_;
+  std::size_t retryLinesSeen_ = 0;
 };
 
 }  // namespace wardlux::testing

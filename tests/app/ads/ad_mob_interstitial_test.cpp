@@ -112,14 +112,13 @@ TEST_F(AdMobInterstitialTest, AnInterstitialThatFailsToShowIsReplacedTwoSecondsL
 }
 
 TEST_F(AdMobInterstitialTest, AFailedLoadIsRetriedAfterADoublingWaitThatALoadResets) {
+  // From a settled start, so that the retried load is the only one under
+  // way.
+  StartLoaded();
   FailRequests(kPrimaryInterstitialPath, 2);
-  StartAdMob();
-  ASSERT_TRUE(PumpUntil([&] { return Requests(kPrimaryInterstitialPath) == 1 && Settle(); }));
-  ASSERT_TRUE(
-      PumpUntil([&] { return !Lines(engine::LogLevel::kInfo, "Primary interstitial").empty(); }));
-  double failedAt = Now();
-  failedAt = ExpectRequestAfter(failedAt, 2.0, kPrimaryInterstitialPath);
-  ExpectRequestAfter(failedAt, 4.0, kPrimaryInterstitialPath);
+  admob->LoadInterstitialAd();
+  for (const double wait : {2.0, 4.0})
+    ExpectRequestAfter(RetryScheduledAt("Primary interstitial"), wait, kPrimaryInterstitialPath);
   ASSERT_TRUE(PumpUntil([&] { return admob->interstitialAd != nullptr; }));
   FailRequests(kPrimaryInterstitialPath, 1);
   admob->LoadInterstitialAd();

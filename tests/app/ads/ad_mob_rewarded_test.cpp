@@ -124,18 +124,19 @@ TEST_F(AdMobRewardedTest, ShowRewardedAdShowsThePrimaryAdWithARewardThatDoesNoth
   EXPECT_EQ(Requests(kPrimaryRewardedPath), 2);
 }
 
+// Timed from a settled start, so that the retried load is the only one
+// under way.
 TEST_F(AdMobRewardedTest, AFailedLoadIsRetriedAfterADoublingWaitThatALoadResets) {
+  StartLoaded();
   FailRequests(kPrimaryRewardedPath, 3);
-  StartAdMob();
-  ASSERT_TRUE(PumpUntil([&] { return Requests(kPrimaryRewardedPath) == 1 && Settle(); }));
-  ASSERT_TRUE(
-      PumpUntil([&] { return !Lines(engine::LogLevel::kInfo, "Primary rewarded").empty(); }));
-  double failedAt = Now();
+  admob->LoadRewardedAd();
   int rewards = 0;
-  admob->ShowRewardedAdWithCallback(Counter(rewards));
-  EXPECT_EQ(PrimaryOverlay().Current(), nullptr) << "nothing to show while it waits";
-  for (const double wait : {2.0, 4.0, 8.0})
-    failedAt = ExpectRequestAfter(failedAt, wait, kPrimaryRewardedPath);
+  for (const double wait : {2.0, 4.0, 8.0}) {
+    const double failedAt = RetryScheduledAt("Primary rewarded");
+    admob->ShowRewardedAdWithCallback(Counter(rewards));
+    EXPECT_EQ(PrimaryOverlay().Current(), nullptr) << "nothing to show while it waits";
+    ExpectRequestAfter(failedAt, wait, kPrimaryRewardedPath);
+  }
   ASSERT_TRUE(PumpUntil([&] { return admob->rewardedAd != nullptr; }));
   EXPECT_EQ(Lines(engine::LogLevel::kInfo, "Primary rewarded"),
             (std::vector<std::string>{"Primary rewarded ad failed to load; retrying in 2 s",
@@ -144,23 +145,29 @@ TEST_F(AdMobRewardedTest, AFailedLoadIsRetriedAfterADoublingWaitThatALoadResets)
   // The next failure waits 2 s again.
   FailRequests(kPrimaryRewardedPath, 1);
   admob->LoadRewardedAd();
-  ASSERT_TRUE(
-      PumpUntil([&] { return Lines(engine::LogLevel::kInfo, "Primary rewarded").size() == 4; }));
-  ExpectRequestAfter(Now(), 2.0, kPrimaryRewardedPath);
+  ExpectRequestAfter(RetryScheduledAt("Primary rewarded"), 2.0, kPrimaryRewardedPath);
   EXPECT_EQ(Lines(engine::LogLevel::kInfo, "Primary rewarded").back(),
             "Primary rewarded ad failed to load; retrying in 2 s");
   EXPECT_EQ(rewards, 0);
 }
 
 TEST_F(AdMobRewardedTest, TheRetryWaitStopsGrowingAtAMinute) {
+  StartLoaded();
   FailRequests(kPrimaryRewardedPath);
-  StartAdMob();
-  ASSERT_TRUE(PumpUntil([&] { return Requests(kPrimaryRewardedPath) == 1 && Settle(); }));
-  double failedAt = Now();
+  admob->LoadRewardedAd();
   for (const double wait : {2.0, 4.0, 8.0, 16.0, 32.0, 60.0, 60.0})
-    failedAt = ExpectRequestAfter(failedAt, wait, kPrimaryRewardedPath);
+    ExpectRequestAfter(RetryScheduledAt("Primary rewarded"), wait, kPrimaryRewardedPath);
   EXPECT_EQ(Lines(engine::LogLevel::kInfo, "Primary rewarded").back(),
             "Primary rewarded ad failed to load; retrying in 60 s");
+}
+
+TEST_F(AdMobRewardedTest, ALoadThatFailsAtStartUpIsRetriedToo) {
+  FailRequests(kPrimaryRewardedPath, 1);
+  StartAdMob();
+  ASSERT_TRUE(PumpUntil([&] { return admob->rewardedAd != nullptr; }));
+  EXPECT_EQ(Lines(engine::LogLevel::kInfo, "Primary rewarded"),
+            std::vector<std::string>{"Primary rewarded ad failed to load; retrying in 2 s"});
+  EXPECT_EQ(Requests(kPrimaryRewardedPath), 2);
 }
 
 TEST_F(AdMobRewardedTest, ARussianDeviceHandsTheCallToTheSecondaryNetwork) {

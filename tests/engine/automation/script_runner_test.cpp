@@ -154,6 +154,38 @@ TEST_F(ScriptRunnerTest, DragMovesTheFingerBothWaysOverItsDuration) {
   EXPECT_FALSE(list->IsDragging());
 }
 
+// A component with an entry point, as the scenes' controls call them.
+class Counter : public engine::ComponentOf<Counter> {
+ public:
+  Counter() { RegisterOperation("Count", &Counter::Count); }
+  void Count() { ++count; }
+  int count = 0;
+};
+
+TEST_F(ScriptRunnerTest, CallRunsTheNamedOperationOfAComponentOfTheObject) {
+  engine::SceneObject& label = *t.runtime->FindObject("Canvas/Label");
+  Counter& counter = label.AddComponent<Counter>();
+  EXPECT_EQ(RunScript("call Canvas/Label Count\ncall Canvas/Label Count"),
+            engine::ScriptProgress::kFinished);
+  EXPECT_EQ(counter.count, 2);
+  EXPECT_EQ(t.runtime->FrameIndex(), 0u) << "a call takes no frame";
+
+  struct Case {
+    std::string line;
+    std::string message;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"call Canvas/Nothing Count", "script test.script:1: no object Canvas/Nothing"},
+           {"call Canvas/Label Reset",
+            "script test.script:1: no component of Canvas/Label has an operation Reset"},
+       }) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(RunScript(c.line), engine::ScriptProgress::kFailed);
+    EXPECT_EQ(runner->Failure(), c.message);
+  }
+  EXPECT_EQ(counter.count, 2);
+}
+
 TEST_F(ScriptRunnerTest, FramesAndWaitFollowTheFrameClock) {
   EXPECT_EQ(RunScript("frames 7"), engine::ScriptProgress::kFinished);
   EXPECT_EQ(t.runtime->FrameIndex(), 7u);
