@@ -9,12 +9,13 @@
 
 namespace wardlux::platform::primary {
 
-MobileAds::MobileAds(engine::Runtime& runtime, AdServerClient& client, MobileAdsConfig config)
+MobileAds::MobileAds(engine::Runtime& runtime, AdServerClient& client, BannerSlot& slot,
+                     AdOverlay& overlay, MobileAdsConfig config)
     : runtime_(runtime),
       client_(client),
       config_(std::move(config)),
-      slot_(runtime),
-      overlay_(runtime),
+      slot_(slot),
+      overlay_(overlay),
       sdkThread_(std::make_unique<engine::ThreadWorker>()) {
   link_->sdk = this;
   link_->poster = runtime.Poster();
@@ -36,6 +37,9 @@ MobileAds::~MobileAds() {
   }
   loads_.clear();
   fullScreenAds_.clear();
+  // Its tap and impression would call into this SDK.
+  if (slot_.IsHeldBy(this))
+    slot_.Destroy();
 }
 
 void MobileAds::Initialize(InitializationCompleted onInitialized) {

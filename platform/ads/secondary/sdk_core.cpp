@@ -30,7 +30,7 @@ SdkCore::SdkCore(engine::Runtime& runtime, AdServerClient& client, BannerSlot& s
 SdkCore::~SdkCore() {
   runtime_.RemoveFrameHook(hook_);
   fullScreenAds_.clear();
-  if (!slotHolder_.expired())
+  if (slot_.IsHeldBy(this))
     slot_.Destroy();
 }
 
@@ -70,8 +70,8 @@ AdLoadPtr SdkCore::Load(AdKind kind, const std::string& unitId, engine::PictureF
   });
 }
 
-FullScreenAd& SdkCore::AddFullScreenAd(FullScreenAdContent content, const AliveToken& alive,
-                                       FullScreenAdEvents events) {
+FullScreenAd& SdkCore::AddFullScreenAd(FullScreenAdContent content, AdSource source,
+                                       const AliveToken& alive, FullScreenAdEvents events) {
   std::weak_ptr<SdkCore> self = weak_from_this();
   std::weak_ptr<int> weakAlive = alive;
   // The overlay reports inside the calls that cause its events; they wait
@@ -101,8 +101,8 @@ FullScreenAd& SdkCore::AddFullScreenAd(FullScreenAdContent content, const AliveT
         core->Post(token, [event, reason] { event(reason); });
     };
   }
-  fullScreenAds_.push_back(
-      {std::make_unique<FullScreenAd>(overlay_, std::move(content), std::move(wrapped))});
+  fullScreenAds_.push_back({std::make_unique<FullScreenAd>(overlay_, std::move(content),
+                                                           std::move(wrapped), std::move(source))});
   return *fullScreenAds_.back().ad;
 }
 
