@@ -9,14 +9,6 @@
 
 namespace wardlux::platform::secondary {
 
-namespace {
-
-// A phone's width in density-independent pixels, for a screen whose
-// density nobody gave.
-constexpr float kPhoneWidthDp = 360;
-
-}  // namespace
-
 SdkCore::SdkCore(engine::Runtime& runtime, AdServerClient& client, BannerSlot& slot,
                  AdOverlay& overlay, SecondaryAdsConfig config)
     : runtime_(runtime),
@@ -129,7 +121,7 @@ float SdkCore::Density() const {
   if (config_.density > 0)
     return config_.density;
   const engine::Vector2 screen = engine::ScreenSize(&runtime_);
-  return screen.x > 0 ? screen.x / kPhoneWidthDp : 1.0f;
+  return screen.x > 0 ? screen.x / engine::kPhoneWidthDp : 1.0f;
 }
 
 engine::Rect SdkCore::SafeArea() const {
