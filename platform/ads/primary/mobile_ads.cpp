@@ -79,6 +79,7 @@ int MobileAds::StartLoad(AdKind kind, const std::string& unitId, const AdRequest
   PendingLoad pending;
   pending.id = nextId_++;
   pending.startAt = runtime_.Clock().Now() + std::max(0.0, config_.loadDelaySeconds);
+  pending.serverRequest.network = kNetworkName;
   pending.serverRequest.serverUrl = config_.serverUrl;
   pending.serverRequest.unitId = unitId;
   pending.serverRequest.kind = kind;

@@ -43,6 +43,7 @@ AdLoadPtr SdkCore::Load(AdKind kind, const std::string& unitId, engine::PictureF
     return nullptr;
   }
   platform::AdRequest request;
+  request.network = kNetworkName;
   request.serverUrl = config_.serverUrl;
   request.unitId = unitId;
   request.kind = kind;

@@ -17,121 +17,12 @@
 #include "platform/ads/primary/mobile_ads.h"
 #include "platform/ads/secondary/banner.h"
 #include "platform/ads/secondary/interstitial.h"
-#include "tests/support/secondary_ads_fixture.h"
+#include "tests/platform/ads/two_networks_fixture.h"
 
 namespace wardlux::testing {
 namespace {
 
-using platform::primary::AdError;
-using platform::primary::BannerView;
-using platform::primary::InterstitialAd;
-using platform::secondary::AdEventArgs;
-using platform::secondary::AdFailureEventArgs;
-using platform::secondary::Banner;
-using platform::secondary::BannerAdSize;
-using platform::secondary::Interstitial;
-using platform::secondary::InterstitialAdLoadedEventArgs;
-using platform::secondary::InterstitialAdLoader;
-
-constexpr const char* kPrimaryBannerUnit = "ca-app-pub-7315962800194467/1111111111";
-constexpr const char* kPrimaryInterstitialUnit = "ca-app-pub-7315962800194467/2222222222";
-constexpr const char* kSecondaryBannerUnit = "demo-banner-yandex";
-constexpr const char* kSecondaryInterstitialUnit = "demo-interstitial-yandex";
-
-class TwoNetworksTest : public SecondaryAdsFixture {
- protected:
-  void SetUp() override {
-    SecondaryAdsFixture::SetUp();
-    if (HasFatalFailure())
-      return;
-    StartPrimary();
-  }
-  void TearDown() override {
-    primaryBanner.reset();
-    secondaryBanner.reset();
-    primaryInterstitial.reset();
-    secondaryInterstitial.reset();
-    secondaryLoader.reset();
-    primary.reset();
-    SecondaryAdsFixture::TearDown();
-  }
-
-  void StartPrimary() {
-    platform::primary::MobileAdsConfig config;
-    config.serverUrl = Url(tools::ServedHost::kPrimary, "/ads/primary");
-    primary = std::make_unique<platform::primary::MobileAds>(Runtime(), *ads, *slot, *overlay,
-                                                             std::move(config));
-    primary->SetRaiseAdEventsOnMainThread(true);
-  }
-
-  // Each network's banner loaded and in the slot.
-  void ShowPrimaryBanner() {
-    primaryBanner = std::make_unique<BannerView>(*primary, kPrimaryBannerUnit,
-                                                 platform::primary::AdSize{320, 50},
-                                                 platform::primary::AdPosition::kBottom);
-    primaryLoaded = false;
-    primaryBanner->OnBannerAdLoaded().AddListener([this] { primaryLoaded = true; });
-    primaryBanner->LoadAd({});
-    ASSERT_TRUE(PumpUntil([&] { return primaryLoaded; }));
-  }
-  void ShowSecondaryBanner() {
-    secondaryBanner =
-        std::make_unique<Banner>(*sdk, kSecondaryBannerUnit, BannerAdSize::InlineSize(360, 100),
-                                 platform::secondary::AdPosition::kBottomCenter);
-    secondaryLoaded = false;
-    secondaryBanner->OnAdLoaded().AddListener(
-        [this](Banner&, const AdEventArgs&) { secondaryLoaded = true; });
-    secondaryBanner->LoadAd({});
-    ASSERT_TRUE(PumpUntil([&] { return secondaryLoaded; }));
-    secondaryBanner->Show();
-  }
-
-  void LoadBothInterstitials() {
-    InterstitialAd::Load(*primary, kPrimaryInterstitialUnit, {},
-                         [this](std::shared_ptr<InterstitialAd> ad, std::optional<AdError>) {
-                           primaryInterstitial = std::move(ad);
-                         });
-    secondaryLoader = std::make_unique<InterstitialAdLoader>(*sdk);
-    secondaryLoader->OnAdLoaded().AddListener(
-        [this](InterstitialAdLoader&, const InterstitialAdLoadedEventArgs& args) {
-          secondaryInterstitial = args.interstitial;
-        });
-    secondaryLoader->LoadAd({kSecondaryInterstitialUnit});
-    ASSERT_TRUE(PumpUntil([&] { return primaryInterstitial && secondaryInterstitial; }));
-    primaryInterstitial->OnAdFullScreenContentOpened().AddListener(Record("primary opened"));
-    primaryInterstitial->OnAdFullScreenContentFailed().AddListener(
-        [this](const AdError& error) { Record("primary failed to show: " + error.message)(); });
-    secondaryInterstitial->OnAdShown().AddListener(
-        [this](Interstitial&, const AdEventArgs&) { Record("secondary shown")(); });
-    secondaryInterstitial->OnAdFailedToShow().AddListener(
-        [this](Interstitial&, const AdFailureEventArgs& args) {
-          Record("secondary failed to show: " + args.message)();
-        });
-  }
-
-  // Whose banner the slot holds: the network and the ad unit, or "".
-  std::string SlotHolder() const {
-    const platform::BannerOwner* owner = slot->Owner();
-    return owner ? owner->source.network + " " + owner->source.unitId : "";
-  }
-  int BannersOnScreen() {
-    int shown = 0;
-    for (const auto& root : Runtime().PersistentScene().Roots()) {
-      if (root->Name() == platform::BannerSlot::kRootName && root->ActiveSelf())
-        ++shown;
-    }
-    return shown;
-  }
-
-  std::unique_ptr<platform::primary::MobileAds> primary;
-  std::unique_ptr<BannerView> primaryBanner;
-  std::unique_ptr<Banner> secondaryBanner;
-  std::shared_ptr<InterstitialAd> primaryInterstitial;
-  std::unique_ptr<InterstitialAdLoader> secondaryLoader;
-  std::shared_ptr<Interstitial> secondaryInterstitial;
-  bool primaryLoaded = false;
-  bool secondaryLoaded = false;
-};
+class TwoNetworksTest : public TwoNetworksFixture {};
 
 struct CoverCase {
   const char* name;
