@@ -4,25 +4,32 @@
 
 namespace wardlux::program {
 
-platform::primary::MobileAdsConfig PrimaryAdsConfig(const app::AdNetworkSetting& network,
-                                                    const engine::DeviceProfile& profile) {
-  platform::primary::MobileAdsConfig config;
+namespace {
+
+// The members both networks' configurations have, under the same names.
+template <typename Config>
+Config NetworkConfig(const app::AdNetworkSetting& network) {
+  Config config;
   config.serverUrl = network.serverUrl;
-  config.pixelsPerDp = profile.density;
   config.neverFill = network.neverFill;
   config.failToShow = network.failToShow;
   config.loadDelaySeconds = network.loadDelaySeconds;
   return config;
 }
 
+}  // namespace
+
+platform::primary::MobileAdsConfig PrimaryAdsConfig(const app::AdNetworkSetting& network,
+                                                    const engine::DeviceProfile& profile) {
+  auto config = NetworkConfig<platform::primary::MobileAdsConfig>(network);
+  config.pixelsPerDp = profile.density;
+  return config;
+}
+
 platform::secondary::SecondaryAdsConfig SecondaryAdsConfig(const app::AdNetworkSetting& network,
                                                            const engine::DeviceProfile& profile) {
-  platform::secondary::SecondaryAdsConfig config;
-  config.serverUrl = network.serverUrl;
+  auto config = NetworkConfig<platform::secondary::SecondaryAdsConfig>(network);
   config.density = profile.density;
-  config.neverFill = network.neverFill;
-  config.failToShow = network.failToShow;
-  config.loadDelaySeconds = network.loadDelaySeconds;
   return config;
 }
 

@@ -21,6 +21,7 @@
 #include "tests/support/loopback_content_server.h"
 #include "tests/support/pump_until.h"
 #include "tests/support/temp_dir.h"
+#include "tools/content_server/content_server_endpoints.h"
 
 namespace wardlux::testing {
 namespace {
@@ -34,14 +35,11 @@ class AppHostTest : public ::testing::Test {
     auto started = LoopbackContentServer::Start();
     ASSERT_TRUE(started.Ok()) << started.ErrorMessage();
     server = std::move(*started);
-    std::string mappings;
-    for (const std::string& entry : server->ConnectTo())
-      mappings += (mappings.empty() ? "\"" : ",\"") + entry + "\"";
-    // The scripted members show that each network's settings reach its SDK.
-    const std::string settings = "{\"caFile\":\"" + server->Server().CaFile().string() +
-                                 "\",\"hostMappings\":[" + mappings +
-                                 "],\"ads\":{\"primary\":{\"loadDelaySeconds\":0.25},"
-                                 "\"secondary\":{\"failToShow\":true}}}";
+    // The server's own settings (its CA and mappings), with a scripted
+    // member that shows the settings reaching the primary SDK.
+    std::string settings = tools::FormatSettingsJson(server->Server().Endpoints());
+    settings.erase(settings.rfind('}'));
+    settings += R"(,"ads":{"primary":{"loadDelaySeconds":0.25}}})";
     ASSERT_TRUE(engine::WriteFileAtomically(dir / "settings.json", settings).Ok());
     ASSERT_TRUE(
         engine::WriteFileAtomically(

@@ -32,18 +32,6 @@ class AdDumpTest : public TwoNetworksFixture {
  protected:
   engine::DumpAds Dump() const { return platform::AdsDump(*slot, *overlay, *ads); }
 
-  void ShowSecondaryInterstitial() {
-    secondaryLoader = std::make_unique<platform::secondary::InterstitialAdLoader>(*sdk);
-    secondaryLoader->OnAdLoaded().AddListener(
-        [this](platform::secondary::InterstitialAdLoader&,
-               const platform::secondary::InterstitialAdLoadedEventArgs& args) {
-          secondaryInterstitial = args.interstitial;
-        });
-    secondaryLoader->LoadAd({kSecondaryInterstitialUnit});
-    ASSERT_TRUE(PumpUntil([&] { return secondaryInterstitial != nullptr; }));
-    secondaryInterstitial->Show();
-  }
-
   static void ExpectRequest(const engine::DumpAdRequest& request, const std::string& network,
                             const std::string& kind, const std::string& unitId,
                             const std::vector<std::pair<std::string, std::string>>& extras) {
@@ -72,7 +60,8 @@ TEST_F(AdDumpTest, APrimaryBannerAndASecondaryInterstitialWithTheRequestsThatBro
   config.personalisedAdsRefused = [] { return true; };
   StartPrimary(std::move(config));
   ShowPrimaryBanner();
-  ShowSecondaryInterstitial();
+  LoadSecondaryInterstitial();
+  secondaryInterstitial->Show();
 
   engine::DumpAds dumped = Dump();
   ASSERT_TRUE(dumped.banner.has_value());

@@ -81,11 +81,20 @@ class TwoNetworksFixture : public SecondaryAdsFixture {
     secondaryBanner->Show();
   }
 
-  void LoadBothInterstitials() {
+  // Each network's interstitial loaded, its show's events recorded.
+  void LoadPrimaryInterstitial() {
     platform::primary::InterstitialAd::Load(
         *primary, kPrimaryInterstitialUnit, {},
         [this](std::shared_ptr<platform::primary::InterstitialAd> ad,
                std::optional<platform::primary::AdError>) { primaryInterstitial = std::move(ad); });
+    ASSERT_TRUE(PumpUntil([&] { return primaryInterstitial != nullptr; }));
+    primaryInterstitial->OnAdFullScreenContentOpened().AddListener(Record("primary opened"));
+    primaryInterstitial->OnAdFullScreenContentFailed().AddListener(
+        [this](const platform::primary::AdError& error) {
+          Record("primary failed to show: " + error.message)();
+        });
+  }
+  void LoadSecondaryInterstitial() {
     secondaryLoader = std::make_unique<platform::secondary::InterstitialAdLoader>(*sdk);
     secondaryLoader->OnAdLoaded().AddListener(
         [this](platform::secondary::InterstitialAdLoader&,
@@ -93,12 +102,7 @@ class TwoNetworksFixture : public SecondaryAdsFixture {
           secondaryInterstitial = args.interstitial;
         });
     secondaryLoader->LoadAd({kSecondaryInterstitialUnit});
-    ASSERT_TRUE(PumpUntil([&] { return primaryInterstitial && secondaryInterstitial; }));
-    primaryInterstitial->OnAdFullScreenContentOpened().AddListener(Record("primary opened"));
-    primaryInterstitial->OnAdFullScreenContentFailed().AddListener(
-        [this](const platform::primary::AdError& error) {
-          Record("primary failed to show: " + error.message)();
-        });
+    ASSERT_TRUE(PumpUntil([&] { return secondaryInterstitial != nullptr; }));
     secondaryInterstitial->OnAdShown().AddListener(
         [this](platform::secondary::Interstitial&, const platform::secondary::AdEventArgs&) {
           Record("secondary shown")();

@@ -38,7 +38,8 @@ class CoveredScreenTest : public TwoNetworksTest,
                           public ::testing::WithParamInterface<CoverCase> {};
 
 TEST_P(CoveredScreenTest, AFullScreenAdCannotShowWhileTheOtherNetworksCoversTheScreen) {
-  LoadBothInterstitials();
+  LoadPrimaryInterstitial();
+  LoadSecondaryInterstitial();
   const bool primaryCovers = GetParam().primaryCovers;
   const std::string covering = primaryCovers ? "primary" : "secondary";
   const std::string refused = primaryCovers ? "secondary" : "primary";
