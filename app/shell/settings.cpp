@@ -1,5 +1,6 @@
 #include "app/shell/settings.h"
 
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -21,7 +22,11 @@ struct AdNetworkRecord {
   std::optional<std::string> bannerUnitId;
   std::optional<std::string> interstitialUnitId;
   std::optional<std::string> rewardedUnitId;
-  WARDLUX_JSON(AdNetworkRecord, serverUrl, bannerUnitId, interstitialUnitId, rewardedUnitId)
+  std::optional<bool> neverFill;
+  std::optional<bool> failToShow;
+  std::optional<double> loadDelaySeconds;
+  WARDLUX_JSON(AdNetworkRecord, serverUrl, bannerUnitId, interstitialUnitId, rewardedUnitId,
+               neverFill, failToShow, loadDelaySeconds)
 };
 
 struct AdsRecord {
@@ -105,6 +110,12 @@ void ApplyAdNetwork(const AdNetworkRecord& record, AdNetworkSetting& network) {
     network.interstitialUnitId = *record.interstitialUnitId;
   if (record.rewardedUnitId)
     network.rewardedUnitId = *record.rewardedUnitId;
+  if (record.neverFill)
+    network.neverFill = *record.neverFill;
+  if (record.failToShow)
+    network.failToShow = *record.failToShow;
+  if (record.loadDelaySeconds)
+    network.loadDelaySeconds = *record.loadDelaySeconds;
 }
 
 void ApplyAds(const AdsRecord& record, AdSettings& ads) {
@@ -145,6 +156,11 @@ engine::Status ValidateAdNetwork(const AdNetworkSetting& network, const std::str
       return engine::Error{"ads." + name + "." + field + ": \"" + *id +
                            "\" is not an ad unit identifier"};
     }
+  }
+  // Not negative, and not NaN either, which no comparison lets through.
+  if (!(network.loadDelaySeconds >= 0) || !std::isfinite(network.loadDelaySeconds)) {
+    return engine::Error{"ads." + name +
+                         ".loadDelaySeconds: must be a number of seconds, 0 or more"};
   }
   return engine::Status::Success();
 }

@@ -22,7 +22,9 @@ struct CategorySetting {
   std::string url;
 };
 
-// One ad network's server and the ad units the app asks it for.
+// One ad network's server and the ad units the app asks it for, and how
+// the network may be made to misbehave on purpose, for trying the app's
+// fallbacks by hand and in scripted runs.
 struct AdNetworkSetting {
   // The ad server; each ad kind is requested under it (see
   // platform/ads/ad_server_client.h).
@@ -30,6 +32,12 @@ struct AdNetworkSetting {
   std::string bannerUnitId;
   std::string interstitialUnitId;
   std::string rewardedUnitId;
+  // Every load fails with no fill, and the ad server is never asked.
+  bool neverFill = false;
+  // Every show of an interstitial or rewarded ad fails.
+  bool failToShow = false;
+  // Frame-clock seconds every load takes at the least; 0 or more.
+  double loadDelaySeconds = 0;
 };
 
 struct AdSettings {

@@ -116,6 +116,8 @@ DumpRecord BuildDump(Runtime& runtime, const DumpSources& sources) {
     dump.toasts = sources.toasts();
   if (sources.haptics)
     dump.haptics = sources.haptics();
+  if (sources.ads)
+    dump.ads = sources.ads();
   return dump;
 }
 

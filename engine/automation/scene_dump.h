@@ -3,10 +3,11 @@
 // for scripts and tests to check from outside the process. It holds every
 // object of the open scenes and of the survivors in tree order, with what
 // its widgets show, and the app's state around them: the clipboard, the
-// preference values, the log so far, the toasts and haptic impacts, and the
-// frame clock. Screen rectangles are in screenshot coordinates (pixels from
-// the top-left corner) and are given for objects that are active in the
-// hierarchy and have a layout rectangle.
+// preference values, the log so far, the toasts and haptic impacts, the
+// ads (consent, what the banner slot and the full-screen overlay show, the
+// ad requests sent), and the frame clock. Screen rectangles are in screenshot coordinates (pixels
+// from the top-left corner) and are given for objects that are active in the hierarchy and have a
+// layout rectangle.
 //
 // The records below are the file's format; a test reads a dump back with
 // FromJson<DumpRecord>.
@@ -94,6 +95,66 @@ struct DumpHaptic {
   WARDLUX_JSON(DumpHaptic, kind, at)
 };
 
+struct DumpConsent {
+  // "unknown", "notRequired", "required" or "obtained".
+  std::string status;
+  // The answer on the consent form, "consent" or "doNotConsent"; left out
+  // before one was given.
+  std::optional<std::string> choice;
+  WARDLUX_JSON(DumpConsent, status, choice)
+};
+
+struct DumpBannerAd {
+  // "primary" or "secondary".
+  std::string network;
+  std::string unitId;
+  std::string clickUrl;
+  // False while the banner is hidden but kept in the slot.
+  bool shown = false;
+  WARDLUX_JSON(DumpBannerAd, network, unitId, clickUrl, shown)
+};
+
+struct DumpFullScreenAd {
+  std::string network;
+  // "interstitial" or "rewarded".
+  std::string kind;
+  std::string unitId;
+  // Frame-clock seconds left of the countdown; 0 once it has ended.
+  double secondsLeft = 0;
+  // Whether the close control is offered.
+  bool canClose = false;
+  WARDLUX_JSON(DumpFullScreenAd, network, kind, unitId, secondsLeft, canClose)
+};
+
+struct DumpAdExtra {
+  std::string key;
+  std::string value;
+  WARDLUX_JSON(DumpAdExtra, key, value)
+};
+
+struct DumpAdRequest {
+  std::string network;
+  // "banner", "interstitial" or "rewarded".
+  std::string kind;
+  std::string unitId;
+  // The request's extras in the order of their keys, e.g. "npa" = "1" or
+  // "age_restricted" = "0".
+  std::vector<DumpAdExtra> extras;
+  WARDLUX_JSON(DumpAdRequest, network, kind, unitId, extras)
+};
+
+struct DumpAds {
+  // Left out when the run has no consent step.
+  std::optional<DumpConsent> consent;
+  // What the banner slot holds; left out while it is empty.
+  std::optional<DumpBannerAd> banner;
+  // What the full-screen overlay shows; left out while nothing is up.
+  std::optional<DumpFullScreenAd> overlay;
+  // Every ad request sent so far, oldest first (the last 100).
+  std::vector<DumpAdRequest> requests;
+  WARDLUX_JSON(DumpAds, consent, banner, overlay, requests)
+};
+
 struct DumpFrame {
   std::int64_t index = 0;
   double seconds = 0;
@@ -121,19 +182,22 @@ struct DumpRecord {
   std::vector<DumpLogLine> log;
   std::vector<DumpToast> toasts;
   std::vector<DumpHaptic> haptics;
+  // Left out for a run without ads.
+  std::optional<DumpAds> ads;
   WARDLUX_JSON(DumpRecord, frame, screen, frontEnd, scenes, objects, clipboard, preferences, log,
-               toasts, haptics)
+               toasts, haptics, ads)
 };
 
 // What a dump reads besides the runtime (which gives the scenes, the frame
-// clock and the preferences); any of them may be missing. The toasts and
-// the haptic impacts come from the phone's service stand-ins, which the
-// program wires in.
+// clock and the preferences); any of them may be missing. The toasts, the
+// haptic impacts and the ads come from the phone's service stand-ins,
+// which the program wires in.
 struct DumpSources {
   const Clipboard* clipboard = nullptr;
   const CaptureLogSink* log = nullptr;
   std::function<std::vector<DumpToast>()> toasts;
   std::function<std::vector<DumpHaptic>()> haptics;
+  std::function<DumpAds()> ads;
   std::string frontEnd = "headless";
 };
 

@@ -24,9 +24,10 @@ struct ProfileRecord {
   std::optional<std::int32_t> screenWidth;
   std::optional<std::int32_t> screenHeight;
   std::optional<SafeAreaRecord> safeArea;
+  std::optional<double> density;
   std::optional<bool> hasGyroscope;
   WARDLUX_JSON(ProfileRecord, platform, systemLanguage, screenWidth, screenHeight, safeArea,
-               hasGyroscope)
+               density, hasGyroscope)
 };
 
 }  // namespace
@@ -106,6 +107,17 @@ Result<DeviceProfile> ParseDeviceProfile(std::string_view json, const DeviceProf
       area.XMax() > static_cast<float>(profile.screenWidth) ||
       area.YMax() > static_cast<float>(profile.screenHeight)) {
     return Error{"safeArea must lie inside the screen and have a positive size"};
+  }
+  if (record.density) {
+    // NaN fails both comparisons.
+    if (!(*record.density > 0 && *record.density <= kMaxDensity)) {
+      return Error{"density: must be above 0 and at most " +
+                   std::to_string(static_cast<int>(kMaxDensity)) +
+                   " screen pixels per density-independent pixel"};
+    }
+    profile.density = static_cast<float>(*record.density);
+  } else if (record.screenWidth) {
+    profile.density = static_cast<float>(profile.screenWidth) / kPhoneWidthDp;
   }
   if (record.hasGyroscope)
     profile.hasGyroscope = *record.hasGyroscope;

@@ -7,8 +7,12 @@
 //   {"platform": "Android" | "iPhone" | "Other", "systemLanguage": "Russian",
 //    "screenWidth": 1080, "screenHeight": 2400,
 //    "safeArea": {"x": 0, "y": 0, "width": 1080, "height": 2300},
-//    "hasGyroscope": false}
-// A safe area that is left out covers the whole screen.
+//    "density": 3, "hasGyroscope": false}
+// A safe area that is left out covers the whole screen. The density is
+// screen pixels per density-independent pixel (above 0, at most
+// kMaxDensity); left out, it makes the screen 360 density-independent
+// pixels wide, as most phones are, so a file that gives only the width
+// keeps that shape.
 
 #include <filesystem>
 #include <string>
@@ -18,6 +22,9 @@
 #include "engine/device/device_profile.h"
 
 namespace wardlux::engine {
+
+// Well above any phone's (4 on the densest screens).
+inline constexpr float kMaxDensity = 16;
 
 // The language name for a locale such as "ru_RU.UTF-8"; "Unknown" for a
 // language the app has no name for, "English" for the C locale.

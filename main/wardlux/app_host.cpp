@@ -15,6 +15,9 @@
 #include "engine/device/recording_url_opener.h"
 #include "engine/net/http_client_service.h"
 #include "engine/render/builtin_shaders.h"
+#include "main/wardlux/ad_configs.h"
+#include "platform/ads/ad_server_client_service.h"
+#include "platform/consent/consent_choice.h"
 #include "platform/desktop/sdl_audio_output.h"
 #include "platform/haptics/haptics.h"
 #include "platform/toasts/toasts.h"
@@ -124,6 +127,7 @@ engine::Status AppHost::Start(AppHostConfig config) {
   ProvideServices();
   if (engine::Status drawing = StartRendering(config.render); !drawing)
     return drawing;
+  StartAds();
   runtime_->SetSceneList(
       scenes::WardluxScenes(scenes::SceneContext{assetRoot_, dataDir_, settings_}));
   log_.Info("Wardlux starts; data directory " + dataDir_.string());
@@ -205,11 +209,64 @@ engine::Status AppHost::StartRendering(RenderSchedule schedule) {
   return engine::Status::Success();
 }
 
+// Nothing here waits on the network: the SDKs ask their servers only when
+// the app components ask for ads, and the consent service reads its file.
+void AppHost::StartAds() {
+  engine::ServiceRegistry& services = runtime_->Services();
+  // After the HTTP client, so that within a frame the answers arrive
+  // before the loads look at them.
+  adClient_ = std::make_unique<platform::AdServerClient>(*http_);
+  adClientHook_ = platform::InstallAdServerClient(*runtime_, *adClient_);
+  bannerSlot_ = std::make_unique<platform::BannerSlot>(*runtime_);
+  adOverlay_ = std::make_unique<platform::AdOverlay>(*runtime_);
+  // Offers itself as the ConsentInformation app components ask; before the
+  // primary network, which reads the answer recorded on its form.
+  consent_ = std::make_unique<platform::ConsentService>(*runtime_, *http_,
+                                                        ConsentSettingsOf(settings_.ads, dataDir_));
+
+  platform::primary::MobileAdsConfig primary = PrimaryAdsConfig(settings_.ads.primary, profile_);
+  primary.personalisedAdsRefused = [consent = consent_.get()] {
+    return consent->Choice() == platform::ConsentChoice::kDoNotConsent;
+  };
+  mobileAds_ = std::make_unique<platform::primary::MobileAds>(*runtime_, *adClient_, *bannerSlot_,
+                                                              *adOverlay_, std::move(primary));
+  services.Provide<platform::primary::MobileAds>(*mobileAds_);
+  secondaryAds_ = std::make_unique<platform::secondary::SecondaryAds>(
+      *runtime_, *adClient_, *bannerSlot_, *adOverlay_,
+      SecondaryAdsConfig(settings_.ads.secondary, profile_));
+  services.Provide<platform::secondary::SecondaryAds>(*secondaryAds_);
+}
+
+void AppHost::StopAds() {
+  engine::ServiceRegistry& services = runtime_->Services();
+  // The SDKs take their ads off the screen; the slot and the overlay they
+  // show in, the consent their requests read and the client they load
+  // through go after them.
+  if (secondaryAds_) {
+    services.Withdraw<platform::secondary::SecondaryAds>();
+    secondaryAds_.reset();
+  }
+  if (mobileAds_) {
+    services.Withdraw<platform::primary::MobileAds>();
+    mobileAds_.reset();
+  }
+  consent_.reset();
+  adOverlay_.reset();
+  bannerSlot_.reset();
+  if (adClient_) {
+    platform::UninstallAdServerClient(*runtime_, adClientHook_);
+    adClient_.reset();
+  }
+}
+
 void AppHost::Shutdown() {
   if (shutDown_ || !runtime_)
     return;
   shutDown_ = true;
+  // The scenes first: their components let go of their ads while the SDKs
+  // are still there.
   runtime_->Shutdown();
+  StopAds();
   engine::UninstallHttpClient(*runtime_, httpHook_);
   log_.Info("Wardlux stopped");
 }

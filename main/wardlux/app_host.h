@@ -5,8 +5,9 @@
 // the services (preferences, frame clock, random source, background worker,
 // audio, haptics, calendar, clipboard, URL opener, HTTP client, toasts),
 // the runtime with the UI, what draws the frames (shaders, fonts, the frame
-// renderer and the presenter with the toasts and the haptic pulse), and
-// opens the launch scene. The frame loop then drives it frame by frame,
+// renderer and the presenter with the toasts and the haptic pulse), the ad
+// networks with their one banner slot and overlay and the consent step,
+// and opens the launch scene. The frame loop then drives it frame by frame,
 // whatever front end shows the frames.
 
 #include <filesystem>
@@ -35,6 +36,12 @@
 #include "engine/ui/ui_system.h"
 #include "main/wardlux/frame_presenter.h"
 #include "main/wardlux/options.h"
+#include "platform/ads/ad_overlay.h"
+#include "platform/ads/ad_server_client.h"
+#include "platform/ads/banner_slot.h"
+#include "platform/ads/primary/mobile_ads.h"
+#include "platform/ads/secondary/secondary_ads.h"
+#include "platform/consent/consent_service.h"
 #include "platform/haptics/haptic_pulse.h"
 #include "platform/haptics/recording_haptics.h"
 #include "platform/toasts/toast_overlay.h"
@@ -97,6 +104,12 @@ class AppHost {
   FramePresenter& Presenter() { return *presenter_; }
   const platform::ToastOverlay& GetToasts() const { return toasts_; }
   const platform::HapticPulse& Pulse() const { return pulse_; }
+  // The ads' screen, requests and consent, once started and until the
+  // shutdown; null otherwise.
+  const platform::BannerSlot* Banner() const { return bannerSlot_.get(); }
+  const platform::AdOverlay* Overlay() const { return adOverlay_.get(); }
+  const platform::AdServerClient* AdClient() const { return adClient_.get(); }
+  const platform::ConsentService* Consent() const { return consent_.get(); }
   // Whether a download is under way, which takes real time however fast
   // the frames go.
   bool DownloadsInFlight() const { return http_ && http_->InFlightCount() > 0; }
@@ -112,6 +125,8 @@ class AppHost {
   void StartServices(AppHostConfig& config);
   void ProvideServices();
   engine::Status StartRendering(RenderSchedule schedule);
+  void StartAds();
+  void StopAds();
 
   engine::Log log_;
   std::shared_ptr<engine::StderrLogSink> stderrSink_;
@@ -149,6 +164,17 @@ class AppHost {
   std::unique_ptr<engine::FontSet> fonts_;
   std::unique_ptr<engine::SceneRenderer> renderer_;
   std::unique_ptr<FramePresenter> presenter_;
+  // The ad networks and their consent step: made once the UI is installed
+  // (the overlay and the consent form look at the back key after the
+  // input's latch) and gone in the reverse order, after the scenes have
+  // let go of their ads and before the runtime.
+  std::unique_ptr<platform::AdServerClient> adClient_;
+  int adClientHook_ = 0;
+  std::unique_ptr<platform::BannerSlot> bannerSlot_;
+  std::unique_ptr<platform::AdOverlay> adOverlay_;
+  std::unique_ptr<platform::ConsentService> consent_;
+  std::unique_ptr<platform::primary::MobileAds> mobileAds_;
+  std::unique_ptr<platform::secondary::SecondaryAds> secondaryAds_;
   bool shutDown_ = false;
 };
 

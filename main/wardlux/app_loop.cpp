@@ -13,6 +13,8 @@
 #include "main/wardlux/app_host.h"
 #include "main/wardlux/frame_pacer.h"
 #include "main/wardlux/front_end_choice.h"
+#include "platform/ads/ad_dump.h"
+#include "platform/consent/consent_dump.h"
 #include "platform/haptics/haptic_dump.h"
 #include "platform/toasts/toast_dump.h"
 
@@ -46,6 +48,14 @@ engine::ScriptTarget RunnerTarget(const Options& options, AppHost& host,
   target.dump.log = &host.Capture();
   target.dump.toasts = [&host] { return platform::ToastDump(host.GetToasts()); };
   target.dump.haptics = [&host] { return platform::HapticDump(host.Pulse()); };
+  target.dump.ads = [&host] {
+    engine::DumpAds ads;
+    if (host.Banner() && host.Overlay() && host.AdClient())
+      ads = platform::AdsDump(*host.Banner(), *host.Overlay(), *host.AdClient());
+    if (host.Consent())
+      ads.consent = platform::ConsentDump(*host.Consent());
+    return ads;
+  };
   target.dump.frontEnd = std::string(frontEnd.Name());
   target.outputDir = options.outputDir.empty() ? std::filesystem::current_path()
                                                : std::filesystem::path(options.outputDir);

@@ -58,6 +58,9 @@ AdOverlay::AdOverlay(engine::Runtime& runtime) : runtime_(runtime) {
 
 AdOverlay::~AdOverlay() {
   runtime_.RemoveFrameHook(hook_);
+  // Its controls call back into the overlay.
+  if (current_)
+    Withdraw();
 }
 
 double AdOverlay::SecondsLeft() const {

@@ -16,7 +16,8 @@
 // does what the close control does when that is offered, and nothing
 // otherwise; the app below never sees it.
 //
-// One ad at a time; FullScreenAd asks for the layer. Main thread only. The
+// One ad at a time, of either ad network: the screen has one layer, and
+// FullScreenAd asks for it. Main thread only. The
 // overlay is made once the UI is installed (its input must be latched
 // before the overlay looks at the back key in the same phase), and goes
 // before its runtime and after its ads.

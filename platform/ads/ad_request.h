@@ -20,6 +20,9 @@
 namespace wardlux::platform {
 
 struct AdRequest {
+  // Which network asks ("primary", "secondary"); not sent, but kept in the
+  // client's record of the requests it sent.
+  std::string network;
   // The network's ad server (settings), without a trailing slash or query.
   std::string serverUrl;
   std::string unitId;

@@ -107,6 +107,10 @@ AdLoadPtr AdServerClient::Load(AdRequest request, AdLoadCallback callback) {
   if (url) {
     load->requestUrl_ = *url;
     load->http_ = http_.GetText(*url, load->request_.timeoutSeconds);
+    const AdRequest& sent = load->request_;
+    sent_.push_back({sent.network, sent.kind, sent.unitId, sent.extras});
+    if (sent_.size() > kSentKept)
+      sent_.pop_front();
   } else {
     load->result_ = AdLoadError{AdLoadErrorKind::kBadRequest,
                                 "the ad request cannot be sent: " + url.ErrorMessage(), 0};

@@ -17,9 +17,17 @@
 //   ads.Load(request, [](AdLoadResult result) { ... });
 //
 // A callback runs once, from Poll, unless the load is cancelled first.
+//
+// The client remembers the last kSentKept requests it sent, for the
+// automation dump: which network asked for which kind of ad of which unit,
+// with what extras.
 
+#include <cstddef>
+#include <deque>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -70,8 +78,18 @@ class AdLoad {
 
 using AdLoadPtr = std::shared_ptr<AdLoad>;
 
+// One ad request as it went to its ad server.
+struct SentAdRequest {
+  std::string network;
+  AdKind kind = AdKind::kBanner;
+  std::string unitId;
+  std::map<std::string, std::string> extras;
+};
+
 class AdServerClient {
  public:
+  static constexpr std::size_t kSentKept = 100;
+
   // `http` must outlive the client.
   explicit AdServerClient(engine::HttpClient& http) : http_(http) {}
   // Loads still in flight are cancelled.
@@ -89,10 +107,14 @@ class AdServerClient {
   void Poll();
 
   int InFlightCount() const { return static_cast<int>(loads_.size()); }
+  // The requests sent, oldest first; one that could not be sent is not
+  // among them.
+  const std::deque<SentAdRequest>& Sent() const { return sent_; }
 
  private:
   engine::HttpClient& http_;
   std::vector<AdLoadPtr> loads_;
+  std::deque<SentAdRequest> sent_;
 };
 
 }  // namespace wardlux::platform

@@ -36,11 +36,14 @@ BannerSlot::BannerSlot(engine::Runtime& runtime) : runtime_(runtime) {
 
 BannerSlot::~BannerSlot() {
   runtime_.RemoveFrameHook(hook_);
+  // The banner's button calls back into the slot.
+  Destroy();
 }
 
-void BannerSlot::Show(const AdPicture& creative, BannerEvents events) {
+void BannerSlot::Show(const AdPicture& creative, BannerEvents events, BannerOwner owner) {
   Destroy();
   events_ = std::move(events);
+  owner_ = std::move(owner);
   clickUrl_ = creative.clickUrl;
   impressionReported_ = false;
   Build(creative);
@@ -83,8 +86,18 @@ void BannerSlot::Destroy() {
   root_ = nullptr;
   wanted_ = false;
   events_ = {};
+  owner_ = {};
+  clickUrl_.clear();
   returnDue_ = false;
   Reserve(false);
+}
+
+bool BannerSlot::IsHeldBy(const void* sdk) const {
+  return sdk && HasBanner() && owner_.sdk == sdk;
+}
+
+bool BannerSlot::IsHeldBy(const void* sdk, const void* banner) const {
+  return IsHeldBy(sdk) && owner_.banner == banner;
 }
 
 bool BannerSlot::IsShown() const {

@@ -12,7 +12,14 @@
 // shaped front end (the desktop hands it to the browser, a headless run
 // records it), so that is always the frame after the tap.
 //
-// Main thread only. The slot must go before its runtime.
+// There is one slot for both ad networks, as a phone has one bottom strip:
+// a banner of one network put in the slot replaces the other's. Each
+// banner goes in with its owner, whose keys let an SDK tell whether its
+// own banner still holds the slot before it hides or removes what is
+// there.
+//
+// Main thread only. The slot must go before its runtime; going, it takes
+// its banner off the screen.
 
 #include <cstdint>
 #include <functional>
@@ -23,6 +30,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "platform/ads/ad_picture.h"
+#include "platform/ads/ad_source.h"
 
 namespace wardlux::platform {
 
@@ -31,6 +39,15 @@ struct BannerEvents {
   std::function<void()> onClicked;
   std::function<void()> onLeftApplication;
   std::function<void()> onReturnedToApplication;
+};
+
+// Whose banner is in the slot: the SDK that put it there and that SDK's own
+// key for the banner (any address that is unique while the banner lives),
+// and where the banner came from.
+struct BannerOwner {
+  const void* sdk = nullptr;
+  const void* banner = nullptr;
+  AdSource source;
 };
 
 class BannerSlot {
@@ -42,9 +59,10 @@ class BannerSlot {
   BannerSlot(const BannerSlot&) = delete;
   BannerSlot& operator=(const BannerSlot&) = delete;
 
-  // Puts `creative` in the slot, replacing any banner there, and shows it.
-  // Impression is reported once per banner, the first time it is shown.
-  void Show(const AdPicture& creative, BannerEvents events);
+  // Puts `creative` in the slot, replacing any banner there, whoever owns
+  // it, and shows it. Impression is reported once per banner, the first
+  // time it is shown.
+  void Show(const AdPicture& creative, BannerEvents events, BannerOwner owner = {});
   // Shows the banner in the slot again after Hide; false when there is none.
   bool Show();
   // Takes the banner off the screen but keeps it for a later Show().
@@ -60,6 +78,14 @@ class BannerSlot {
 
   bool HasBanner() const { return root_.Get() != nullptr; }
   bool IsShown() const;
+  // The owner of the banner in the slot; none while there is no banner.
+  const BannerOwner* Owner() const { return HasBanner() ? &owner_ : nullptr; }
+  // Whether the banner in the slot is one `sdk` put there; with `banner`,
+  // that very one.
+  bool IsHeldBy(const void* sdk) const;
+  bool IsHeldBy(const void* sdk, const void* banner) const;
+  // Where a tap on the banner in the slot leads; "" while there is none.
+  const std::string& ClickUrl() const { return clickUrl_; }
   // Where the banner is drawn, screen pixels from the lower-left corner.
   engine::Vector2 ShownSize() const { return shownSize_; }
   float ShownBottom() const { return shownBottom_; }
@@ -77,6 +103,7 @@ class BannerSlot {
   int hook_ = 0;
   engine::Ref<engine::SceneObject> root_;
   BannerEvents events_;
+  BannerOwner owner_;
   std::string clickUrl_;
   bool impressionReported_ = false;
   // Shown by the SDK (and not hidden since); allowed by the app.

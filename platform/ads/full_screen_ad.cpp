@@ -5,8 +5,11 @@
 namespace wardlux::platform {
 
 FullScreenAd::FullScreenAd(AdOverlay& overlay, FullScreenAdContent content,
-                           FullScreenAdEvents events)
-    : overlay_(overlay), content_(std::move(content)), events_(std::move(events)) {}
+                           FullScreenAdEvents events, AdSource source)
+    : overlay_(overlay),
+      content_(std::move(content)),
+      events_(std::move(events)),
+      source_(std::move(source)) {}
 
 FullScreenAd::~FullScreenAd() {
   Destroy();

@@ -12,12 +12,16 @@
 // its countdown completes earns nothing. Destroying an ad that is on screen
 // takes it off and reports nothing more.
 //
+// The overlay is shared by both ad networks, as a phone has one full-screen
+// layer: an ad of one network cannot be shown while the other's is up.
+//
 // The ad must not outlive its overlay; going, it destroys itself.
 
 #include <functional>
 #include <string>
 
 #include "platform/ads/ad_picture.h"
+#include "platform/ads/ad_source.h"
 
 namespace wardlux::platform {
 
@@ -45,7 +49,8 @@ enum class FullScreenAdState { kReady, kShowing, kFinished, kDestroyed };
 
 class FullScreenAd {
  public:
-  FullScreenAd(AdOverlay& overlay, FullScreenAdContent content, FullScreenAdEvents events);
+  FullScreenAd(AdOverlay& overlay, FullScreenAdContent content, FullScreenAdEvents events,
+               AdSource source = {});
   ~FullScreenAd();
   FullScreenAd(const FullScreenAd&) = delete;
   FullScreenAd& operator=(const FullScreenAd&) = delete;
@@ -56,6 +61,7 @@ class FullScreenAd {
   FullScreenAdState State() const { return state_; }
   const FullScreenAdContent& Content() const { return content_; }
   const FullScreenAdEvents& Events() const { return events_; }
+  const AdSource& Source() const { return source_; }
 
  private:
   friend class AdOverlay;
@@ -63,6 +69,7 @@ class FullScreenAd {
   AdOverlay& overlay_;
   FullScreenAdContent content_;
   FullScreenAdEvents events_;
+  AdSource source_;
   FullScreenAdState state_ = FullScreenAdState::kReady;
 };
 

@@ -56,6 +56,14 @@ TEST_F(WardluxProgramTest, AScriptedHeadlessLaunchOpensTheMainScene) {
     opened = opened || line.text == std::string("Scene \"") + scenes::kMainSceneName + "\" opened";
   }
   EXPECT_TRUE(opened);
+  // The ads are wired in, and nothing has asked for one or for consent yet.
+  ASSERT_TRUE(dump.ads.has_value());
+  ASSERT_TRUE(dump.ads->consent.has_value());
+  EXPECT_EQ(dump.ads->consent->status, "unknown");
+  EXPECT_FALSE(dump.ads->consent->choice.has_value());
+  EXPECT_FALSE(dump.ads->banner.has_value());
+  EXPECT_FALSE(dump.ads->overlay.has_value());
+  EXPECT_TRUE(dump.ads->requests.empty());
   // The clean exit saved the preferences.
   EXPECT_TRUE(engine::FileExists(dir / "data" / "preferences.txt"));
 }

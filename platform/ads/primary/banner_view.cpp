@@ -43,11 +43,11 @@ struct BannerView::Core : std::enable_shared_from_this<BannerView::Core> {
       if (auto core = weak.lock())
         core->Raise(sdk, [](Core& c) { c.clicked.Invoke(); });
     };
-    sdk.Slot().Show(*picture, std::move(events));
-    sdk.SetSlotOwner(this);
+    sdk.Slot().Show(*picture, std::move(events), {&sdk, this, {kNetworkName, adUnitId}});
   }
-  // Whether this banner is still the one in the slot.
-  bool OwnsSlot(MobileAds& sdk) const { return sdk.SlotOwner() == this && sdk.Slot().HasBanner(); }
+  // Whether this banner still holds the slot: a banner of either network
+  // may have taken it since.
+  bool OwnsSlot(MobileAds& sdk) const { return sdk.Slot().IsHeldBy(&sdk, this); }
 
   void Load(MobileAds& sdk, const AdRequest& request) {
     if (destroyed.load())
@@ -127,10 +127,8 @@ void BannerView::Destroy() {
   RunOnMainThread(core_->link, [core = core_](MobileAds& sdk) {
     sdk.CancelLoad(core->loadId);
     core->loadId = 0;
-    if (core->OwnsSlot(sdk)) {
+    if (core->OwnsSlot(sdk))
       sdk.Slot().Destroy();
-      sdk.SetSlotOwner(nullptr);
-    }
   });
 }
 

@@ -7,12 +7,13 @@
 //   banner.OnBannerAdLoadFailed().AddListener([](const AdError& error) { ... });
 //   banner.LoadAd(request);
 //
-// A loaded banner goes into the SDK's banner slot at once, unless it was
-// hidden, and stays there until it is hidden, destroyed or another banner
-// takes the slot. Each load reports loaded or failed to load; a new load
-// replaces one still in flight. Events run where the SDK raises them (see
-// mobile_ads.h). A destroyed banner reports nothing more, a load still in
-// flight included; going, the banner destroys itself.
+// A loaded banner goes into the screen's banner slot at once, unless it
+// was hidden, and stays there until it is hidden, destroyed or another
+// banner, of either network, takes the slot; from then on hiding or
+// destroying this one leaves the other alone, and Show takes the slot back. Each load reports
+// loaded or failed to load; a new load replaces one still in flight. Events run where the SDK
+// raises them (see mobile_ads.h). A destroyed banner reports nothing more, a load still in flight
+// included; going, the banner destroys itself.
 
 #include <memory>
 #include <string>

@@ -123,25 +123,27 @@ void FullScreenAdBase::LoadCore(MobileAds& sdk, AdKind kind, std::string adUnitI
         sdk.GetRuntime().Services().Find<engine::DeviceProfile>();
     const engine::PictureFit screen{profile ? profile->screenWidth : 0,
                                     profile ? profile->screenHeight : 0};
-    sdk.StartLoad(kind, adUnitId, request, screen, [&sdk, kind, loaded](AdLoadResult result) {
-      if (auto* error = std::get_if<AdLoadError>(&result)) {
-        loaded(sdk, nullptr, AdError{error->kind, error->message});
-        return;
-      }
-      AdCreative& creative = std::get<AdCreative>(result);
-      auto core = std::make_shared<Core>();
-      core->link = sdk.Link();
-      FullScreenAdContent content;
-      content.kind =
-          kind == AdKind::kRewarded ? FullScreenAdKind::kRewarded : FullScreenAdKind::kInterstitial;
-      content.creative = AdPicture{std::move(creative.picture),
-                                   std::move(creative.clickUrl),
-                                   {sdk.Pixels(creative.width), sdk.Pixels(creative.height)}};
-      content.rewardSeconds = creative.watchSeconds;
-      core->adId = sdk.AddFullScreenAd(
-          std::make_unique<FullScreenAd>(sdk.Overlay(), std::move(content), core->Events(sdk)));
-      loaded(sdk, std::move(core), std::nullopt);
-    });
+    sdk.StartLoad(
+        kind, adUnitId, request, screen, [&sdk, kind, adUnitId, loaded](AdLoadResult result) {
+          if (auto* error = std::get_if<AdLoadError>(&result)) {
+            loaded(sdk, nullptr, AdError{error->kind, error->message});
+            return;
+          }
+          AdCreative& creative = std::get<AdCreative>(result);
+          auto core = std::make_shared<Core>();
+          core->link = sdk.Link();
+          FullScreenAdContent content;
+          content.kind = kind == AdKind::kRewarded ? FullScreenAdKind::kRewarded
+                                                   : FullScreenAdKind::kInterstitial;
+          content.creative = AdPicture{std::move(creative.picture),
+                                       std::move(creative.clickUrl),
+                                       {sdk.Pixels(creative.width), sdk.Pixels(creative.height)}};
+          content.rewardSeconds = creative.watchSeconds;
+          core->adId = sdk.AddFullScreenAd(
+              std::make_unique<FullScreenAd>(sdk.Overlay(), std::move(content), core->Events(sdk),
+                                             AdSource{kNetworkName, adUnitId}));
+          loaded(sdk, std::move(core), std::nullopt);
+        });
   });
 }
 

@@ -9,12 +9,13 @@
 
 namespace wardlux::platform::primary {
 
-MobileAds::MobileAds(engine::Runtime& runtime, AdServerClient& client, MobileAdsConfig config)
+MobileAds::MobileAds(engine::Runtime& runtime, AdServerClient& client, BannerSlot& slot,
+                     AdOverlay& overlay, MobileAdsConfig config)
     : runtime_(runtime),
       client_(client),
       config_(std::move(config)),
-      slot_(runtime),
-      overlay_(runtime),
+      slot_(slot),
+      overlay_(overlay),
       sdkThread_(std::make_unique<engine::ThreadWorker>()) {
   link_->sdk = this;
   link_->poster = runtime.Poster();
@@ -36,6 +37,9 @@ MobileAds::~MobileAds() {
   }
   loads_.clear();
   fullScreenAds_.clear();
+  // Its tap and impression would call into this SDK.
+  if (slot_.IsHeldBy(this))
+    slot_.Destroy();
 }
 
 void MobileAds::Initialize(InitializationCompleted onInitialized) {
@@ -75,6 +79,7 @@ int MobileAds::StartLoad(AdKind kind, const std::string& unitId, const AdRequest
   PendingLoad pending;
   pending.id = nextId_++;
   pending.startAt = runtime_.Clock().Now() + std::max(0.0, config_.loadDelaySeconds);
+  pending.serverRequest.network = kNetworkName;
   pending.serverRequest.serverUrl = config_.serverUrl;
   pending.serverRequest.unitId = unitId;
   pending.serverRequest.kind = kind;

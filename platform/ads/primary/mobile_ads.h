@@ -18,9 +18,16 @@
 // listeners are added where its events run, or before the call that
 // raises them: the SDK does not lock them.
 //
-// Events still queued when the SDK goes are dropped. Made on the main
-// thread once the UI is installed (see ad_overlay.h); it must go before the
-// runtime and the ad server client; ads that outlive it do nothing more.
+// The banner slot and the overlay are the screen's, shared with the other
+// ad network: a banner of this SDK holds the slot until a banner of either
+// network replaces it, and a full-screen ad fails to show while another
+// covers the screen.
+//
+// Events still queued when the SDK goes are dropped, and its banner
+// leaves the slot if it still holds it. Made on the main thread once the
+// UI is installed (see ad_overlay.h); it must go before the runtime, the
+// ad server client, the slot and the overlay; ads that outlive it do
+// nothing more.
 
 #include <atomic>
 #include <functional>
@@ -47,9 +54,10 @@ class MobileAds {
  public:
   using InitializationCompleted = std::function<void(const InitializationStatus&)>;
 
-  // `client` must be polled by the runtime (InstallAdServerClient) and
-  // outlive the SDK.
-  MobileAds(engine::Runtime& runtime, AdServerClient& client, MobileAdsConfig config);
+  // `client` must be polled by the runtime (InstallAdServerClient); it, the
+  // slot and the overlay must outlive the SDK.
+  MobileAds(engine::Runtime& runtime, AdServerClient& client, BannerSlot& slot, AdOverlay& overlay,
+            MobileAdsConfig config);
   ~MobileAds();
   MobileAds(const MobileAds&) = delete;
   MobileAds& operator=(const MobileAds&) = delete;
@@ -79,10 +87,8 @@ class MobileAds {
   void CancelLoad(int id);
   // The screen pixels of `dp` density-independent pixels.
   float Pixels(int dp) const { return static_cast<float>(dp * config_.pixelsPerDp); }
+  // The screen's banner slot; its owner tells whose banner holds it.
   BannerSlot& Slot() { return slot_; }
-  // Which banner the slot holds (a banner's own key), or none.
-  const void* SlotOwner() const { return slotOwner_; }
-  void SetSlotOwner(const void* owner) { slotOwner_ = owner; }
   AdOverlay& Overlay() { return overlay_; }
   // Full-screen ads the overlay shows, kept here so that they go before it.
   int AddFullScreenAd(std::unique_ptr<FullScreenAd> ad);
@@ -107,9 +113,8 @@ class MobileAds {
   MobileAdsConfig config_;
   std::shared_ptr<SdkLink> link_ = std::make_shared<SdkLink>();
   std::atomic<bool> eventsOnMainThread_{false};
-  BannerSlot slot_;
-  const void* slotOwner_ = nullptr;
-  AdOverlay overlay_;
+  BannerSlot& slot_;
+  AdOverlay& overlay_;
   std::vector<std::pair<int, std::unique_ptr<FullScreenAd>>> fullScreenAds_;
   std::vector<PendingLoad> loads_;
   int nextId_ = 1;

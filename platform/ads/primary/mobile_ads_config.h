@@ -1,8 +1,9 @@
 #pragma once
 // How the program sets up the primary network's SDK. The SDK reads no
 // settings file itself: the program fills this from its settings
-// ("ads.primary.serverUrl") and the screen, and tests fill it to make the
-// network misbehave on purpose.
+// ("ads.primary": serverUrl, neverFill, failToShow, loadDelaySeconds) and
+// the device profile, and tests fill it to make the network misbehave on
+// purpose.
 
 #include <functional>
 #include <optional>
@@ -12,12 +13,16 @@
 
 namespace wardlux::platform::primary {
 
+// The network's name where both networks' ads are told apart (the slot's
+// owner, the record of requests sent).
+inline constexpr const char* kNetworkName = "primary";
+
 struct MobileAdsConfig {
   // The primary network's ad server, e.g.
   // "https://content.wardlux.com/ads/primary".
   std::string serverUrl;
   // Screen pixels per density-independent pixel: ad sizes are in the
-  // latter, the screen in the former.
+  // latter, the screen in the former (the device profile's density).
   double pixelsPerDp = 1.0;
   // The mediation adapters start-up reports, in this order, each with
   // whether it is ready.

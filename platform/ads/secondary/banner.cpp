@@ -82,16 +82,14 @@ void Banner::Show() {
   std::shared_ptr<SdkCore> core = core_.lock();
   if (!core || !alive_ || !picture_)
     return;
-  if (inSlot_ && slotHasPicture_ && core->Slot().Show())
+  if (HoldsSlot(*core) && slotHasPicture_ && core->Slot().Show())
     return;
   BannerEvents events;
   events.onImpression = [this] { Raise(onImpression_, AdEventArgs{}); };
   events.onClicked = [this] { Raise(onAdClicked_, AdEventArgs{}); };
   events.onLeftApplication = [this] { Raise(onLeftApplication_, AdEventArgs{}); };
   events.onReturnedToApplication = [this] { Raise(onReturnedToApplication_, AdEventArgs{}); };
-  core->Slot().Show(*picture_, std::move(events));
-  core->HoldSlot(alive_);
-  inSlot_ = true;
+  core->Slot().Show(*picture_, std::move(events), {core.get(), this, {kNetworkName, adUnitId_}});
   slotHasPicture_ = true;
 }
 
@@ -103,9 +101,8 @@ void Banner::Destroy() {
     load_->Cancel();
   load_ = nullptr;
   std::shared_ptr<SdkCore> core = core_.lock();
-  if (core && inSlot_)
+  if (core && HoldsSlot(*core))
     core->Slot().Destroy();
-  inSlot_ = false;
   slotHasPicture_ = false;
   picture_.reset();
 }

@@ -7,9 +7,11 @@
 // Events: loaded or failed to load for each load; impression the first time
 // a loaded banner is shown; clicked, then left application, for a tap on
 // it, and returned to application when the app runs again. A new load
-// replaces one still in flight; what it loads is shown by the next Show. Destroying the banner
-// cancels its load, takes it off the screen and ends its events, queued ones included; so does its
-// going.
+// replaces one still in flight; what it loads is shown by the next Show,
+// which also takes the slot back from a banner that replaced this one.
+// Destroying the banner cancels its load, takes it off the screen unless
+// another banner has taken the slot, and ends its events, queued ones
+// included; so does its going.
 
 #include <optional>
 #include <string>
@@ -49,6 +51,9 @@ class Banner {
 
  private:
   void Loaded(int load, AdLoadResult result);
+  // Whether this banner still holds the slot: a banner of either network
+  // may have taken it since.
+  bool HoldsSlot(SdkCore& core) const { return core.Slot().IsHeldBy(&core, this); }
   template <typename Args>
   void Raise(AdEvent<Args>& event, Args args);
 
@@ -61,9 +66,8 @@ class Banner {
   // queued, is dropped.
   int loads_ = 0;
   std::optional<AdPicture> picture_;
-  // The slot holds this banner; and the picture it holds is picture_, not
-  // that of an earlier load.
-  bool inSlot_ = false;
+  // Whether the picture this banner put in the slot is picture_, not that
+  // of an earlier load; the slot's owner says whether it is still there.
   bool slotHasPicture_ = false;
 
   AdEvent<AdEventArgs> onAdLoaded_;

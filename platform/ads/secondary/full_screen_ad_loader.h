@@ -7,6 +7,7 @@
 // and nothing more is reported.
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -42,7 +43,9 @@ class FullScreenAdLoader {
       return;
     std::erase_if(loads_, [](const AdLoadPtr& load) { return load->IsDone(); });
     AdLoadPtr load = core->Load(kind_, configuration.adUnitId, core->FullScreenSize(), alive_,
-                                [this](AdLoadResult result) { Loaded(std::move(result)); });
+                                [this, unitId = configuration.adUnitId](AdLoadResult result) {
+                                  Loaded(unitId, std::move(result));
+                                });
     if (load)
       loads_.push_back(std::move(load));
   }
@@ -52,7 +55,7 @@ class FullScreenAdLoader {
       : core_(CoreOf(sdk)), kind_(kind), alive_(std::make_shared<int>(0)) {}
 
  private:
-  void Loaded(AdLoadResult result) {
+  void Loaded(const std::string& unitId, AdLoadResult result) {
     std::shared_ptr<SdkCore> core = core_.lock();
     if (!core)
       return;
@@ -70,7 +73,8 @@ class FullScreenAdLoader {
                                  {static_cast<float>(creative.width) * core->Density(),
                                   static_cast<float>(creative.height) * core->Density()}};
     content.rewardSeconds = creative.watchSeconds;
-    onAdLoaded_.Invoke(self, LoadedArgs{std::make_shared<Ad>(core, std::move(content))});
+    onAdLoaded_.Invoke(self, LoadedArgs{std::make_shared<Ad>(core, std::move(content),
+                                                             AdSource{kNetworkName, unitId})});
   }
 
   std::weak_ptr<SdkCore> core_;

@@ -61,7 +61,8 @@ class FullScreenAdObject {
   }
 
  protected:
-  FullScreenAdObject(const std::shared_ptr<SdkCore>& core, FullScreenAdContent content)
+  FullScreenAdObject(const std::shared_ptr<SdkCore>& core, FullScreenAdContent content,
+                     AdSource source)
       : core_(core), alive_(std::make_shared<int>(0)) {
     FullScreenAdEvents events;
     events.onShown = [this] { onAdShown_.Invoke(Me(), AdEventArgs{}); };
@@ -72,7 +73,7 @@ class FullScreenAdObject {
     };
     events.onDismissed = [this] { onAdDismissed_.Invoke(Me(), AdEventArgs{}); };
     events.onRewarded = [this] { onRewarded_.Invoke(Me(), AdEventArgs{}); };
-    ad_ = &core->AddFullScreenAd(std::move(content), alive_, std::move(events));
+    ad_ = &core->AddFullScreenAd(std::move(content), std::move(source), alive_, std::move(events));
   }
 
   // Raised only for a rewarded ad, whose class offers it.

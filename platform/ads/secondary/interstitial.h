@@ -18,8 +18,8 @@ namespace wardlux::platform::secondary {
 class Interstitial : public FullScreenAdObject<Interstitial> {
  public:
   // Made by InterstitialAdLoader.
-  Interstitial(const std::shared_ptr<SdkCore>& core, FullScreenAdContent content)
-      : FullScreenAdObject(core, std::move(content)) {}
+  Interstitial(const std::shared_ptr<SdkCore>& core, FullScreenAdContent content, AdSource source)
+      : FullScreenAdObject(core, std::move(content), std::move(source)) {}
 };
 
 class InterstitialAdLoader

@@ -13,8 +13,8 @@ namespace wardlux::platform::secondary {
 class RewardedAd : public FullScreenAdObject<RewardedAd> {
  public:
   // Made by RewardedAdLoader.
-  RewardedAd(const std::shared_ptr<SdkCore>& core, FullScreenAdContent content)
-      : FullScreenAdObject(core, std::move(content)) {}
+  RewardedAd(const std::shared_ptr<SdkCore>& core, FullScreenAdContent content, AdSource source)
+      : FullScreenAdObject(core, std::move(content), std::move(source)) {}
 
   AdEvent<AdEventArgs>& OnRewarded() { return onRewarded_; }
 };

@@ -9,14 +9,6 @@
 
 namespace wardlux::platform::secondary {
 
-namespace {
-
-// A phone's width in density-independent pixels, for a screen whose
-// density nobody gave.
-constexpr float kPhoneWidthDp = 360;
-
-}  // namespace
-
 SdkCore::SdkCore(engine::Runtime& runtime, AdServerClient& client, BannerSlot& slot,
                  AdOverlay& overlay, SecondaryAdsConfig config)
     : runtime_(runtime),
@@ -30,7 +22,7 @@ SdkCore::SdkCore(engine::Runtime& runtime, AdServerClient& client, BannerSlot& s
 SdkCore::~SdkCore() {
   runtime_.RemoveFrameHook(hook_);
   fullScreenAds_.clear();
-  if (!slotHolder_.expired())
+  if (slot_.IsHeldBy(this))
     slot_.Destroy();
 }
 
@@ -51,6 +43,7 @@ AdLoadPtr SdkCore::Load(AdKind kind, const std::string& unitId, engine::PictureF
     return nullptr;
   }
   platform::AdRequest request;
+  request.network = kNetworkName;
   request.serverUrl = config_.serverUrl;
   request.unitId = unitId;
   request.kind = kind;
@@ -70,8 +63,8 @@ AdLoadPtr SdkCore::Load(AdKind kind, const std::string& unitId, engine::PictureF
   });
 }
 
-FullScreenAd& SdkCore::AddFullScreenAd(FullScreenAdContent content, const AliveToken& alive,
-                                       FullScreenAdEvents events) {
+FullScreenAd& SdkCore::AddFullScreenAd(FullScreenAdContent content, AdSource source,
+                                       const AliveToken& alive, FullScreenAdEvents events) {
   std::weak_ptr<SdkCore> self = weak_from_this();
   std::weak_ptr<int> weakAlive = alive;
   // The overlay reports inside the calls that cause its events; they wait
@@ -101,8 +94,8 @@ FullScreenAd& SdkCore::AddFullScreenAd(FullScreenAdContent content, const AliveT
         core->Post(token, [event, reason] { event(reason); });
     };
   }
-  fullScreenAds_.push_back(
-      {std::make_unique<FullScreenAd>(overlay_, std::move(content), std::move(wrapped))});
+  fullScreenAds_.push_back({std::make_unique<FullScreenAd>(overlay_, std::move(content),
+                                                           std::move(wrapped), std::move(source))});
   return *fullScreenAds_.back().ad;
 }
 
@@ -129,7 +122,7 @@ float SdkCore::Density() const {
   if (config_.density > 0)
     return config_.density;
   const engine::Vector2 screen = engine::ScreenSize(&runtime_);
-  return screen.x > 0 ? screen.x / kPhoneWidthDp : 1.0f;
+  return screen.x > 0 ? screen.x / engine::kPhoneWidthDp : 1.0f;
 }
 
 engine::Rect SdkCore::SafeArea() const {

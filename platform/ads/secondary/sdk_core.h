@@ -7,7 +7,9 @@
 // event whose token has gone by its frame is dropped, so an object that
 // is destroyed, or goes, delivers nothing afterwards. The core goes with
 // the SecondaryAds that made it, and with it whatever was still queued;
-// the ad objects only hold it weakly, and its ads leave the screen.
+// the ad objects only hold it weakly, and its ads leave the screen: the
+// full-screen ones it keeps, and a banner of its own that still holds the
+// slot (the slot's owner says so; a banner of the other network is left).
 
 #include <functional>
 #include <memory>
@@ -45,20 +47,16 @@ class SdkCore : public std::enable_shared_from_this<SdkCore> {
   AdLoadPtr Load(AdKind kind, const std::string& unitId, engine::PictureFit shownSize,
                  const AliveToken& alive, std::function<void(AdLoadResult)> done);
 
-  // A loaded interstitial or rewarded ad, whose events are posted with
-  // `alive`. The core keeps it, so that it goes before the overlay, and
+  // A loaded interstitial or rewarded ad from `source`, whose events are
+  // posted with `alive`. The core keeps it, so that it goes before the overlay, and
   // it stays until ReleaseFullScreenAd or the core's end.
-  FullScreenAd& AddFullScreenAd(FullScreenAdContent content, const AliveToken& alive,
-                                FullScreenAdEvents events);
+  FullScreenAd& AddFullScreenAd(FullScreenAdContent content, AdSource source,
+                                const AliveToken& alive, FullScreenAdEvents events);
   // An ad on screen stays there until the user closes it: the app may let
   // go of an ad as soon as it is shown, and the user is still watching.
   void ReleaseFullScreenAd(const FullScreenAd* ad);
   // The size a full-screen creative is decoded for: the safe area.
   engine::PictureFit FullScreenSize() const;
-
-  // The banner of this SDK in the slot is the one `alive` belongs to; it
-  // is taken off the screen when the core goes.
-  void HoldSlot(const AliveToken& alive) { slotHolder_ = alive; }
 
   float Density() const;
   engine::Rect SafeArea() const;
@@ -92,7 +90,6 @@ class SdkCore : public std::enable_shared_from_this<SdkCore> {
     bool released = false;
   };
   std::vector<HeldAd> fullScreenAds_;
-  std::weak_ptr<int> slotHolder_;
 };
 
 }  // namespace wardlux::platform::secondary

@@ -12,6 +12,10 @@
 
 namespace wardlux::platform::secondary {
 
+// The network's name where both networks' ads are told apart (the slot's
+// owner, the record of requests sent).
+inline constexpr const char* kNetworkName = "secondary";
+
 struct SecondaryAdsConfig {
   // E.g. "https://content.wardlux.com/ads/secondary"; each ad kind is asked
   // for under it.

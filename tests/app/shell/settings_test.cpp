@@ -163,5 +163,99 @@ TEST(Settings, AdValidationRefusesUnusableServersAndUnits) {
   }
 }
 
+// How one network's scripted misbehaviour reads: neverFill, failToShow,
+// loadDelaySeconds.
+struct ScriptedNetwork {
+  bool neverFill = false;
+  bool failToShow = false;
+  double loadDelaySeconds = 0;
+};
+
+ScriptedNetwork ScriptOf(const app::AdNetworkSetting& network) {
+  return {network.neverFill, network.failToShow, network.loadDelaySeconds};
+}
+
+TEST(Settings, EachAdNetworkCanBeScriptedToMisbehave) {
+  struct Case {
+    const char* what;
+    const char* json;
+    ScriptedNetwork primary;
+    ScriptedNetwork secondary;
+    // A part of the error, for settings that must be refused.
+    const char* error = nullptr;
+  };
+  const Case cases[] = {
+      {"absent: a network that behaves", "{}", {}, {}},
+      {"every member of the primary network",
+       R"({"ads": {"primary": {"neverFill": true, "failToShow": true, "loadDelaySeconds": 2.5}}})",
+       {true, true, 2.5},
+       {}},
+      {"the secondary network alone, a whole number of seconds",
+       R"({"ads": {"secondary": {"failToShow": true, "loadDelaySeconds": 3}}})",
+       {},
+       {false, true, 3}},
+      {"explicit defaults",
+       R"({"ads": {"secondary": {"neverFill": false, "loadDelaySeconds": 0}}})",
+       {},
+       {}},
+      {"a flag that is not a boolean",
+       R"({"ads": {"primary": {"neverFill": "yes"}}})",
+       {},
+       {},
+       "ads.primary.neverFill"},
+      {"a delay that is not a number",
+       R"({"ads": {"secondary": {"loadDelaySeconds": "2"}}})",
+       {},
+       {},
+       "ads.secondary.loadDelaySeconds"},
+      {"a negative delay",
+       R"({"ads": {"secondary": {"loadDelaySeconds": -1}}})",
+       {},
+       {},
+       "ads.secondary.loadDelaySeconds"},
+      {"a negative delay of the primary network",
+       R"({"ads": {"primary": {"loadDelaySeconds": -0.5}}})",
+       {},
+       {},
+       "ads.primary.loadDelaySeconds"},
+  };
+  for (const Case& c : cases) {
+    app::Settings settings;
+    settings.primaryHost = "content.wardlux.com";
+    settings.fallbackHost = "content.wardlux.net";
+    engine::Status status = app::ApplySettingsText(c.json, "/", settings);
+    if (status.Ok())
+      status = app::ValidateSettings(settings);
+    if (c.error) {
+      ASSERT_FALSE(status.Ok()) << c.what;
+      EXPECT_NE(status.ErrorMessage().find(c.error), std::string::npos)
+          << c.what << ": " << status.ErrorMessage();
+      continue;
+    }
+    ASSERT_TRUE(status.Ok()) << c.what << ": " << status.ErrorMessage();
+    for (const auto& [network, expected] : {std::pair{&settings.ads.primary, c.primary},
+                                            std::pair{&settings.ads.secondary, c.secondary}}) {
+      const ScriptedNetwork read = ScriptOf(*network);
+      EXPECT_EQ(read.neverFill, expected.neverFill) << c.what;
+      EXPECT_EQ(read.failToShow, expected.failToShow) << c.what;
+      EXPECT_EQ(read.loadDelaySeconds, expected.loadDelaySeconds) << c.what;
+    }
+  }
+}
+
+TEST(Settings, ALaterFileChangesOnlyTheScriptedMembersItNames) {
+  app::Settings settings;
+  ASSERT_TRUE(
+      app::ApplySettingsText(R"({"ads": {"primary": {"neverFill": true, "loadDelaySeconds": 4}}})",
+                             "/", settings)
+          .Ok());
+  ASSERT_TRUE(
+      app::ApplySettingsText(R"({"ads": {"primary": {"failToShow": true}}})", "/", settings).Ok());
+  EXPECT_TRUE(settings.ads.primary.neverFill);
+  EXPECT_TRUE(settings.ads.primary.failToShow);
+  EXPECT_EQ(settings.ads.primary.loadDelaySeconds, 4);
+  EXPECT_FALSE(settings.ads.secondary.neverFill);
+}
+
 }  // namespace
 }  // namespace wardlux::testing

@@ -4,8 +4,9 @@
 // screenshots, and a scene of plain engine widgets: a red background, two
 // buttons of the same name that count their clicks, a label, a toggle, a
 // filled bar, an inactive object and a scroll view whose content is 600
-// pixels tall in a 200-pixel viewport. The dump's toasts and haptic impacts
-// are whatever the test puts in `toasts` and `haptics`. RunScript parses a
+// pixels tall in a 200-pixel viewport. The dump's toasts, haptic impacts
+// and ads are whatever the test puts in `toasts`, `haptics` and `ads`.
+// RunScript parses a
 // script and runs it frame by frame like the program.
 
 #include <gtest/gtest.h>
@@ -104,6 +105,7 @@ class RunnerFixture : public ::testing::Test, public UiRuntime, public TestRende
     target.dump.log = t.capture.get();
     target.dump.toasts = [this] { return toasts; };
     target.dump.haptics = [this] { return haptics; };
+    target.dump.ads = [this] { return ads; };
     target.outputDir = output.Path();
     return target;
   }
@@ -122,6 +124,7 @@ class RunnerFixture : public ::testing::Test, public UiRuntime, public TestRende
   engine::Framebuffer screenshot;
   std::vector<engine::DumpToast> toasts;
   std::vector<engine::DumpHaptic> haptics;
+  engine::DumpAds ads;
   engine::MemoryClipboard clipboard;
   TempDir output;
   std::unique_ptr<engine::ScriptRunner> runner;

@@ -292,6 +292,10 @@ TEST_F(ScriptRunnerTest, DumpHoldsEveryObjectAndTheAppState) {
   t.log.Warning("Something to note");
   toasts = {{"Saved", 1.0 / 60.0, 1.0 / 60.0 + 2.0}, {"Waiting", {}, {}}};
   haptics = {{"heavy", 3.0 / 60.0}};
+  ads.consent = engine::DumpConsent{"obtained", "doNotConsent"};
+  ads.banner = engine::DumpBannerAd{"secondary", "R-M-1-1", "https://ads.test/click", false};
+  ads.overlay = engine::DumpFullScreenAd{"primary", "rewarded", "ca-app-pub-1/3", 7.5, true};
+  ads.requests = {{"primary", "rewarded", "ca-app-pub-1/3", {{"npa", "1"}}}};
 
   ASSERT_EQ(RunScript("frames 5\ndump state.json"), engine::ScriptProgress::kFinished);
   auto text = engine::ReadTextFile(output / "state.json");
@@ -383,6 +387,25 @@ TEST_F(ScriptRunnerTest, DumpHoldsEveryObjectAndTheAppState) {
   ASSERT_EQ(dump->haptics.size(), 1u);
   EXPECT_EQ(dump->haptics[0].kind, "heavy");
   EXPECT_NEAR(dump->haptics[0].at, 3.0 / 60.0, 1e-9);
+
+  ASSERT_TRUE(dump->ads.has_value());
+  ASSERT_TRUE(dump->ads->consent.has_value());
+  EXPECT_EQ(dump->ads->consent->status, "obtained");
+  EXPECT_EQ(dump->ads->consent->choice, "doNotConsent");
+  ASSERT_TRUE(dump->ads->banner.has_value());
+  EXPECT_EQ(dump->ads->banner->network, "secondary");
+  EXPECT_EQ(dump->ads->banner->unitId, "R-M-1-1");
+  EXPECT_EQ(dump->ads->banner->clickUrl, "https://ads.test/click");
+  EXPECT_FALSE(dump->ads->banner->shown);
+  ASSERT_TRUE(dump->ads->overlay.has_value());
+  EXPECT_EQ(dump->ads->overlay->kind, "rewarded");
+  EXPECT_EQ(dump->ads->overlay->secondsLeft, 7.5);
+  EXPECT_TRUE(dump->ads->overlay->canClose);
+  ASSERT_EQ(dump->ads->requests.size(), 1u);
+  EXPECT_EQ(dump->ads->requests[0].unitId, "ca-app-pub-1/3");
+  ASSERT_EQ(dump->ads->requests[0].extras.size(), 1u);
+  EXPECT_EQ(dump->ads->requests[0].extras[0].key, "npa");
+  EXPECT_EQ(dump->ads->requests[0].extras[0].value, "1");
 }
 
 }  // namespace

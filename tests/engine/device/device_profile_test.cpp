@@ -59,11 +59,46 @@ TEST(DeviceProfile, BadProfilesAreRefusedWithTheReason) {
       {R"({"screenWidth":"wide"})", "screenWidth"},
       {R"({"safeArea":{"x":0,"y":0,"width":2000,"height":100}})", "safeArea"},
       {R"({"systemLanguage":""})", "systemLanguage"},
+      {R"({"density":0})", "density"},
+      {R"({"density":-2})", "density"},
+      {R"({"density":40})", "density"},
+      {R"({"density":"xxhdpi"})", "density"},
   };
   for (const auto& [json, mention] : cases) {
     auto profile = engine::ParseDeviceProfile(json, defaults);
     ASSERT_FALSE(profile.Ok()) << json;
     EXPECT_NE(profile.ErrorMessage().find(mention), std::string::npos) << profile.ErrorMessage();
+  }
+}
+
+TEST(DeviceProfile, TheDensityIsGivenOrMakesTheScreen360DpWide) {
+  engine::DeviceProfile defaults = engine::DefaultDeviceProfile("en_US");
+  EXPECT_FLOAT_EQ(defaults.density, 3);
+  engine::DeviceProfile dense = defaults;
+  dense.density = 2.75f;
+  struct Case {
+    const char* json;
+    const engine::DeviceProfile* over;
+    float density;
+  };
+  const Case cases[] = {
+      {"{}", &defaults, 3},
+      {R"({"density": 2.625})", &defaults, 2.625f},
+      {R"({"density": 2})", &defaults, 2},
+      // The width without a density: a 360 dp phone of that width.
+      {R"({"screenWidth": 720, "screenHeight": 1600})", &defaults, 2},
+      {R"({"screenWidth": 360, "screenHeight": 800})", &defaults, 1},
+      {R"({"screenWidth": 1170, "screenHeight": 2532})", &defaults, 3.25f},
+      {R"({"screenWidth": 1440, "screenHeight": 3200, "density": 3.5})", &defaults, 3.5f},
+      // A file naming neither keeps the density it is read over; a new
+      // width goes with a new density, as the safe area does.
+      {R"({"hasGyroscope": true})", &dense, 2.75f},
+      {R"({"screenWidth": 540})", &dense, 1.5f},
+  };
+  for (const Case& c : cases) {
+    auto profile = engine::ParseDeviceProfile(c.json, *c.over);
+    ASSERT_TRUE(profile.Ok()) << c.json << ": " << profile.ErrorMessage();
+    EXPECT_FLOAT_EQ(profile->density, c.density) << c.json;
   }
 }
 

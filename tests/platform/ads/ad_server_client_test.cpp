@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <deque>
+#include <map>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -297,6 +299,35 @@ TEST_F(AdServerClientTest, ACancelledLoadStopsItsDownloadAndNeverCallsBack) {
   EXPECT_FALSE(called);
   EXPECT_EQ(ads_->InFlightCount(), 0);
   EXPECT_EQ(http_->InFlightCount(), 0);
+}
+
+TEST_F(AdServerClientTest, TheRecordOfRequestsSentKeepsTheLastHundredInOrder) {
+  platform::AdRequest unsendable = Request(AdKind::kBanner);
+  unsendable.unitId = "";
+  platform::AdLoadPtr refused = ads_->Load(unsendable);
+  EXPECT_TRUE(ads_->Sent().empty()) << "a request that cannot be sent is not recorded";
+  std::vector<platform::AdLoadPtr> loads;
+  const int count = static_cast<int>(platform::AdServerClient::kSentKept) + 5;
+  for (int i = 0; i < count; ++i) {
+    platform::AdRequest request =
+        Request(i % 2 ? AdKind::kInterstitial : AdKind::kBanner, kSecondaryServer);
+    request.network = "secondary";
+    request.unitId = "unit-" + std::to_string(i);
+    request.extras = {{"age_restricted", "0"}, {"n", std::to_string(i)}};
+    loads.push_back(ads_->Load(std::move(request)));
+  }
+  const std::deque<platform::SentAdRequest>& sent = ads_->Sent();
+  ASSERT_EQ(sent.size(), platform::AdServerClient::kSentKept);
+  for (std::size_t i = 0; i < sent.size(); ++i) {
+    const int n = static_cast<int>(i) + 5;
+    EXPECT_EQ(sent[i].unitId, "unit-" + std::to_string(n));
+    EXPECT_EQ(sent[i].kind, n % 2 ? AdKind::kInterstitial : AdKind::kBanner);
+    EXPECT_EQ(sent[i].network, "secondary");
+    EXPECT_EQ(sent[i].extras, (std::map<std::string, std::string>{{"age_restricted", "0"},
+                                                                  {"n", std::to_string(n)}}));
+  }
+  for (const platform::AdLoadPtr& load : loads)
+    load->Cancel();
 }
 
 engine::Task LoadInTask(platform::AdServerClient& ads, platform::AdRequest request,

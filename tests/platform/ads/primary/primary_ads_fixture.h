@@ -1,6 +1,7 @@
 #pragma once
 // The primary network's SDK on the ads' phone (ad_fixture.h), loading from
-// the sample ad server on the loopback content server. The network needs
+// the sample ad server on the loopback content server and showing its ads
+// in the screen's banner slot and overlay, which the fixture makes. The network needs
 // real time, so frames are pumped a millisecond apart; the frame clock
 // moves by its fixed step all the same. Events are recorded with the
 // thread they ran on.
@@ -39,9 +40,13 @@ class PrimaryAdsFixture : public AdFixture {
     httpHook = engine::InstallHttpClient(GetRuntime(), *http);
     client = std::make_unique<platform::AdServerClient>(*http);
     clientHook = platform::InstallAdServerClient(GetRuntime(), *client);
+    slot = std::make_unique<platform::BannerSlot>(GetRuntime());
+    overlay = std::make_unique<platform::AdOverlay>(GetRuntime());
   }
   void TearDown() override {
     sdk.reset();
+    overlay.reset();
+    slot.reset();
     if (client)
       platform::UninstallAdServerClient(GetRuntime(), clientHook);
     client.reset();
@@ -58,7 +63,8 @@ class PrimaryAdsFixture : public AdFixture {
   }
   platform::primary::MobileAds& StartSdk(const platform::primary::MobileAdsConfig& config,
                                          bool eventsOnMainThread = true) {
-    sdk = std::make_unique<platform::primary::MobileAds>(GetRuntime(), *client, config);
+    sdk = std::make_unique<platform::primary::MobileAds>(GetRuntime(), *client, *slot, *overlay,
+                                                         config);
     sdk->SetRaiseAdEventsOnMainThread(eventsOnMainThread);
     return *sdk;
   }
@@ -109,6 +115,8 @@ class PrimaryAdsFixture : public AdFixture {
   std::unique_ptr<LoopbackContentServer> server;
   std::unique_ptr<engine::HttpClient> http;
   std::unique_ptr<platform::AdServerClient> client;
+  std::unique_ptr<platform::BannerSlot> slot;
+  std::unique_ptr<platform::AdOverlay> overlay;
   std::unique_ptr<platform::primary::MobileAds> sdk;
   int httpHook = 0;
   int clientHook = 0;

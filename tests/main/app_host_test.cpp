@@ -1,0 +1,158 @@
+// The app host in this process, against the loopback content server: once
+// started it offers app components both ad networks' SDKs and the consent
+// step, set up from the settings and the device profile, without having
+// asked any server for anything; and it shuts down cleanly with ads of both
+// networks on the screen and held past its end.
+
+#include "main/wardlux/app_host.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/files.h"
+#include "platform/ads/ad_server_client.h"
+#include "platform/ads/primary/interstitial_ad.h"
+#include "platform/ads/secondary/banner.h"
+#include "platform/consent/consent_information.h"
+#include "tests/support/loopback_content_server.h"
+#include "tests/support/pump_until.h"
+#include "tests/support/temp_dir.h"
+#include "tools/content_server/content_server_endpoints.h"
+
+namespace wardlux::testing {
+namespace {
+
+using platform::primary::MobileAds;
+using platform::secondary::SecondaryAds;
+
+class AppHostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto started = LoopbackContentServer::Start();
+    ASSERT_TRUE(started.Ok()) << started.ErrorMessage();
+    server = std::move(*started);
+    // The server's own settings (its CA and mappings), with a scripted
+    // member that shows the settings reaching the primary SDK.
+    std::string settings = tools::FormatSettingsJson(server->Server().Endpoints());
+    settings.erase(settings.rfind('}'));
+    settings += R"(,"ads":{"primary":{"loadDelaySeconds":0.25}}})";
+    ASSERT_TRUE(engine::WriteFileAtomically(dir / "settings.json", settings).Ok());
+    ASSERT_TRUE(
+        engine::WriteFileAtomically(
+            dir / "phone.json", std::string_view(R"({"screenWidth": 720, "screenHeight": 1600})"))
+            .Ok());
+    program::Options options;
+    options.dataDir = (dir / "data").string();
+    options.settingsPath = (dir / "settings.json").string();
+    options.devicePath = (dir / "phone.json").string();
+    const char* source = std::getenv("WARDLUX_SOURCE_DIR");
+    host = std::make_unique<program::AppHost>();
+    engine::Status configured = host->Configure(options, source ? source : ".");
+    ASSERT_TRUE(configured.Ok()) << configured.ErrorMessage();
+    program::AppHostConfig config;
+    config.clock = program::ClockKind::kFixedStep;
+    config.worker = program::WorkerKind::kFrameStep;
+    engine::Status running = host->Start(std::move(config));
+    ASSERT_TRUE(running.Ok()) << running.ErrorMessage();
+  }
+  void TearDown() override {
+    host.reset();
+    server.reset();
+  }
+
+  engine::ServiceRegistry& Services() { return host->GetRuntime().Services(); }
+  bool PumpUntil(const std::function<bool()>& done) {
+    return testing::PumpUntil(
+        done, [this] { host->RunFrame(); }, 20000);
+  }
+  // Requests the server saw for an ad or the consent step.
+  int AdAndConsentRequests() {
+    int count = 0;
+    for (const tools::LoggedRequest& request : server->Server().Log())
+      count += request.path.starts_with("/ads/") || request.path.starts_with("/consent/");
+    return count;
+  }
+
+  TempDir dir;
+  std::unique_ptr<LoopbackContentServer> server;
+  std::unique_ptr<program::AppHost> host;
+};
+
+TEST_F(AppHostTest, AStartedHostOffersBothAdNetworksAndTheConsentStep) {
+  host->RunFrame();
+  MobileAds* primary = Services().Find<MobileAds>();
+  SecondaryAds* secondary = Services().Find<SecondaryAds>();
+  platform::ConsentInformation* consent = Services().Find<platform::ConsentInformation>();
+  ASSERT_NE(primary, nullptr);
+  ASSERT_NE(secondary, nullptr);
+  ASSERT_NE(consent, nullptr);
+  EXPECT_EQ(consent, host->Consent());
+  EXPECT_NE(Services().Find<platform::AdServerClient>(), nullptr);
+  // No consent file yet, and nothing asked: the status is still unknown.
+  EXPECT_EQ(consent->GetConsentStatus(), platform::ConsentStatus::kUnknown);
+  EXPECT_EQ(host->Consent()->FilePath().parent_path(), dir / "data");
+
+  // From the settings (the bundled file's servers, the test's scripted
+  // members) and the phone's width as 360 density-independent pixels.
+  EXPECT_EQ(primary->Config().serverUrl, host->GetSettings().ads.primary.serverUrl);
+  EXPECT_EQ(primary->Config().loadDelaySeconds, 0.25);
+  EXPECT_FALSE(primary->Config().failToShow);
+  EXPECT_EQ(primary->Config().pixelsPerDp, 2);
+  ASSERT_TRUE(primary->Config().personalisedAdsRefused);
+  EXPECT_FALSE(primary->Config().personalisedAdsRefused());
+  EXPECT_EQ(secondary->ConvertPixelsToDp(720), 360);
+
+  // Starting asks no server for an ad or for consent, so the first frames
+  // never wait on the network.
+  EXPECT_EQ(AdAndConsentRequests(), 0);
+
+  host->Shutdown();
+  EXPECT_EQ(Services().Find<MobileAds>(), nullptr);
+  EXPECT_EQ(Services().Find<SecondaryAds>(), nullptr);
+  EXPECT_EQ(Services().Find<platform::ConsentInformation>(), nullptr);
+  EXPECT_EQ(Services().Find<platform::AdServerClient>(), nullptr);
+}
+
+TEST_F(AppHostTest, ShutsDownCleanlyWithAdsOnTheScreenAndHeldPastItsEnd) {
+  MobileAds& primary = Services().Get<MobileAds>();
+  primary.SetRaiseAdEventsOnMainThread(true);
+  std::shared_ptr<platform::primary::InterstitialAd> interstitial;
+  platform::primary::InterstitialAd::Load(
+      primary, host->GetSettings().ads.primary.interstitialUnitId, {},
+      [&](std::shared_ptr<platform::primary::InterstitialAd> ad,
+          std::optional<platform::primary::AdError>) { interstitial = std::move(ad); });
+  bool bannerLoaded = false;
+  auto banner = std::make_unique<platform::secondary::Banner>(
+      Services().Get<SecondaryAds>(), host->GetSettings().ads.secondary.bannerUnitId,
+      platform::secondary::BannerAdSize::InlineSize(360, 100),
+      platform::secondary::AdPosition::kBottomCenter);
+  banner->OnAdLoaded().AddListener(
+      [&](platform::secondary::Banner&, const platform::secondary::AdEventArgs&) {
+        bannerLoaded = true;
+      });
+  banner->LoadAd({});
+  ASSERT_TRUE(PumpUntil([&] { return interstitial && bannerLoaded; }));
+  banner->Show();
+  interstitial->Show();
+  host->RunFrame();
+  ASSERT_NE(host->Overlay()->Current(), nullptr);
+  ASSERT_TRUE(host->Banner()->IsShown());
+
+  host->Shutdown();
+  EXPECT_EQ(host->Overlay(), nullptr);
+  EXPECT_EQ(host->Banner(), nullptr);
+  // The ads outlive their SDKs, as an app's may, and do nothing.
+  EXPECT_FALSE(interstitial->CanShowAd());
+  interstitial->Show();
+  banner->Show();
+  host.reset();
+  banner.reset();
+  interstitial.reset();
+}
+
+}  // namespace
+}  // namespace wardlux::testing
