@@ -218,6 +218,8 @@ void AppHost::StartAds() {
   adClient_ = std::make_unique<platform::AdServerClient>(*http_);
   adClientHook_ = platform::InstallAdServerClient(*runtime_, *adClient_);
   bannerSlot_ = std::make_unique<platform::BannerSlot>(*runtime_);
+  // The scenes bar the banner from screens that have no room for one.
+  services.Provide<platform::BannerSlot>(*bannerSlot_);
   adOverlay_ = std::make_unique<platform::AdOverlay>(*runtime_);
   // Offers itself as the ConsentInformation app components ask; before the
   // primary network, which reads the answer recorded on its form.
@@ -252,7 +254,10 @@ void AppHost::StopAds() {
   }
   consent_.reset();
   adOverlay_.reset();
-  bannerSlot_.reset();
+  if (bannerSlot_) {
+    services.Withdraw<platform::BannerSlot>();
+    bannerSlot_.reset();
+  }
   if (adClient_) {
     platform::UninstallAdServerClient(*runtime_, adClientHook_);
     adClient_.reset();

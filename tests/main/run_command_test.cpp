@@ -61,6 +61,8 @@ TEST_F(RunCommandTest, RulesGoToTheContentServer) {
                   .Ok());
   const std::string script = Script("feed.script",
                                     "until-scene Main timeout 20\n"
+                                    "until ConsentForm/Consent timeout 20\n"
+                                    "tap ConsentForm/Consent\n"
                                     "tap Canvas/SafeArea/Intro/StartButton\n"
                                     "until " +
                                         kFirstRow +

@@ -23,6 +23,12 @@ const std::string kIntro = "Canvas/SafeArea/Intro";
 const std::string kApp = "Canvas/SafeArea/GameApp";
 const std::string kFirstRow = kApp + "/Screens/Catalog/List0/Viewport/Content/CatalogRow";
 const std::string kFirstFavourite = kApp + "/Screens/Favourites/List/Viewport/Content/FavouriteRow";
+// A first run asks for consent to personalised ads over whatever is shown;
+// the user answers before going on.
+const std::string kAnswerConsent =
+    "until ConsentForm/Consent timeout 20\n"
+    "tap ConsentForm/Consent\n"
+    "until ConsentForm gone\n";
 
 class ScenarioTest : public ProgramFixture {
  protected:
@@ -50,17 +56,16 @@ class ScenarioTest : public ProgramFixture {
   // is there, a dump "first-row.json"; the exit status.
   int RunToTheFirstRow() {
     std::vector<std::string> arguments = Common();
-    arguments.insert(arguments.end(), {"--headless", "--script",
-                                       Script("first-row.script",
-                                              "until-scene Main timeout 20\n"
-                                              "tap " +
-                                                  kIntro +
-                                                  "/StartButton\n"
-                                                  "until " +
-                                                  kFirstRow +
-                                                  " timeout 20\n"
-                                                  "dump first-row.json\n"
-                                                  "quit\n")});
+    arguments.insert(arguments.end(),
+                     {"--headless", "--script",
+                      Script("first-row.script", "until-scene Main timeout 20\n" + kAnswerConsent +
+                                                     "tap " + kIntro +
+                                                     "/StartButton\n"
+                                                     "until " +
+                                                     kFirstRow +
+                                                     " timeout 20\n"
+                                                     "dump first-row.json\n"
+                                                     "quit\n")});
     return Run(arguments);
   }
   void ExpectPicture(const std::string& name, int width, int height) {
@@ -77,11 +82,10 @@ class ScenarioTest : public ProgramFixture {
 
 TEST_F(ScenarioTest, LaunchIntroStartAppPanelAndHome) {
   std::vector<std::string> arguments = Common();
-  arguments.insert(arguments.end(), {"--headless", "--script",
-                                     Script("panels.script",
-                                            "until-scene Main timeout 20\n"
-                                            "until " +
-                                                kIntro +
+  arguments.insert(arguments.end(),
+                   {"--headless", "--script",
+                    Script("panels.script", "until-scene Main timeout 20\n" + kAnswerConsent +
+                                                "until " + kIntro +
                                                 "\n"
                                                 "screenshot intro.png\n"
                                                 "dump intro.json\n"
@@ -176,7 +180,8 @@ TEST_F(ScenarioTest, CopyAnIdKeepItAsAFavouriteAndFindItAfterARestart) {
       "until-scene Main timeout 20\n"
       "tap " +
       kIntro + "/StartButton\n";
-  ASSERT_EQ(run("first.script", enter + "until " + kFirstRow +
+  ASSERT_EQ(run("first.script", "until-scene Main timeout 20\n" + kAnswerConsent + enter +
+                                    "until " + kFirstRow +
                                     " timeout 20\n"
                                     "tap " +
                                     kFirstRow +

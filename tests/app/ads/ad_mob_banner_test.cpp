@@ -18,18 +18,20 @@ TEST_F(AdMobBannerTest, ThePrimaryBannerFillsTheScreenWidthAtTheBottom) {
   EXPECT_EQ(admob->bannerAd->Size(), primary->CurrentOrientationAnchoredAdaptiveBannerAdSize(
                                          platform::primary::AdSize::kFullWidth));
   EXPECT_EQ(admob->bannerAd->AdUnitId(), admob->bannerAdUnitId);
-  EXPECT_FLOAT_EQ(PrimarySlot().ShownBottom(), kSafeBottom);
+  EXPECT_FLOAT_EQ(slot->ShownBottom(), kSafeBottom);
   EXPECT_EQ(Requests(kPrimaryBannerPath), 1);
 }
 
 TEST_F(AdMobBannerTest, APrimaryBannerThatLoadsRemovesTheSecondaryBannerInItsPlace) {
   yandex->RequestYandexBanner();
   ASSERT_TRUE(PumpUntil([&] { return slot->IsShown(); }));
+  ASSERT_FALSE(PrimaryBannerInSlot());
   StartAdMob();
   ASSERT_TRUE(UntilPrimaryLoaded());
   EXPECT_EQ(yandex->banner, nullptr);
-  EXPECT_FALSE(slot->HasBanner());
-  EXPECT_TRUE(PrimarySlot().IsShown());
+  Frames(2);
+  EXPECT_TRUE(PrimaryBannerInSlot()) << "the secondary banner going leaves the primary one";
+  EXPECT_TRUE(slot->IsShown());
 }
 
 TEST_F(AdMobBannerTest, APrimaryBannerThatFailsToLoadIsReplacedByTheSecondaryOne) {
@@ -37,7 +39,7 @@ TEST_F(AdMobBannerTest, APrimaryBannerThatFailsToLoadIsReplacedByTheSecondaryOne
   StartAdMob();
   ASSERT_TRUE(PumpUntil([&] { return slot->IsShown(); }));
   EXPECT_NE(yandex->banner, nullptr);
-  EXPECT_FALSE(PrimarySlot().HasBanner());
+  EXPECT_FALSE(PrimaryBannerInSlot());
   EXPECT_EQ(Requests(kBannerPath), 1);
   EXPECT_EQ(Requests(kPrimaryBannerPath), 1) << "the primary banner is asked for once";
   // Destroying the primary banner leaves the secondary one alone.
@@ -46,6 +48,7 @@ TEST_F(AdMobBannerTest, APrimaryBannerThatFailsToLoadIsReplacedByTheSecondaryOne
   admob->DestroyBannerAd();
   Frames(2);
   EXPECT_TRUE(slot->IsShown());
+  EXPECT_FALSE(PrimaryBannerInSlot());
 }
 
 TEST_F(AdMobBannerTest, DestroyingThePrimaryBannerEmptiesItsSlot) {
@@ -53,7 +56,7 @@ TEST_F(AdMobBannerTest, DestroyingThePrimaryBannerEmptiesItsSlot) {
   ASSERT_TRUE(UntilPrimaryLoaded());
   admob->DestroyBannerAd();
   Frames(1);
-  EXPECT_FALSE(PrimarySlot().HasBanner());
+  EXPECT_FALSE(slot->HasBanner());
   EXPECT_EQ(Requests(kBannerPath), 0) << "no stand-in is asked for";
 }
 

@@ -64,7 +64,8 @@ void AdMobFixture::RestartPrimary(platform::primary::MobileAdsConfig config) {
   if (primary)
     Runtime().Services().Withdraw<platform::primary::MobileAds>();
   primary.reset();
-  primary = std::make_unique<platform::primary::MobileAds>(Runtime(), *ads, std::move(config));
+  primary = std::make_unique<platform::primary::MobileAds>(Runtime(), *ads, *slot, *overlay,
+                                                           std::move(config));
   Runtime().Services().Provide(*primary);
 }
 
@@ -78,8 +79,8 @@ app::AdMob& AdMobFixture::StartAdMob(const std::string& language) {
 
 bool AdMobFixture::UntilPrimaryLoaded() {
   return PumpUntil([&] {
-    return admob->interstitialAd && admob->rewardedAd && PrimarySlot().IsShown() &&
-           ads->InFlightCount() == 0;
+    return admob->interstitialAd && admob->rewardedAd && slot->IsHeldBy(primary.get()) &&
+           slot->IsShown() && ads->InFlightCount() == 0;
   });
 }
 
@@ -118,8 +119,8 @@ double AdMobFixture::RetryScheduledAt(std::string_view prefix) {
   return times[retryLinesSeen_++];
 }
 
-void AdMobFixture::TapPrimaryClose() {
-  ASSERT_TRUE(env->t.RunUntil([&] { return PrimaryOverlay().CanClose(); }));
+void AdMobFixture::TapCloseWhenOffered() {
+  ASSERT_TRUE(env->t.RunUntil([&] { return overlay->CanClose(); }));
   TapClose();
 }
 

@@ -48,9 +48,10 @@ class AdMobFixture : public YandexAdFixture {
   // Log lines of `level` that start with `prefix`, in order.
   std::vector<std::string> Lines(engine::LogLevel level, std::string_view prefix) const;
 
-  platform::BannerSlot& PrimarySlot() { return primary->Slot(); }
-  platform::AdOverlay& PrimaryOverlay() { return primary->Overlay(); }
-  void TapPrimaryClose();
+  // Whether the one slot holds the primary network's banner.
+  bool PrimaryBannerInSlot() const { return slot->IsHeldBy(primary.get()); }
+  // Waits for the ad on screen to offer its close control, and taps it.
+  void TapCloseWhenOffered();
 
   std::unique_ptr<platform::primary::MobileAds> primary;
   std::unique_ptr<platform::ScriptedConsentInformation> consent;

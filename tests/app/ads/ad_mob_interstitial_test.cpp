@@ -40,8 +40,8 @@ TEST_F(AdMobInterstitialTest, ALoadedPrimaryInterstitialIsShownAndReplacedOnceCl
   StartLoaded();
   std::weak_ptr<InterstitialAd> shown = admob->interstitialAd;
   admob->ShowInterstitialAd();
-  EXPECT_NE(PrimaryOverlay().Current(), nullptr);
-  TapPrimaryClose();
+  EXPECT_NE(overlay->Current(), nullptr);
+  TapCloseWhenOffered();
   ASSERT_TRUE(PumpUntil([&] { return shown.expired() && admob->interstitialAd != nullptr; }));
   EXPECT_EQ(Requests(kPrimaryInterstitialPath), 2);
   EXPECT_EQ(Requests(kInterstitialPath), 0) << "the secondary network is not asked";
@@ -53,11 +53,11 @@ TEST_F(AdMobInterstitialTest, WithTheAdsKeyNothingIsShownOnEitherNetworkAndTheRe
   admob->ShowInterstitialAd();
   admob->ShowInterstitialAd();
   Frames(5);
-  EXPECT_EQ(PrimaryOverlay().Current(), nullptr);
+  EXPECT_EQ(overlay->Current(), nullptr);
   EXPECT_EQ(overlay->Current(), nullptr);
   EXPECT_EQ(Requests(kInterstitialPath), 0);
   EXPECT_FALSE(yandex->GetRequestedInterstitial());
-  EXPECT_TRUE(PrimarySlot().IsShown()) << "banners are unaffected";
+  EXPECT_TRUE(PrimaryBannerInSlot() && slot->IsShown()) << "banners are unaffected";
   int rewards = 0;
   admob->ShowRewardedAdWithCallback([&] { ++rewards; });
   ASSERT_TRUE(env->t.RunUntil([&] { return rewards > 0; })) << "rewarded ads are unaffected";
@@ -75,7 +75,7 @@ TEST_F(AdMobInterstitialTest, WithoutAPrimaryInterstitialTheFirstCallAsksTheSeco
   StartWithoutPrimaryInterstitial();
   admob->ShowInterstitialAd();
   EXPECT_EQ(overlay->Current(), nullptr) << "this call only asks";
-  EXPECT_EQ(PrimaryOverlay().Current(), nullptr);
+  EXPECT_EQ(overlay->Current(), nullptr);
   ASSERT_TRUE(PumpUntil([&] { return yandex->interstitial != nullptr; }));
   EXPECT_EQ(Requests(kInterstitialPath), 1);
   admob->ShowInterstitialAd();
@@ -92,7 +92,7 @@ TEST_F(AdMobInterstitialTest, ADestroyedPrimaryInterstitialLeavesTheCallToTheSec
   admob->DestroyInterstitialAd();
   admob->ShowInterstitialAd();
   ASSERT_TRUE(PumpUntil([&] { return yandex->interstitial != nullptr; }));
-  EXPECT_EQ(PrimaryOverlay().Current(), nullptr);
+  EXPECT_EQ(overlay->Current(), nullptr);
   EXPECT_EQ(Requests(kPrimaryInterstitialPath), 1) << "not replaced";
 }
 
@@ -104,7 +104,7 @@ TEST_F(AdMobInterstitialTest, AnInterstitialThatFailsToShowIsReplacedTwoSecondsL
   admob->ShowInterstitialAd();
   const double failedAt = Now();
   Frames(2);
-  EXPECT_EQ(PrimaryOverlay().Current(), nullptr);
+  EXPECT_EQ(overlay->Current(), nullptr);
   ExpectRequestAfter(failedAt, app::AdMob::kInterstitialAfterFailedShowSeconds,
                      kPrimaryInterstitialPath);
   EXPECT_EQ(Requests(kPrimaryInterstitialPath), 2);
@@ -154,7 +154,7 @@ TEST_F(AdMobInterstitialTest, OnARussianDeviceTheFirstCallsAskAndALaterOneShowsW
   Frames(2);
   EXPECT_EQ(overlay->Current(), nullptr);
   EXPECT_EQ(Requests(kInterstitialPath), before);
-  EXPECT_EQ(PrimaryOverlay().Current(), nullptr);
+  EXPECT_EQ(overlay->Current(), nullptr);
 }
 
 }  // namespace

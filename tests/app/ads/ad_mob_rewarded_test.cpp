@@ -36,7 +36,7 @@ class AdMobRewardedTest : public AdMobFixture {
   // Closes the ad on screen and waits for the next one to load.
   void CloseAndReload() {
     std::weak_ptr<RewardedAd> closed = admob->rewardedAd;
-    TapPrimaryClose();
+    TapCloseWhenOffered();
     ASSERT_TRUE(PumpUntil([&] { return closed.expired() && admob->rewardedAd != nullptr; }));
   }
 
@@ -48,7 +48,7 @@ TEST_F(AdMobRewardedTest, TheActionRunsOnceOnTheMainThreadWhenTheRewardIsEarned)
   StartLoaded();
   int rewards = 0;
   admob->ShowRewardedAdWithCallback(Counter(rewards));
-  EXPECT_NE(PrimaryOverlay().Current(), nullptr);
+  EXPECT_NE(overlay->Current(), nullptr);
   EXPECT_EQ(rewards, 0) << "not inside the show";
   RunFor(kPrimaryWatchSeconds / 2);
   EXPECT_EQ(rewards, 0) << "not before it is earned";
@@ -69,7 +69,7 @@ TEST_F(AdMobRewardedTest, ClosedBeforeTheRewardTheActionNeverRunsAndAnotherAdLoa
   int rewards = 0;
   admob->ShowRewardedAdWithCallback(Counter(rewards));
   CloseAndReload();
-  EXPECT_EQ(PrimaryOverlay().Current(), nullptr);
+  EXPECT_EQ(overlay->Current(), nullptr);
   RunFor(2 * kPrimaryWatchSeconds);
   EXPECT_EQ(rewards, 0);
   // The next ad pays its own action only, not the abandoned one.
@@ -91,7 +91,7 @@ TEST_F(AdMobRewardedTest, WithNothingLoadedNothingHappensAndNoLoadStarts) {
   admob->ShowRewardedAdWithCallback(Counter(rewards));
   admob->ShowRewardedAd();
   Frames(5);
-  EXPECT_EQ(PrimaryOverlay().Current(), nullptr);
+  EXPECT_EQ(overlay->Current(), nullptr);
   EXPECT_EQ(overlay->Current(), nullptr);
   EXPECT_EQ(Requests(kPrimaryRewardedPath) + Requests(kRewardedPath), before);
   EXPECT_EQ(Lines(engine::LogLevel::kInfo, "Loading the rewarded ad.").size(), 1u)
@@ -111,15 +111,15 @@ TEST_F(AdMobRewardedTest, AnAdThatFailsToShowNeverRunsTheActionAndIsReplacedAtOn
   ASSERT_TRUE(PumpUntil([&] { return failed.expired() && admob->rewardedAd != nullptr; }));
   RunFor(kPrimaryWatchSeconds + 1);
   EXPECT_EQ(rewards, 0);
-  EXPECT_EQ(PrimaryOverlay().Current(), nullptr);
+  EXPECT_EQ(overlay->Current(), nullptr);
   EXPECT_EQ(Requests(kPrimaryRewardedPath), 2);
 }
 
 TEST_F(AdMobRewardedTest, ShowRewardedAdShowsThePrimaryAdWithARewardThatDoesNothing) {
   StartLoaded();
   admob->ShowRewardedAd();
-  EXPECT_NE(PrimaryOverlay().Current(), nullptr);
-  ASSERT_TRUE(env->t.RunUntil([&] { return PrimaryOverlay().CanClose(); }));
+  EXPECT_NE(overlay->Current(), nullptr);
+  ASSERT_TRUE(env->t.RunUntil([&] { return overlay->CanClose(); }));
   CloseAndReload();
   EXPECT_EQ(Requests(kPrimaryRewardedPath), 2);
 }
@@ -134,7 +134,7 @@ TEST_F(AdMobRewardedTest, AFailedLoadIsRetriedAfterADoublingWaitThatALoadResets)
   for (const double wait : {2.0, 4.0, 8.0}) {
     const double failedAt = RetryScheduledAt("Primary rewarded");
     admob->ShowRewardedAdWithCallback(Counter(rewards));
-    EXPECT_EQ(PrimaryOverlay().Current(), nullptr) << "nothing to show while it waits";
+    EXPECT_EQ(overlay->Current(), nullptr) << "nothing to show while it waits";
     ExpectRequestAfter(failedAt, wait, kPrimaryRewardedPath);
   }
   ASSERT_TRUE(PumpUntil([&] { return admob->rewardedAd != nullptr; }));
@@ -185,7 +185,7 @@ TEST_F(AdMobRewardedTest, ARussianDeviceHandsTheCallToTheSecondaryNetwork) {
   admob->ShowRewardedAd();
   Frames(3);
   EXPECT_EQ(overlay->Current(), nullptr);
-  EXPECT_EQ(PrimaryOverlay().Current(), nullptr);
+  EXPECT_EQ(overlay->Current(), nullptr);
 }
 
 TEST_F(AdMobRewardedTest, ARussianDeviceWithoutTheSecondaryComponentDoesNothing) {
@@ -199,7 +199,7 @@ TEST_F(AdMobRewardedTest, ARussianDeviceWithoutTheSecondaryComponentDoesNothing)
   admob->ShowInterstitialAd();
   RunFor(1);
   EXPECT_EQ(overlay->Current(), nullptr);
-  EXPECT_EQ(PrimaryOverlay().Current(), nullptr);
+  EXPECT_EQ(overlay->Current(), nullptr);
   EXPECT_TRUE(Server().Log().empty());
   EXPECT_EQ(rewards, 0);
 }

@@ -20,7 +20,7 @@ class PanelAdsTest : public AdMobFixture {
     AdMobFixture::SetUp();
     if (HasFatalFailure())
       return;
-    Runtime().Services().Provide(PrimarySlot());
+    Runtime().Services().Provide(*slot);
     engine::Scene& scene = *Runtime().ActiveScene();
     engine::SceneObject& intro = scene.CreateRoot("Intro");
     engine::SceneObject& panel = scene.CreateRoot("GameApp");
@@ -44,10 +44,10 @@ class PanelAdsTest : public AdMobFixture {
     Frames(1);
     main->GoHome();
     Frames(1);
-    return PrimaryOverlay().Current() != nullptr;
+    return overlay->Current() != nullptr;
   }
   void CloseAndReload() {
-    TapPrimaryClose();
+    TapCloseWhenOffered();
     ASSERT_TRUE(PumpUntil([&] { return admob->interstitialAd && Settle(); }));
   }
 
@@ -56,19 +56,19 @@ class PanelAdsTest : public AdMobFixture {
 };
 
 TEST_F(PanelAdsTest, TheBannerIsOnScreenOnlyWhileTheAppPanelIs) {
-  EXPECT_TRUE(PrimarySlot().HasBanner());
-  EXPECT_FALSE(PrimarySlot().IsShown()) << "the scene opens on the intro";
+  EXPECT_TRUE(slot->HasBanner());
+  EXPECT_FALSE(slot->IsShown()) << "the scene opens on the intro";
   main->GotoApp();
   Frames(1);
-  EXPECT_TRUE(PrimarySlot().IsShown());
+  EXPECT_TRUE(slot->IsShown());
   main->GoHome();
   Frames(1);
-  EXPECT_FALSE(PrimarySlot().IsShown());
-  EXPECT_TRUE(PrimarySlot().HasBanner());
+  EXPECT_FALSE(slot->IsShown());
+  EXPECT_TRUE(slot->HasBanner());
 }
 
 TEST_F(PanelAdsTest, GoingHomeShowsAnInterstitialAtMostOnceEveryNinetySeconds) {
-  EXPECT_EQ(PrimaryOverlay().Current(), nullptr) << "not for the intro the scene opens on";
+  EXPECT_EQ(overlay->Current(), nullptr) << "not for the intro the scene opens on";
   const double firstAt = Now();
   ASSERT_TRUE(ThereAndBack());
   CloseAndReload();
@@ -76,7 +76,7 @@ TEST_F(PanelAdsTest, GoingHomeShowsAnInterstitialAtMostOnceEveryNinetySeconds) {
   EXPECT_FALSE(ThereAndBack()) << "30 s after the last one";
   main->GoHome();
   Frames(1);
-  EXPECT_EQ(PrimaryOverlay().Current(), nullptr);
+  EXPECT_EQ(overlay->Current(), nullptr);
   RunFor(firstAt + placement->minimumInterstitialIntervalSeconds - 1 - Now());
   EXPECT_FALSE(ThereAndBack()) << "just before the 90 s are up";
   RunFor(1.5);
@@ -86,15 +86,15 @@ TEST_F(PanelAdsTest, GoingHomeShowsAnInterstitialAtMostOnceEveryNinetySeconds) {
 TEST_F(PanelAdsTest, GoingHomeFromTheIntroIsNotGoingBack) {
   main->GoHome();
   Frames(2);
-  EXPECT_EQ(PrimaryOverlay().Current(), nullptr);
+  EXPECT_EQ(overlay->Current(), nullptr);
   EXPECT_EQ(Requests(kInterstitialPath), 0);
 }
 
 TEST_F(PanelAdsTest, TheSlotIsAllowedAgainWhenTheSceneGoes) {
-  ASSERT_FALSE(PrimarySlot().IsAllowed());
+  ASSERT_FALSE(slot->IsAllowed());
   Runtime().Destroy(main->Owner());
   Frames(1);
-  EXPECT_TRUE(PrimarySlot().IsAllowed());
+  EXPECT_TRUE(slot->IsAllowed());
 }
 
 }  // namespace
