@@ -112,6 +112,14 @@ void ProgramFixture::WriteSettings(std::string_view json) {
   EXPECT_TRUE(engine::WriteFileAtomically(dir / "settings.json", json).Ok());
 }
 
+std::string ProgramFixture::SettingsFor(const LoopbackContentServer& server) {
+  std::string mappings;
+  for (const std::string& entry : server.ConnectTo())
+    mappings += (mappings.empty() ? "\"" : ",\"") + entry + "\"";
+  return "{\"caFile\":\"" + server.Server().CaFile().string() + "\",\"hostMappings\":[" + mappings +
+         "]}";
+}
+
 std::string ProgramFixture::Stderr() {
   auto text = engine::ReadTextFile(dir / "stderr.txt");
   return text.Ok() ? *text : std::string();

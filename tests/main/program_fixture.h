@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/automation/scene_dump.h"
+#include "tests/support/loopback_content_server.h"
 #include "tests/support/temp_dir.h"
 
 namespace wardlux::testing {
@@ -52,6 +53,8 @@ class ProgramFixture : public ::testing::Test {
   // Writes a script into the folder and returns its path.
   std::string Script(const std::string& name, std::string_view text);
   void WriteSettings(std::string_view json);
+  // Settings that reach `server`'s hosts: its CA file and host mappings.
+  static std::string SettingsFor(const LoopbackContentServer& server);
   std::string Stderr();
   engine::DumpRecord ReadDump(const std::string& name);
 

@@ -36,12 +36,7 @@ class ScenarioTest : public ProgramFixture {
     auto started = LoopbackContentServer::Start();
     ASSERT_TRUE(started.Ok()) << started.ErrorMessage();
     server = std::move(*started);
-    std::string mappings;
-    for (const std::string& entry : server->ConnectTo()) {
-      mappings += (mappings.empty() ? "\"" : ",\"") + entry + "\"";
-    }
-    WriteSettings("{\"caFile\":\"" + server->Server().CaFile().string() + "\",\"hostMappings\":[" +
-                  mappings + "]}");
+    WriteSettings(SettingsFor(*server));
   }
 
   bool Active(const engine::DumpRecord& dump, const std::string& path) {
