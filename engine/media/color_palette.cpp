@@ -1,7 +1,6 @@
 #include "engine/media/color_palette.h"
 
 #include <optional>
-#include <system_error>
 
 #include "engine/core/files.h"
 #include "engine/json/json.h"
@@ -108,13 +107,7 @@ Result<std::vector<PaletteColor>> ParseColorPalette(std::string_view text) {
 }
 
 Result<std::vector<PaletteColor>> LoadColorPaletteFile(const std::filesystem::path& path) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (!error && size > kMaxPaletteFileBytes) {
-    return Error{path.string() + ": " + std::to_string(size) + " bytes, more than a palette " +
-                 "file may have (" + std::to_string(kMaxPaletteFileBytes) + ")"};
-  }
-  Result<std::string> text = ReadTextFile(path);
+  Result<std::string> text = ReadTextFile(path, kMaxPaletteFileBytes);
   if (!text)
     return text.GetError();
   Result<std::vector<PaletteColor>> palette = ParseColorPalette(*text);

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <optional>
 #include <set>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -259,13 +258,7 @@ Result<Model> ParseModel(std::string_view text) {
 }
 
 Result<Model> LoadModelFile(const std::filesystem::path& path) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (!error && size > kMaxModelFileBytes) {
-    return Error{path.string() + ": " + std::to_string(size) + " bytes, more than a model file " +
-                 "may have (" + std::to_string(kMaxModelFileBytes) + ")"};
-  }
-  Result<std::string> text = ReadTextFile(path);
+  Result<std::string> text = ReadTextFile(path, kMaxModelFileBytes);
   if (!text)
     return text.GetError();
   Result<Model> model = ParseModel(*text);

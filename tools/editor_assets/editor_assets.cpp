@@ -13,8 +13,17 @@
 namespace wardlux::tools {
 namespace {
 
-std::string Readme(const std::vector<FillTexture>& textures,
-                   const std::vector<OverlaySticker>& overlays) {
+// "- textures/: a.png b.png (256 x 256, tileable)"
+std::string Listed(const std::string& folder, const std::vector<NamedPicture>& pictures, int size,
+                   const std::string& what) {
+  std::string line = "- " + folder + ":";
+  for (const NamedPicture& picture : pictures)
+    line += " " + picture.name + ".png";
+  return line + " (" + std::to_string(size) + " x " + std::to_string(size) + ", " + what + ")\n";
+}
+
+std::string Readme(const std::vector<NamedPicture>& textures,
+                   const std::vector<NamedPicture>& overlays) {
   std::string text = std::string(kEditorAssetsMarker) + "\n\n";
   text +=
       "Made by tools/editor_assets: run `wardlux-make-editor-assets` from the repository root "
@@ -24,20 +33,25 @@ std::string Readme(const std::vector<FillTexture>& textures,
           std::to_string(kTemplateHeight) + " RGBA\n";
   text += "- template_mask.png: red 255 where a fill is baked, inside each of the seven regions " +
           std::string("less a seam of ") + std::to_string(kMaskSeam) + " pixels; 0 elsewhere\n";
-  text += "- textures/:";
-  for (const FillTexture& texture : textures)
-    text += " " + texture.name + ".png";
-  text += " (" + std::to_string(kFillTextureSize) + " x " + std::to_string(kFillTextureSize) +
-          ", tileable)\n";
+  text += Listed("textures/", textures, kFillTextureSize, "tileable");
   text += "- colors.json: the colour palette\n";
-  text += "- overlays/:";
-  for (const OverlaySticker& overlay : overlays)
-    text += " " + overlay.name + ".png";
-  text += " (" + std::to_string(kOverlaySize) + " x " + std::to_string(kOverlaySize) +
-          ", transparent ground)\n";
+  text += Listed("overlays/", overlays, kOverlaySize, "transparent ground");
   text += "- avatar_3d.json: the blocky avatar, six parts\n";
   text += "- avatar_2d.json: the shirt seen from the front, three parts\n";
   return text;
+}
+
+engine::Status AddPictures(std::vector<ContentFile>& files, const std::string& folder,
+                           const engine::Result<std::vector<NamedPicture>>& pictures) {
+  if (!pictures)
+    return pictures.GetError();
+  for (const NamedPicture& picture : *pictures) {
+    if (engine::Status added = AddPngFile(files, folder + picture.name + ".png", picture.texture);
+        !added) {
+      return added;
+    }
+  }
+  return engine::Status::Success();
 }
 
 }  // namespace
@@ -48,27 +62,13 @@ engine::Result<std::vector<ContentFile>> MakeEditorAssets() {
     return added.GetError();
   if (engine::Status added = AddPngFile(files, "template_mask.png", DrawTemplateMask()); !added)
     return added.GetError();
-  engine::Result<std::vector<FillTexture>> textures = DrawFillTextures();
-  if (!textures)
-    return textures.GetError();
-  for (const FillTexture& texture : *textures) {
-    if (engine::Status added =
-            AddPngFile(files, "textures/" + texture.name + ".png", texture.texture);
-        !added) {
-      return added.GetError();
-    }
-  }
+  const engine::Result<std::vector<NamedPicture>> textures = DrawFillTextures();
+  if (engine::Status added = AddPictures(files, "textures/", textures); !added)
+    return added.GetError();
   files.push_back({"colors.json", TextBytes(EditorPaletteJson())});
-  engine::Result<std::vector<OverlaySticker>> overlays = DrawOverlayStickers();
-  if (!overlays)
-    return overlays.GetError();
-  for (const OverlaySticker& overlay : *overlays) {
-    if (engine::Status added =
-            AddPngFile(files, "overlays/" + overlay.name + ".png", overlay.texture);
-        !added) {
-      return added.GetError();
-    }
-  }
+  const engine::Result<std::vector<NamedPicture>> overlays = DrawOverlayStickers();
+  if (engine::Status added = AddPictures(files, "overlays/", overlays); !added)
+    return added.GetError();
   files.push_back({"avatar_3d.json", TextBytes(engine::WriteModel(MakeAvatar3D()))});
   files.push_back({"avatar_2d.json", TextBytes(engine::WriteModel(MakeAvatar2D()))});
   files.push_back({"README.md", TextBytes(Readme(*textures, *overlays))});

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "tools/sample_content/art_color.h"
 #include "tools/sample_content/fabric.h"
@@ -77,33 +76,24 @@ engine::Color Denim(float x, float y) {
   return shade >= 0 ? Lighter(indigo, shade) : Darker(indigo, -shade);
 }
 
-Paint FabricPaint(FabricPattern pattern, engine::Color base, engine::Color accent, float scale) {
-  return Fabric{pattern, base, accent, scale, 0}.AsPaint();
-}
-
 }  // namespace
 
-engine::Result<std::vector<FillTexture>> DrawFillTextures() {
+engine::Result<std::vector<NamedPicture>> DrawFillTextures() {
   // Every scale divides 256 by a power of two, and each fabric pattern
   // repeats after one or two of its scales.
-  const std::pair<const char*, Paint> patterns[] = {
-      {"stripes", FabricPaint(FabricPattern::kStripes, Rgb(0x1d3557), Rgb(0xf1faee), 32)},
-      {"checks", FabricPaint(FabricPattern::kCheck, Rgb(0xc1121f), Rgb(0xfdf0d5), 32)},
-      {"dots", FabricPaint(FabricPattern::kPolka, Rgb(0xf4a6c0), Rgb(0xffffff), 32)},
-      {"camouflage", Camouflage},
-      {"denim", Denim},
-      {"plaid", FabricPaint(FabricPattern::kPlaid, Rgb(0x264d3b), Rgb(0xb22234), 32)},
-      {"waves", FabricPaint(FabricPattern::kWaves, Rgb(0x0b7a99), Rgb(0x9be7f0), 32)},
+  auto fabric = [](FabricPattern pattern, std::uint32_t base, std::uint32_t accent) {
+    return [=] { return Sample(Fabric{pattern, Rgb(base), Rgb(accent), 32, 0}.AsPaint()); };
   };
-  std::vector<FillTexture> textures;
-  for (const auto& [name, paint] : patterns) {
-    engine::Result<engine::TexturePtr> texture = Sample(paint);
-    if (!texture)
-      return engine::Error{std::string(name) + ": " + texture.ErrorMessage()};
-    (*texture)->SetName(name);
-    textures.push_back({name, std::move(*texture)});
-  }
-  return textures;
+  const PictureRecipe recipes[] = {
+      {"stripes", fabric(FabricPattern::kStripes, 0x1d3557, 0xf1faee)},
+      {"checks", fabric(FabricPattern::kCheck, 0xc1121f, 0xfdf0d5)},
+      {"dots", fabric(FabricPattern::kPolka, 0xf4a6c0, 0xffffff)},
+      {"camouflage", [] { return Sample(Camouflage); }},
+      {"denim", [] { return Sample(Denim); }},
+      {"plaid", fabric(FabricPattern::kPlaid, 0x264d3b, 0xb22234)},
+      {"waves", fabric(FabricPattern::kWaves, 0x0b7a99, 0x9be7f0)},
+  };
+  return DrawNamedPictures(recipes);
 }
 
 }  // namespace wardlux::tools

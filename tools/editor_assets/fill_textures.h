@@ -6,23 +6,17 @@
 // whole number of times across the picture, and the noisy ones (camouflage,
 // denim) use noise whose lattice repeats after exactly 256 pixels.
 
-#include <string>
 #include <vector>
 
 #include "engine/core/result.h"
-#include "engine/media/texture.h"
+#include "tools/editor_assets/named_picture.h"
 
 namespace wardlux::tools {
 
 inline constexpr int kFillTextureSize = 256;
 
-struct FillTexture {
-  // The file's stem: textures/<name>.png.
-  std::string name;
-  engine::TexturePtr texture;
-};
-
-// stripes, checks, dots, camouflage, denim, plaid and waves, in that order.
-engine::Result<std::vector<FillTexture>> DrawFillTextures();
+// stripes, checks, dots, camouflage, denim, plaid and waves, in that order,
+// each for textures/<name>.png.
+engine::Result<std::vector<NamedPicture>> DrawFillTextures();
 
 }  // namespace wardlux::tools

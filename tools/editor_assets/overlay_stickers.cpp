@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <numbers>
-#include <utility>
 
 #include "tools/sample_content/art_color.h"
 #include "tools/sample_content/block_font.h"
@@ -114,21 +113,12 @@ engine::Result<engine::TexturePtr> WardluxLogo() {
 
 }  // namespace
 
-engine::Result<std::vector<OverlaySticker>> DrawOverlayStickers() {
-  const std::pair<const char*, engine::Result<engine::TexturePtr> (*)()> stickers[] = {
-      {"star_badge", &StarBadge},     {"heart", &Heart},
-      {"lightning", &Lightning},      {"smiley", &Smiley},
-      {"wardlux_logo", &WardluxLogo},
+engine::Result<std::vector<NamedPicture>> DrawOverlayStickers() {
+  const PictureRecipe recipes[] = {
+      {"star_badge", StarBadge},     {"heart", Heart}, {"lightning", Lightning}, {"smiley", Smiley},
+      {"wardlux_logo", WardluxLogo},
   };
-  std::vector<OverlaySticker> drawn;
-  for (const auto& [name, draw] : stickers) {
-    engine::Result<engine::TexturePtr> texture = draw();
-    if (!texture)
-      return engine::Error{std::string(name) + ": " + texture.ErrorMessage()};
-    (*texture)->SetName(name);
-    drawn.push_back({name, std::move(*texture)});
-  }
-  return drawn;
+  return DrawNamedPictures(recipes);
 }
 
 }  // namespace wardlux::tools

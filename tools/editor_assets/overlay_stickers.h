@@ -4,23 +4,17 @@
 // and a sticker's white border, so that placing one over a fill shows
 // every kind of alpha (none, partial, full).
 
-#include <string>
 #include <vector>
 
 #include "engine/core/result.h"
-#include "engine/media/texture.h"
+#include "tools/editor_assets/named_picture.h"
 
 namespace wardlux::tools {
 
 inline constexpr int kOverlaySize = 256;
 
-struct OverlaySticker {
-  // The file's stem: overlays/<name>.png.
-  std::string name;
-  engine::TexturePtr texture;
-};
-
-// star_badge, heart, lightning, smiley and wardlux_logo, in that order.
-engine::Result<std::vector<OverlaySticker>> DrawOverlayStickers();
+// star_badge, heart, lightning, smiley and wardlux_logo, in that order,
+// each for overlays/<name>.png.
+engine::Result<std::vector<NamedPicture>> DrawOverlayStickers();
 
 }  // namespace wardlux::tools

@@ -15,7 +15,7 @@
 #include "engine/render/mesh_rasterizer.h"
 #include "engine/render/model_file.h"
 #include "engine/render/shader_registry.h"
-#include "tests/tools/editor_assets/shirt_template_table.h"
+#include "tests/tools/editor_assets/editor_assets_expectations.h"
 
 namespace wardlux::testing {
 namespace {

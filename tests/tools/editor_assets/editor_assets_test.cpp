@@ -11,31 +11,14 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "engine/media/picture_decoder.h"
+#include "tests/support/file_tree.h"
 #include "tests/support/temp_dir.h"
-#include "tests/tools/editor_assets/shirt_template_table.h"
+#include "tests/tools/editor_assets/editor_assets_expectations.h"
 
 namespace wardlux::testing {
 namespace {
-
-std::string ReadText(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
-std::map<std::string, std::string> Tree(const std::filesystem::path& root) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-    if (entry.is_regular_file())
-      files[std::filesystem::relative(entry.path(), root).generic_string()] =
-          ReadText(entry.path());
-  }
-  return files;
-}
 
 engine::TexturePtr Decoded(const std::string& bytes) {
   auto picture = engine::DecodePicture(
@@ -72,7 +55,7 @@ TEST_F(EditorAssetsTest, GeneratingAgainGivesTheSameFiles) {
 }
 
 TEST_F(EditorAssetsTest, CommittedFolderMatchesTheGenerator) {
-  const std::map<std::string, std::string> committed = Tree(EditorAssetsDir());
+  const std::map<std::string, std::string> committed = FileTree(EditorAssetsDir());
   std::set<std::string> committedPaths;
   std::set<std::string> generatedPaths;
   for (const auto& [path, bytes] : committed)
@@ -119,7 +102,7 @@ TEST(EditorAssetsWriteTest, ReplacesEarlierOutputAndRefusesOtherFolders) {
   std::ofstream(other / "notes.txt") << "mine";
   engine::Status refused = tools::WriteEditorAssets(other);
   EXPECT_FALSE(refused.Ok());
-  EXPECT_EQ(ReadText(other / "notes.txt"), "mine");
+  EXPECT_EQ(ReadFileBytes(other / "notes.txt"), "mine");
   EXPECT_FALSE(std::filesystem::exists(other / "template.png"));
 }
 

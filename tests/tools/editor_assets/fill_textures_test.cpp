@@ -8,8 +8,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "engine/media/picture_file.h"
-#include "tests/tools/editor_assets/shirt_template_table.h"
+#include "tests/tools/editor_assets/editor_assets_expectations.h"
 #include "tools/sample_content/value_noise.h"
 
 namespace wardlux::testing {
@@ -109,8 +108,8 @@ class FillTexture : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(FillTexture, IsAnOpaqueSeamlessPatternOf256Pixels) {
   engine::Result<engine::TexturePtr> loaded =
-      engine::LoadPictureFile(EditorAssetsDir() / "textures" / (std::string(GetParam()) + ".png"));
-  ASSERT_TRUE(loaded.Ok()) << loaded.ErrorMessage() << " (run wardlux-make-editor-assets)";
+      LoadCommittedPicture("textures/" + std::string(GetParam()) + ".png");
+  ASSERT_TRUE(loaded.Ok()) << loaded.ErrorMessage();
   const engine::Texture& texture = **loaded;
   ASSERT_EQ(texture.Width(), 256);
   ASSERT_EQ(texture.Height(), 256);

@@ -7,8 +7,7 @@
 #include <set>
 
 #include "engine/media/color_palette.h"
-#include "engine/media/picture_file.h"
-#include "tests/tools/editor_assets/shirt_template_table.h"
+#include "tests/tools/editor_assets/editor_assets_expectations.h"
 
 namespace wardlux::testing {
 namespace {
@@ -19,8 +18,8 @@ class Overlay : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Overlay, IsAPictureOnATransparentGroundWithSoftEdges) {
   engine::Result<engine::TexturePtr> loaded =
-      engine::LoadPictureFile(EditorAssetsDir() / "overlays" / (std::string(GetParam()) + ".png"));
-  ASSERT_TRUE(loaded.Ok()) << loaded.ErrorMessage() << " (run wardlux-make-editor-assets)";
+      LoadCommittedPicture("overlays/" + std::string(GetParam()) + ".png");
+  ASSERT_TRUE(loaded.Ok()) << loaded.ErrorMessage();
   const engine::Texture& overlay = **loaded;
   ASSERT_EQ(overlay.Width(), 256);
   ASSERT_EQ(overlay.Height(), 256);

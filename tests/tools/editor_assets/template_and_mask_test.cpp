@@ -11,8 +11,7 @@
 #include <set>
 
 #include "engine/core/files.h"
-#include "engine/media/picture_file.h"
-#include "tests/tools/editor_assets/shirt_template_table.h"
+#include "tests/tools/editor_assets/editor_assets_expectations.h"
 #include "tools/editor_assets/template_regions.h"
 
 namespace wardlux::testing {
@@ -24,8 +23,8 @@ std::uint32_t BigEndian(const std::vector<std::uint8_t>& bytes, std::size_t at) 
 }
 
 engine::TexturePtr Load(const char* name) {
-  engine::Result<engine::TexturePtr> picture = engine::LoadPictureFile(EditorAssetsDir() / name);
-  EXPECT_TRUE(picture.Ok()) << picture.ErrorMessage() << " (run wardlux-make-editor-assets)";
+  engine::Result<engine::TexturePtr> picture = LoadCommittedPicture(name);
+  EXPECT_TRUE(picture.Ok()) << picture.ErrorMessage();
   return picture ? *picture : nullptr;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// What the editor assets are checked against, written out here rather than
-// taken from the generator, so a slip in the generator cannot agree with
-// itself:
+// What the committed editor assets are checked against, written out here
+// rather than taken from the generator, so that a slip in the generator
+// cannot agree with itself, and where the tests find the committed files:
 //
 // - the seven regions the bake copies, in template pixels with x from the
 //   left and y from the BOTTOM row, and beside each the picture rows it
@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/core/math/rect.h"
+#include "engine/media/picture_file.h"
 
 namespace wardlux::testing {
 
@@ -93,9 +94,20 @@ inline engine::Rect ExpectedFacePixels(const FacePanel& face) {
   return best;
 }
 
+// $WARDLUX_SOURCE_DIR/assets/editor (ctest sets the variable), else
+// ./assets/editor.
 inline std::filesystem::path EditorAssetsDir() {
   const char* root = std::getenv("WARDLUX_SOURCE_DIR");
   return std::filesystem::path(root && *root ? root : ".") / "assets" / "editor";
+}
+
+// A committed picture, such as "textures/denim.png", read as the editor's
+// scene reads it.
+inline engine::Result<engine::TexturePtr> LoadCommittedPicture(const std::string& path) {
+  engine::Result<engine::TexturePtr> picture = engine::LoadPictureFile(EditorAssetsDir() / path);
+  if (!picture)
+    return engine::Error{picture.ErrorMessage() + " (run wardlux-make-editor-assets)"};
+  return picture;
 }
 
 }  // namespace wardlux::testing
