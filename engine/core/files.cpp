@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
+#include <string>
 #include <system_error>
 
 namespace wardlux::engine {
@@ -35,8 +37,11 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
 
 // Reads all of `path` into `out` with plain system calls: a stream would
 // throw on a read error (a folder, a failing disk) instead of reporting it.
+// A file of more than `maxBytes` is refused by its size before it is read,
+// and again if it grows past the limit while it is read.
 template <typename Buffer>
-Status ReadWhole(const std::filesystem::path& path, Buffer& out) {
+Status ReadWhole(const std::filesystem::path& path, Buffer& out,
+                 std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max()) {
   int fd;
   do {
     fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -44,8 +49,14 @@ Status ReadWhole(const std::filesystem::path& path, Buffer& out) {
   if (fd < 0)
     return Error{Describe("cannot open", path, errno)};
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+      ::close(fd);
+      return Error{path.string() + ": " + std::to_string(info.st_size) + " bytes, more than " +
+                   std::to_string(maxBytes)};
+    }
     out.reserve(static_cast<std::size_t>(info.st_size));
+  }
   char chunk[16384];
   for (;;) {
     ssize_t got = ::read(fd, chunk, sizeof chunk);
@@ -58,6 +69,11 @@ Status ReadWhole(const std::filesystem::path& path, Buffer& out) {
       ::close(fd);
       out.clear();
       return Error{Describe("cannot read", path, error)};
+    }
+    if (static_cast<std::uint64_t>(got) > maxBytes - out.size()) {
+      ::close(fd);
+      out.clear();
+      return Error{path.string() + ": more than " + std::to_string(maxBytes) + " bytes"};
     }
     out.insert(out.end(), chunk, chunk + got);
   }
@@ -88,6 +104,23 @@ Result<std::string> ReadTextFile(const std::filesystem::path& path) {
 Result<std::vector<std::uint8_t>> ReadBinaryFile(const std::filesystem::path& path) {
   std::vector<std::uint8_t> bytes;
   Status read = ReadWhole(path, bytes);
+  if (!read.Ok())
+    return read.GetError();
+  return bytes;
+}
+
+Result<std::string> ReadTextFile(const std::filesystem::path& path, std::uint64_t maxBytes) {
+  std::string text;
+  Status read = ReadWhole(path, text, maxBytes);
+  if (!read.Ok())
+    return read.GetError();
+  return text;
+}
+
+Result<std::vector<std::uint8_t>> ReadBinaryFile(const std::filesystem::path& path,
+                                                 std::uint64_t maxBytes) {
+  std::vector<std::uint8_t> bytes;
+  Status read = ReadWhole(path, bytes, maxBytes);
   if (!read.Ok())
     return read.GetError();
   return bytes;

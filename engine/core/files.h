@@ -24,6 +24,13 @@ bool NothingAt(const std::filesystem::path& path);
 // error, a permission, too many open files) is an Error naming the path.
 Result<std::string> ReadTextFile(const std::filesystem::path& path);
 Result<std::vector<std::uint8_t>> ReadBinaryFile(const std::filesystem::path& path);
+// The same for files that have a size limit: a file of more than
+// `maxBytes` is refused by its size before anything is read (and if it
+// grows past the limit while it is read), with an Error that names the
+// path, so a huge or hostile file never fills memory.
+Result<std::string> ReadTextFile(const std::filesystem::path& path, std::uint64_t maxBytes);
+Result<std::vector<std::uint8_t>> ReadBinaryFile(const std::filesystem::path& path,
+                                                 std::uint64_t maxBytes);
 
 // The temporary file a write of `path` goes through: `path` + ".tmp".
 std::filesystem::path TemporaryPathOf(const std::filesystem::path& path);

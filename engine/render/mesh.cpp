@@ -80,9 +80,12 @@ MeshPtr Mesh::Box(Vector3 size, const std::array<Rect, kBoxFaceCount>& faceUvs) 
 }
 
 MeshPtr Mesh::Quad(Vector2 size) {
+  return Quad(size, Rect{0, 0, 1, 1});
+}
+
+MeshPtr Mesh::Quad(Vector2 size, const Rect& uv) {
   auto mesh = std::make_shared<Mesh>();
-  AddFace(*mesh, {0, 0, 0}, {size.x * 0.5f, 0, 0}, {0, size.y * 0.5f, 0}, {0, 0, -1},
-          Rect{0, 0, 1, 1});
+  AddFace(*mesh, {0, 0, 0}, {size.x * 0.5f, 0, 0}, {0, size.y * 0.5f, 0}, {0, 0, -1}, uv);
   return mesh;
 }
 

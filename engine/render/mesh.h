@@ -49,8 +49,10 @@ class Mesh {
   // towards -z.
   static MeshPtr Box(Vector3 size = Vector3::One());
   static MeshPtr Box(Vector3 size, const std::array<Rect, kBoxFaceCount>& faceUvs);
-  // A rectangle in the xy plane facing -z, uv (0, 0) at its lower-left.
+  // A rectangle in the xy plane facing -z, uv (0, 0) at its lower-left,
+  // showing the whole texture unless `uv` names a part of it.
   static MeshPtr Quad(Vector2 size = {1, 1});
+  static MeshPtr Quad(Vector2 size, const Rect& uv);
 };
 
 }  // namespace wardlux::engine

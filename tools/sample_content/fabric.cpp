@@ -8,39 +8,10 @@
 #include <numbers>
 
 #include "tools/sample_content/art_color.h"
+#include "tools/sample_content/value_noise.h"
 
 namespace wardlux::tools {
 namespace {
-
-std::uint32_t Hash(std::int32_t x, std::int32_t y, std::uint32_t seed) {
-  std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8da6b343u ^
-                    static_cast<std::uint32_t>(y) * 0xd8163841u ^ seed * 0xcb1ab31fu;
-  h ^= h >> 13;
-  h *= 0x5bd1e995u;
-  h ^= h >> 15;
-  return h;
-}
-
-float HashUnit(std::int32_t x, std::int32_t y, std::uint32_t seed) {
-  return static_cast<float>(Hash(x, y, seed) & 0xffffff) / static_cast<float>(0x1000000);
-}
-
-// Smooth value noise on a lattice of `cell` pixels.
-float ValueNoise(float x, float y, float cell, std::uint32_t seed) {
-  float fx = x / cell;
-  float fy = y / cell;
-  auto ix = static_cast<std::int32_t>(std::floor(fx));
-  auto iy = static_cast<std::int32_t>(std::floor(fy));
-  float tx = fx - static_cast<float>(ix);
-  float ty = fy - static_cast<float>(iy);
-  tx = tx * tx * (3 - 2 * tx);
-  ty = ty * ty * (3 - 2 * ty);
-  float a = HashUnit(ix, iy, seed);
-  float b = HashUnit(ix + 1, iy, seed);
-  float c = HashUnit(ix, iy + 1, seed);
-  float d = HashUnit(ix + 1, iy + 1, seed);
-  return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
-}
 
 float Wrap(float value, float period) {
   return value - std::floor(value / period) * period;
@@ -50,11 +21,11 @@ engine::Color Stars(const Fabric& f, float x, float y) {
   const float cell = f.scale * 2;
   auto cx = static_cast<std::int32_t>(std::floor(x / cell));
   auto cy = static_cast<std::int32_t>(std::floor(y / cell));
-  float sx = (static_cast<float>(cx) + 0.2f + 0.6f * HashUnit(cx, cy, f.seed)) * cell;
-  float sy = (static_cast<float>(cy) + 0.2f + 0.6f * HashUnit(cx, cy, f.seed + 1)) * cell;
+  float sx = (static_cast<float>(cx) + 0.2f + 0.6f * LatticeUnit(cx, cy, f.seed)) * cell;
+  float sy = (static_cast<float>(cy) + 0.2f + 0.6f * LatticeUnit(cx, cy, f.seed + 1)) * cell;
   float dx = std::fabs(x - sx);
   float dy = std::fabs(y - sy);
-  float size = f.scale * (0.25f + 0.25f * HashUnit(cx, cy, f.seed + 2));
+  float size = f.scale * (0.25f + 0.25f * LatticeUnit(cx, cy, f.seed + 2));
   // A four-pointed star: a diamond with its sides drawn in.
   bool inStar = dx + dy < size && (dx * dy) < size * size * 0.06f;
   bool inCore = dx * dx + dy * dy < size * size * 0.05f;

@@ -2,9 +2,7 @@
 
 #include "tools/sample_content/sample_content.h"
 
-#include <fstream>
 #include <string>
-#include <system_error>
 
 #include "tools/sample_content/sample_ads.h"
 #include "tools/sample_content/sample_feeds.h"
@@ -36,27 +34,6 @@ std::string Readme(const SampleContentOptions& options) {
   return text;
 }
 
-engine::Status CheckReplaceable(const std::filesystem::path& folder) {
-  std::error_code error;
-  if (!std::filesystem::exists(folder, error)) {
-    return engine::Status::Success();
-  }
-  if (!std::filesystem::is_directory(folder, error)) {
-    return engine::Error{folder.string() + " is not a folder"};
-  }
-  if (std::filesystem::is_empty(folder, error)) {
-    return engine::Status::Success();
-  }
-  std::ifstream readme(folder / "README.md");
-  std::string firstLine;
-  std::getline(readme, firstLine);
-  if (firstLine != kSampleContentMarker) {
-    return engine::Error{"refusing to write into " + folder.string() +
-                         ": it is not empty and holds no earlier sample content"};
-  }
-  return engine::Status::Success();
-}
-
 }  // namespace
 
 engine::Result<std::vector<ContentFile>> MakeSampleContent(const SampleContentOptions& options) {
@@ -77,35 +54,11 @@ engine::Result<std::vector<ContentFile>> MakeSampleContent(const SampleContentOp
 
 engine::Status WriteSampleContent(const std::filesystem::path& folder,
                                   const SampleContentOptions& options) {
-  if (engine::Status status = CheckReplaceable(folder); !status) {
-    return status;
-  }
   auto files = MakeSampleContent(options);
   if (!files) {
     return files.GetError();
   }
-  std::error_code error;
-  for (const char* tree : {"apps", "ads", "consent"}) {
-    std::filesystem::remove_all(folder / tree, error);
-    if (error) {
-      return engine::Error{"cannot clear " + (folder / tree).string() + ": " + error.message()};
-    }
-  }
-  for (const ContentFile& file : *files) {
-    const std::filesystem::path path = folder / file.path;
-    std::filesystem::create_directories(path.parent_path(), error);
-    if (error) {
-      return engine::Error{"cannot create " + path.parent_path().string() + ": " + error.message()};
-    }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(file.bytes.data()),
-              static_cast<std::streamsize>(file.bytes.size()));
-    out.close();
-    if (!out) {
-      return engine::Error{"cannot write " + path.string()};
-    }
-  }
-  return engine::Status::Success();
+  return WriteGeneratedFiles(folder, kSampleContentMarker, *files);
 }
 
 }  // namespace wardlux::tools

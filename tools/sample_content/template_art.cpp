@@ -10,46 +10,12 @@
 #include "tools/sample_content/art_color.h"
 #include "tools/sample_content/canvas.h"
 #include "tools/sample_content/clothing_outlines.h"
+#include "tools/sample_content/template_layout.h"
 
 namespace wardlux::tools {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-
-struct Panel {
-  float x;
-  float y;
-  float width;
-  float height;
-  // Hem or cuff along the lower edge (the side faces of torso and arms).
-  bool banded;
-};
-
-// The torso block in the middle, the right arm below left, the left arm
-// below right.
-constexpr Panel kPanels[] = {
-    {231, 8, 128, 64, false},    // torso top
-    {165, 74, 64, 128, true},    // torso right side
-    {231, 74, 128, 128, true},   // torso front
-    {361, 74, 64, 128, true},    // torso left side
-    {427, 74, 128, 128, true},   // torso back
-    {231, 204, 128, 64, false},  // torso bottom
-    {217, 289, 64, 64, false},   // right arm top
-    {19, 355, 64, 128, true},    // right arm left
-    {85, 355, 64, 128, true},    // right arm back
-    {151, 355, 64, 128, true},   // right arm right
-    {217, 355, 64, 128, true},   // right arm front
-    {217, 485, 64, 64, false},   // right arm bottom
-    {308, 289, 64, 64, false},   // left arm top
-    {308, 355, 64, 128, true},   // left arm front
-    {374, 355, 64, 128, true},   // left arm left
-    {440, 355, 64, 128, true},   // left arm back
-    {506, 355, 64, 128, true},   // left arm right
-    {308, 485, 64, 64, false},   // left arm bottom
-};
-constexpr int kTorsoTop = 0;
-constexpr int kTorsoFront = 2;
-constexpr int kTorsoBack = 4;
 
 void DrawEmblem(Canvas& canvas, const RewardStyle& style, engine::Vector2 centre, float radius) {
   const engine::Color ring = Lighter(style.fabric.accent, 0.25f);
@@ -97,13 +63,13 @@ engine::Result<engine::TexturePtr> DrawShirtTemplate(const RewardStyle& style) {
   const Paint cloth = fabric.AsPaint();
   const engine::Color band = Darker(fabric.base, 0.28f);
   const engine::Color seam = Darker(fabric.base, 0.6f);
-  for (const Panel& panel : kPanels) {
+  for (const TemplatePanel& panel : kTemplatePanels) {
     canvas.Fill(Shape::Rectangle(panel.x, panel.y, panel.width, panel.height), cloth);
-    if (panel.banded) {
+    if (IsSideFace(panel.side)) {
       canvas.Fill(Shape::Rectangle(panel.x, panel.y + panel.height - 12, panel.width, 12), band);
     }
   }
-  const Panel& top = kPanels[kTorsoTop];
+  const TemplatePanel& top = FindTemplatePanel(TemplatePart::kTorso, TemplateSide::kTop);
   // The collar: the neck opening seen from above, at the front edge.
   canvas.Fill(
       Shape::EllipseSegment({top.x + top.width / 2, top.y + top.height}, 30, 26, kPi, 2 * kPi),
@@ -111,15 +77,15 @@ engine::Result<engine::TexturePtr> DrawShirtTemplate(const RewardStyle& style) {
   canvas.Fill(
       Shape::EllipseSegment({top.x + top.width / 2, top.y + top.height}, 22, 18, kPi, 2 * kPi),
       Darker(fabric.base, 0.5f));
-  const Panel& front = kPanels[kTorsoFront];
+  const TemplatePanel& front = FindTemplatePanel(TemplatePart::kTorso, TemplateSide::kFront);
   canvas.Fill(
       Shape::Polyline(
           {{front.x + 44, front.y}, {front.x + 64, front.y + 16}, {front.x + 84, front.y}}, 5),
       band);
   DrawEmblem(canvas, style, {front.x + front.width / 2, front.y + 58}, 24);
-  const Panel& back = kPanels[kTorsoBack];
+  const TemplatePanel& back = FindTemplatePanel(TemplatePart::kTorso, TemplateSide::kBack);
   canvas.Fill(Shape::Rectangle(back.x + 44, back.y + 4, 40, 6), band);
-  for (const Panel& panel : kPanels) {
+  for (const TemplatePanel& panel : kTemplatePanels) {
     canvas.Fill(Shape::Outline({{panel.x + 1, panel.y + 1},
                                 {panel.x + panel.width - 1, panel.y + 1},
                                 {panel.x + panel.width - 1, panel.y + panel.height - 1},

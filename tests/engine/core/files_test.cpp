@@ -168,5 +168,28 @@ TEST(Files, ReadsGiveTheWholeFileByteForByte) {
   EXPECT_EQ(*engine::ReadTextFile(dir / "empty"), "");
 }
 
+TEST(Files, ReadsWithALimitRefuseLargerFilesAndEndlessStreams) {
+  TempDir dir;
+  ASSERT_TRUE(engine::WriteFileAtomically(dir / "ten", std::string(10, 'x')).Ok());
+  EXPECT_EQ(*engine::ReadTextFile(dir / "ten", 10), std::string(10, 'x'));
+  EXPECT_EQ(engine::ReadBinaryFile(dir / "ten", 10)->size(), 10u);
+  auto over = engine::ReadTextFile(dir / "ten", 9);
+  ASSERT_FALSE(over.Ok());
+  EXPECT_EQ(over.ErrorMessage(), (dir / "ten").string() + ": 10 bytes, more than 9");
+  EXPECT_EQ(engine::ReadBinaryFile(dir / "ten", 9).ErrorMessage(), over.ErrorMessage());
+
+  // A sparse file of a terabyte is refused by its size, without reading.
+  ASSERT_TRUE(engine::WriteFileAtomically(dir / "huge", std::string_view("x")).Ok());
+  std::filesystem::resize_file(dir / "huge", std::uintmax_t{1} << 40);
+  auto huge = engine::ReadBinaryFile(dir / "huge", 1 << 20);
+  ASSERT_FALSE(huge.Ok());
+  EXPECT_NE(huge.ErrorMessage().find("1099511627776 bytes, more than 1048576"), std::string::npos);
+
+  // A stream with no size and no end stops at the limit.
+  auto endless = engine::ReadBinaryFile("/dev/zero", 100000);
+  ASSERT_FALSE(endless.Ok());
+  EXPECT_EQ(endless.ErrorMessage(), "/dev/zero: more than 100000 bytes");
+}
+
 }  // namespace
 }  // namespace wardlux::testing

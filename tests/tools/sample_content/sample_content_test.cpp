@@ -11,10 +11,10 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "engine/json/json.h"
 #include "engine/media/picture_decoder.h"
+#include "tests/support/file_tree.h"
 #include "tests/support/loopback_content_server.h"
 #include "tests/support/temp_dir.h"
 
@@ -36,25 +36,6 @@ struct RewardEntry {
   WARDLUX_JSON(RewardEntry, id, previewUrl, requiredViews)
 };
 
-std::string ReadText(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
-// Every regular file under `root`, by relative path, with its bytes.
-std::map<std::string, std::string> Tree(const std::filesystem::path& root) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-    if (entry.is_regular_file()) {
-      files[std::filesystem::relative(entry.path(), root).generic_string()] =
-          ReadText(entry.path());
-    }
-  }
-  return files;
-}
-
 // The tree path a primary-host URL points at, or "" for other URLs.
 std::string PathOf(const std::string& url) {
   const std::string prefix = kPrimaryPrefix;
@@ -67,7 +48,7 @@ class SampleContentTest : public ::testing::Test {
     generated_ = new TempDir();
     engine::Status written = tools::WriteSampleContent(generated_->Path() / "content", {});
     ASSERT_TRUE(written.Ok()) << written.ErrorMessage();
-    tree_ = new std::map<std::string, std::string>(Tree(generated_->Path() / "content"));
+    tree_ = new std::map<std::string, std::string>(FileTree(generated_->Path() / "content"));
   }
   static void TearDownTestSuite() {
     delete tree_;
@@ -90,7 +71,7 @@ TEST_F(SampleContentTest, GeneratingAgainGivesTheSameBytes) {
   TempDir again;
   engine::Status written = tools::WriteSampleContent(again.Path() / "content", {});
   ASSERT_TRUE(written.Ok()) << written.ErrorMessage();
-  std::map<std::string, std::string> second = Tree(again.Path() / "content");
+  std::map<std::string, std::string> second = FileTree(again.Path() / "content");
   ASSERT_EQ(second.size(), Files().size());
   for (const auto& [path, bytes] : Files()) {
     ASSERT_TRUE(second.count(path)) << path;
@@ -235,7 +216,7 @@ TEST_F(SampleContentTest, StaysSmall) {
 TEST_F(SampleContentTest, CommittedContentFolderMatchesTheGenerator) {
   // Pictures are compared by name only: their bytes depend on the
   // compressor's version, the text files do not.
-  std::map<std::string, std::string> committed = Tree(SampleContentDir());
+  std::map<std::string, std::string> committed = FileTree(SampleContentDir());
   std::set<std::string> generatedPaths;
   std::set<std::string> committedPaths;
   for (const auto& [path, bytes] : Files()) {
@@ -266,7 +247,7 @@ TEST(SampleContentWriteTest, ReplacesEarlierOutputAndRefusesOtherFolders) {
   std::ofstream(other / "notes.txt") << "mine";
   engine::Status refused = tools::WriteSampleContent(other, {});
   EXPECT_FALSE(refused.Ok());
-  EXPECT_EQ(ReadText(other / "notes.txt"), "mine");
+  EXPECT_EQ(ReadFileBytes(other / "notes.txt"), "mine");
   EXPECT_FALSE(std::filesystem::exists(other / "apps"));
 }
 
