@@ -38,12 +38,7 @@ void PrintTo(const Profile& profile, std::ostream* out) {
 
 class AdsScenarioTest : public ProgramFixture, public ::testing::WithParamInterface<Profile> {
  protected:
-  void SetUp() override {
-    auto started = LoopbackContentServer::Start();
-    ASSERT_TRUE(started.Ok()) << started.ErrorMessage();
-    server = std::move(*started);
-    WriteSettings(SettingsFor(*server));
-  }
+  void SetUp() override { StartContentServer(); }
 
   std::string ScriptFor(const Profile& profile) const {
     std::string script = "until-scene Main timeout 20\n";
@@ -93,8 +88,6 @@ class AdsScenarioTest : public ProgramFixture, public ::testing::WithParamInterf
           std::filesystem::copy_options::overwrite_existing);
     }
   }
-
-  std::unique_ptr<LoopbackContentServer> server;
 };
 
 TEST_P(AdsScenarioTest, TheBannerAndARewardedAdWatchedToItsEnd) {

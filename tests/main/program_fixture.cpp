@@ -112,12 +112,15 @@ void ProgramFixture::WriteSettings(std::string_view json) {
   EXPECT_TRUE(engine::WriteFileAtomically(dir / "settings.json", json).Ok());
 }
 
-std::string ProgramFixture::SettingsFor(const LoopbackContentServer& server) {
+void ProgramFixture::StartContentServer() {
+  auto started = LoopbackContentServer::Start();
+  ASSERT_TRUE(started.Ok()) << started.ErrorMessage();
+  server = std::move(*started);
   std::string mappings;
-  for (const std::string& entry : server.ConnectTo())
+  for (const std::string& entry : server->ConnectTo())
     mappings += (mappings.empty() ? "\"" : ",\"") + entry + "\"";
-  return "{\"caFile\":\"" + server.Server().CaFile().string() + "\",\"hostMappings\":[" + mappings +
-         "]}";
+  WriteSettings("{\"caFile\":\"" + server->Server().CaFile().string() + "\",\"hostMappings\":[" +
+                mappings + "]}");
 }
 
 std::string ProgramFixture::Stderr() {

@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,8 +54,11 @@ class ProgramFixture : public ::testing::Test {
   // Writes a script into the folder and returns its path.
   std::string Script(const std::string& name, std::string_view text);
   void WriteSettings(std::string_view json);
-  // Settings that reach `server`'s hosts: its CA file and host mappings.
-  static std::string SettingsFor(const LoopbackContentServer& server);
+  // Starts `server` and writes settings that reach its hosts (its CA file
+  // and host mappings).
+  void StartContentServer();
+
+  std::unique_ptr<LoopbackContentServer> server;
   std::string Stderr();
   engine::DumpRecord ReadDump(const std::string& name);
 

@@ -32,12 +32,7 @@ const std::string kAnswerConsent =
 
 class ScenarioTest : public ProgramFixture {
  protected:
-  void SetUp() override {
-    auto started = LoopbackContentServer::Start();
-    ASSERT_TRUE(started.Ok()) << started.ErrorMessage();
-    server = std::move(*started);
-    WriteSettings(SettingsFor(*server));
-  }
+  void SetUp() override { StartContentServer(); }
 
   bool Active(const engine::DumpRecord& dump, const std::string& path) {
     const engine::DumpObject* object = FindDumped(dump, path);
@@ -71,8 +66,6 @@ class ScenarioTest : public ProgramFixture {
     EXPECT_EQ((*picture)->Width(), width);
     EXPECT_EQ((*picture)->Height(), height);
   }
-
-  std::unique_ptr<LoopbackContentServer> server;
 };
 
 TEST_F(ScenarioTest, LaunchIntroStartAppPanelAndHome) {
