@@ -116,6 +116,8 @@ DumpRecord BuildDump(Runtime& runtime, const DumpSources& sources) {
     dump.toasts = sources.toasts();
   if (sources.haptics)
     dump.haptics = sources.haptics();
+  if (sources.analytics)
+    dump.analytics = sources.analytics();
   return dump;
 }
 

@@ -94,6 +94,21 @@ struct DumpHaptic {
   WARDLUX_JSON(DumpHaptic, kind, at)
 };
 
+// An analytics event: its parameters in the order logged, as name and
+// value pairs, and its UTC wall-clock time (ISO 8601).
+struct DumpEventParameter {
+  std::string name;
+  std::string value;
+  WARDLUX_JSON(DumpEventParameter, name, value)
+};
+
+struct DumpAnalyticsEvent {
+  std::string name;
+  std::vector<DumpEventParameter> parameters;
+  std::string time;
+  WARDLUX_JSON(DumpAnalyticsEvent, name, parameters, time)
+};
+
 struct DumpFrame {
   std::int64_t index = 0;
   double seconds = 0;
@@ -121,8 +136,9 @@ struct DumpRecord {
   std::vector<DumpLogLine> log;
   std::vector<DumpToast> toasts;
   std::vector<DumpHaptic> haptics;
+  std::vector<DumpAnalyticsEvent> analytics;
   WARDLUX_JSON(DumpRecord, frame, screen, frontEnd, scenes, objects, clipboard, preferences, log,
-               toasts, haptics)
+               toasts, haptics, analytics)
 };
 
 // What a dump reads besides the runtime (which gives the scenes, the frame
@@ -134,6 +150,8 @@ struct DumpSources {
   const CaptureLogSink* log = nullptr;
   std::function<std::vector<DumpToast>()> toasts;
   std::function<std::vector<DumpHaptic>()> haptics;
+  // The analytics events logged so far, from the analytics stand-in.
+  std::function<std::vector<DumpAnalyticsEvent>()> analytics;
   std::string frontEnd = "headless";
 };
 

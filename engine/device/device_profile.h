@@ -21,6 +21,8 @@ struct DeviceProfile {
   // x and y from the lower-left corner of the screen, in pixels.
   Rect safeArea{0, 0, 1080, 2400};
   bool hasGyroscope = false;
+  // Whether the user let the app save pictures to the phone's gallery.
+  bool galleryWritePermission = true;
 };
 
 }  // namespace wardlux::engine

@@ -25,8 +25,9 @@ struct ProfileRecord {
   std::optional<std::int32_t> screenHeight;
   std::optional<SafeAreaRecord> safeArea;
   std::optional<bool> hasGyroscope;
+  std::optional<bool> galleryWritePermission;
   WARDLUX_JSON(ProfileRecord, platform, systemLanguage, screenWidth, screenHeight, safeArea,
-               hasGyroscope)
+               hasGyroscope, galleryWritePermission)
 };
 
 }  // namespace
@@ -109,6 +110,8 @@ Result<DeviceProfile> ParseDeviceProfile(std::string_view json, const DeviceProf
   }
   if (record.hasGyroscope)
     profile.hasGyroscope = *record.hasGyroscope;
+  if (record.galleryWritePermission)
+    profile.galleryWritePermission = *record.galleryWritePermission;
   return profile;
 }
 
