@@ -35,6 +35,7 @@
 #include "engine/ui/ui_system.h"
 #include "main/wardlux/frame_presenter.h"
 #include "main/wardlux/options.h"
+#include "main/wardlux/phone_stand_ins.h"
 #include "platform/haptics/haptic_pulse.h"
 #include "platform/haptics/recording_haptics.h"
 #include "platform/toasts/toast_overlay.h"
@@ -100,6 +101,9 @@ class AppHost {
   // Whether a download is under way, which takes real time however fast
   // the frames go.
   bool DownloadsInFlight() const { return http_ && http_->InFlightCount() > 0; }
+  // The phone's analytics, gallery and Java bridge, from Start on.
+  PhoneStandIns& StandIns() { return *standIns_; }
+  const PhoneStandIns& StandIns() const { return *standIns_; }
   // An observer of haptic impacts besides the pulse the frames show.
   void OnHaptic(std::function<void(platform::HapticKind)> observer) {
     hapticObserver_ = std::move(observer);
@@ -149,6 +153,9 @@ class AppHost {
   std::unique_ptr<engine::FontSet> fonts_;
   std::unique_ptr<engine::SceneRenderer> renderer_;
   std::unique_ptr<FramePresenter> presenter_;
+  // The phone's analytics, gallery and Java bridge; before the runtime
+  // goes.
+  std::unique_ptr<PhoneStandIns> standIns_;
   bool shutDown_ = false;
 };
 

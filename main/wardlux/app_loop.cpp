@@ -13,6 +13,7 @@
 #include "main/wardlux/app_host.h"
 #include "main/wardlux/frame_pacer.h"
 #include "main/wardlux/front_end_choice.h"
+#include "platform/analytics/analytics_dump.h"
 #include "platform/haptics/haptic_dump.h"
 #include "platform/toasts/toast_dump.h"
 
@@ -46,6 +47,9 @@ engine::ScriptTarget RunnerTarget(const Options& options, AppHost& host,
   target.dump.log = &host.Capture();
   target.dump.toasts = [&host] { return platform::ToastDump(host.GetToasts()); };
   target.dump.haptics = [&host] { return platform::HapticDump(host.Pulse()); };
+  target.dump.analytics = [&host] {
+    return platform::AnalyticsDump(host.StandIns().Analytics().Events());
+  };
   target.dump.frontEnd = std::string(frontEnd.Name());
   target.outputDir = options.outputDir.empty() ? std::filesystem::current_path()
                                                : std::filesystem::path(options.outputDir);
