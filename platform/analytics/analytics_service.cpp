@@ -1,6 +1,5 @@
 #include "platform/analytics/analytics_service.h"
 
-#include <future>
 #include <utility>
 
 #include "engine/core/files.h"
@@ -15,11 +14,7 @@ AnalyticsService::AnalyticsService(engine::Runtime& runtime, AnalyticsConfig con
       log_(runtime.GetLog()),
       poster_(runtime.Poster()),
       config_(std::move(config)),
-      sdkThread_(std::make_unique<engine::ThreadWorker>()) {
-  std::promise<std::thread::id> started;
-  sdkThread_->Post([&started] { started.set_value(std::this_thread::get_id()); });
-  sdkThreadId_ = started.get_future().get();
-}
+      sdkThread_(std::make_unique<engine::ThreadWorker>()) {}
 
 AnalyticsService::~AnalyticsService() {
   Flush();
@@ -47,9 +42,7 @@ const AnalyticsApp& AnalyticsService::DefaultApp() {
 }
 
 void AnalyticsService::Flush() {
-  std::promise<void> written;
-  sdkThread_->Post([&written] { written.set_value(); });
-  written.get_future().wait();
+  sdkThread_->WaitUntilDone();
 }
 
 std::vector<AnalyticsEvent> AnalyticsService::Events() const {

@@ -71,7 +71,7 @@ class AnalyticsService final : public Analytics {
   // Every event logged so far, in order. Any thread.
   std::vector<AnalyticsEvent> Events() const;
   const std::filesystem::path& EventFile() const { return config_.eventFile; }
-  std::thread::id SdkThreadId() const { return sdkThreadId_; }
+  std::thread::id SdkThreadId() const { return sdkThread_->ThreadId(); }
 
  private:
   void Take(std::string name, std::vector<EventParameter> parameters) override;
@@ -85,7 +85,6 @@ class AnalyticsService final : public Analytics {
   std::atomic<bool> startedUp_{false};
   mutable std::mutex mutex_;
   std::vector<AnalyticsEvent> events_;
-  std::thread::id sdkThreadId_;
   // Last, so that it stops before the rest goes.
   std::unique_ptr<engine::ThreadWorker> sdkThread_;
 };

@@ -1,6 +1,5 @@
 #include "platform/gallery/gallery_service.h"
 
-#include <future>
 #include <utility>
 
 #include "engine/core/runtime.h"
@@ -21,11 +20,7 @@ GalleryService::GalleryService(engine::Runtime& runtime, const engine::DevicePro
       urlOpener_(urlOpener),
       poster_(runtime.Poster()),
       config_(std::move(config)),
-      copyThread_(std::make_unique<engine::ThreadWorker>()) {
-  std::promise<std::thread::id> started;
-  copyThread_->Post([&started] { started.set_value(std::this_thread::get_id()); });
-  copyThreadId_ = started.get_future().get();
-}
+      copyThread_(std::make_unique<engine::ThreadWorker>()) {}
 
 GalleryService::~GalleryService() {
   copyThread_.reset();

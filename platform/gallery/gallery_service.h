@@ -59,7 +59,7 @@ class GalleryService final : public Gallery {
                         const std::string& fileName, SaveCompleted completed) override;
   void OpenAppSettings() override;
 
-  std::thread::id CopyThreadId() const { return copyThreadId_; }
+  std::thread::id CopyThreadId() const { return copyThread_->ThreadId(); }
 
  private:
   engine::Runtime& runtime_;
@@ -67,7 +67,6 @@ class GalleryService final : public Gallery {
   engine::UrlOpener& urlOpener_;
   engine::MainThreadPoster poster_;
   GalleryConfig config_;
-  std::thread::id copyThreadId_;
   // Last, so that it stops before the rest goes.
   std::unique_ptr<engine::ThreadWorker> copyThread_;
 };

@@ -1,6 +1,5 @@
 #include "platform/javabridge/java_bridge.h"
 
-#include <future>
 #include <string>
 
 #include "engine/core/background_worker.h"
@@ -13,10 +12,7 @@ JavaBridge::JavaBridge(Toasts& toasts)
     : core_(std::make_shared<java_detail::BridgeCore>()),
       classes_(java_detail::AndroidClasses()),
       uiThread_(std::make_unique<engine::ThreadWorker>()) {
-  std::promise<std::thread::id> started;
-  uiThread_->Post([&started] { started.set_value(std::this_thread::get_id()); });
-  uiThreadId_ = started.get_future().get();
-  core_->Open(uiThread_.get(), uiThreadId_, &toasts);
+  core_->Open(uiThread_.get(), uiThread_->ThreadId(), &toasts);
 }
 
 JavaBridge::~JavaBridge() {
@@ -38,10 +34,12 @@ int JavaBridge::LiveHandles() const {
   return core_->liveHandles.load();
 }
 
+std::thread::id JavaBridge::UiThreadId() const {
+  return uiThread_->ThreadId();
+}
+
 void JavaBridge::WaitForUiThread() const {
-  std::promise<void> reached;
-  uiThread_->Post([&reached] { reached.set_value(); });
-  reached.get_future().wait();
+  uiThread_->WaitUntilDone();
 }
 
 }  // namespace wardlux::platform

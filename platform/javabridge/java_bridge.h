@@ -45,7 +45,7 @@ class JavaBridge {
 
   // How many handles of this bridge exist right now.
   int LiveHandles() const;
-  std::thread::id UiThreadId() const { return uiThreadId_; }
+  std::thread::id UiThreadId() const;
   // Returns once everything queued on the UI thread before the call has
   // run. Not from the UI thread.
   void WaitForUiThread() const;
@@ -53,7 +53,6 @@ class JavaBridge {
  private:
   std::shared_ptr<java_detail::BridgeCore> core_;
   std::vector<std::shared_ptr<const java_detail::ClassDefinition>> classes_;
-  std::thread::id uiThreadId_;
   std::unique_ptr<engine::ThreadWorker> uiThread_;
 };
 
