@@ -22,6 +22,7 @@
 #include "tests/support/pump_until.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_runtime.h"
+#include "tests/support/thread_check_cases.h"
 
 namespace wardlux::testing {
 namespace {
@@ -260,6 +261,17 @@ TEST_F(AnalyticsServiceTest, TheDefaultAppCompletesStartUp) {
   EXPECT_FALSE(analytics->StartedUp());
   EXPECT_EQ(analytics->DefaultApp().name, "default");
   EXPECT_TRUE(analytics->StartedUp());
+}
+
+TEST_F(AnalyticsServiceTest, StartUpIsForTheMainThreadButEventsMayComeFromAnyThread) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto analytics = Make();
+  EXPECT_DEATH(OnAnotherThread([&] { (void)analytics->CheckAndFixDependencies(); }),
+               ThreadCheckMessage("the analytics dependency check"));
+  EXPECT_DEATH(OnAnotherThread([&] { (void)analytics->DefaultApp(); }),
+               ThreadCheckMessage("the analytics default application"));
+  OnAnotherThread([&] { analytics->LogEvent("from_another_thread"); });
+  EXPECT_EQ(analytics->Events().size(), 1u);
 }
 
 TEST_F(AnalyticsServiceTest, ContinuationsOfACheckStillRunningWhenTheRuntimeShutsDownAreDropped) {

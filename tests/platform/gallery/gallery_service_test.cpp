@@ -21,6 +21,7 @@
 #include "tests/support/pump_until.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_runtime.h"
+#include "tests/support/thread_check_cases.h"
 
 namespace wardlux::testing {
 namespace {
@@ -172,6 +173,18 @@ TEST_F(GalleryServiceTest, TheSettingsPageOpensThroughTheUrlOpener) {
   auto gallery = Make();
   gallery->OpenAppSettings();
   EXPECT_EQ(urlOpener.Opened(), std::vector<std::string>{"app-settings:com.dovecraft.wardlux"});
+}
+
+TEST_F(GalleryServiceTest, ItsCallsAreForTheMainThread) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto gallery = Make();
+  EXPECT_DEATH(
+      OnAnotherThread([&] { gallery->SaveImageToAlbum(source, "My Outfits", "a.png", {}); }),
+      ThreadCheckMessage("a gallery save"));
+  EXPECT_DEATH(OnAnotherThread([&] { gallery->OpenAppSettings(); }),
+               ThreadCheckMessage("opening the app's settings page"));
+  EXPECT_DEATH(OnAnotherThread([&] { (void)gallery->HasWritePermission(); }),
+               ThreadCheckMessage("the gallery's write permission"));
 }
 
 TEST_F(GalleryServiceTest, CopiesStillQueuedWhenThePluginGoesAreDropped) {
