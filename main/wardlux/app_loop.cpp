@@ -48,7 +48,7 @@ engine::ScriptTarget RunnerTarget(const Options& options, AppHost& host,
   target.dump.toasts = [&host] { return platform::ToastDump(host.GetToasts()); };
   target.dump.haptics = [&host] { return platform::HapticDump(host.Pulse()); };
   target.dump.analytics = [&host] {
-    return platform::AnalyticsDump(host.StandIns().Analytics().Events());
+    return platform::AnalyticsDump(host.StandIns().GetAnalytics().Events());
   };
   target.dump.frontEnd = std::string(frontEnd.Name());
   target.outputDir = options.outputDir.empty() ? std::filesystem::current_path()

@@ -50,10 +50,10 @@ class PhoneStandIns {
   PhoneStandIns(const PhoneStandIns&) = delete;
   PhoneStandIns& operator=(const PhoneStandIns&) = delete;
 
-  platform::AnalyticsService& Analytics() { return analytics_; }
-  const platform::AnalyticsService& Analytics() const { return analytics_; }
-  platform::GalleryService& Gallery() { return gallery_; }
-  platform::JavaBridge& JavaBridge() { return javaBridge_; }
+  platform::AnalyticsService& GetAnalytics() { return analytics_; }
+  const platform::AnalyticsService& GetAnalytics() const { return analytics_; }
+  platform::GalleryService& GetGallery() { return gallery_; }
+  platform::JavaBridge& GetJavaBridge() { return javaBridge_; }
 
  private:
   engine::Runtime& runtime_;

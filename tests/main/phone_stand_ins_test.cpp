@@ -70,7 +70,7 @@ TEST_F(PhoneStandInsTest, EventsGoToTheDataDirectoryAndTheForcedStatusIsFound) {
   ASSERT_TRUE(Frames([&] { return found.has_value(); }));
   EXPECT_EQ(found, platform::DependencyStatus::kMissingPlayServices);
   analytics.LogEvent("downloadGFX", {{"image_id", "shirt_07"}});
-  ASSERT_EQ(host->StandIns().Analytics().Events().size(), 1u);
+  ASSERT_EQ(host->StandIns().GetAnalytics().Events().size(), 1u);
   host.reset();
   auto text = engine::ReadTextFile(dir / "data" / "analytics.jsonl");
   ASSERT_TRUE(text.Ok()) << text.ErrorMessage();
