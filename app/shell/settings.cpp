@@ -1,6 +1,7 @@
 #include "app/shell/settings.h"
 
 #include <cmath>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -37,6 +38,11 @@ struct AdsRecord {
   WARDLUX_JSON(AdsRecord, primary, secondary, consentServerUrl, consentRequired)
 };
 
+struct AnalyticsRecord {
+  std::optional<std::string> forceDependencyStatus;
+  WARDLUX_JSON(AnalyticsRecord, forceDependencyStatus)
+};
+
 struct SettingsRecord {
   std::optional<std::string> primaryHost;
   std::optional<std::string> fallbackHost;
@@ -48,8 +54,11 @@ struct SettingsRecord {
   std::optional<std::int64_t> maxBodyBytes;
   std::optional<std::int64_t> maxPicturePixels;
   std::optional<AdsRecord> ads;
+  std::optional<std::string> applicationId;
+  std::optional<AnalyticsRecord> analytics;
   WARDLUX_JSON(SettingsRecord, primaryHost, fallbackHost, categories, rewardCatalogUrl,
-               randomPictureListUrl, caFile, hostMappings, maxBodyBytes, maxPicturePixels, ads)
+               randomPictureListUrl, caFile, hostMappings, maxBodyBytes, maxPicturePixels, ads,
+               applicationId, analytics)
 };
 
 bool IsHostName(std::string_view host) {
@@ -165,6 +174,46 @@ engine::Status ValidateAdNetwork(const AdNetworkSetting& network, const std::str
   return engine::Status::Success();
 }
 
+engine::Status ApplyAnalytics(const AnalyticsRecord& record, AnalyticsSettings& analytics) {
+  if (!record.forceDependencyStatus)
+    return engine::Status::Success();
+  std::optional<platform::DependencyStatus> status =
+      platform::DependencyStatusNamed(*record.forceDependencyStatus);
+  if (!status) {
+    std::string known;
+    for (platform::DependencyStatus each : platform::AllDependencyStatuses())
+      known += (known.empty() ? "" : ", ") + std::string(platform::DependencyStatusName(each));
+    return engine::Error{"analytics.forceDependencyStatus: \"" + *record.forceDependencyStatus +
+                         "\" is not a dependency status (one of " + known + ")"};
+  }
+  analytics.forceDependencyStatus = status;
+  return engine::Status::Success();
+}
+
+// An Android package name: two or more dot-separated parts, each a letter
+// followed by letters, digits or underscores.
+bool IsApplicationId(std::string_view id) {
+  if (id.empty() || id.size() > 255)
+    return false;
+  int parts = 0;
+  std::size_t start = 0;
+  while (start <= id.size()) {
+    const std::size_t dot = std::min(id.find('.', start), id.size());
+    const std::string_view part = id.substr(start, dot - start);
+    if (part.empty() || !((part[0] >= 'a' && part[0] <= 'z') || (part[0] >= 'A' && part[0] <= 'Z')))
+      return false;
+    for (char c : part) {
+      const bool ok =
+          (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+      if (!ok)
+        return false;
+    }
+    ++parts;
+    start = dot + 1;
+  }
+  return parts >= 2;
+}
+
 }  // namespace
 
 engine::Status ApplySettingsText(std::string_view json, const std::filesystem::path& baseDir,
@@ -205,6 +254,12 @@ engine::Status ApplySettingsText(std::string_view json, const std::filesystem::p
   }
   if (record.ads)
     ApplyAds(*record.ads, settings.ads);
+  if (record.applicationId)
+    settings.applicationId = *record.applicationId;
+  if (record.analytics) {
+    if (engine::Status applied = ApplyAnalytics(*record.analytics, settings.analytics); !applied)
+      return applied;
+  }
   return engine::Status::Success();
 }
 
@@ -251,6 +306,10 @@ engine::Status ValidateSettings(const Settings& settings) {
     return status;
   if (!settings.ads.consentServerUrl.empty() && !IsHttpUrl(settings.ads.consentServerUrl)) {
     return engine::Error{"ads.consentServerUrl: not an http or https URL"};
+  }
+  if (!settings.applicationId.empty() && !IsApplicationId(settings.applicationId)) {
+    return engine::Error{"applicationId: \"" + settings.applicationId +
+                         "\" is not an application id such as com.example.app"};
   }
   return engine::Status::Success();
 }

@@ -7,11 +7,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/result.h"
+#include "platform/analytics/dependency_status.h"
 
 namespace wardlux::app {
 
@@ -51,6 +53,12 @@ struct AdSettings {
   bool consentRequired = true;
 };
 
+struct AnalyticsSettings {
+  // When set, the analytics SDK's dependency check finds this status
+  // whatever is there, so that a run can show start-up failing.
+  std::optional<platform::DependencyStatus> forceDependencyStatus;
+};
+
 struct Settings {
   std::string primaryHost;
   std::string fallbackHost;
@@ -64,6 +72,10 @@ struct Settings {
   std::uint64_t maxBodyBytes = 16777216;
   std::uint64_t maxPicturePixels = 16777216;
   AdSettings ads;
+  // The app's package name on the phone ("com.example.app"), which the
+  // phone's own pages for the app (its settings page) are reached by.
+  std::string applicationId;
+  AnalyticsSettings analytics;
 };
 
 // Applies the members present in `json` over `settings`; relative file
@@ -72,8 +84,8 @@ engine::Status ApplySettingsText(std::string_view json, const std::filesystem::p
                                  Settings& settings);
 // Reads `path` over `settings`. Errors name the file and the problem.
 engine::Status ApplySettingsFile(const std::filesystem::path& path, Settings& settings);
-// Checks that the settings can be used: host names, URLs, mappings and
-// ad unit identifiers.
+// Checks that the settings can be used: host names, URLs, mappings, ad
+// unit identifiers and the application id.
 engine::Status ValidateSettings(const Settings& settings);
 
 }  // namespace wardlux::app

@@ -118,6 +118,8 @@ DumpRecord BuildDump(Runtime& runtime, const DumpSources& sources) {
     dump.haptics = sources.haptics();
   if (sources.ads)
     dump.ads = sources.ads();
+  if (sources.analytics)
+    dump.analytics = sources.analytics();
   return dump;
 }
 

@@ -155,6 +155,21 @@ struct DumpAds {
   WARDLUX_JSON(DumpAds, consent, banner, overlay, requests)
 };
 
+// An analytics event: its parameters in the order logged, as name and
+// value pairs, and its UTC wall-clock time (ISO 8601).
+struct DumpEventParameter {
+  std::string name;
+  std::string value;
+  WARDLUX_JSON(DumpEventParameter, name, value)
+};
+
+struct DumpAnalyticsEvent {
+  std::string name;
+  std::vector<DumpEventParameter> parameters;
+  std::string time;
+  WARDLUX_JSON(DumpAnalyticsEvent, name, parameters, time)
+};
+
 struct DumpFrame {
   std::int64_t index = 0;
   double seconds = 0;
@@ -184,8 +199,9 @@ struct DumpRecord {
   std::vector<DumpHaptic> haptics;
   // Left out for a run without ads.
   std::optional<DumpAds> ads;
+  std::vector<DumpAnalyticsEvent> analytics;
   WARDLUX_JSON(DumpRecord, frame, screen, frontEnd, scenes, objects, clipboard, preferences, log,
-               toasts, haptics, ads)
+               toasts, haptics, ads, analytics)
 };
 
 // What a dump reads besides the runtime (which gives the scenes, the frame
@@ -198,6 +214,8 @@ struct DumpSources {
   std::function<std::vector<DumpToast>()> toasts;
   std::function<std::vector<DumpHaptic>()> haptics;
   std::function<DumpAds()> ads;
+  // The analytics events logged so far, from the analytics stand-in.
+  std::function<std::vector<DumpAnalyticsEvent>()> analytics;
   std::string frontEnd = "headless";
 };
 

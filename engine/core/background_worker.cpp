@@ -1,5 +1,7 @@
 #include "engine/core/background_worker.h"
 
+#include <future>
+
 namespace wardlux::engine {
 
 ThreadWorker::ThreadWorker() : thread_([this] { Run(); }) {}
@@ -19,6 +21,12 @@ void ThreadWorker::Post(std::function<void()> work) {
     queue_.push_back(std::move(work));
   }
   wake_.notify_one();
+}
+
+void ThreadWorker::WaitUntilDone() {
+  std::promise<void> reached;
+  Post([&reached] { reached.set_value(); });
+  reached.get_future().wait();
 }
 
 void ThreadWorker::Run() {

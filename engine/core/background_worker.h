@@ -20,11 +20,17 @@ class BackgroundWorker {
   virtual void Poll() {}
 };
 
+// Pieces run one after another on a thread of the worker's own. Going away
+// lets the piece that runs finish and drops the ones still queued.
 class ThreadWorker final : public BackgroundWorker {
  public:
   ThreadWorker();
   ~ThreadWorker() override;
   void Post(std::function<void()> work) override;
+  std::thread::id ThreadId() const { return thread_.get_id(); }
+  // Returns once every piece posted before the call has run. Not from the
+  // worker's own thread, which would wait for itself.
+  void WaitUntilDone();
 
  private:
   void Run();

@@ -169,6 +169,31 @@ Status WriteFileAtomically(const std::filesystem::path& path, std::string_view t
                                           text.size()));
 }
 
+Status AppendLinesToFile(const std::filesystem::path& path, std::string_view lines) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0)
+    return Error{Describe("cannot open", path, errno)};
+  std::string text;
+  struct stat info {};
+  char last = '\n';
+  if (::fstat(fd, &info) == 0 && info.st_size > 0 && ::pread(fd, &last, 1, info.st_size - 1) == 1 &&
+      last != '\n') {
+    text.push_back('\n');
+  }
+  text.append(lines);
+  if (!WriteAll(fd, reinterpret_cast<const std::uint8_t*>(text.data()), text.size())) {
+    int error = errno;
+    ::close(fd);
+    return Error{Describe("cannot write", path, error)};
+  }
+  if (::close(fd) != 0)
+    return Error{Describe("cannot write", path, errno)};
+  return Status::Success();
+}
+
 Result<std::filesystem::path> MoveAside(const std::filesystem::path& path,
                                         std::string_view suffix) {
   std::filesystem::path target = path;

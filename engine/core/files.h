@@ -2,7 +2,8 @@
 // Whole-file reads and writes for the app's data directory. Writes are
 // atomic: the bytes go to a temporary file in the same folder, which is
 // flushed to disk and then renamed over the old file, so a crash or a full
-// disk in the middle of a write leaves the old file as it was.
+// disk in the middle of a write leaves the old file as it was. Files that
+// grow by lines (an event log) are appended to instead.
 
 #include <cstdint>
 #include <filesystem>
@@ -37,6 +38,14 @@ std::filesystem::path TemporaryPathOf(const std::filesystem::path& path);
 
 Status WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 Status WriteFileAtomically(const std::filesystem::path& path, std::string_view text);
+
+// Appends whole lines (`lines` ends with a line break) to `path`, creating
+// it when missing; what the file holds already is never rewritten. A file
+// whose last line was left unfinished (an append cut short by a kill or a
+// full disk) gets a line break first, so the damage stays in that line and
+// the new ones read as lines of their own. A failure may leave part of
+// `lines` behind, unfinished in the same way.
+Status AppendLinesToFile(const std::filesystem::path& path, std::string_view lines);
 
 // Renames `path` to `path` + "." + `suffix` (adding ".1", ".2"... when that
 // name is taken) and returns the new path.

@@ -28,6 +28,8 @@ struct DeviceProfile {
   // size their ads in; the default phone is 360 of them wide.
   float density = 1080 / kPhoneWidthDp;
   bool hasGyroscope = false;
+  // Whether the user let the app save pictures to the phone's gallery.
+  bool galleryWritePermission = true;
 };
 
 }  // namespace wardlux::engine

@@ -26,8 +26,9 @@ struct ProfileRecord {
   std::optional<SafeAreaRecord> safeArea;
   std::optional<double> density;
   std::optional<bool> hasGyroscope;
+  std::optional<bool> galleryWritePermission;
   WARDLUX_JSON(ProfileRecord, platform, systemLanguage, screenWidth, screenHeight, safeArea,
-               density, hasGyroscope)
+               density, hasGyroscope, galleryWritePermission)
 };
 
 }  // namespace
@@ -121,6 +122,8 @@ Result<DeviceProfile> ParseDeviceProfile(std::string_view json, const DeviceProf
   }
   if (record.hasGyroscope)
     profile.hasGyroscope = *record.hasGyroscope;
+  if (record.galleryWritePermission)
+    profile.galleryWritePermission = *record.galleryWritePermission;
   return profile;
 }
 

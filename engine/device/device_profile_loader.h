@@ -7,7 +7,7 @@
 //   {"platform": "Android" | "iPhone" | "Other", "systemLanguage": "Russian",
 //    "screenWidth": 1080, "screenHeight": 2400,
 //    "safeArea": {"x": 0, "y": 0, "width": 1080, "height": 2300},
-//    "density": 3, "hasGyroscope": false}
+//    "density": 3, "hasGyroscope": false, "galleryWritePermission": true}
 // A safe area that is left out covers the whole screen. The density is
 // screen pixels per density-independent pixel (above 0, at most
 // kMaxDensity); left out, it makes the screen 360 density-independent

@@ -1,7 +1,8 @@
 // FreeType behind the Font: one library and one face per font, glyphs
 // rendered as 8-bit coverage with light hinting (vertical only), which keeps
 // stems crisp on the baseline grid without distorting the advance widths
-// the layout adds up.
+// the layout adds up. Colour bitmap fonts are loaded with FT_LOAD_COLOR at
+// their fixed size and scaled (color_glyph.h).
 
 #include "engine/render/font.h"
 
@@ -9,7 +10,10 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+
+#include "engine/render/color_glyph.h"
 
 namespace wardlux::engine {
 namespace {
@@ -33,7 +37,24 @@ Result<std::unique_ptr<Font>> Font::Load(const std::filesystem::path& path, long
     return Error{FreeTypeError("cannot open the font file '" + path.string() + "'", error)};
   }
   if (!FT_IS_SCALABLE(font->face_)) {
-    return Error{"the font file '" + path.string() + "' holds no scalable outlines"};
+    if (!FT_HAS_COLOR(font->face_) || !FT_HAS_FIXED_SIZES(font->face_) ||
+        font->face_->num_fixed_sizes <= 0) {
+      return Error{"the font file '" + path.string() +
+                   "' holds neither scalable outlines nor colour pictures"};
+    }
+    // The largest size scales down best.
+    int largest = 0;
+    for (int i = 1; i < font->face_->num_fixed_sizes; ++i) {
+      if (font->face_->available_sizes[i].y_ppem > font->face_->available_sizes[largest].y_ppem)
+        largest = i;
+    }
+    if (FT_Error error = FT_Select_Size(font->face_, largest)) {
+      return Error{
+          FreeTypeError("cannot pick a size of the font file '" + path.string() + "'", error)};
+    }
+    font->strikePixels_ = static_cast<float>(font->face_->size->metrics.y_ppem);
+    if (font->strikePixels_ <= 0)
+      return Error{"the font file '" + path.string() + "' has a size of no pixels"};
   }
   if (FT_Select_Charmap(font->face_, FT_ENCODING_UNICODE) != 0) {
     return Error{"the font file '" + path.string() + "' has no Unicode character map"};
@@ -53,7 +74,8 @@ Font::~Font() {
 }
 
 void Font::SelectSize(int pixelSize) {
-  if (selectedSize_ == pixelSize)
+  // A colour bitmap font keeps its one size; glyphs are scaled instead.
+  if (selectedSize_ == pixelSize || IsColorBitmapFont())
     return;
   FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixelSize));
   selectedSize_ = pixelSize;
@@ -69,9 +91,10 @@ Font::SizeCache& Font::CacheFor(int pixelSize) {
     cache->pixelSize = pixelSize;
     SelectSize(pixelSize);
     const FT_Size_Metrics& m = face_->size->metrics;
-    cache->metrics.ascent = static_cast<float>(m.ascender) / 64.0f;
-    cache->metrics.descent = -static_cast<float>(m.descender) / 64.0f;
-    cache->metrics.lineHeight = static_cast<float>(m.height) / 64.0f;
+    const float scale = StrikeScale(pixelSize) / 64.0f;
+    cache->metrics.ascent = static_cast<float>(m.ascender) * scale;
+    cache->metrics.descent = -static_cast<float>(m.descender) * scale;
+    cache->metrics.lineHeight = static_cast<float>(m.height) * scale;
     found = sizes_.emplace(pixelSize, std::move(cache)).first;
   }
   lastCache_ = found->second.get();
@@ -100,6 +123,10 @@ const Glyph& Font::Render(SizeCache& cache, char32_t codepoint) {
   ++renderedGlyphs_;
   SelectSize(cache.pixelSize);
   glyph.index = FT_Get_Char_Index(face_, codepoint);
+  if (IsColorBitmapFont()) {
+    RenderColorBitmap(cache.pixelSize, glyph);
+    return glyph;
+  }
   FT_Int32 flags = FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT;
   if (FT_Load_Glyph(face_, glyph.index, flags) != 0) {
     // A glyph that will not render still takes its place in the line.
@@ -127,6 +154,34 @@ const Glyph& Font::Render(SizeCache& cache, char32_t codepoint) {
                 static_cast<std::size_t>(glyph.width));
   }
   return glyph;
+}
+
+float Font::StrikeScale(int pixelSize) const {
+  return IsColorBitmapFont() ? static_cast<float>(pixelSize) / strikePixels_ : 1.0f;
+}
+
+void Font::RenderColorBitmap(int pixelSize, Glyph& glyph) {
+  const float scale = StrikeScale(pixelSize);
+  if (FT_Load_Glyph(face_, glyph.index, FT_LOAD_COLOR) != 0) {
+    glyph.advance = static_cast<float>(pixelSize) * 0.5f;
+    return;
+  }
+  const FT_GlyphSlot slot = face_->glyph;
+  glyph.advance = static_cast<float>(slot->advance.x) / 64.0f * scale;
+  const FT_Bitmap& bitmap = slot->bitmap;
+  if (bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || bitmap.width == 0 || bitmap.rows == 0)
+    return;
+  const int width = std::max(1, static_cast<int>(std::lround(bitmap.width * scale)));
+  const int height = std::max(1, static_cast<int>(std::lround(bitmap.rows * scale)));
+  glyph.color = ScaleColorGlyph(BgraBitmap{bitmap.buffer, static_cast<int>(bitmap.width),
+                                           static_cast<int>(bitmap.rows), bitmap.pitch},
+                                width, height);
+  if (!glyph.color)
+    return;
+  glyph.left = static_cast<int>(std::lround(static_cast<float>(slot->bitmap_left) * scale));
+  glyph.top = static_cast<int>(std::lround(static_cast<float>(slot->bitmap_top) * scale));
+  glyph.width = width;
+  glyph.height = height;
 }
 
 bool Font::HasGlyph(char32_t codepoint) const {

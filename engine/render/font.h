@@ -5,6 +5,12 @@
 // glyphs up. A code point the face lacks gives the face's missing-glyph
 // box (glyph 0), which is cached like any other glyph.
 //
+// A colour bitmap font (an emoji font such as Noto Color Emoji, whose
+// pictures come at one fixed size) has no outlines to render at each size:
+// its largest size is chosen once, and each glyph's colour picture is
+// scaled from it to the pixel size asked for, as are the font's measures,
+// so an emoji stands about as tall as a line of the text around it.
+//
 // A Font belongs to the main thread: looking glyphs up renders and caches.
 
 #include <array>
@@ -36,6 +42,8 @@ class Font {
   Font& operator=(const Font&) = delete;
 
   const std::string& FamilyName() const { return familyName_; }
+  // Whether glyphs come as colour pictures (Glyph::color).
+  bool IsColorBitmapFont() const { return strikePixels_ > 0; }
   // "Book", "Bold" and the like, as the face names itself.
   const std::string& StyleName() const { return styleName_; }
   const std::filesystem::path& Path() const { return path_; }
@@ -64,7 +72,11 @@ class Font {
   Font() = default;
   SizeCache& CacheFor(int pixelSize);
   const Glyph& Render(SizeCache& cache, char32_t codepoint);
+  void RenderColorBitmap(int pixelSize, Glyph& glyph);
   void SelectSize(int pixelSize);
+  // How much larger the pixel size is than the fixed size of a colour
+  // bitmap font.
+  float StrikeScale(int pixelSize) const;
 
   FT_LibraryRec_* library_ = nullptr;
   FT_FaceRec_* face_ = nullptr;
@@ -75,6 +87,9 @@ class Font {
   bool hasKerning_ = false;
   float unitsPerEm_ = 2048;
   int selectedSize_ = 0;
+  // The fixed size of a colour bitmap font in pixels per em; 0 for an
+  // outline font.
+  float strikePixels_ = 0;
   std::size_t renderedGlyphs_ = 0;
   std::unordered_map<int, std::unique_ptr<SizeCache>> sizes_;
   SizeCache* lastCache_ = nullptr;

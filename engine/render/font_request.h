@@ -15,8 +15,10 @@ struct FontRequest {
   // Each fallback is another face to open and to ask about every code
   // point the ones before it lack, so there are only a few.
   std::size_t maxFallbacks = 5;
-  // Outline faces only: the renderer draws coverage, not colour bitmaps.
-  std::vector<std::string> extraFamilies = {"Symbola"};
+  // Outline faces, or colour bitmap faces (emoji in colour, from
+  // fonts-noto-color-emoji), which the configuration's own fallbacks leave
+  // out.
+  std::vector<std::string> extraFamilies = {"Symbola", "Noto Color Emoji"};
 };
 
 }  // namespace wardlux::engine

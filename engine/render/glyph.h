@@ -1,10 +1,12 @@
 #pragma once
-// One rendered glyph at one pixel size: its anti-aliased coverage bitmap
-// and where it sits relative to the pen on the baseline.
+// One rendered glyph at one pixel size: its anti-aliased coverage bitmap,
+// or for a glyph of a colour font (an emoji) its colour picture, and where
+// it sits relative to the pen on the baseline.
 
 #include <cstdint>
 #include <vector>
 
+#include "engine/media/texture.h"
 #include "engine/render/coverage_bitmap.h"
 
 namespace wardlux::engine {
@@ -20,8 +22,12 @@ struct Glyph {
   int height = 0;
   // How far the pen moves after this glyph, in pixels (fractional).
   float advance = 0;
-  // width x height coverage values, top row first.
+  // width x height coverage values, top row first; empty for a colour
+  // glyph.
   std::vector<std::uint8_t> coverage;
+  // A colour glyph's width x height picture, drawn in its own colours
+  // whatever the text's colour (only the text's opacity applies).
+  TexturePtr color;
 
   CoverageBitmap Bitmap() const { return {coverage.data(), width, height, width}; }
 };

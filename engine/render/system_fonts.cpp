@@ -72,6 +72,11 @@ bool IsOutline(FcPattern* face) {
   return FcPatternGetBool(face, FC_OUTLINE, 0, &outline) == FcResultMatch && outline;
 }
 
+bool IsColor(FcPattern* face) {
+  FcBool color = FcFalse;
+  return FcPatternGetBool(face, FC_COLOR, 0, &color) == FcResultMatch && color;
+}
+
 bool IsBold(FcPattern* face) {
   int weight = 0;
   return FcPatternGetInteger(face, FC_WEIGHT, 0, &weight) == FcResultMatch &&
@@ -153,7 +158,7 @@ Result<std::vector<FontFile>> FindWeight(FcConfig* config, const FontRequest& re
     PatternPtr face(FcFontMatch(config, extra.get(), &matched));
     // An extra family that is not installed matches some other face, which
     // is no use here.
-    if (!face || !IsOfFamily(face.get(), family) || !IsOutline(face.get()))
+    if (!face || !IsOfFamily(face.get(), family) || !(IsOutline(face.get()) || IsColor(face.get())))
       continue;
     std::optional<FontFile> file = FileOf(face.get());
     if (file && !Contains(files, *file))

@@ -7,6 +7,13 @@
 namespace wardlux::engine {
 namespace {
 
+const Rect kWholeTexture{0, 0, 1, 1};
+
+// A colour glyph keeps its own colours; the text's opacity still fades it.
+Color ColorGlyphTint(const Color& textColor) {
+  return {1, 1, 1, textColor.a};
+}
+
 bool IsUnitPlacement(const TextPlacement& p) {
   constexpr float kTolerance = 1e-4f;
   return std::fabs(p.axisX.x - 1) < kTolerance && std::fabs(p.axisX.y) < kTolerance &&
@@ -32,6 +39,16 @@ void DrawText(Painter& painter, const TextLayout& layout, const TextPlacement& p
         const PlacedGlyph& placed = layout.Glyphs()[i];
         const Glyph& glyph = *placed.glyph;
         const int pen = static_cast<int>(std::floor(placement.origin.x + placed.x + 0.5f));
+        if (glyph.color) {
+          // The same pixels DrawCoverage would fill: columns from the left,
+          // rows below the top.
+          const Rect pixels(static_cast<float>(pen + glyph.left),
+                            static_cast<float>(baseline + glyph.top - glyph.height),
+                            static_cast<float>(glyph.width), static_cast<float>(glyph.height));
+          painter.DrawQuad(*glyph.color, ScreenQuad::FromRect(pixels), kWholeTexture,
+                           ColorGlyphTint(color));
+          continue;
+        }
         painter.DrawCoverage(glyph.Bitmap(), pen + glyph.left, baseline + glyph.top, color);
       }
     }
@@ -47,7 +64,10 @@ void DrawText(Painter& painter, const TextLayout& layout, const TextPlacement& p
       return placement.origin + placement.axisX * x + placement.axisY * y;
     };
     ScreenQuad quad{{at(left, bottom), at(left, top), at(right, top), at(right, bottom)}};
-    painter.DrawCoverageQuad(glyph.Bitmap(), quad, color);
+    if (glyph.color)
+      painter.DrawQuad(*glyph.color, quad, kWholeTexture, ColorGlyphTint(color));
+    else
+      painter.DrawCoverageQuad(glyph.Bitmap(), quad, color);
   }
 }
 

@@ -4,7 +4,8 @@
 // vectors of one layout pixel along its x and y axes. An unturned, unscaled
 // placement blits each glyph's coverage at whole pixels (pen positions and
 // baselines are rounded, as hinted glyphs expect); any other placement
-// draws each glyph as a turned or scaled quad.
+// draws each glyph as a turned or scaled quad. Colour glyphs (emoji) are
+// drawn in their own colours at the text's opacity.
 
 #include "engine/core/math/color.h"
 #include "engine/core/math/vector2.h"

@@ -44,6 +44,7 @@ std::string_view Locale() {
 
 AppHost::~AppHost() {
   Shutdown();
+  standIns_.reset();
   presenter_.reset();
   ui_.reset();
   runtime_.reset();
@@ -125,6 +126,10 @@ engine::Status AppHost::ReadDeviceProfile(const Options& options) {
 engine::Status AppHost::Start(AppHostConfig config) {
   StartServices(config);
   ProvideServices();
+  // The phone's analytics, gallery and Java bridge.
+  standIns_ = std::make_unique<PhoneStandIns>(
+      *runtime_, PhoneStandInsConfig{dataDir_, options_.picturesDir, &settings_, &profile_,
+                                     urlOpener_.get(), &toasts_});
   if (engine::Status drawing = StartRendering(config.render); !drawing)
     return drawing;
   StartAds();

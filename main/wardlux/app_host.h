@@ -42,6 +42,7 @@
 #include "platform/ads/primary/mobile_ads.h"
 #include "platform/ads/secondary/secondary_ads.h"
 #include "platform/consent/consent_service.h"
+#include "main/wardlux/phone_stand_ins.h"
 #include "platform/haptics/haptic_pulse.h"
 #include "platform/haptics/recording_haptics.h"
 #include "platform/toasts/toast_overlay.h"
@@ -113,6 +114,9 @@ class AppHost {
   // Whether a download is under way, which takes real time however fast
   // the frames go.
   bool DownloadsInFlight() const { return http_ && http_->InFlightCount() > 0; }
+  // The phone's analytics, gallery and Java bridge, from Start on.
+  PhoneStandIns& StandIns() { return *standIns_; }
+  const PhoneStandIns& StandIns() const { return *standIns_; }
   // An observer of haptic impacts besides the pulse the frames show.
   void OnHaptic(std::function<void(platform::HapticKind)> observer) {
     hapticObserver_ = std::move(observer);
@@ -175,6 +179,9 @@ class AppHost {
   std::unique_ptr<platform::ConsentService> consent_;
   std::unique_ptr<platform::primary::MobileAds> mobileAds_;
   std::unique_ptr<platform::secondary::SecondaryAds> secondaryAds_;
+  // The phone's analytics, gallery and Java bridge; before the runtime
+  // goes.
+  std::unique_ptr<PhoneStandIns> standIns_;
   bool shutDown_ = false;
 };
 

@@ -15,6 +15,7 @@
 #include "main/wardlux/front_end_choice.h"
 #include "platform/ads/ad_dump.h"
 #include "platform/consent/consent_dump.h"
+#include "platform/analytics/analytics_dump.h"
 #include "platform/haptics/haptic_dump.h"
 #include "platform/toasts/toast_dump.h"
 
@@ -55,6 +56,9 @@ engine::ScriptTarget RunnerTarget(const Options& options, AppHost& host,
     if (host.Consent())
       ads.consent = platform::ConsentDump(*host.Consent());
     return ads;
+  };
+  target.dump.analytics = [&host] {
+    return platform::AnalyticsDump(host.StandIns().GetAnalytics().Events());
   };
   target.dump.frontEnd = std::string(frontEnd.Name());
   target.outputDir = options.outputDir.empty() ? std::filesystem::current_path()

@@ -22,6 +22,8 @@ std::string UsageText() {
          "  --settings FILE    a settings file (JSON) read over the bundled one\n"
          "  --assets DIR       the folder holding config/ and assets/ (default: the source\n"
          "                     folder the program was built from)\n"
+         "  --pictures-dir DIR the folder that stands for the phone's gallery (default: the\n"
+         "                     XDG pictures folder, or ~/Pictures)\n"
          "  --headless         run without a window\n"
          "  --script FILE      run the automation steps of FILE between frames\n"
          "  --output DIR       where a script's screenshots and dumps go (default: the current\n"
@@ -62,6 +64,9 @@ engine::Result<Options> ParseOptions(const std::vector<std::string>& arguments) 
     } else if (argument == "--assets") {
       if (!value(options.assetsDir))
         return engine::Error{"--assets needs a folder"};
+    } else if (argument == "--pictures-dir") {
+      if (!value(options.picturesDir))
+        return engine::Error{"--pictures-dir needs a folder"};
     } else if (argument == "--script") {
       if (!value(options.scriptPath))
         return engine::Error{"--script needs a file"};

@@ -14,6 +14,7 @@ struct Options {
   std::string devicePath;         // --device FILE
   std::string settingsPath;       // --settings FILE
   std::string assetsDir;          // --assets DIR: where config/ and assets/ are
+  std::string picturesDir;        // --pictures-dir DIR: the gallery's pictures folder
   bool headless = false;          // --headless
   std::string scriptPath;         // --script FILE
   std::string outputDir;          // --output DIR: where scripts write screenshots and dumps

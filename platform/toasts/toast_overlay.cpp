@@ -31,8 +31,20 @@ const engine::Color kTextColor = engine::Color::White();
 }  // namespace
 
 void ToastOverlay::Show(std::string message) {
+  std::function<void()> wake;
+  {
+    std::lock_guard lock(mutex_);
+    records_.push_back(ToastRecord{std::move(message), {}, {}});
+    wake = wake_;
+  }
+  // Outside the lock: the wake-up may post, and a post may run Update.
+  if (wake)
+    wake();
+}
+
+void ToastOverlay::SetWake(std::function<void()> wake) {
   std::lock_guard lock(mutex_);
-  records_.push_back(ToastRecord{std::move(message), {}, {}});
+  wake_ = std::move(wake);
 }
 
 void ToastOverlay::Update(double now) {

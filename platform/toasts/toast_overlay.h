@@ -7,9 +7,13 @@
 //
 // Show may be called from any thread and only queues the message; Update,
 // on the main thread once per frame, moves the queue along, so a toast's
-// times are always frame-clock times.
+// times are always frame-clock times. A front end that rests while nothing
+// happens would not run that frame for a toast from another thread, so
+// Show then calls the wake-up it was given (the program's posts a callback
+// to the main thread, which wakes the front end and asks for a frame).
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -40,6 +44,9 @@ class ToastOverlay final : public Toasts {
   static constexpr double kFadeSeconds = 0.15;
 
   void Show(std::string message) override;
+  // Called after each Show, on the thread that showed; it must be safe to
+  // call from any thread. None by default.
+  void SetWake(std::function<void()> wake);
 
   // Ends the toast whose time is up and starts the next one waiting.
   void Update(double now);
@@ -57,6 +64,7 @@ class ToastOverlay final : public Toasts {
   void BuildPill(int width, int height);
 
   mutable std::mutex mutex_;
+  std::function<void()> wake_;
   std::vector<ToastRecord> records_;
   // Index in records_ of the toast on screen, and of the next one to show.
   std::optional<std::size_t> current_;

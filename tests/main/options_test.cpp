@@ -11,7 +11,8 @@ TEST(Options, ReadsEveryOption) {
   auto options = program::ParseOptions(
       {"--data-dir", "d",          "--device", "p.json",   "--settings", "s.json", "--assets",
        "a",          "--headless", "--script", "x.script", "--output",   "o",      "--frames",
-       "10",         "--seconds",  "2.5",      "--fast",   "--seed",     "7"});
+       "10",         "--seconds",  "2.5",      "--fast",   "--seed",     "7",      "--pictures-dir",
+       "pics"});
   ASSERT_TRUE(options.Ok()) << options.ErrorMessage();
   EXPECT_EQ(options->dataDir, "d");
   EXPECT_EQ(options->devicePath, "p.json");
@@ -24,6 +25,7 @@ TEST(Options, ReadsEveryOption) {
   EXPECT_EQ(options->seconds, 2.5);
   EXPECT_TRUE(options->fast);
   EXPECT_EQ(options->seed, 7u);
+  EXPECT_EQ(options->picturesDir, "pics");
   EXPECT_FALSE(options->help);
 }
 
@@ -36,12 +38,13 @@ TEST(Options, AScriptCanRunInTheWindow) {
 TEST(Options, RejectsWhatItCannotUse) {
   const std::vector<std::vector<std::string>> bad = {
       {"--frames"}, {"--frames", "-1"}, {"--frames", "x"}, {"--seconds", "-2"}, {"--seed", "many"},
-      {"--assets"}, {"--script"},       {"--window"},      {"extra"},
+      {"--assets"}, {"--script"},       {"--window"},      {"extra"},           {"--pictures-dir"},
   };
   for (const auto& arguments : bad) {
     EXPECT_FALSE(program::ParseOptions(arguments).Ok()) << arguments[0];
   }
   EXPECT_NE(program::UsageText().find("--assets DIR"), std::string::npos);
+  EXPECT_NE(program::UsageText().find("--pictures-dir DIR"), std::string::npos);
 }
 
 }  // namespace

@@ -133,6 +133,59 @@ TEST(Settings, TheBundledFileNamesEveryAdServerAndUnit) {
   }
   EXPECT_NE(settings.ads.consentServerUrl, "");
   EXPECT_TRUE(settings.ads.consentRequired);
+  EXPECT_EQ(settings.applicationId, "com.dovecraft.wardlux");
+  EXPECT_FALSE(settings.analytics.forceDependencyStatus);
+}
+
+TEST(Settings, AnalyticsMayForceADependencyStatusByItsName) {
+  app::Settings settings;
+  EXPECT_FALSE(settings.analytics.forceDependencyStatus);
+  ASSERT_TRUE(app::ApplySettingsText(R"({"analytics": {}})", "/", settings).Ok());
+  EXPECT_FALSE(settings.analytics.forceDependencyStatus);
+  ASSERT_TRUE(
+      app::ApplySettingsText(R"({"analytics": {"forceDependencyStatus": "MissingPlayServices"}})",
+                             "/", settings)
+          .Ok());
+  EXPECT_EQ(settings.analytics.forceDependencyStatus,
+            platform::DependencyStatus::kMissingPlayServices);
+  // A later file that leaves it out keeps it.
+  ASSERT_TRUE(app::ApplySettingsText(R"({"analytics": {}})", "/", settings).Ok());
+  EXPECT_EQ(settings.analytics.forceDependencyStatus,
+            platform::DependencyStatus::kMissingPlayServices);
+
+  engine::Status bad = app::ApplySettingsText(
+      R"({"analytics": {"forceDependencyStatus": "NoPlayServices"}})", "/", settings);
+  ASSERT_FALSE(bad.Ok());
+  EXPECT_NE(bad.ErrorMessage().find("analytics.forceDependencyStatus: \"NoPlayServices\""),
+            std::string::npos)
+      << bad.ErrorMessage();
+  EXPECT_NE(bad.ErrorMessage().find("UnavailableOther"), std::string::npos) << bad.ErrorMessage();
+  EXPECT_EQ(settings.analytics.forceDependencyStatus,
+            platform::DependencyStatus::kMissingPlayServices);
+  EXPECT_FALSE(
+      app::ApplySettingsText(R"({"analytics": {"forceDependencyStatus": 3}})", "/", settings).Ok());
+}
+
+TEST(Settings, TheApplicationIdMustBeAPackageName) {
+  for (const char* id : {"com.dovecraft.wardlux", "a.b", "Com.Example_2.app"}) {
+    app::Settings s;
+    s.primaryHost = "content.wardlux.com";
+    s.fallbackHost = "content.wardlux.net";
+    s.applicationId = id;
+    EXPECT_TRUE(app::ValidateSettings(s).Ok()) << id;
+  }
+  for (const char* id : {"wardlux", "com..wardlux", ".com.wardlux", "com.wardlux.", "com.2app",
+                         "com.ward lux", "com/wardlux", "com.wardlux\n"}) {
+    app::Settings s;
+    s.primaryHost = "content.wardlux.com";
+    s.fallbackHost = "content.wardlux.net";
+    s.applicationId = id;
+    engine::Status status = app::ValidateSettings(s);
+    ASSERT_FALSE(status.Ok()) << id;
+    EXPECT_NE(status.ErrorMessage().find("applicationId: \"" + std::string(id) + "\""),
+              std::string::npos)
+        << status.ErrorMessage();
+  }
 }
 
 TEST(Settings, AdValidationRefusesUnusableServersAndUnits) {

@@ -54,6 +54,40 @@ TEST(Files, ATemporaryFileThatCannotBeMadeIsAnError) {
   EXPECT_EQ(*engine::ReadTextFile(path), "old");
 }
 
+TEST(Files, AppendsAddLinesAfterWhatIsThere) {
+  TempDir dir;
+  auto path = dir / "events.jsonl";
+  ASSERT_TRUE(engine::AppendLinesToFile(path, "one\n").Ok());
+  ASSERT_TRUE(engine::AppendLinesToFile(path, "two\nthree\n").Ok());
+  EXPECT_EQ(*engine::ReadTextFile(path), "one\ntwo\nthree\n");
+}
+
+TEST(Files, AnAppendAfterAnUnfinishedLineStartsALineOfItsOwn) {
+  TempDir dir;
+  auto path = dir / "events.jsonl";
+  ASSERT_TRUE(engine::WriteFileAtomically(path, std::string_view("whole\nhal")).Ok());
+  ASSERT_TRUE(engine::AppendLinesToFile(path, "next\n").Ok());
+  EXPECT_EQ(*engine::ReadTextFile(path), "whole\nhal\nnext\n");
+}
+
+TEST(Files, AnAppendThatFailsIsAnErrorAndKeepsWhatWasThere) {
+  TempDir dir;
+  auto path = dir / "events.jsonl";
+  ASSERT_TRUE(engine::AppendLinesToFile(path, "kept\n").Ok());
+  engine::Status appended;
+  WithFileSizeLimit(8, [&] { appended = engine::AppendLinesToFile(path, std::string(100, 'x')); });
+  EXPECT_FALSE(appended.Ok());
+  EXPECT_NE(appended.ErrorMessage().find("cannot write " + path.string()), std::string::npos)
+      << appended.ErrorMessage();
+  EXPECT_TRUE(engine::ReadTextFile(path)->starts_with("kept\n"));
+  // The cut-off line does not swallow the next one.
+  ASSERT_TRUE(engine::AppendLinesToFile(path, "later\n").Ok());
+  EXPECT_TRUE(engine::ReadTextFile(path)->ends_with("\nlater\n"));
+
+  std::filesystem::create_directory(dir / "folder");
+  EXPECT_FALSE(engine::AppendLinesToFile(dir / "folder", "x\n").Ok());
+}
+
 TEST(Files, MoveAsideFindsAFreeName) {
   TempDir dir;
   auto path = dir / "f";

@@ -18,6 +18,7 @@ TEST(DeviceProfile, TheDefaultIsAnAndroidPhoneWithTheLocaleLanguage) {
   EXPECT_EQ(profile.screenHeight, 2400);
   EXPECT_EQ(profile.safeArea, engine::Rect(0, 0, 1080, 2400));
   EXPECT_EQ(profile.systemLanguage, "Russian");
+  EXPECT_TRUE(profile.galleryWritePermission);
 }
 
 TEST(DeviceProfile, LanguageNamesFromLocales) {
@@ -50,6 +51,30 @@ TEST(DeviceProfile, AFileOverridesWhatItNames) {
   EXPECT_EQ(resized->systemLanguage, "English");
 }
 
+TEST(DeviceProfile, GalleryWritePermissionIsGrantedUnlessTheFileDeniesIt) {
+  engine::DeviceProfile defaults;
+  const std::pair<const char*, bool> cases[] = {
+      {R"({})", true},
+      {R"({"hasGyroscope":true})", true},
+      {R"({"galleryWritePermission":false})", false},
+      {R"({"galleryWritePermission":true})", true},
+      {R"({"galleryWritePermission":null})", true},
+  };
+  for (const auto& [json, granted] : cases) {
+    auto profile = engine::ParseDeviceProfile(json, defaults);
+    ASSERT_TRUE(profile.Ok()) << json << ": " << profile.ErrorMessage();
+    EXPECT_EQ(profile->galleryWritePermission, granted) << json;
+  }
+  TempDir dir;
+  ASSERT_TRUE(engine::WriteFileAtomically(dir / "denied.json",
+                                          std::string_view(R"({"galleryWritePermission":false})"))
+                  .Ok());
+  auto loaded = engine::LoadDeviceProfile(dir / "denied.json", defaults);
+  ASSERT_TRUE(loaded.Ok()) << loaded.ErrorMessage();
+  EXPECT_FALSE(loaded->galleryWritePermission);
+  EXPECT_EQ(loaded->screenWidth, defaults.screenWidth);
+}
+
 TEST(DeviceProfile, BadProfilesAreRefusedWithTheReason) {
   engine::DeviceProfile defaults;
   const std::pair<const char*, const char*> cases[] = {
@@ -63,6 +88,7 @@ TEST(DeviceProfile, BadProfilesAreRefusedWithTheReason) {
       {R"({"density":-2})", "density"},
       {R"({"density":40})", "density"},
       {R"({"density":"xxhdpi"})", "density"},
+      {R"({"galleryWritePermission":"yes"})", "galleryWritePermission"},
   };
   for (const auto& [json, mention] : cases) {
     auto profile = engine::ParseDeviceProfile(json, defaults);

@@ -6,11 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
 #include <string>
 #include <thread>
 
 #include "engine/core/manual_frame_clock.h"
+#include "engine/render/font_set.h"
+#include "engine/render/painter.h"
 #include "platform/toasts/toast_dump.h"
+#include "tests/support/test_fonts.h"
+#include "tests/support/test_runtime.h"
 
 namespace wardlux::testing {
 namespace {
@@ -82,6 +89,46 @@ TEST_F(ToastOverlayTest, ToastsMayBeShownFromAnotherThread) {
   auto records = toasts.Records();
   ASSERT_EQ(records.size(), 50u);
   EXPECT_EQ(records[49].text, "toast 49");
+}
+
+TEST_F(ToastOverlayTest, AToastFromAnotherThreadWakesTheRestingFrontEndForAFrame) {
+  // As the program wires it: the wake-up posts to the main thread, and a
+  // post wakes the front end (here it counts), which then runs a frame.
+  TestRuntime t;
+  std::atomic<int> wakes{0};
+  t.runtime->SetPostWake([&wakes] { ++wakes; });
+  toasts.SetWake([poster = t.runtime->Poster()] { poster.Post([] {}); });
+  std::thread phoneUiThread([this] { toasts.Show("Image has been saved to gallery"); });
+  phoneUiThread.join();
+  EXPECT_EQ(wakes.load(), 1);
+  // That frame moves the toasts along, and the toast shows.
+  Frames(1);
+  ASSERT_TRUE(toasts.Current());
+  EXPECT_EQ(toasts.Current()->text, "Image has been saved to gallery");
+  toasts.Show("second");
+  EXPECT_EQ(wakes.load(), 2);
+}
+
+TEST_F(ToastOverlayTest, TheSavedToastDrawsTheCameraInColourWithTheAppsFonts) {
+  if (!std::filesystem::exists(kNotoColorEmoji))
+    GTEST_SKIP() << kNotoColorEmoji << " is not installed (scripts/setup installs it)";
+  auto fonts = engine::FontSet::Load();
+  ASSERT_TRUE(fonts.Ok()) << fonts.ErrorMessage();
+  // Coloured pixels on a grey screen: only a colour glyph can make them,
+  // the pill and the text being grey and white.
+  auto colourful = [&](const std::string& text) {
+    platform::ToastOverlay overlay;
+    overlay.Show(text);
+    overlay.Update(0);
+    engine::Framebuffer frame(540, 400, {128, 128, 128, 255});
+    engine::Painter painter(frame);
+    overlay.Draw(painter, **fonts, {540, 400}, 0, 0.5);
+    return std::ranges::count_if(frame.Pixels(), [](engine::Color32 p) {
+      return std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 60;
+    });
+  };
+  EXPECT_EQ(colourful("Image has been saved to gallery"), 0);
+  EXPECT_GT(colourful("Image has been saved to gallery \U0001F4F8"), 40);
 }
 
 TEST_F(ToastOverlayTest, TheDumpListsEveryToastWithItsTimesAndTheWaitingOnesWithout) {
