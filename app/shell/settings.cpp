@@ -1,7 +1,7 @@
 #include "app/shell/settings.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
