@@ -28,6 +28,10 @@
 //                                       has ended (kAdCountdownPath gone) or
 //                                       no ad is up; fails after the timeout
 //                                       (kDefaultAdTimeout)
+//   gyro X Y Z W                        from the next frame on, the
+//                                       gyroscope reports this attitude
+//                                       quaternion (on a device profile
+//                                       with a gyroscope)
 //   screenshot FILE.png                 save the frame
 //   dump FILE.json                      save the scene tree and app state
 //   quit                                end the program
@@ -40,6 +44,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/math/quaternion.h"
 #include "engine/core/math/vector2.h"
 #include "engine/core/result.h"
 
@@ -54,6 +59,7 @@ enum class StepKind {
   kTapAt,
   kDrag,
   kScroll,
+  kGyro,
   kScreenshot,
   kDump,
   kQuit,
@@ -74,6 +80,8 @@ struct ScriptStep {
   // tap-at: the point and drag: the motion, both in screenshot coordinates;
   // scroll: (0, DY), how far the content is to move up.
   Vector2 vector;
+  // gyro: the attitude as the platform reports it, x, y, z, w.
+  Quaternion attitude;
   UntilState state = UntilState::kActive;
 };
 
