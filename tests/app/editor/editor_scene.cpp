@@ -174,11 +174,12 @@ void EditorScene::Open() {
     textureContent = content("Textures", -950);
     colorContent = content("Colours", -850);
     overlayContent = content("Overlays", -750);
-    overlayArea = &MakeRect(canvas, "OverlayArea", {0, 0});
-    overlayArea->SetAnchors({0, 0}, {1, 1});
     engine::LayoutRect& cover = MakeRect(canvas, "Cover", {100, 100});
     cover.Owner().AddComponent<engine::Image>();
     cover.Owner().AddComponent<engine::Button>().OnClick().AddListener([this] { ++coverClicks; });
+    // Over the cover, as the overlay lies over the rest of the screen.
+    overlayArea = &MakeRect(canvas, "OverlayArea", {0, 0});
+    overlayArea->SetAnchors({0, 0}, {1, 1});
 
     engine::SceneObject& textureButton = scene.CreateTemplate("TextureButton");
     BuildPaletteButton(textureButton);

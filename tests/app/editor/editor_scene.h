@@ -8,9 +8,9 @@
 //     and "Avatar_Right_Arm" (1 x 2 x 1) two units to its sides, each with
 //     a box collider and a mesh renderer, and "Avatar_Head" above the
 //     torso with a collider but no renderer;
-//   - a screen-pixel canvas with the three palette contents, a full-screen
-//     overlay area whose pivot is the screen's centre, and a "Cover" button
-//     lying over the torso;
+//   - a screen-pixel canvas with the three palette contents, a "Cover"
+//     button lying over the torso, and over it a full-screen overlay area
+//     whose pivot is the screen's centre;
 //   - palette button templates (root: image and button; child 0 "Marker",
 //     hidden; child 1 "Swatch") and the central overlay template (a
 //     200 x 100 image with a move handler, and its hidden "Rotate" and

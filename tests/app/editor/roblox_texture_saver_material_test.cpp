@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/editor/editor_shaders.h"
 #include "app/editor/part_shader_properties.h"
 #include "app/editor/roblox_texture_saver.h"
 #include "engine/ui/image.h"
 #include "tests/app/editor/editor_scene.h"
+#include "tests/support/test_renderer.h"
 
 namespace wardlux::testing {
 namespace {
@@ -246,6 +248,44 @@ TEST(EditorWithoutCamera, SaysSoOnceAndSelectsNothing) {
                                                "The editor has no main "
                                                "camera"),
             1u);
+}
+
+TEST(EditorShaderLookUp, WithoutThePartShaderThePartIsStillPaintedAndDrawnInPlainColour) {
+  struct Case {
+    EditorShaders shaders;
+    std::uint8_t torsoRed;
+    std::size_t errors;
+  };
+  // Lit by the part shader, the unpainted white base is a shade darker.
+  for (const Case& c :
+       {Case{EditorShaders::kRegistered, 223, 0}, Case{EditorShaders::kMissing, 255, 2}}) {
+    SCOPED_TRACE(c.errors);
+    EditorScene scene(c.shaders);
+    scene.Open();
+    scene.editor->OnTorsoUIClick();
+    scene.editor->OnTorsoUIClick();
+    const engine::MaterialPtr& torso = scene.editor->torsoMaterial;
+    ASSERT_TRUE(torso);
+    EXPECT_EQ(torso->ShaderName(), app::kMaskedColorOrTextureShader);
+    EXPECT_EQ(torso->GetTexture(ps::kMaskTex), scene.shirtMask);
+    EXPECT_EQ(torso->GetFloat(ps::kTileX), 1);
+
+    TestRenderer drawing;
+    ASSERT_TRUE(drawing.renderer);
+    if (c.shaders == EditorShaders::kRegistered)
+      app::RegisterEditorShaders(drawing.shaders);
+    engine::Framebuffer frame(EditorScene::kWidth, EditorScene::kHeight);
+    drawing.renderer->Render(*scene.t.runtime, frame);
+    drawing.renderer->Render(*scene.t.runtime, frame);
+    // Beside the cover, on the torso's front.
+    const engine::Color32 front = frame.GetPixel(620, 1000);
+    EXPECT_EQ(front.r, c.torsoRed);
+    EXPECT_EQ(front.g, c.torsoRed);
+    EXPECT_EQ(scene.t.capture->CountStartingWith(engine::LogLevel::kError,
+                                                 "No shader named \"Custom/"
+                                                 "MaskedColorOrTextureShader\" is registered;"),
+              c.errors);
+  }
 }
 
 }  // namespace
