@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/editor/part_shader_properties.h"
+#include "app/editor/solid_color_texture.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/device/input.h"
@@ -281,8 +282,7 @@ void RobloxTextureSaver::ApplyMaterialToSelectedPart() {
 }
 
 engine::TexturePtr RobloxTextureSaver::CreateSolidColorTexture(engine::Color color) {
-  // A 1 x 1 texture cannot fail to be made.
-  return engine::Texture::Create(1, 1, engine::Color32::FromColor(color)).Value();
+  return SolidColorTexture(color);
 }
 
 void RobloxTextureSaver::ApplyTextureToTorso(engine::TexturePtr texture) {

@@ -18,6 +18,13 @@ std::string Describe(const std::string& what, const std::filesystem::path& path,
   return what + " " + path.string() + ": " + std::strerror(error);
 }
 
+constexpr std::uint64_t kNoReadLimit = ~std::uint64_t{0};
+
+std::string TooLarge(const std::filesystem::path& path, std::uint64_t maxBytes) {
+  return "cannot read " + path.string() + ": it is larger than " + std::to_string(maxBytes) +
+         " bytes";
+}
+
 // Writes all of `bytes` to `fd`, retrying short writes.
 bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
   while (size > 0) {
@@ -36,7 +43,8 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
 // Reads all of `path` into `out` with plain system calls: a stream would
 // throw on a read error (a folder, a failing disk) instead of reporting it.
 template <typename Buffer>
-Status ReadWhole(const std::filesystem::path& path, Buffer& out) {
+Status ReadWhole(const std::filesystem::path& path, Buffer& out,
+                 std::uint64_t maxBytes = kNoReadLimit) {
   int fd;
   do {
     fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -44,8 +52,13 @@ Status ReadWhole(const std::filesystem::path& path, Buffer& out) {
   if (fd < 0)
     return Error{Describe("cannot open", path, errno)};
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+      ::close(fd);
+      return Error{TooLarge(path, maxBytes)};
+    }
     out.reserve(static_cast<std::size_t>(info.st_size));
+  }
   char chunk[16384];
   for (;;) {
     ssize_t got = ::read(fd, chunk, sizeof chunk);
@@ -58,6 +71,13 @@ Status ReadWhole(const std::filesystem::path& path, Buffer& out) {
       ::close(fd);
       out.clear();
       return Error{Describe("cannot read", path, error)};
+    }
+    // A file that grows while it is read, or one whose size the system
+    // does not tell (a pipe), is held to the limit as it comes.
+    if (out.size() + static_cast<std::uint64_t>(got) > maxBytes) {
+      ::close(fd);
+      out.clear();
+      return Error{TooLarge(path, maxBytes)};
     }
     out.insert(out.end(), chunk, chunk + got);
   }
@@ -91,6 +111,23 @@ Result<std::vector<std::uint8_t>> ReadBinaryFile(const std::filesystem::path& pa
   if (!read.Ok())
     return read.GetError();
   return bytes;
+}
+
+Result<std::vector<std::uint8_t>> ReadBinaryFile(const std::filesystem::path& path,
+                                                 std::uint64_t maxBytes) {
+  std::vector<std::uint8_t> bytes;
+  Status read = ReadWhole(path, bytes, maxBytes);
+  if (!read.Ok())
+    return read.GetError();
+  return bytes;
+}
+
+Result<std::string> ReadTextFile(const std::filesystem::path& path, std::uint64_t maxBytes) {
+  std::string text;
+  Status read = ReadWhole(path, text, maxBytes);
+  if (!read.Ok())
+    return read.GetError();
+  return text;
 }
 
 std::filesystem::path TemporaryPathOf(const std::filesystem::path& path) {

@@ -24,6 +24,11 @@ bool NothingAt(const std::filesystem::path& path);
 // error, a permission, too many open files) is an Error naming the path.
 Result<std::string> ReadTextFile(const std::filesystem::path& path);
 Result<std::vector<std::uint8_t>> ReadBinaryFile(const std::filesystem::path& path);
+// The same for a file from outside, which is refused, unread, when it holds
+// more than `maxBytes`: a huge file is a mistake or an attack, not input.
+Result<std::string> ReadTextFile(const std::filesystem::path& path, std::uint64_t maxBytes);
+Result<std::vector<std::uint8_t>> ReadBinaryFile(const std::filesystem::path& path,
+                                                 std::uint64_t maxBytes);
 
 // The temporary file a write of `path` goes through: `path` + ".tmp".
 std::filesystem::path TemporaryPathOf(const std::filesystem::path& path);

@@ -168,5 +168,25 @@ TEST(Files, ReadsGiveTheWholeFileByteForByte) {
   EXPECT_EQ(*engine::ReadTextFile(dir / "empty"), "");
 }
 
+TEST(Files, ABoundedReadRefusesAFileOverItsLimitAndTakesOneAtIt) {
+  TempDir dir;
+  const std::string text(1000, 'x');
+  ASSERT_TRUE(engine::WriteFileAtomically(dir / "file", text).Ok());
+  EXPECT_EQ(engine::ReadBinaryFile(dir / "file", 1000)->size(), 1000u);
+  EXPECT_EQ(*engine::ReadTextFile(dir / "file", 5000), text);
+  engine::Result<std::vector<std::uint8_t>> over = engine::ReadBinaryFile(dir / "file", 999);
+  ASSERT_FALSE(over.Ok());
+  EXPECT_EQ(over.ErrorMessage(),
+            "cannot read " + (dir / "file").string() + ": it is larger than 999 bytes");
+  EXPECT_FALSE(engine::ReadTextFile(dir / "file", 10).Ok());
+}
+
+TEST(Files, ABoundedReadHoldsAStreamWithoutASizeToItsLimit) {
+  // /dev/zero tells no size and never ends.
+  engine::Result<std::vector<std::uint8_t>> endless = engine::ReadBinaryFile("/dev/zero", 100000);
+  ASSERT_FALSE(endless.Ok());
+  EXPECT_EQ(endless.ErrorMessage(), "cannot read /dev/zero: it is larger than 100000 bytes");
+}
+
 }  // namespace
 }  // namespace wardlux::testing
