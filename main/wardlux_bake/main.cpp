@@ -39,7 +39,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n", kProgram, png.ErrorMessage().c_str());
     return 1;
   }
-  if (wardlux::engine::Status written = wardlux::engine::WriteFileAtomically(line->output, *png);
+  // Atomic, so that a bake cut short leaves no half picture, but not waited
+  // for on the disk: the picture is made again by running the bake again.
+  if (wardlux::engine::Status written = wardlux::engine::WriteFileAtomically(
+          line->output, *png, wardlux::engine::FileDurability::kUnflushed);
       !written) {
     std::fprintf(stderr, "%s: %s\n", kProgram, written.ErrorMessage().c_str());
     return 1;

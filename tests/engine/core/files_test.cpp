@@ -181,6 +181,23 @@ TEST(Files, ABoundedReadRefusesAFileOverItsLimitAndTakesOneAtIt) {
   EXPECT_FALSE(engine::ReadTextFile(dir / "file", 10).Ok());
 }
 
+TEST(Files, AnUnflushedWriteIsStillWholeAndLeavesNoTemporary) {
+  TempDir dir;
+  ASSERT_TRUE(engine::WriteFileAtomically(dir / "file", std::string_view("old")).Ok());
+  const std::string text = "new contents";
+  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
+                                            text.size());
+  ASSERT_TRUE(
+      engine::WriteFileAtomically(dir / "file", bytes, engine::FileDurability::kUnflushed).Ok());
+  EXPECT_EQ(*engine::ReadTextFile(dir / "file"), text);
+  EXPECT_FALSE(engine::FileExists(engine::TemporaryPathOf(dir / "file")));
+  // A folder in the way is an error, as for a flushed write.
+  std::filesystem::create_directory(dir / "folder");
+  EXPECT_FALSE(
+      engine::WriteFileAtomically(dir / "folder", bytes, engine::FileDurability::kUnflushed).Ok());
+  EXPECT_FALSE(engine::FileExists(engine::TemporaryPathOf(dir / "folder")));
+}
+
 TEST(Files, ABoundedReadHoldsAStreamWithoutASizeToItsLimit) {
   // /dev/zero tells no size and never ends.
   engine::Result<std::vector<std::uint8_t>> endless = engine::ReadBinaryFile("/dev/zero", 100000);
