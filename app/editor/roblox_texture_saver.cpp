@@ -2,6 +2,7 @@
 
 #include "app/editor/roblox_texture_saver.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -250,14 +251,14 @@ void RobloxTextureSaver::ApplyMaterialToSelectedPart() {
   using namespace part_shader;
   engine::MaterialPtr material = CreatePartMaterial();
   material->SetTexture(kMaskTex, maskTexture);
+  // A colour is passed as a texture too, so the shader always draws one.
+  material->SetFloat(kUseTexture, 1);
   engine::TexturePtr fill;
   float tile = 0;
   if (selectedTexture) {
-    material->SetFloat(kUseTexture, 1);
     fill = selectedTexture;
     tile = kTextureTile;
   } else {
-    material->SetFloat(kUseTexture, 1);
     fill = CreateSolidColorTexture(selectedColor);
     tile = kColorTile;
   }
