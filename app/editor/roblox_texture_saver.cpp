@@ -83,18 +83,25 @@ void RobloxTextureSaver::OnPaletteClick(
   });
 }
 
-void RobloxTextureSaver::CreateTextureButtons() {
-  for (const engine::TexturePtr& texture : textures) {
-    engine::SceneObject* button =
-        CreatePaletteButton(textureButtonPrefab, textureScrollViewContent, "texture");
+void RobloxTextureSaver::CreatePictureButtons(
+    const std::vector<engine::TexturePtr>& pictures, const engine::Ref<engine::SceneObject>& prefab,
+    const engine::Ref<engine::LayoutRect>& content, std::string_view palette,
+    void (RobloxTextureSaver::*choose)(engine::SceneObject&, engine::TexturePtr)) {
+  for (const engine::TexturePtr& picture : pictures) {
+    engine::SceneObject* button = CreatePaletteButton(prefab, content, palette);
     if (!button)
       return;
-    ShowWholeTexture(*button, texture);
-    OnPaletteClick(*button, "texture",
-                   [texture](RobloxTextureSaver& saver, engine::SceneObject& copy) {
-                     saver.SelectTexture(copy, texture);
+    ShowWholeTexture(*button, picture);
+    OnPaletteClick(*button, palette,
+                   [picture, choose](RobloxTextureSaver& saver, engine::SceneObject& copy) {
+                     (saver.*choose)(copy, picture);
                    });
   }
+}
+
+void RobloxTextureSaver::CreateTextureButtons() {
+  CreatePictureButtons(textures, textureButtonPrefab, textureScrollViewContent, "texture",
+                       &RobloxTextureSaver::SelectTexture);
 }
 
 void RobloxTextureSaver::CreateColorButtons() {
@@ -114,17 +121,8 @@ void RobloxTextureSaver::CreateColorButtons() {
 }
 
 void RobloxTextureSaver::CreateOverlayButtons() {
-  for (const engine::TexturePtr& overlay : overlayTextures) {
-    engine::SceneObject* button =
-        CreatePaletteButton(overlayButtonPrefab, overlayScrollViewContent, "overlay");
-    if (!button)
-      return;
-    ShowWholeTexture(*button, overlay);
-    OnPaletteClick(*button, "overlay",
-                   [overlay](RobloxTextureSaver& saver, engine::SceneObject& copy) {
-                     saver.SelectOverlay(copy, overlay);
-                   });
-  }
+  CreatePictureButtons(overlayTextures, overlayButtonPrefab, overlayScrollViewContent, "overlay",
+                       &RobloxTextureSaver::SelectOverlay);
 }
 
 void RobloxTextureSaver::SelectTexture(engine::SceneObject& button, engine::TexturePtr texture) {

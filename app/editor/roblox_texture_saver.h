@@ -131,6 +131,14 @@ class RobloxTextureSaver : public engine::ComponentOf<RobloxTextureSaver> {
   engine::SceneObject* CreatePaletteButton(const engine::Ref<engine::SceneObject>& prefab,
                                            const engine::Ref<engine::LayoutRect>& content,
                                            std::string_view palette);
+  // The texture and overlay palettes: each picture shown whole, a click
+  // choosing it with `choose`.
+  void CreatePictureButtons(const std::vector<engine::TexturePtr>& pictures,
+                            const engine::Ref<engine::SceneObject>& prefab,
+                            const engine::Ref<engine::LayoutRect>& content,
+                            std::string_view palette,
+                            void (RobloxTextureSaver::*choose)(engine::SceneObject&,
+                                                               engine::TexturePtr));
   // Calls `choose` when the button is clicked, while this component lives.
   void OnPaletteClick(engine::SceneObject& button, std::string_view palette,
                       std::function<void(RobloxTextureSaver&, engine::SceneObject&)> choose);

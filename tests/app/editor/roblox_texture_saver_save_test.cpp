@@ -15,34 +15,10 @@
 #include "engine/core/files.h"
 #include "engine/media/png_decoder.h"
 #include "tests/app/editor/editor_scene.h"
+#include "tests/app/editor/template_bands.h"
 
 namespace wardlux::testing {
 namespace {
-
-// Each part's regions as the template's rows from the top, and columns,
-// both inclusive: an account of the layout apart from the editor's own.
-struct Band {
-  app::BodyPart part;
-  int left;
-  int right;
-  int topRow;
-  int bottomRow;
-};
-constexpr Band kBands[] = {
-    {app::BodyPart::kTorso, 166, 552, 75, 200},    {app::BodyPart::kTorso, 232, 358, 8, 71},
-    {app::BodyPart::kTorso, 232, 357, 205, 267},   {app::BodyPart::kLeftArm, 308, 370, 290, 548},
-    {app::BodyPart::kLeftArm, 371, 569, 355, 482}, {app::BodyPart::kRightArm, 217, 280, 289, 548},
-    {app::BodyPart::kRightArm, 19, 216, 355, 482},
-};
-
-std::optional<app::BodyPart> PartAt(int x, int y) {
-  const int row = app::kShirtTemplateHeight - 1 - y;
-  for (const Band& band : kBands) {
-    if (x >= band.left && x <= band.right && row >= band.topRow && row <= band.bottomRow)
-      return band.part;
-  }
-  return std::nullopt;
-}
 
 // What a part is painted with: nothing, or the colour of template pixel
 // (x, y).
@@ -88,7 +64,7 @@ engine::TexturePtr ReadSaved(const std::filesystem::path& path) {
   for (int y = 0; y < saved.Height(); ++y) {
     for (int x = 0; x < saved.Width(); ++x) {
       engine::Color32 want = TemplatePixel(x, y);
-      const std::optional<app::BodyPart> part = PartAt(x, y);
+      const std::optional<app::BodyPart> part = TemplatePartAt(x, y);
       const Fill& fill = part ? fills[static_cast<std::size_t>(*part)] : Fill{};
       if (fill && MaskRed(x, y) >= 128)
         want = fill(x, y);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/editor/template_bands.h"
+
 namespace wardlux::testing {
 namespace {
 
@@ -107,31 +109,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, MaskedCopy,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ShirtTemplateBake, TheRegionsArePlacedAsTheirTemplateRowsSay) {
-  // The region table against the template's rows counted from the top.
-  struct Rows {
-    app::BodyPart part;
-    int left;
-    int right;
-    int topRow;
-    int bottomRow;
-  };
-  const Rows expected[] = {
-      {app::BodyPart::kTorso, 166, 552, 75, 200},    {app::BodyPart::kTorso, 232, 358, 8, 71},
-      {app::BodyPart::kTorso, 232, 357, 205, 267},   {app::BodyPart::kLeftArm, 308, 370, 290, 548},
-      {app::BodyPart::kLeftArm, 371, 569, 355, 482}, {app::BodyPart::kRightArm, 217, 280, 289, 548},
-      {app::BodyPart::kRightArm, 19, 216, 355, 482},
-  };
   std::span<const app::TemplateRegion> regions = app::TemplateRegions();
-  ASSERT_EQ(regions.size(), std::size(expected));
+  ASSERT_EQ(regions.size(), std::size(kTemplateBands));
   for (std::size_t i = 0; i < regions.size(); ++i) {
     SCOPED_TRACE(i);
     const app::TemplateRegion& region = regions[i];
     const engine::Rect& rect = region.sourceRect;
-    EXPECT_EQ(region.part, expected[i].part);
-    EXPECT_EQ(rect.x, expected[i].left);
-    EXPECT_EQ(rect.x + rect.width - 1, expected[i].right);
-    EXPECT_EQ(app::kShirtTemplateHeight - rect.y - rect.height, expected[i].topRow);
-    EXPECT_EQ(app::kShirtTemplateHeight - 1 - rect.y, expected[i].bottomRow);
+    EXPECT_EQ(region.part, kTemplateBands[i].part);
+    EXPECT_EQ(rect.x, kTemplateBands[i].left);
+    EXPECT_EQ(rect.x + rect.width - 1, kTemplateBands[i].right);
+    EXPECT_EQ(app::kShirtTemplateHeight - rect.y - rect.height, kTemplateBands[i].topRow);
+    EXPECT_EQ(app::kShirtTemplateHeight - 1 - rect.y, kTemplateBands[i].bottomRow);
     EXPECT_EQ(region.targetPosition, (engine::Vector2{rect.x, rect.y}));
   }
 }
