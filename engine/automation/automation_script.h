@@ -31,6 +31,10 @@
 //   call PATH OPERATION                 run the operation a component of the
 //                                       object offers by that name (an entry
 //                                       point of the scene's controls)
+//   gyro X Y Z W                        from the next frame on, the
+//                                       gyroscope reports this attitude
+//                                       quaternion (on a device profile
+//                                       with a gyroscope)
 //   screenshot FILE.png                 save the frame
 //   dump FILE.json                      save the scene tree and app state
 //   quit                                end the program
@@ -43,6 +47,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/math/quaternion.h"
 #include "engine/core/math/vector2.h"
 #include "engine/core/result.h"
 
@@ -58,6 +63,7 @@ enum class StepKind {
   kDrag,
   kScroll,
   kCall,
+  kGyro,
   kScreenshot,
   kDump,
   kQuit,
@@ -78,6 +84,8 @@ struct ScriptStep {
   // tap-at: the point and drag: the motion, both in screenshot coordinates;
   // scroll: (0, DY), how far the content is to move up.
   Vector2 vector;
+  // gyro: the attitude as the platform reports it, x, y, z, w.
+  Quaternion attitude;
   UntilState state = UntilState::kActive;
   // call: the operation's name.
   std::string operation;

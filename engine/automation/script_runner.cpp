@@ -15,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
+#include "engine/device/input.h"
 #include "engine/render/framebuffer_png.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/screen_size.h"
@@ -121,6 +122,10 @@ ScriptRunner::Outcome ScriptRunner::Run(const ScriptStep& step) {
       return RunGesture(step);
     case StepKind::kCall:
       return RunCall(step);
+    case StepKind::kGyro:
+      // Latched with the next frame's input, like a turn of the phone.
+      target_.input->SetGyroAttitude(step.attitude);
+      return Outcome::kDone;
     case StepKind::kScreenshot:
       return RunScreenshot(step);
     case StepKind::kDump:

@@ -202,6 +202,27 @@ Result<ScriptStep> ReadWaitAd(const ScriptStepSyntax& syntax, const ScriptWords&
   return step;
 }
 
+Result<ScriptStep> ReadGyro(const ScriptStepSyntax& syntax, const ScriptWords& words) {
+  if (words.size() != 5)
+    return Usage(syntax);
+  float parts[4] = {};
+  for (std::size_t i = 0; i < 4; ++i) {
+    std::optional<double> value = ParseScriptNumber(words[i + 1]);
+    if (!value) {
+      return Error{"gyro wants four numbers, not \"" + words[1] + " " + words[2] + " " + words[3] +
+                   " " + words[4] + "\""};
+    }
+    parts[i] = static_cast<float>(*value);
+  }
+  // A zero quaternion is no rotation at all, and no gyroscope reports one.
+  if (parts[0] == 0 && parts[1] == 0 && parts[2] == 0 && parts[3] == 0)
+    return Error{"gyro wants a rotation; 0 0 0 0 is none (the upright attitude is 0 0 0 1)"};
+  ScriptStep step;
+  step.kind = StepKind::kGyro;
+  step.attitude = {parts[0], parts[1], parts[2], parts[3]};
+  return step;
+}
+
 Result<ScriptStep> ReadScreenshot(const ScriptStepSyntax& syntax, const ScriptWords& words) {
   if (words.size() != 2)
     return Usage(syntax);
@@ -242,6 +263,7 @@ constexpr std::array kSteps{
     ScriptStepSyntax{"call", "an object and an operation: call PATH OPERATION", ReadCall},
     ScriptStepSyntax{"close-ad", "nothing after it", ReadCloseAd},
     ScriptStepSyntax{"wait-ad", "at most a timeout: wait-ad [timeout SECONDS]", ReadWaitAd},
+    ScriptStepSyntax{"gyro", "an attitude quaternion: gyro X Y Z W", ReadGyro},
     ScriptStepSyntax{"screenshot", "one file: screenshot FILE.png", ReadScreenshot},
     ScriptStepSyntax{"dump", "one file: dump FILE.json", ReadDump},
     ScriptStepSyntax{"quit", "nothing after it", ReadQuit},

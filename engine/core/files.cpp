@@ -133,11 +133,17 @@ std::filesystem::path TemporaryPathOf(const std::filesystem::path& path) {
 }
 
 Status WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+  return WriteFileAtomically(path, bytes, FileDurability::kFlushed);
+}
+
+Status WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                           FileDurability durability) {
+  const bool flush = durability == FileDurability::kFlushed;
   std::filesystem::path temporary = TemporaryPathOf(path);
   int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0)
     return Error{Describe("cannot create", temporary, errno)};
-  if (!WriteAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) {
+  if (!WriteAll(fd, bytes.data(), bytes.size()) || (flush && ::fsync(fd) != 0)) {
     int error = errno;
     ::close(fd);
     ::unlink(temporary.c_str());
@@ -153,6 +159,8 @@ Status WriteFileAtomically(const std::filesystem::path& path, std::span<const st
     ::unlink(temporary.c_str());
     return Error{Describe("cannot replace", path, error)};
   }
+  if (!flush)
+    return Status::Success();
   // Make the rename itself durable.
   std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
   int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

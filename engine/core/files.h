@@ -37,6 +37,14 @@ Result<std::vector<std::uint8_t>> ReadBinaryFile(const std::filesystem::path& pa
 std::filesystem::path TemporaryPathOf(const std::filesystem::path& path);
 
 Status WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+// Whether a write waits for the disk. Every write is atomic; a flushed one
+// also survives a power cut, which costs a wait for the disk of
+// milliseconds to tens of them. A program's output file that is made again
+// by running the program again (the command-line baker's picture) need not
+// pay that, as no image tool does.
+enum class FileDurability { kFlushed, kUnflushed };
+Status WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                           FileDurability durability);
 Status WriteFileAtomically(const std::filesystem::path& path, std::string_view text);
 
 // Appends whole lines (`lines` ends with a line break) to `path`, creating

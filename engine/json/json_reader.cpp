@@ -783,6 +783,38 @@ JsonReader::NullCheck JsonReader::CheckNull() {
   return isNull ? NullCheck::kNull : NullCheck::kValue;
 }
 
+bool JsonReader::ReadKind(JsonKind& out) {
+  od::value& value = ValueOf(value_);
+  od::json_type type;
+  if (value.type().get(type) != simdjson::SUCCESS)
+    return Unexpected(*state_, TrimTrailingSpace(value.raw_json_token()));
+  switch (type) {
+    case od::json_type::object:
+      out = JsonKind::kObject;
+      return true;
+    case od::json_type::array:
+      out = JsonKind::kArray;
+      return true;
+    case od::json_type::string:
+      out = JsonKind::kString;
+      return true;
+    case od::json_type::number:
+      out = JsonKind::kNumber;
+      return true;
+    case od::json_type::boolean:
+      out = JsonKind::kBool;
+      return true;
+    case od::json_type::null:
+      out = JsonKind::kNull;
+      return true;
+  }
+  return Unexpected(*state_, TrimTrailingSpace(value.raw_json_token()));
+}
+
+bool JsonReader::Reject(std::string_view reason) {
+  return Fail(*state_, reason, nullptr);
+}
+
 bool JsonReader::ReadArray(void* container, ElementReader element) {
   return ReadArrayValue(*state_, ValueOf(value_), container, element);
 }

@@ -24,6 +24,9 @@ namespace wardlux::engine::json_detail {
 // The parse in progress; only the reader's own source file knows its layout.
 struct JsonReadState;
 
+// What a JSON value is, for a type that takes more than one shape.
+enum class JsonKind { kNull, kBool, kNumber, kString, kArray, kObject };
+
 class JsonReader {
  public:
   enum class NullCheck { kNull, kValue, kFailed };
@@ -49,6 +52,13 @@ class JsonReader {
   bool ReadDouble(double& out);
   // Consumes the value if it is null.
   NullCheck CheckNull();
+  // What the value is, without reading it; false, with the error recorded,
+  // when it is not even well-formed.
+  bool ReadKind(JsonKind& out);
+  // Ends the read with `reason` as its error, at this value's member path
+  // (`torso: ...`): for a type's own reader (see JsonSelfMapped) that finds
+  // a value of a usable kind but not of a usable content. Returns false.
+  bool Reject(std::string_view reason);
   // Calls `element` once per array element, in order, with a reader on it.
   bool ReadArray(void* container, ElementReader element);
   bool ReadObject(JsonFieldList fields, void* record);

@@ -23,11 +23,21 @@ concept JsonRecord = requires {
   { T::WardluxJsonFields() } -> std::same_as<JsonFieldList>;
 };
 
+// A type that maps itself, for a value that takes more than one shape (a
+// colour written as "#rrggbb" or an object naming a picture): it reads with
+// the reader's typed reads, ReadKind and Reject, and writes with the writer.
+template <typename T>
+concept JsonSelfMapped = requires(JsonReader& reader, T& out, JsonWriter& writer, const T& value) {
+  { T::ReadJson(reader, out) } -> std::same_as<bool>;
+  T::WriteJson(writer, value);
+};
+
 template <typename T>
 struct JsonValue {
   static_assert(sizeof(T) == 0,
                 "The JSON mapper supports std::string, bool, std::int32_t, std::int64_t, float, "
-                "double, std::vector, std::optional and records declared with WARDLUX_JSON.");
+                "double, std::vector, std::optional, records declared with WARDLUX_JSON and "
+                "types that map themselves (JsonSelfMapped).");
 };
 
 template <>
@@ -122,6 +132,12 @@ struct JsonValue<std::optional<T>> {
       writer.Null();
     }
   }
+};
+
+template <JsonSelfMapped T>
+struct JsonValue<T> {
+  static bool Read(JsonReader& reader, T& out) { return T::ReadJson(reader, out); }
+  static void Write(JsonWriter& writer, const T& value) { T::WriteJson(writer, value); }
 };
 
 template <JsonRecord T>

@@ -57,20 +57,12 @@ Shader UnlitColor() {
   return shader;
 }
 
-Shader Missing() {
-  Shader shader{std::string(kMissingShader)};
-  shader.SetFragment(
-      [](const FragmentInput&, const ShaderProperties&) { return Color(1, 0, 1, 1); });
-  return shader;
-}
-
 }  // namespace
 
 void RegisterBuiltinShaders(ShaderRegistry& registry) {
   registry.Register(UnlitTexture());
   registry.Register(LitTexture());
   registry.Register(UnlitColor());
-  registry.Register(Missing());
 }
 
 }  // namespace wardlux::engine

@@ -8,10 +8,10 @@
 //                    cosine law: _LightDirection (vector, the way the light
 //                    travels, xyz) and _Ambient (float 0..1, the share of
 //                    light that reaches surfaces facing away);
-//   "Unlit/Color"    _Color only.
-//
-// "Hidden/MissingShader" is what the renderer draws a material with when
-// its shader is not registered: plain magenta, so the fault shows.
+//   "Unlit/Color"    _Color only; also what the renderer draws a material
+//                    with when its shader is not registered, so such a part
+//                    shows in its plain colour (white without one) rather
+//                    than not at all.
 
 #include <string_view>
 
@@ -22,7 +22,6 @@ namespace wardlux::engine {
 inline constexpr std::string_view kUnlitTextureShader = "Unlit/Texture";
 inline constexpr std::string_view kLitTextureShader = "Lit/Texture";
 inline constexpr std::string_view kUnlitColorShader = "Unlit/Color";
-inline constexpr std::string_view kMissingShader = "Hidden/MissingShader";
 
 void RegisterBuiltinShaders(ShaderRegistry& registry);
 

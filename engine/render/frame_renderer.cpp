@@ -104,7 +104,7 @@ void FrameRenderer::DrawMeshThrough(const DrawMesh& mesh, const DrawView& view, 
   const Shader* shader = shaders_->Find(material.ShaderName());
   if (!shader) {
     ReportMissingShader(log, material.ShaderName());
-    shader = shaders_->Find(kMissingShader);
+    shader = shaders_->Find(kUnlitColorShader);
     if (!shader)
       return;
   }
@@ -128,8 +128,8 @@ void FrameRenderer::ReportMissingShader(Log* log, const std::string& name) {
   }
   reportedShaders_.push_back(name);
   if (log) {
-    log->Error("No shader named \"" + name + "\" is registered; its materials show in " +
-               "magenta.");
+    log->Error("No shader named \"" + name + "\" is registered; its materials are drawn " +
+               "in their plain colour.");
   }
 }
 

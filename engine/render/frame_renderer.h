@@ -51,10 +51,11 @@ class FrameRenderer {
  public:
   // The registry and fonts must outlive the renderer. The registry needs
   // the built-in shaders (RegisterBuiltinShaders) for materials whose shader
-  // is missing to show in magenta rather than not at all.
+  // is missing to be drawn in their plain colour rather than not at all.
   FrameRenderer(const ShaderRegistry& shaders, FontSet& fonts);
 
-  // A material whose shader is missing is reported once to `log`, if any.
+  // A material whose shader is missing is drawn with the unlit colour
+  // shader and reported once, as an error, to `log`, if any.
   void Draw(const DrawList& list, Framebuffer& target, Log* log = nullptr);
 
   // Framebuffer pixels per screen pixel. A scale that is not finite or not

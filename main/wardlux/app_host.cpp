@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "app/editor/editor_shaders.h"
 #include "engine/audio/silent_audio_output.h"
 #include "engine/core/files.h"
 #include "engine/core/manual_frame_clock.h"
@@ -201,6 +202,7 @@ engine::Status AppHost::StartRendering(RenderSchedule schedule) {
   // The UI's layout hook must come before the presenter's drawing hook.
   ui_ = engine::InstallUi(*runtime_);
   engine::RegisterBuiltinShaders(shaders_);
+  app::RegisterEditorShaders(shaders_);
   engine::ServiceRegistry& services = runtime_->Services();
   services.Provide<engine::ShaderRegistry>(shaders_);
   auto fonts = engine::FontSet::Load();

@@ -177,6 +177,13 @@ TEST(AutomationScript, ReadsEveryStep) {
   }
 }
 
+TEST(AutomationScript, GyroReadsTheAttitudeInTheOrderXYZW) {
+  engine::ScriptStep step = OnlyStep("gyro 0 0.7071 0 -0.7071");
+  EXPECT_EQ(step.kind, engine::StepKind::kGyro);
+  EXPECT_EQ(step.attitude, (engine::Quaternion{0, 0.7071f, 0, -0.7071f}));
+  EXPECT_EQ(OnlyStep("gyro 0 0 0 1").attitude, engine::Quaternion::Identity());
+}
+
 TEST(AutomationScript, SkipsBlankLinesAndCommentsAndKeepsLineNumbers) {
   auto script = engine::ParseScript(
       "# a scenario\n"
@@ -241,6 +248,11 @@ TEST(AutomationScript, ErrorsNameTheScriptAndLine) {
        "script s:1: scroll wants a scroll view and a distance: scroll PATH DY "
        "[SECONDS]"},
       {"scroll A down", "script s:1: scroll wants a number of pixels, not \"down\""},
+      {"gyro 0 0 1", "script s:1: gyro wants an attitude quaternion: gyro X Y Z W"},
+      {"gyro 0 0 0 1 2", "script s:1: gyro wants an attitude quaternion: gyro X Y Z W"},
+      {"gyro 0 up 0 1", "script s:1: gyro wants four numbers, not \"0 up 0 1\""},
+      {"gyro 0 0 0 0",
+       "script s:1: gyro wants a rotation; 0 0 0 0 is none (the upright attitude is 0 0 0 1)"},
       {"screenshot shot.jpg", "script s:1: screenshot writes PNG files; name it FILE.png"},
       {"dump", "script s:1: dump wants one file: dump FILE.json"},
       {"quit now", "script s:1: quit wants nothing after it"},

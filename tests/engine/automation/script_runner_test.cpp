@@ -233,6 +233,20 @@ TEST_F(ScriptRunnerTest, UntilFailsAfterItsTimeoutOnTheFrameClock) {
   EXPECT_EQ(RunScript("until-scene Test timeout 0"), engine::ScriptProgress::kFinished);
 }
 
+TEST_F(ScriptRunnerTest, GyroTurnsTheGyroscopeFromTheNextFrameOn) {
+  profile.hasGyroscope = true;
+  GetInput().EnableGyroscope();
+  const engine::Quaternion turned = engine::Quaternion::AngleAxis(30, {0, 1, 0});
+  EXPECT_EQ(RunScript("gyro " + std::to_string(turned.x) + " " + std::to_string(turned.y) + " " +
+                      std::to_string(turned.z) + " " + std::to_string(turned.w)),
+            engine::ScriptProgress::kFinished);
+  // The step takes no frame; the attitude arrives with the next latch.
+  EXPECT_EQ(t.runtime->FrameIndex(), 0u);
+  EXPECT_EQ(GetInput().GyroAttitude(), engine::Quaternion::Identity());
+  t.Frames(1);
+  EXPECT_NEAR(GetInput().GyroAttitude().EulerAngles().y, 30, 1e-3f);
+}
+
 TEST_F(ScriptRunnerTest, QuitEndsTheScriptAndLaterStepsDoNotRun) {
   EXPECT_EQ(RunScript("frames 2\nquit\ntap Canvas/Button"), engine::ScriptProgress::kQuit);
   EXPECT_EQ(clicks[0], 0);

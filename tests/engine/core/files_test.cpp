@@ -225,5 +225,22 @@ TEST(Files, ReadsWithALimitRefuseLargerFilesAndEndlessStreams) {
   EXPECT_EQ(endless.ErrorMessage(), "/dev/zero: more than 100000 bytes");
 }
 
+TEST(Files, AnUnflushedWriteIsStillWholeAndLeavesNoTemporary) {
+  TempDir dir;
+  ASSERT_TRUE(engine::WriteFileAtomically(dir / "file", std::string_view("old")).Ok());
+  const std::string text = "new contents";
+  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
+                                            text.size());
+  ASSERT_TRUE(
+      engine::WriteFileAtomically(dir / "file", bytes, engine::FileDurability::kUnflushed).Ok());
+  EXPECT_EQ(*engine::ReadTextFile(dir / "file"), text);
+  EXPECT_FALSE(engine::FileExists(engine::TemporaryPathOf(dir / "file")));
+  // A folder in the way is an error, as for a flushed write.
+  std::filesystem::create_directory(dir / "folder");
+  EXPECT_FALSE(
+      engine::WriteFileAtomically(dir / "folder", bytes, engine::FileDurability::kUnflushed).Ok());
+  EXPECT_FALSE(engine::FileExists(engine::TemporaryPathOf(dir / "folder")));
+}
+
 }  // namespace
 }  // namespace wardlux::testing

@@ -485,6 +485,38 @@ TEST(JsonReadTest, RewardCatalogAndFavouritesFiles) {
   EXPECT_EQ(engine::ToJson(*saved), R"({"savedGames":[{"Name":"B","IconUrl":"u"}]})");
 }
 
+TEST(JsonReadTest, ATypeThatMapsItselfReadsEachOfItsShapes) {
+  engine::Result<Sized> read =
+      engine::FromJson<Sized>(R"({"name":"a","size":4,"more":[{"width":2,"height":3},5]})");
+  ASSERT_TRUE(read.Ok()) << read.ErrorMessage();
+  EXPECT_EQ(read->size, (Size{4, 4}));
+  EXPECT_EQ(read->more, (std::vector<Size>{{2, 3}, {5, 5}}));
+  // An optional takes the null before the type's own reader sees it.
+  read = engine::FromJson<Sized>(R"({"size":null})");
+  ASSERT_TRUE(read.Ok()) << read.ErrorMessage();
+  EXPECT_FALSE(read->size.has_value());
+}
+
+TEST(JsonReadTest, ATypeThatMapsItselfRefusesWithItsMemberPath) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"size":"big"})", "size: a size is a number or an object with a width and a height"},
+      {R"({"more":[null]})", "more[0]: a size is a number or an object with a width and a height"},
+      {R"({"more":[3,{"width":2,"height":0}]})", "more[1]: a size must be positive"},
+      {R"({"more":[{"width":"2"}]})", "more[0].width: expected an integer, found a string"},
+      {R"({"size":4x})", "malformed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    engine::Result<Sized> read = engine::FromJson<Sized>(c.text);
+    ASSERT_FALSE(read.Ok());
+    EXPECT_NE(read.ErrorMessage().find(c.message), std::string::npos) << read.ErrorMessage();
+  }
+}
+
 TEST(JsonReadTest, WorksForPrivateNestedAndNamespacedRecords) {
   engine::Result<std::vector<std::string>> names = Screen::Names(R"([{"Name":"a"},{"Name":"b"}])");
   ASSERT_TRUE(names.Ok()) << names.ErrorMessage();

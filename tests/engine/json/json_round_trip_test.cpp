@@ -44,6 +44,13 @@ TEST(JsonRoundTripTest, EverythingComesBackEqual) {
   EXPECT_EQ(RoundTrip(Everything{}), Everything{});
 }
 
+TEST(JsonRoundTripTest, ATypeThatMapsItselfWritesEachOfItsShapes) {
+  Sized value{"shirt", Size{7, 7}, {Size{2, 3}, Size{1, 1}}};
+  EXPECT_EQ(engine::ToJson(value),
+            R"({"name":"shirt","size":7,"more":[{"width":2,"height":3},1]})");
+  EXPECT_EQ(RoundTrip(value), value);
+}
+
 TEST(JsonRoundTripTest, EveryByteBelowDelete) {
   std::string text;
   for (int c = 0; c < 0x80; ++c) {

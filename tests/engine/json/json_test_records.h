@@ -93,6 +93,61 @@ inline engine::Result<std::vector<std::string>> Screen::Names(std::string_view t
   return names;
 }
 
+// A value of two shapes, mapped by itself: a size written as a bare number
+// of pixels or as an object with a width and a height, and refused when it
+// is not positive.
+struct Size {
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  bool operator==(const Size&) const = default;
+
+  static bool ReadJson(engine::json_detail::JsonReader& reader, Size& out) {
+    engine::json_detail::JsonKind kind{};
+    if (!reader.ReadKind(kind))
+      return false;
+    if (kind == engine::json_detail::JsonKind::kNumber) {
+      std::int32_t side = 0;
+      if (!reader.ReadInt32(side))
+        return false;
+      out = {side, side};
+    } else if (kind == engine::json_detail::JsonKind::kObject) {
+      struct Sides {
+        std::int32_t width = 0;
+        std::int32_t height = 0;
+        WARDLUX_JSON(Sides, width, height)
+      } sides;
+      if (!reader.ReadObject(Sides::WardluxJsonFields(), &sides))
+        return false;
+      out = {sides.width, sides.height};
+    } else {
+      return reader.Reject("a size is a number or an object with a width and a height");
+    }
+    if (out.width <= 0 || out.height <= 0)
+      return reader.Reject("a size must be positive");
+    return true;
+  }
+  static void WriteJson(engine::json_detail::JsonWriter& writer, const Size& value) {
+    if (value.width == value.height) {
+      writer.Int(value.width);
+      return;
+    }
+    writer.BeginObject();
+    writer.Key("width");
+    writer.Int(value.width);
+    writer.Key("height");
+    writer.Int(value.height);
+    writer.EndObject();
+  }
+};
+
+struct Sized {
+  std::string name;
+  std::optional<Size> size;
+  std::vector<Size> more;
+  WARDLUX_JSON(Sized, name, size, more)
+  bool operator==(const Sized&) const = default;
+};
+
 namespace deeper::still {
 struct Spaced {
   std::int64_t id = 0;

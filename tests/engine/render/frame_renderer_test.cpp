@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClearCase{"DepthOnly", true, engine::ViewClear::kDepthOnly, kBlue}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FrameRendererTest, MeshesDrawThroughEveryViewAndAMissingShaderIsReportedOnce) {
+TEST_F(FrameRendererTest, AMaterialWithAMissingShaderIsDrawnInItsColourAndReportedOnce) {
   engine::Framebuffer frame(16, 16);
   engine::DrawView view;
   view.viewProjection = engine::Matrix4x4::Identity();
@@ -160,6 +160,7 @@ TEST_F(FrameRendererTest, MeshesDrawThroughEveryViewAndAMissingShaderIsReportedO
   // the middle of the screen.
   engine::MeshPtr box = engine::Mesh::Box();
   auto material = std::make_shared<engine::Material>("Custom/NotRegistered");
+  material->SetColor(engine::Material::kMainColor, {0, 1, 0, 1});
   // Without a camera's projection the faces' winding says nothing of
   // which side is seen.
   material->SetCulling(engine::CullMode::kOff);
@@ -171,7 +172,7 @@ TEST_F(FrameRendererTest, MeshesDrawThroughEveryViewAndAMissingShaderIsReportedO
   log.AddSink(capture);
   renderer->Draw(list, frame, &log);
   renderer->Draw(list, frame, &log);
-  EXPECT_EQ(frame.GetPixel(8, 8), (engine::Color32{255, 0, 255, 255}));
+  EXPECT_EQ(frame.GetPixel(8, 8), (engine::Color32{0, 255, 0, 255}));
   EXPECT_EQ(frame.GetPixel(0, 0), kBlack);
   EXPECT_EQ(renderer->LastFrame().meshes, 1u);
   EXPECT_GT(renderer->LastFrame().triangles, 0u);

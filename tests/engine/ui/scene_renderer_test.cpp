@@ -267,7 +267,7 @@ TEST(SceneRendererTest, CameraDrawsMeshesAndACameraCanvasOverlaysThem) {
   EXPECT_GT(wide, 15);
 }
 
-TEST(SceneRendererTest, MaterialWithAnUnknownShaderShowsInMagentaAndIsLoggedOnce) {
+TEST(SceneRendererTest, MaterialWithAnUnknownShaderShowsInItsColourAndIsLoggedOnce) {
   RenderFixture f(16, 16);
   engine::Runtime& runtime = f.GetRuntime();
   engine::SceneObject& eye = runtime.CreateObject("Camera");
@@ -276,10 +276,13 @@ TEST(SceneRendererTest, MaterialWithAnUnknownShaderShowsInMagentaAndIsLoggedOnce
   engine::SceneObject& part = runtime.CreateObject("Part");
   engine::MeshRenderer& renderer = part.AddComponent<engine::MeshRenderer>();
   renderer.SetMesh(engine::Mesh::Box());
-  renderer.SetMaterial(std::make_shared<engine::Material>("Custom/NotRegistered"));
+  auto material = std::make_shared<engine::Material>("Custom/NotRegistered");
+  material->SetColor(engine::Material::kMainColor, {0, 1, 0, 1});
+  renderer.SetMaterial(material);
   f.Render();
   f.Render();
-  EXPECT_EQ(f.framebuffer.GetPixel(8, 8), (engine::Color32{255, 0, 255, 255}));
+  // Drawn by the unlit colour shader in the material's colour.
+  EXPECT_EQ(f.framebuffer.GetPixel(8, 8), (engine::Color32{0, 255, 0, 255}));
   int reports = 0;
   for (const engine::LogEntry& line : f.t.capture->Entries()) {
     reports += line.text.find("Custom/NotRegistered") != std::string::npos;

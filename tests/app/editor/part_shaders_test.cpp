@@ -1,0 +1,183 @@
+// The editor's two shaders on an 8 x 8 render of a quad whose texture
+// coordinates run over the whole frame, so that pixel (x, y) shows the
+// surface at ((x + 0.5) / 8, (y + 0.5) / 8): the masked and tiled fill, the
+// placed and turned overlay, the light, and the flat model's two uses of
+// its one picture.
+
+#include <gtest/gtest.h>
+
+#include "app/editor/editor_shaders.h"
+#include "app/editor/part_shader_properties.h"
+#include "engine/render/depth_buffer.h"
+#include "engine/render/framebuffer.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_rasterizer.h"
+#include "engine/render/shader_registry.h"
+#include "tests/support/pixel_map.h"
+
+namespace wardlux::testing {
+namespace {
+
+namespace ps = app::part_shader;
+
+// Columns 0 and 1 of the mask let the fill in, but for texel (1, 3), whose
+// red is 127, just under one half.
+engine::TexturePtr Mask() {
+  engine::TexturePtr mask = engine::Texture::Create(4, 4, {0, 255, 255, 255}).Value();
+  for (int y = 0; y < 4; ++y) {
+    mask->SetPixel(0, y, {255, 0, 0, 255});
+    mask->SetPixel(1, y, {y == 3 ? std::uint8_t{127} : std::uint8_t{255}, 0, 0, 255});
+  }
+  return mask;
+}
+
+// Columns 0 and 1 blue, 2 and 3 green.
+engine::TexturePtr Stripes() {
+  engine::TexturePtr stripes = engine::Texture::Create(4, 4, kBlue).Value();
+  for (int y = 0; y < 4; ++y) {
+    stripes->SetPixel(2, y, kGreen);
+    stripes->SetPixel(3, y, kGreen);
+  }
+  return stripes;
+}
+
+const Palette kColours = {
+    {'W', kWhite}, {'B', kBlue}, {'G', kGreen}, {'K', kBlack}, {'k', {0, 0, 0, 0}}};
+
+class PartShaders : public ::testing::Test {
+ protected:
+  void SetUp() override { app::RegisterEditorShaders(registry); }
+
+  engine::MaterialPtr Part() {
+    engine::MaterialPtr material = registry.CreateMaterial(app::kMaskedColorOrTextureShader);
+    EXPECT_TRUE(material);
+    // Full light, so colours come out as they are.
+    material->SetFloat(ps::kAmbient, 1);
+    return material;
+  }
+
+  void Render(const engine::Material& material) {
+    frame = engine::Framebuffer(8, 8, {0, 0, 0, 0});
+    depth.Resize(8, 8);
+    depth.Clear();
+    const engine::Shader* shader = registry.Find(material.ShaderName());
+    ASSERT_TRUE(shader);
+    shader->Bind(material, properties);
+    // With no projection the clip space is the world: the quad covers it.
+    rasterizer.Draw(*quad, engine::Matrix4x4::TRS({0, 0, 0.5f}, {}, engine::Vector3::One()),
+                    engine::Matrix4x4::Identity(), *shader, properties, engine::CullMode::kOff,
+                    frame, depth, {0, 0, 8, 8});
+  }
+
+  engine::ShaderRegistry registry;
+  engine::MeshPtr quad = engine::Mesh::Quad({2, 2});
+  engine::ShaderProperties properties;
+  engine::MeshRasterizer rasterizer;
+  engine::Framebuffer frame{8, 8};
+  engine::DepthBuffer depth;
+};
+
+TEST_F(PartShaders, BothShadersDeclareWhatTheEditorWrites) {
+  for (std::string_view name : {ps::kMaskTex, ps::kUseTexture, ps::kOverlayTex, ps::kTileX,
+                                ps::kTileY, ps::kAdditionalOverlayTex, ps::kOverlayPosition,
+                                ps::kOverlayScale, ps::kOverlayRotation, ps::kBaseColor}) {
+    EXPECT_GE(registry.Find(app::kMaskedColorOrTextureShader)->SlotOf(name), 0) << name;
+  }
+  for (std::string_view name : {ps::kOverlayTex, ps::kTileX, ps::kTileY, ps::kOverlayPosition,
+                                ps::kOverlayScale, ps::kOverlayRotation}) {
+    EXPECT_GE(registry.Find(app::kFlatShirtPartShader)->SlotOf(name), 0) << name;
+  }
+}
+
+TEST_F(PartShaders, TheFillIsTiledInsideTheMaskAndTheOverlayLiesWherePlaced) {
+  struct Case {
+    const char* name;
+    float degrees;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      // 0.5 x 0.2 about (0.75, 0.5): columns 4 to 7, rows 3 and 4.
+      {"Upright",
+       0,
+       {"BBWWWWWW", "BBWWWWWW", "BBGGWWWW", "BBGGKKKK", "BBGGKKKK", "BBGGWWWW", "BBGGWWWW",
+        "BBGGWWWW"}},
+      // Turned a quarter, it stands upright: columns 5 and 6, rows 2 to 5.
+      {"Turned",
+       90,
+       {"BBWWWWWW", "BBWWWWWW", "BBGGWKKW", "BBGGWKKW", "BBGGWKKW", "BBGGWKKW", "BBGGWWWW",
+        "BBGGWWWW"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::MaterialPtr material = Part();
+    material->SetTexture(ps::kMaskTex, Mask());
+    material->SetTexture(ps::kOverlayTex, Stripes());
+    material->SetFloat(ps::kTileX, 2);
+    material->SetFloat(ps::kTileY, 2);
+    material->SetTexture(ps::kAdditionalOverlayTex, engine::Texture::Create(1, 1, kBlack).Value());
+    material->SetVector(ps::kOverlayPosition, {0.75f, 0.5f, 0, 0});
+    material->SetVector(ps::kOverlayScale, {0.5f, 0.2f, 0, 0});
+    material->SetFloat(ps::kOverlayRotation, c.degrees);
+    Render(*material);
+    EXPECT_TRUE(PixelsMatch(frame, c.rows, kColours));
+  }
+}
+
+TEST_F(PartShaders, WithoutAPlacementOrATextureOnlyTheBaseShows) {
+  engine::MaterialPtr material = Part();
+  material->SetTexture(ps::kMaskTex, Mask());
+  // A transparent fill, as a part selected before any swatch has.
+  material->SetTexture(ps::kOverlayTex, engine::Texture::Create(1, 1, {0, 0, 0, 0}).Value());
+  material->SetTexture(ps::kAdditionalOverlayTex, engine::Texture::Create(1, 1, kBlack).Value());
+  Render(*material);
+  EXPECT_TRUE(PixelsMatch(frame, std::vector<std::string>(8, "WWWWWWWW"), kColours));
+
+  material->SetTexture(ps::kOverlayTex, Stripes());
+  material->SetFloat(ps::kUseTexture, 0);
+  Render(*material);
+  EXPECT_TRUE(PixelsMatch(frame, std::vector<std::string>(8, "WWWWWWWW"), kColours));
+}
+
+TEST_F(PartShaders, ThePartIsLitByTheShadersLight) {
+  engine::MaterialPtr material = registry.CreateMaterial(app::kMaskedColorOrTextureShader);
+  Render(*material);
+  // The quad faces the default light's way in part: 0.35 of ambient and
+  // 0.65 of its cosine, 0.808.
+  EXPECT_NEAR(frame.GetPixel(4, 4).r, 223, 1);
+  EXPECT_EQ(frame.GetPixel(4, 4).a, 255);
+}
+
+TEST_F(PartShaders, TheFlatShaderTilesItsPictureUntilItIsPlaced) {
+  engine::MaterialPtr material = registry.CreateMaterial(app::kFlatShirtPartShader);
+  material->SetTexture(ps::kMaskTex, Mask());
+  material->SetTexture(ps::kOverlayTex, Stripes());
+  material->SetFloat(ps::kTileX, 2);
+  material->SetFloat(ps::kTileY, 2);
+  Render(*material);
+  EXPECT_TRUE(PixelsMatch(frame,
+                          {"BBWWWWWW", "BBWWWWWW", "BBGGWWWW", "BBGGWWWW", "BBGGWWWW", "BBGGWWWW",
+                           "BBGGWWWW", "BBGGWWWW"},
+                          kColours));
+  // Placed, the picture is drawn once where it lies, mask or no mask.
+  material->SetVector(ps::kOverlayPosition, {0.5f, 0.5f, 0, 0});
+  material->SetVector(ps::kOverlayScale, {0.5f, 0.5f, 0, 0});
+  Render(*material);
+  EXPECT_TRUE(PixelsMatch(frame,
+                          {"WWWWWWWW", "WWWWWWWW", "WWBBGGWW", "WWBBGGWW", "WWBBGGWW", "WWBBGGWW",
+                           "WWWWWWWW", "WWWWWWWW"},
+                          kColours));
+}
+
+TEST_F(PartShaders, TheFlatPartsOwnPictureShapesIt) {
+  engine::MaterialPtr material = registry.CreateMaterial(app::kFlatShirtPartShader);
+  engine::TexturePtr shape = engine::Texture::Create(8, 1, {0, 0, 0, 0}).Value();
+  for (int x = 0; x < 4; ++x)
+    shape->SetPixel(x, 0, kWhite);
+  material->SetMainTexture(shape);
+  material->SetTexture(ps::kOverlayTex, engine::Texture::Create(1, 1, kGreen).Value());
+  Render(*material);
+  EXPECT_TRUE(PixelsMatch(frame, std::vector<std::string>(8, "GGGGkkkk"), kColours));
+}
+
+}  // namespace
+}  // namespace wardlux::testing
