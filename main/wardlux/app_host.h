@@ -29,6 +29,7 @@
 #include "engine/device/device_profile.h"
 #include "engine/device/reserved_insets.h"
 #include "engine/device/url_opener.h"
+#include "engine/device/wall_clock.h"
 #include "engine/net/http_client.h"
 #include "engine/render/font_set.h"
 #include "engine/render/shader_registry.h"
@@ -36,13 +37,13 @@
 #include "engine/ui/ui_system.h"
 #include "main/wardlux/frame_presenter.h"
 #include "main/wardlux/options.h"
+#include "main/wardlux/phone_stand_ins.h"
 #include "platform/ads/ad_overlay.h"
 #include "platform/ads/ad_server_client.h"
 #include "platform/ads/banner_slot.h"
 #include "platform/ads/primary/mobile_ads.h"
 #include "platform/ads/secondary/secondary_ads.h"
 #include "platform/consent/consent_service.h"
-#include "main/wardlux/phone_stand_ins.h"
 #include "platform/haptics/haptic_pulse.h"
 #include "platform/haptics/recording_haptics.h"
 #include "platform/toasts/toast_overlay.h"
@@ -156,6 +157,7 @@ class AppHost {
   }};
   platform::ToastOverlay toasts_;
   engine::SystemCalendar calendar_;
+  engine::SystemWallClock wallClock_;
   std::unique_ptr<engine::Clipboard> clipboard_;
   std::unique_ptr<engine::UrlOpener> urlOpener_;
   engine::ReservedInsets reservedInsets_;
