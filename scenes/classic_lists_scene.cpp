@@ -120,7 +120,7 @@ engine::SceneObject& PreviewTemplate(engine::Scene& scene, const UiArt& art,
   engine::SceneObject& picture =
       UiBuilder::Child(preview, "Picture", Placement::At({0.5f, 0.55f}, {900, 900}));
   UiBuilder::PassThrough(UiBuilder::Picture(picture, art.picture));
-  PillButton(preview, "Close", Placement::At({0.5f, 0.28f}, {520, 150}), art, "Close",
+  PillButton(preview, "Close", Placement::At({0.5f, 0.22f}, {520, 150}), art, "Close",
              theme::kBodySize)
       .OnClick()
       .AddPersistentListener(pooled, &app::PooledObject::ReturnToPool);

@@ -53,7 +53,7 @@ engine::TexturePtr BannerPlaceholder() {
 
 void BuildIntroNotice(engine::SceneObject& intro, const SceneContext& context) {
   engine::SceneObject& notice =
-      UiBuilder::Child(intro, "Notice", Placement::At({0.5f, 0.445f}, {940, 120}));
+      UiBuilder::Child(intro, "Notice", Placement::At({0.5f, 0.505f}, {940, 120}));
   engine::Text& text = UiBuilder::Label(notice, "", theme::kSmallSize, theme::kOnDarkSoft,
                                         engine::Alignment::kMiddleCenter);
   text.SetWrap(engine::TextWrap::kWrap);
@@ -63,7 +63,7 @@ void BuildIntroNotice(engine::SceneObject& intro, const SceneContext& context) {
 }
 
 void BuildClassicListsButton(engine::SceneObject& intro, const UiArt& art, app::Scenes& scenes) {
-  PillButton(intro, "ClassicListsButton", Placement::At({0.5f, 0.245f}, {520, 120}), art,
+  PillButton(intro, "ClassicListsButton", Placement::At({0.5f, 0.315f}, {520, 120}), art,
              "Classic lists", theme::kBodySize)
       .OnClick()
       .AddPersistentListener(scenes,
@@ -133,7 +133,7 @@ void BuildRatePrompt(engine::Scene& scene, engine::SceneObject& services,
   rating.RateUsPopUp = &popup;
 
   engine::SceneObject& card =
-      UiBuilder::Child(popup, "Card", Placement::At({0.5f, 0.5f}, {920, 760}));
+      UiBuilder::Child(popup, "Card", Placement::At({0.5f, 0.5f}, {920, 840}));
   UiBuilder::Sliced(card, art.card, UiArt::kCardBorder, theme::kCard);
   engine::SceneObject& logo =
       UiBuilder::Child(card, "Logo", Placement::At({0.5f, 1}, {150, 150}, {0, -50}, {0.5f, 1}));

@@ -151,19 +151,19 @@ void BuildSwitch(engine::SceneObject& parent, const char* name, float x, const c
 engine::SceneObject& BuildIntro(engine::SceneObject& parent, const UiArt& art, Services& services) {
   engine::SceneObject& intro = UiBuilder::Child(parent, "Intro", Placement::Fill());
   engine::SceneObject& logo =
-      UiBuilder::Child(intro, "Logo", Placement::At({0.5f, 0.70f}, {400, 400}));
+      UiBuilder::Child(intro, "Logo", Placement::At({0.5f, 0.75f}, {400, 400}));
   UiBuilder::PassThrough(UiBuilder::Picture(logo, art.logo));
   engine::SceneObject& title =
-      UiBuilder::Child(intro, "Title", Placement::At({0.5f, 0.555f}, {960, 160}));
+      UiBuilder::Child(intro, "Title", Placement::At({0.5f, 0.62f}, {960, 160}));
   UiBuilder::Label(title, "Wardlux", theme::kTitleSize, theme::kOnDark,
                    engine::Alignment::kMiddleCenter, engine::FontStyle::kBold);
   engine::SceneObject& subtitle =
-      UiBuilder::Child(intro, "Subtitle", Placement::At({0.5f, 0.50f}, {960, 80}));
+      UiBuilder::Child(intro, "Subtitle", Placement::At({0.5f, 0.565f}, {960, 80}));
   UiBuilder::Label(subtitle, "Outfit and item IDs for Roblox", theme::kBodySize, theme::kOnDarkSoft,
                    engine::Alignment::kMiddleCenter);
 
   engine::SceneObject& start =
-      UiBuilder::Child(intro, "StartButton", Placement::At({0.5f, 0.33f}, {640, 170}));
+      UiBuilder::Child(intro, "StartButton", Placement::At({0.5f, 0.40f}, {640, 170}));
   engine::Image& startFace = UiBuilder::Sliced(start, art.pill, UiArt::kPillBorder, theme::kCard);
   engine::Button& startButton = UiBuilder::Clickable(start, startFace);
   startButton.OnClick().AddPersistentListener(*services.main, &app::Main::GotoApp);
@@ -172,7 +172,7 @@ engine::SceneObject& BuildIntro(engine::SceneObject& parent, const UiArt& art, S
                    engine::Alignment::kMiddleCenter, engine::FontStyle::kBold);
 
   engine::SceneObject& switches =
-      UiBuilder::Child(intro, "Switches", Placement::At({0.5f, 0.15f}, {700, 260}));
+      UiBuilder::Child(intro, "Switches", Placement::At({0.5f, 0.18f}, {700, 260}));
   app::AudioManager& audio = *services.audio;
   BuildSwitch(switches, "Music", -150, "Music", art, art.music, art.musicOff, audio,
               &app::AudioManager::DisableMusic, &app::AudioManager::EnableMusic,

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/core/log.h"
 
@@ -37,7 +38,9 @@ std::string RefusalOf(std::string_view url) {
 }  // namespace
 
 DesktopUrlOpener::DesktopUrlOpener(engine::Log& log, std::string program)
-    : log_(log), program_(std::move(program)) {}
+    : log_(log),
+      program_(std::move(program)),
+      programName_(std::filesystem::path(program_).filename().string()) {}
 
 DesktopUrlOpener::~DesktopUrlOpener() {
   {
@@ -91,10 +94,10 @@ bool DesktopUrlOpener::Ended(const Running& running) {
     return true;
   }
   if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
-    log_.Warning("Cannot open " + running.url + ": " + program_ + " exited with status " +
+    log_.Warning("Cannot open " + running.url + ": " + programName_ + " exited with status " +
                  std::to_string(WEXITSTATUS(status)));
   } else if (WIFSIGNALED(status)) {
-    log_.Warning("Cannot open " + running.url + ": " + program_ + " was ended by signal " +
+    log_.Warning("Cannot open " + running.url + ": " + programName_ + " was ended by signal " +
                  std::to_string(WTERMSIG(status)));
   }
   return true;

@@ -57,6 +57,8 @@ class DesktopUrlOpener final : public engine::UrlOpener {
 
   engine::Log& log_;
   std::string program_;
+  // Its file name, as the warnings say it.
+  std::string programName_;
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::vector<Running> running_;
