@@ -58,6 +58,7 @@ enum class StepKind {
   kDrag,
   kScroll,
   kCall,
+  kBack,
   kScreenshot,
   kDump,
   kQuit,

@@ -15,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
+#include "engine/device/input.h"
 #include "engine/render/framebuffer_png.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/screen_size.h"
@@ -121,6 +122,15 @@ ScriptRunner::Outcome ScriptRunner::Run(const ScriptStep& step) {
       return RunGesture(step);
     case StepKind::kCall:
       return RunCall(step);
+    case StepKind::kBack:
+      // The key goes down before the frame that reads it, like Escape in
+      // the window.
+      if (phase_ == Phase::kStart) {
+        target_.input->BackKey();
+        phase_ = Phase::kWaiting;
+        return Outcome::kNeedFrame;
+      }
+      return Outcome::kDone;
     case StepKind::kScreenshot:
       return RunScreenshot(step);
     case StepKind::kDump:
