@@ -22,7 +22,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
 #include "engine/ui/back_key.h"
-#include "engine/ui/canvas.h"
 #include "scenes/art/theme.h"
 #include "scenes/art/ui_art.h"
 #include "scenes/kit/screen_parts.h"
@@ -101,12 +100,7 @@ void BuildEarlierList(engine::Scene& scene, const char* name, app::EarlierCatalo
 engine::SceneObject& PreviewTemplate(engine::Scene& scene, const UiArt& art,
                                      app::ObjectPool& pool) {
   engine::SceneObject& preview = scene.CreateTemplate("PicturePreview");
-  preview.AddComponent<engine::LayoutRect>();
-  engine::Canvas& canvas = preview.AddComponent<engine::Canvas>();
-  canvas.SetScaleMode(engine::CanvasScaleMode::kScaleWithScreenSize);
-  canvas.SetReferenceResolution({1080, 2400});
-  canvas.SetMatchWidthOrHeight(0);
-  canvas.SetSortingOrder(10);
+  OverlayCanvas(preview, 10);
   engine::Image& dim =
       UiBuilder::Picture(preview, nullptr, engine::Color(0.05f, 0.03f, 0.12f, 0.88f));
   app::PooledObject& pooled = preview.AddComponent<app::PooledObject>();

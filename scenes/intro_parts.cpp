@@ -9,7 +9,6 @@
 #include "app/services/rate_my_app.h"
 #include "app/shell/dialog_back.h"
 #include "engine/media/texture.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/raw_image.h"
 #include "scenes/art/theme.h"
 #include "scenes/kit/screen_parts.h"
@@ -114,13 +113,8 @@ void BuildPromotionBanners(engine::SceneObject& intro, engine::SceneObject& serv
 void BuildRatePrompt(engine::Scene& scene, engine::SceneObject& services,
                      const SceneContext& context, const UiArt& art) {
   engine::SceneObject& root = scene.CreateRoot("RatePrompt");
-  root.AddComponent<engine::LayoutRect>();
-  engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
-  canvas.SetScaleMode(engine::CanvasScaleMode::kScaleWithScreenSize);
-  canvas.SetReferenceResolution({1080, 2400});
-  canvas.SetMatchWidthOrHeight(0);
   // Over the screens, under the ads and toasts the app draws over all.
-  canvas.SetSortingOrder(20);
+  OverlayCanvas(root, 20);
 
   app::RateMyApp& rating = services.CreateChild("Rating").AddComponent<app::RateMyApp>();
   rating.storePageUrl = context.settings.storePageUrl;

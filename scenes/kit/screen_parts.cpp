@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/rect_mask.h"
@@ -11,6 +12,15 @@
 #include "scenes/kit/ui_builder.h"
 
 namespace wardlux::scenes {
+
+void OverlayCanvas(engine::SceneObject& root, int sortingOrder) {
+  root.AddComponent<engine::LayoutRect>();
+  engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
+  canvas.SetScaleMode(engine::CanvasScaleMode::kScaleWithScreenSize);
+  canvas.SetReferenceResolution({1080, 2400});
+  canvas.SetMatchWidthOrHeight(0);
+  canvas.SetSortingOrder(sortingOrder);
+}
 
 engine::AudioClipPtr LoadSound(const SceneContext& context, const char* name) {
   auto clip = engine::AudioClip::LoadWav(context.assetRoot / "assets" / "sounds" / name);

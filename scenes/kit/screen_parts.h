@@ -28,6 +28,10 @@ inline constexpr float kRowHeight = 190;
 // The last tab of a row, which shows an icon rather than a title.
 inline constexpr float kIconTabWidth = 120;
 
+// Makes `root` a canvas of its own over the scene's screens, drawn in
+// order of `sortingOrder` above them, in the same 1080-wide units.
+void OverlayCanvas(engine::SceneObject& root, int sortingOrder);
+
 // A sound of assets/sounds, or none when it cannot be read.
 engine::AudioClipPtr LoadSound(const SceneContext& context, const char* name);
 

@@ -25,20 +25,6 @@ namespace {
 
 constexpr const char* kFeedPath = "/apps/Wardlux/feeds/shirts.json";
 
-std::vector<std::string> NamesOf(const std::vector<FeedEntry>& entries, std::size_t begin,
-                                 std::size_t end) {
-  std::vector<std::string> names;
-  for (std::size_t i = begin; i < end; ++i)
-    names.push_back(entries[i].name);
-  return names;
-}
-
-engine::LayoutRect& SizedRect(engine::SceneObject& object, engine::Vector2 size) {
-  engine::LayoutRect& rect = object.AddComponent<engine::LayoutRect>();
-  rect.SetSizeDelta(size);
-  return rect;
-}
-
 template <typename Screen>
 class EarlierListsTest : public CatalogScreenTest {
  protected:
@@ -46,44 +32,15 @@ class EarlierListsTest : public CatalogScreenTest {
   // canvas; beside it the audio manager of the main scene, which the
   // screen must not use.
   void OpenScreen(const std::vector<std::string>& urls) {
-    panels.clear();
-    loadFailedNotices.clear();
     t->OpenSceneBuiltBy([&](engine::Scene& scene) {
-      engine::SceneObject& canvas = scene.CreateRoot("Canvas");
-      canvas.AddComponent<engine::LayoutRect>();
-      canvas.AddComponent<engine::Canvas>();
-      for (std::size_t c = 0; c < urls.size(); ++c) {
-        engine::SceneObject& list = canvas.CreateChild("List" + std::to_string(c));
-        panels.push_back(&SizedRect(list, {800, 1000}));
-        list.AddComponent<engine::VerticalLayoutGroup>();
-        loadFailedNotices.push_back(&scene.CreateRoot("LoadFailed" + std::to_string(c)));
-        loadFailedNotices.back()->Hide();
-      }
-      loadingAnimation = &scene.CreateRoot("Loading");
-      loadingAnimation->Hide();
-
-      rowTemplate = &scene.CreateTemplate("ClassicRow");
-      SizedRect(*rowTemplate, {800, 100});
-      rowTemplate->AddComponent<engine::Image>();
-      rowTemplate->AddComponent<engine::Button>();
-      engine::SceneObject& icon = rowTemplate->CreateChild("Icon");
-      SizedRect(icon, {80, 80});
-      icon.AddComponent<engine::Image>();
-      engine::SceneObject& name = rowTemplate->CreateChild("Name");
-      SizedRect(name, {500, 80});
-      name.AddComponent<engine::Text>();
-
+      BuildLists(scene, urls.size());
+      BuildRowTemplate(scene, "ClassicRow", /*withToggle=*/false);
       audioManager = &AddWiredAudioManager(scene);
       engine::SceneObject& screen = scene.CreateRoot("Screen");
       click = &screen.CreateChild("Click").AddComponent<engine::AudioSource>();
       click->SetClip(TestClip("classic-click"));
       list = &screen.AddComponent<Screen>();
-      for (std::size_t c = 0; c < urls.size(); ++c)
-        list->categoryContentPanels.push_back({urls[c], panels[c]});
-      list->buttonTemplate = rowTemplate;
-      list->defaultIcon = defaultIcon;
-      list->loadingAnimationObject = loadingAnimation;
-      list->loadFailedNotices.assign(loadFailedNotices.begin(), loadFailedNotices.end());
+      WireListScreen(*list, urls);
       list->Click = click;
     });
   }
@@ -105,7 +62,7 @@ class EarlierListsTest : public CatalogScreenTest {
     return rule;
   }
 
-  app::EarlierCatalogList* list = nullptr;
+  Screen* list = nullptr;
   engine::AudioSource* click = nullptr;
 };
 

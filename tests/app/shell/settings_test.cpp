@@ -72,6 +72,48 @@ TEST(Settings, ValidationRefusesWhatCannotBeUsed) {
       {"hostMappings[0]", [](app::Settings& s) { s.hostMappings = {"a:443:127.0.0.1:99999"}; }},
       {"hostMappings[0]",
        [](app::Settings& s) { s.hostMappings = {"a:443:127.0.0.1:80\nb:1:c:2"}; }},
+      {"classicLists.loadItemsOld[0].url",
+       [](app::Settings& s) {
+         s.classicLists.loadItemsOld = {{"A", "feeds/a.json"}};
+       }},
+      {"classicLists.displaySavedItems[1].url",
+       [](app::Settings& s) {
+         s.classicLists.displaySavedItems = {{"A", "https://h.example/a.json"}, {"B", ""}};
+       }},
+      {"classicLists.pictureGridFeed",
+       [](app::Settings& s) { s.classicLists.pictureGridFeed = "file:///etc/passwd"; }},
+      {"noticeUrl", [](app::Settings& s) { s.noticeUrl = "notice.txt"; }},
+      {"storePageUrl",
+       [](app::Settings& s) {
+         s.storePageUrl = "http://play.google.com/store/apps/details?id=com.example.app";
+       }},
+      {"storePageUrl",
+       [](app::Settings& s) { s.storePageUrl = "https://play.google.com/store/apps/details"; }},
+      {"storePageUrl",
+       [](app::Settings& s) {
+         s.storePageUrl = "https://play.google.com/x/store/apps/details?id=com.example.app";
+       }},
+      {"promotion.bannerFolderUrl",
+       [](app::Settings& s) { s.promotion.bannerFolderUrl = "promo"; }},
+      {"promotion.linkUrl", [](app::Settings& s) { s.promotion.linkUrl = "javascript:alert(1)"; }},
+      {"promotion.mainApplicationId",
+       [](app::Settings& s) { s.promotion.mainApplicationId = "kestrum"; }},
+      {"promotion.siblingApps",
+       [](app::Settings& s) {
+         s.promotion.siblingApps.assign(5, {"com.example.app", "click_app"});
+       }},
+      {"promotion.siblingApps[0].applicationId",
+       [](app::Settings& s) {
+         s.promotion.siblingApps = {{"com.example.app&x=1", "click_app"}};
+       }},
+      {"promotion.siblingApps[0].clickEvent",
+       [](app::Settings& s) {
+         s.promotion.siblingApps = {{"com.example.app", "click app"}};
+       }},
+      {"promotion.siblingApps[0].clickEvent",
+       [](app::Settings& s) {
+         s.promotion.siblingApps = {{"com.example.app", ""}};
+       }},
   };
   for (const Case& c : cases) {
     app::Settings s = valid();
@@ -358,66 +400,6 @@ TEST(Settings, ALaterFileReplacesTheListsItNamesAndKeepsTheRest) {
   ASSERT_EQ(settings.promotion.siblingApps.size(), 1u);
   EXPECT_EQ(settings.promotion.siblingApps[0].clickEvent, "click_one");
   EXPECT_EQ(settings.promotion.linkUrl, "https://www.example.com/");
-}
-
-TEST(Settings, ValidationRefusesUnusableListsNoticeStorePageAndPromotions) {
-  struct Case {
-    const char* what;
-    void (*spoil)(app::Settings&);
-  };
-  const Case cases[] = {
-      {"classicLists.loadItemsOld[0].url",
-       [](app::Settings& s) {
-         s.classicLists.loadItemsOld = {{"A", "feeds/a.json"}};
-       }},
-      {"classicLists.displaySavedItems[1].url",
-       [](app::Settings& s) {
-         s.classicLists.displaySavedItems = {{"A", "https://h.example/a.json"}, {"B", ""}};
-       }},
-      {"classicLists.pictureGridFeed",
-       [](app::Settings& s) { s.classicLists.pictureGridFeed = "file:///etc/passwd"; }},
-      {"noticeUrl", [](app::Settings& s) { s.noticeUrl = "notice.txt"; }},
-      {"storePageUrl",
-       [](app::Settings& s) {
-         s.storePageUrl = "http://play.google.com/store/apps/details?id=com.example.app";
-       }},
-      {"storePageUrl",
-       [](app::Settings& s) { s.storePageUrl = "https://play.google.com/store/apps/details"; }},
-      {"storePageUrl",
-       [](app::Settings& s) {
-         s.storePageUrl = "https://play.google.com/x/store/apps/details?id=com.example.app";
-       }},
-      {"promotion.bannerFolderUrl",
-       [](app::Settings& s) { s.promotion.bannerFolderUrl = "promo"; }},
-      {"promotion.linkUrl", [](app::Settings& s) { s.promotion.linkUrl = "javascript:alert(1)"; }},
-      {"promotion.mainApplicationId",
-       [](app::Settings& s) { s.promotion.mainApplicationId = "kestrum"; }},
-      {"promotion.siblingApps",
-       [](app::Settings& s) {
-         s.promotion.siblingApps.assign(5, {"com.example.app", "click_app"});
-       }},
-      {"promotion.siblingApps[0].applicationId",
-       [](app::Settings& s) {
-         s.promotion.siblingApps = {{"com.example.app&x=1", "click_app"}};
-       }},
-      {"promotion.siblingApps[0].clickEvent",
-       [](app::Settings& s) {
-         s.promotion.siblingApps = {{"com.example.app", "click app"}};
-       }},
-      {"promotion.siblingApps[0].clickEvent",
-       [](app::Settings& s) {
-         s.promotion.siblingApps = {{"com.example.app", ""}};
-       }},
-  };
-  for (const Case& c : cases) {
-    app::Settings s;
-    s.primaryHost = "content.wardlux.com";
-    s.fallbackHost = "content.wardlux.net";
-    c.spoil(s);
-    engine::Status status = app::ValidateSettings(s);
-    ASSERT_FALSE(status.Ok()) << c.what;
-    EXPECT_TRUE(status.ErrorMessage().starts_with(c.what)) << status.ErrorMessage();
-  }
 }
 
 }  // namespace
