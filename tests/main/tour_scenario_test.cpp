@@ -1,7 +1,8 @@
 // The demo tour (scripts/demo.script, which scripts/run plays headless)
 // through the real program against the loopback content server with the
 // sample content: it reaches every screen by taps and the back key, and
-// leaves a screenshot of each and a dump of where it ended.
+// leaves a screenshot of each and a dump of where it ended. And a start-up
+// whose analytics dependencies are missing, which the log names.
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,40 @@ TEST_F(TourScenarioTest, TheDemoTourReachesEveryScreenAndComesHome) {
   ASSERT_TRUE(entries.Ok() && !entries->empty());
   EXPECT_EQ(dump.clipboard, (*entries)[0].Name);
   EXPECT_EQ(LogCount(dump, "Could not resolve all Firebase dependencies: UnavailableOther"), 0u);
+}
+
+TEST_F(TourScenarioTest, AnalyticsThatCannotStartSayWhyAndTheAppGoesOn) {
+  // The settings that reach the content server, with a forced status.
+  auto settings = engine::ReadTextFile(dir / "settings.json");
+  ASSERT_TRUE(settings.Ok());
+  std::string text = *settings;
+  ASSERT_EQ(text.back(), '}');
+  text.pop_back();
+  WriteSettings(text + R"(,"analytics": {"forceDependencyStatus": "PermissionDenied"}})");
+  std::vector<std::string> arguments = Common();
+  arguments.insert(arguments.end(), {"--headless", "--script",
+                                     Script("start.script",
+                                            "until-scene Main timeout 20\n"
+                                            "until ConsentForm/Consent timeout 20\n"
+                                            "tap ConsentForm/Consent\n"
+                                            "until ConsentForm gone\n"
+                                            "tap Canvas/SafeArea/Intro/StartButton\n"
+                                            "until Canvas/SafeArea/GameApp\n"
+                                            "frames 5\n"
+                                            "dump started.json\n"
+                                            "quit\n")});
+  ASSERT_EQ(Run(arguments), 0) << Stderr();
+  const engine::DumpRecord dump = ReadDump("started.json");
+  std::size_t errors = 0;
+  for (const engine::DumpLogLine& line : dump.log) {
+    if (line.level == "error")
+      errors +=
+          line.text == "Could not resolve all Firebase dependencies: PermissionDenied" ? 1 : 0;
+  }
+  EXPECT_EQ(errors, 1u);
+  const engine::DumpObject* app = FindDumped(dump, "Canvas/SafeArea/GameApp");
+  ASSERT_NE(app, nullptr);
+  EXPECT_TRUE(app->activeInHierarchy);
 }
 
 }  // namespace
