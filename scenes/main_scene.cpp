@@ -1,7 +1,9 @@
 // The main scene: the intro panel (title, start, the music and sound
-// switches) and the app panel (home, one tab per catalog category, the
+// switches, the notice, the way to the classic lists, the promotion
+// banners) and the app panel (home, one tab per catalog category, the
 // favourites), with the services every screen reaches through their shared
-// instances: audio, navigation, the favourites store and vibration.
+// instances: audio, navigation, the favourites store, vibration, ads,
+// analytics start-up, cross-promotion and the rating prompt.
 
 #include <algorithm>
 #include <string>
@@ -12,6 +14,7 @@
 #include "app/catalog/load_items.h"
 #include "app/favourites/save_to_fav.h"
 #include "app/services/audio_manager.h"
+#include "app/services/firebase_setup.h"
 #include "app/services/vibration_controller.h"
 #include "app/shell/main.h"
 #include "app/shell/scenes.h"
@@ -30,6 +33,9 @@
 #include "engine/ui/vertical_layout_group.h"
 #include "scenes/art/theme.h"
 #include "scenes/art/ui_art.h"
+#include "scenes/intro_parts.h"
+#include "scenes/kit/screen_parts.h"
+#include "scenes/kit/task_runner.h"
 #include "scenes/kit/ui_builder.h"
 #include "scenes/screen_frame.h"
 #include "scenes/wardlux_scenes.h"
@@ -37,81 +43,6 @@
 namespace wardlux::scenes {
 
 namespace {
-
-constexpr float kTopBarHeight = 170;
-constexpr float kTabsHeight = 112;
-constexpr float kRowHeight = 190;
-constexpr float kFavouritesTabWidth = 120;
-
-engine::AudioClipPtr LoadSound(const SceneContext& context, const char* name) {
-  auto clip = engine::AudioClip::LoadWav(context.assetRoot / "assets" / "sounds" / name);
-  return clip.Ok() ? engine::AudioClipPtr(*clip) : nullptr;
-}
-
-// A round button with an icon on it.
-engine::Button& RoundButton(engine::SceneObject& parent, std::string name,
-                            const Placement& placement, const UiArt& art, engine::SpritePtr icon,
-                            engine::Color face, engine::Color iconColor) {
-  engine::SceneObject& object = UiBuilder::Child(parent, std::move(name), placement);
-  engine::Image& background = UiBuilder::Picture(object, art.circle, face);
-  engine::Button& button = UiBuilder::Clickable(object, background);
-  engine::SceneObject& iconObject =
-      UiBuilder::Child(object, "Icon", Placement::Fill({26, 26, 26, 26}));
-  UiBuilder::PassThrough(UiBuilder::Picture(iconObject, std::move(icon), iconColor));
-  return button;
-}
-
-struct ScrollList {
-  engine::SceneObject* object = nullptr;
-  engine::ScrollRect* scroll = nullptr;
-  engine::LayoutRect* content = nullptr;
-};
-
-// A vertical list that scrolls: a viewport that clips, and a content
-// container that grows with its rows.
-ScrollList MakeScrollList(engine::SceneObject& parent, std::string name) {
-  ScrollList list;
-  list.object = &UiBuilder::Child(parent, std::move(name), Placement::Fill());
-  engine::SceneObject& viewport = UiBuilder::Child(*list.object, "Viewport", Placement::Fill());
-  viewport.AddComponent<engine::RectMask>();
-  // A clear picture over the whole viewport catches drags between rows.
-  UiBuilder::Picture(viewport, nullptr, engine::Color::Clear());
-  engine::SceneObject& content = UiBuilder::Child(viewport, "Content", Placement::TopBand(0));
-  list.content = content.GetComponent<engine::LayoutRect>();
-  engine::VerticalLayoutGroup& group = content.AddComponent<engine::VerticalLayoutGroup>();
-  group.SetPadding({28, 28, 24, 48});
-  group.SetSpacing(20);
-  group.SetChildWidth(engine::ChildWidth::kControl);
-  content.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::FitMode::kPreferredSize);
-  list.scroll = &list.object->AddComponent<engine::ScrollRect>();
-  list.scroll->SetContent(list.content);
-  list.scroll->SetViewport(viewport.GetComponent<engine::LayoutRect>());
-  list.scroll->SetAxes(engine::ScrollAxes::kVertical);
-  list.scroll->SetMovement(engine::MovementType::kElastic);
-  list.scroll->SetScrollSensitivity(140);
-  return list;
-}
-
-// The parts both row templates share: a card that is the row's button,
-// child 0 the picture and child 1 the ID.
-engine::SceneObject& RowBase(engine::Scene& scene, std::string rowName, const UiArt& art) {
-  engine::SceneObject& row = scene.CreateTemplate(std::move(rowName));
-  UiBuilder::Place(row, Placement::At({0.5f, 1}, {1000, kRowHeight}));
-  engine::Image& card = UiBuilder::Sliced(row, art.card, UiArt::kCardBorder, theme::kCard);
-  UiBuilder::Clickable(row, card);
-  engine::SceneObject& icon =
-      UiBuilder::Child(row, "Icon", Placement::At({0, 0.5f}, {150, 150}, {24, 0}, {0, 0.5f}));
-  UiBuilder::PassThrough(UiBuilder::Picture(icon, art.picture));
-  engine::SceneObject& name = UiBuilder::Child(row, "Name", Placement::Fill({200, 170, 30, 70}));
-  UiBuilder::Label(name, "", theme::kBodySize, theme::kInk, engine::Alignment::kMiddleLeft,
-                   engine::FontStyle::kBold);
-  return row;
-}
-
-void AddHint(engine::SceneObject& row, const char* text) {
-  engine::SceneObject& hint = UiBuilder::Child(row, "Hint", Placement::Fill({200, 170, 110, 28}));
-  UiBuilder::Label(hint, text, theme::kSmallSize, theme::kInkSoft, engine::Alignment::kMiddleLeft);
-}
 
 engine::SceneObject& CatalogRowTemplate(engine::Scene& scene, const UiArt& art) {
   engine::SceneObject& row = RowBase(scene, "CatalogRow", art);
@@ -137,7 +68,9 @@ engine::SceneObject& FavouriteRowTemplate(engine::Scene& scene, const UiArt& art
 }
 
 struct Services {
+  engine::SceneObject* root = nullptr;
   app::Main* main = nullptr;
+  app::Scenes* scenes = nullptr;
   app::AudioManager* audio = nullptr;
   app::SaveToFav* favourites = nullptr;
   app::VibrationController* vibration = nullptr;
@@ -165,6 +98,7 @@ void BuildAds(engine::SceneObject& root, const SceneContext& context, Services& 
 Services BuildServices(engine::Scene& scene, const SceneContext& context) {
   Services services;
   engine::SceneObject& root = scene.CreateRoot("Services");
+  services.root = &root;
   engine::SceneObject& audio = root.CreateChild("Audio");
   engine::AudioSource& music = audio.CreateChild("Music").AddComponent<engine::AudioSource>();
   music.loop = true;
@@ -179,7 +113,7 @@ Services BuildServices(engine::Scene& scene, const SceneContext& context) {
 
   engine::SceneObject& navigation = root.CreateChild("Navigation");
   services.main = &navigation.AddComponent<app::Main>();
-  navigation.AddComponent<app::Scenes>();
+  services.scenes = &navigation.AddComponent<app::Scenes>();
   // Back from the app panel goes to the intro; on the intro it does nothing.
   navigation.AddComponent<engine::BackKey>().OnBack().AddPersistentListener(*services.main,
                                                                             &app::Main::GoHome);
@@ -187,6 +121,7 @@ Services BuildServices(engine::Scene& scene, const SceneContext& context) {
   services.favourites->dataDirectory = context.dataDir;
   services.vibration = &root.CreateChild("Vibration").AddComponent<app::VibrationController>();
   BuildAds(root, context, services);
+  root.CreateChild("Analytics").AddComponent<app::FirebaseSetup>();
   return services;
 }
 
@@ -216,19 +151,19 @@ void BuildSwitch(engine::SceneObject& parent, const char* name, float x, const c
 engine::SceneObject& BuildIntro(engine::SceneObject& parent, const UiArt& art, Services& services) {
   engine::SceneObject& intro = UiBuilder::Child(parent, "Intro", Placement::Fill());
   engine::SceneObject& logo =
-      UiBuilder::Child(intro, "Logo", Placement::At({0.5f, 0.70f}, {400, 400}));
+      UiBuilder::Child(intro, "Logo", Placement::At({0.5f, 0.75f}, {400, 400}));
   UiBuilder::PassThrough(UiBuilder::Picture(logo, art.logo));
   engine::SceneObject& title =
-      UiBuilder::Child(intro, "Title", Placement::At({0.5f, 0.555f}, {960, 160}));
+      UiBuilder::Child(intro, "Title", Placement::At({0.5f, 0.62f}, {960, 160}));
   UiBuilder::Label(title, "Wardlux", theme::kTitleSize, theme::kOnDark,
                    engine::Alignment::kMiddleCenter, engine::FontStyle::kBold);
   engine::SceneObject& subtitle =
-      UiBuilder::Child(intro, "Subtitle", Placement::At({0.5f, 0.50f}, {960, 80}));
+      UiBuilder::Child(intro, "Subtitle", Placement::At({0.5f, 0.565f}, {960, 80}));
   UiBuilder::Label(subtitle, "Outfit and item IDs for Roblox", theme::kBodySize, theme::kOnDarkSoft,
                    engine::Alignment::kMiddleCenter);
 
   engine::SceneObject& start =
-      UiBuilder::Child(intro, "StartButton", Placement::At({0.5f, 0.33f}, {640, 170}));
+      UiBuilder::Child(intro, "StartButton", Placement::At({0.5f, 0.40f}, {640, 170}));
   engine::Image& startFace = UiBuilder::Sliced(start, art.pill, UiArt::kPillBorder, theme::kCard);
   engine::Button& startButton = UiBuilder::Clickable(start, startFace);
   startButton.OnClick().AddPersistentListener(*services.main, &app::Main::GotoApp);
@@ -237,7 +172,7 @@ engine::SceneObject& BuildIntro(engine::SceneObject& parent, const UiArt& art, S
                    engine::Alignment::kMiddleCenter, engine::FontStyle::kBold);
 
   engine::SceneObject& switches =
-      UiBuilder::Child(intro, "Switches", Placement::At({0.5f, 0.15f}, {700, 260}));
+      UiBuilder::Child(intro, "Switches", Placement::At({0.5f, 0.18f}, {700, 260}));
   app::AudioManager& audio = *services.audio;
   BuildSwitch(switches, "Music", -150, "Music", art, art.music, art.musicOff, audio,
               &app::AudioManager::DisableMusic, &app::AudioManager::EnableMusic,
@@ -301,20 +236,13 @@ void BuildCatalog(engine::Scene& scene, engine::SceneObject& screens, const Scen
   items.loadingAnimationObject = &loading;
 
   for (std::size_t i = 0; i < categories.size(); ++i) {
-    engine::SceneObject& tab = UiBuilder::Child(
-        tabRow, "Tab" + std::to_string(i),
-        Placement::At({0, 0.5f}, {tabWidth, 88}, {24 + static_cast<float>(i) * (tabWidth + 12), 0},
-                      {0, 0.5f}));
-    engine::Image& face = UiBuilder::Sliced(tab, art.pill, UiArt::kPillBorder, theme::kTabIdle);
+    TabParts tab =
+        TitleTab(tabRow, "Tab" + std::to_string(i), i, tabWidth, art, categories[i].title);
     int index = static_cast<int>(i);
-    UiBuilder::Clickable(tab, face).OnClick().AddPersistentListener(
-        tabs, [index](app::TabBar& bar) { bar.Select(index); });
-    engine::SceneObject& label = UiBuilder::Child(tab, "Label", Placement::Fill({8, 8, 0, 0}));
-    engine::Text& text =
-        UiBuilder::Label(label, categories[i].title, 30, theme::kOnDark,
-                         engine::Alignment::kMiddleCenter, engine::FontStyle::kBold);
-    tabs.tabs[i].face = &face;
-    tabs.tabs[i].label = &text;
+    tab.button->OnClick().AddPersistentListener(tabs,
+                                                [index](app::TabBar& bar) { bar.Select(index); });
+    tabs.tabs[i].face = tab.face;
+    tabs.tabs[i].label = tab.label;
   }
 }
 
@@ -339,9 +267,8 @@ void BuildFavourites(engine::Scene& scene, engine::SceneObject& screens, const U
   empty.container = &list.content->Owner();
   empty.hint = &hint;
 
-  engine::SceneObject& tab =
-      UiBuilder::Child(tabRow, "TabFavourites",
-                       Placement::At({1, 0.5f}, {kFavouritesTabWidth, 88}, {-24, 0}, {1, 0.5f}));
+  engine::SceneObject& tab = UiBuilder::Child(
+      tabRow, "TabFavourites", Placement::At({1, 0.5f}, {kIconTabWidth, 88}, {-24, 0}, {1, 0.5f}));
   engine::Image& face = UiBuilder::Sliced(tab, art.pill, UiArt::kPillBorder, theme::kTabIdle);
   int index = static_cast<int>(position);
   UiBuilder::Clickable(tab, face).OnClick().AddPersistentListener(
@@ -376,10 +303,7 @@ engine::SceneObject& BuildAppPanel(engine::Scene& scene, engine::SceneObject& pa
 
   // The category tabs share the row left of the favourites tab.
   std::size_t tabCount = context.settings.categories.size() + 1;
-  std::size_t categoryCount = std::max<std::size_t>(tabCount - 1, 1);
-  float tabWidth =
-      (1080.0f - 48 - kFavouritesTabWidth - 12.0f * static_cast<float>(categoryCount)) /
-      static_cast<float>(categoryCount);
+  float tabWidth = TitleTabWidth(tabCount - 1);
   engine::SceneObject& screens =
       UiBuilder::Child(app, "Screens", Placement::Between(kTopBarHeight + kTabsHeight + 12, 0));
   // Each category's list is a page of the catalog screen, which is shown
@@ -399,7 +323,12 @@ void BuildMainScene(engine::Scene& scene, const SceneContext& context) {
   // shows the intro.
   Services services = BuildServices(scene, context);
   engine::SceneObject& intro = BuildIntro(*frame.safeArea, art, services);
+  BuildIntroNotice(intro, context);
+  BuildClassicListsButton(intro, art, *services.scenes);
+  BuildPromotionBanners(intro, *services.root, context, art);
   engine::SceneObject& app = BuildAppPanel(scene, *frame.safeArea, context, art, services);
+  BuildRatePrompt(scene, *services.root, context, art);
+  AddTaskRunner(scene);
   services.main->intro = &intro;
   services.main->gameapp = &app;
   services.panelAds->appPanel = &app;

@@ -1,6 +1,6 @@
 #pragma once
 // The app's ordered scene list: index 0 is the launch scene, which loads
-// index 1, the main scene.
+// index 1, the main scene; the intro opens the classic lists by name.
 
 #include <vector>
 
@@ -11,11 +11,13 @@ namespace wardlux::scenes {
 
 inline constexpr const char* kLaunchSceneName = "Launch";
 inline constexpr const char* kMainSceneName = "Main";
+inline constexpr const char* kClassicListsSceneName = "ClassicLists";
 
 std::vector<engine::SceneDefinition> WardluxScenes(const SceneContext& context);
 
 // The scene functions, also used on their own by tests.
 void BuildLaunchScene(engine::Scene& scene, const SceneContext& context);
 void BuildMainScene(engine::Scene& scene, const SceneContext& context);
+void BuildClassicListsScene(engine::Scene& scene, const SceneContext& context);
 
 }  // namespace wardlux::scenes

@@ -1,48 +1,24 @@
 #include "app/catalog/load_items.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "app/catalog/catalog_row_actions.h"
 #include "app/catalog/host_name_rewrite.h"
-#include "app/catalog/json_array_helper.h"
 #include "app/services/audio_manager.h"
 #include "app/services/copy_id.h"
-#include "app/shell/child_widget.h"
-#include "app/shell/list_near_end.h"
-#include "app/shell/shown_picture_size.h"
 #include "engine/core/frame_clock.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/net/http_client.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
-#include "engine/ui/toggle.h"
 
 namespace wardlux::app {
 
-void LoadItems::OnStart() {
-  SetLoadingShown(true);
-  LoadAllCategories();
-  // With no category there is nothing to wait for.
-  if (runningTasks_ == 0)
-    SetLoadingShown(false);
-}
-
-void LoadItems::LoadAllCategories() {
-  const std::size_t count = categoryContentPanels.size();
-  categoryItems.assign(count, nullptr);
-  currentPages.assign(count, 0);
-  loadFailed_.assign(count, 0);
-  for (std::size_t c = 0; c < count; ++c) {
-    categoryItems[c] = std::make_shared<GameList>();
-    StartTask(LoadCategory(categoryContentPanels[c].CategoryUrl, static_cast<int>(c)));
-  }
-}
+LoadItems::LoadItems()
+    : ComponentOf<LoadItems, CatalogListScreen>(
+          ListShape{.subsetSize = 10, .scrollThreshold = 0.11f, .rowToggle = true}) {}
 
 engine::Task LoadItems::LoadCategory(std::string originalUrl, int categoryIndex) {
-  ++runningTasks_;
+  TaskStarted();
   const std::string fallbackUrl = ReplaceHostName(originalUrl, primaryHostName, fallbackHostName);
   engine::HttpClient& client = GetRuntime().Services().Get<engine::HttpClient>();
 
@@ -72,114 +48,12 @@ engine::Task LoadItems::LoadCategory(std::string originalUrl, int categoryIndex)
     co_return;
   }
   GetLog().Warning(kBothHostsFailed);
-  loadFailed_[static_cast<std::size_t>(categoryIndex)] = 1;
+  MarkLoadFailed(categoryIndex);
   TaskEnded();
 }
 
-void LoadItems::ParseAndAddItems(std::string_view jsonText, int categoryIndex) {
-  engine::Result<std::vector<Game>> entries = JsonArrayHelper::FromJsonArray<Game>(jsonText);
-  // Text that is not a feed adds nothing and builds no page; the mapper's
-  // failure is the whole of the handling, and the list then offers its
-  // notice as for a feed that could not be fetched.
-  if (!entries.Ok()) {
-    loadFailed_[static_cast<std::size_t>(categoryIndex)] = 1;
-    return;
-  }
-  GameList& items = *categoryItems[static_cast<std::size_t>(categoryIndex)];
-  std::vector<Game>& parsed = entries.Value();
-  items.insert(items.end(), std::make_move_iterator(parsed.begin()),
-               std::make_move_iterator(parsed.end()));
-  StartTask(LoadPage(categoryIndex, currentPages[static_cast<std::size_t>(categoryIndex)]));
-}
-
-engine::Task LoadItems::LoadPage(int categoryIndex, int page) {
-  ++runningTasks_;
-  isLoadingPage = true;
-  const std::shared_ptr<GameList> items = categoryItems[static_cast<std::size_t>(categoryIndex)];
-  // Wide arithmetic: the page number only grows with scrolling, and a page
-  // far beyond the end must stay beyond it rather than wrap round.
-  const std::int64_t start = std::int64_t{page} * subsetSize;
-  const std::int64_t endIndex =
-      std::min<std::int64_t>(start + subsetSize, static_cast<std::int64_t>(items->size()));
-  engine::HttpClient& client = GetRuntime().Services().Get<engine::HttpClient>();
-
-  // Icons come at the size the template shows them at in this list, so a
-  // feed of huge pictures costs no more than one of small ones.
-  const engine::LayoutRect* panel =
-      categoryContentPanels[static_cast<std::size_t>(categoryIndex)].ContentPanel.Get();
-  const engine::PictureFit iconSize =
-      buttonTemplate && panel ? ShownChildPictureSize(*buttonTemplate, 0, panel->Owner())
-                              : engine::PictureFit{};
-
-  // The request is kept until the next icon replaces it, as the screen
-  // always has; the row holds the picture itself.
-  engine::HttpRequestPtr imageRequest;
-  for (std::int64_t i = std::max<std::int64_t>(start, 0); i < endIndex; ++i) {
-    Game currentItem = (*items)[static_cast<std::size_t>(i)];
-    imageRequest = client.GetPicture(currentItem.IconUrl, iconSize);
-    co_await imageRequest;
-    if (imageRequest->Succeeded()) {
-      currentItem.Icon =
-          engine::Sprite::WholeTexture(imageRequest->Texture(), engine::Vector2{0, 0});
-    } else {
-      currentItem.Icon = defaultIcon;
-    }
-    CreateRow(categoryIndex, items, static_cast<std::int32_t>(i), currentItem);
-  }
-
-  SetLoadingShown(false);
-  isLoadingPage = false;
-  TaskEnded();
-}
-
-void LoadItems::SetLoadingShown(bool shown) {
-  loadingShown_ = shown;
-  if (loadingAnimationObject)
-    loadingAnimationObject->SetActive(shown);
-  UpdateLoadFailedNotices();
-}
-
-void LoadItems::TaskEnded() {
-  --runningTasks_;
-  if (runningTasks_ == 0) {
-    SetLoadingShown(false);
-  } else {
-    UpdateLoadFailedNotices();
-  }
-}
-
-void LoadItems::UpdateLoadFailedNotices() {
-  for (std::size_t c = 0; c < loadFailedNotices.size(); ++c) {
-    engine::SceneObject* notice = loadFailedNotices[c].Get();
-    if (!notice)
-      continue;
-    const bool failed = c < loadFailed_.size() && loadFailed_[c] != 0;
-    notice->SetActive(failed && !loadingShown_);
-  }
-}
-
-void LoadItems::CreateRow(int categoryIndex, const std::shared_ptr<GameList>& items,
-                          std::int32_t itemIndex, const Game& item) {
-  engine::LayoutRect* panel =
-      categoryContentPanels[static_cast<std::size_t>(categoryIndex)].ContentPanel.Get();
-  // A scene without a template or container has nowhere to put the row.
-  if (!buttonTemplate || !panel)
-    return;
-  engine::SceneObject& row = GetRuntime().Instantiate(*buttonTemplate, &panel->Owner());
-  engine::Image* image = ChildWidget<engine::Image>(row, 0);
-  engine::Text* text = ChildWidget<engine::Text>(row, 1);
-  engine::Toggle* toggle = ChildWidget<engine::Toggle>(row, 2);
-  engine::Button* button = row.GetComponent<engine::Button>();
-  rowTemplateCheck_.Check(GetLog(), *buttonTemplate,
-                          {{"image at child 0", image != nullptr},
-                           {"text at child 1", text != nullptr},
-                           {"toggle at child 2", toggle != nullptr},
-                           {"button on the row itself", button != nullptr}});
-
-  if (image)
-    image->SetSprite(item.Icon);
-  if (text)
-    text->SetText(item.Name);
+void LoadItems::WireRow(engine::Button* button, engine::Toggle* toggle,
+                        const std::shared_ptr<GameList>& items, std::int32_t itemIndex) {
   auto actions =
       std::make_shared<CatalogRowActions>(items, itemIndex, engine::Ref<LoadItems>(this));
   if (toggle)
@@ -187,21 +61,6 @@ void LoadItems::CreateRow(int categoryIndex, const std::shared_ptr<GameList>& it
         [actions](bool isOn) { actions->OnFavoriteToggled(isOn); });
   if (button)
     button->OnClick().AddListener([actions] { actions->OnItemClicked(); });
-}
-
-void LoadItems::OnScroll(int categoryIndex) {
-  if (isLoadingPage)
-    return;
-  // A scroll list bound with an index the screen does not have, or one that
-  // moves before the start step, has no category to grow.
-  if (categoryIndex < 0 || static_cast<std::size_t>(categoryIndex) >= categoryItems.size())
-    return;
-  const auto c = static_cast<std::size_t>(categoryIndex);
-  const engine::LayoutRect* contentPanel = categoryContentPanels[c].ContentPanel.Get();
-  if (!contentPanel || !IsNearEnd(*contentPanel))
-    return;
-  currentPages[c] = currentPages[c] + 1;
-  StartTask(LoadPage(categoryIndex, currentPages[c]));
 }
 
 void LoadItems::ReloadCategory(int categoryIndex) {
@@ -218,10 +77,6 @@ void LoadItems::ReloadCategory(int categoryIndex) {
   currentPages[c] = 0;
   SetLoadingShown(true);
   StartTask(LoadCategory(categoryContentPanels[c].CategoryUrl, categoryIndex));
-}
-
-bool LoadItems::IsNearEnd(const engine::LayoutRect& contentPanel) const {
-  return IsListNearEnd(GetRuntime(), contentPanel, scrollThreshold);
 }
 
 void LoadItems::CopyToClipboard(const std::string& name) {

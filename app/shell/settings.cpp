@@ -43,6 +43,27 @@ struct AnalyticsRecord {
   WARDLUX_JSON(AnalyticsRecord, forceDependencyStatus)
 };
 
+struct ClassicListsRecord {
+  std::optional<std::vector<CategoryRecord>> loadItemsOld;
+  std::optional<std::vector<CategoryRecord>> displaySavedItems;
+  std::optional<std::string> pictureGridFeed;
+  WARDLUX_JSON(ClassicListsRecord, loadItemsOld, displaySavedItems, pictureGridFeed)
+};
+
+struct PromotedAppRecord {
+  std::string applicationId;
+  std::string clickEvent;
+  WARDLUX_JSON(PromotedAppRecord, applicationId, clickEvent)
+};
+
+struct PromotionRecord {
+  std::optional<std::string> bannerFolderUrl;
+  std::optional<std::string> mainApplicationId;
+  std::optional<std::vector<PromotedAppRecord>> siblingApps;
+  std::optional<std::string> linkUrl;
+  WARDLUX_JSON(PromotionRecord, bannerFolderUrl, mainApplicationId, siblingApps, linkUrl)
+};
+
 struct SettingsRecord {
   std::optional<std::string> primaryHost;
   std::optional<std::string> fallbackHost;
@@ -56,10 +77,44 @@ struct SettingsRecord {
   std::optional<AdsRecord> ads;
   std::optional<std::string> applicationId;
   std::optional<AnalyticsRecord> analytics;
+  std::optional<ClassicListsRecord> classicLists;
+  std::optional<std::string> noticeUrl;
+  std::optional<std::string> storePageUrl;
+  std::optional<PromotionRecord> promotion;
   WARDLUX_JSON(SettingsRecord, primaryHost, fallbackHost, categories, rewardCatalogUrl,
                randomPictureListUrl, caFile, hostMappings, maxBodyBytes, maxPicturePixels, ads,
-               applicationId, analytics)
+               applicationId, analytics, classicLists, noticeUrl, storePageUrl, promotion)
 };
+
+std::vector<CategorySetting> CategoriesOf(const std::vector<CategoryRecord>& records) {
+  std::vector<CategorySetting> categories;
+  for (const CategoryRecord& category : records)
+    categories.push_back({category.title, category.url});
+  return categories;
+}
+
+void ApplyClassicLists(const ClassicListsRecord& record, ClassicListsSettings& lists) {
+  if (record.loadItemsOld)
+    lists.loadItemsOld = CategoriesOf(*record.loadItemsOld);
+  if (record.displaySavedItems)
+    lists.displaySavedItems = CategoriesOf(*record.displaySavedItems);
+  if (record.pictureGridFeed)
+    lists.pictureGridFeed = *record.pictureGridFeed;
+}
+
+void ApplyPromotion(const PromotionRecord& record, PromotionSettings& promotion) {
+  if (record.bannerFolderUrl)
+    promotion.bannerFolderUrl = *record.bannerFolderUrl;
+  if (record.mainApplicationId)
+    promotion.mainApplicationId = *record.mainApplicationId;
+  if (record.siblingApps) {
+    promotion.siblingApps.clear();
+    for (const PromotedAppRecord& app : *record.siblingApps)
+      promotion.siblingApps.push_back({app.applicationId, app.clickEvent});
+  }
+  if (record.linkUrl)
+    promotion.linkUrl = *record.linkUrl;
+}
 
 bool IsHostName(std::string_view host) {
   if (host.empty() || host.size() > 253)
@@ -214,6 +269,82 @@ bool IsApplicationId(std::string_view id) {
   return parts >= 2;
 }
 
+engine::Status ValidateCategories(const std::vector<CategorySetting>& categories,
+                                  const std::string& name) {
+  for (std::size_t i = 0; i < categories.size(); ++i) {
+    if (!IsHttpUrl(categories[i].url)) {
+      return engine::Error{name + "[" + std::to_string(i) + "].url: not an http or https URL"};
+    }
+  }
+  return engine::Status::Success();
+}
+
+// The store page names the app by its id in the query of the store's
+// details page: https://HOST/store/apps/details?id=ID.
+bool IsStorePageUrl(std::string_view url) {
+  if (!IsHttpUrl(url) || !url.starts_with("https://"))
+    return false;
+  constexpr std::string_view kPage = "/store/apps/details?";
+  const std::size_t page = url.find(kPage);
+  if (page == std::string_view::npos || url.find('/', 8) != page)
+    return false;
+  const std::string_view query = url.substr(page + kPage.size());
+  std::size_t start = 0;
+  while (start <= query.size()) {
+    const std::size_t amp = std::min(query.find('&', start), query.size());
+    const std::string_view pair = query.substr(start, amp - start);
+    if (pair.starts_with("id=") && pair.size() > 3)
+      return true;
+    start = amp + 1;
+  }
+  return false;
+}
+
+// An analytics event name: a letter, then letters, digits and underscores,
+// at most 40 in all, as the analytics SDK accepts them.
+bool IsEventName(std::string_view name) {
+  if (name.empty() || name.size() > 40)
+    return false;
+  if (!((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= 'A' && name[0] <= 'Z')))
+    return false;
+  for (char c : name) {
+    const bool ok =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    if (!ok)
+      return false;
+  }
+  return true;
+}
+
+engine::Status ValidatePromotion(const PromotionSettings& promotion) {
+  if (!promotion.bannerFolderUrl.empty() && !IsHttpUrl(promotion.bannerFolderUrl))
+    return engine::Error{"promotion.bannerFolderUrl: not an http or https URL"};
+  if (!promotion.linkUrl.empty() && !IsHttpUrl(promotion.linkUrl))
+    return engine::Error{"promotion.linkUrl: not an http or https URL"};
+  if (!promotion.mainApplicationId.empty() && !IsApplicationId(promotion.mainApplicationId)) {
+    return engine::Error{"promotion.mainApplicationId: \"" + promotion.mainApplicationId +
+                         "\" is not an application id such as com.example.app"};
+  }
+  if (promotion.siblingApps.size() > kMaxSiblingApps) {
+    return engine::Error{"promotion.siblingApps: at most " + std::to_string(kMaxSiblingApps) +
+                         " apps"};
+  }
+  for (std::size_t i = 0; i < promotion.siblingApps.size(); ++i) {
+    const PromotedApp& app = promotion.siblingApps[i];
+    const std::string where = "promotion.siblingApps[" + std::to_string(i) + "]";
+    if (!IsApplicationId(app.applicationId)) {
+      return engine::Error{where + ".applicationId: \"" + app.applicationId +
+                           "\" is not an application id such as com.example.app"};
+    }
+    if (!IsEventName(app.clickEvent)) {
+      return engine::Error{where + ".clickEvent: \"" + app.clickEvent +
+                           "\" is not an event name (a letter, then letters, digits and "
+                           "underscores, at most 40)"};
+    }
+  }
+  return engine::Status::Success();
+}
+
 }  // namespace
 
 engine::Status ApplySettingsText(std::string_view json, const std::filesystem::path& baseDir,
@@ -226,12 +357,8 @@ engine::Status ApplySettingsText(std::string_view json, const std::filesystem::p
     settings.primaryHost = *record.primaryHost;
   if (record.fallbackHost)
     settings.fallbackHost = *record.fallbackHost;
-  if (record.categories) {
-    settings.categories.clear();
-    for (const CategoryRecord& category : *record.categories) {
-      settings.categories.push_back({category.title, category.url});
-    }
-  }
+  if (record.categories)
+    settings.categories = CategoriesOf(*record.categories);
   if (record.rewardCatalogUrl)
     settings.rewardCatalogUrl = *record.rewardCatalogUrl;
   if (record.randomPictureListUrl)
@@ -260,6 +387,14 @@ engine::Status ApplySettingsText(std::string_view json, const std::filesystem::p
     if (engine::Status applied = ApplyAnalytics(*record.analytics, settings.analytics); !applied)
       return applied;
   }
+  if (record.classicLists)
+    ApplyClassicLists(*record.classicLists, settings.classicLists);
+  if (record.noticeUrl)
+    settings.noticeUrl = *record.noticeUrl;
+  if (record.storePageUrl)
+    settings.storePageUrl = *record.storePageUrl;
+  if (record.promotion)
+    ApplyPromotion(*record.promotion, settings.promotion);
   return engine::Status::Success();
 }
 
@@ -282,11 +417,31 @@ engine::Status ValidateSettings(const Settings& settings) {
   if (!IsHostName(settings.fallbackHost)) {
     return engine::Error{"fallbackHost: \"" + settings.fallbackHost + "\" is not a host name"};
   }
-  for (std::size_t i = 0; i < settings.categories.size(); ++i) {
-    if (!IsHttpUrl(settings.categories[i].url)) {
-      return engine::Error{"categories[" + std::to_string(i) + "].url: not an http or https URL"};
-    }
+  if (engine::Status status = ValidateCategories(settings.categories, "categories"); !status)
+    return status;
+  if (engine::Status status =
+          ValidateCategories(settings.classicLists.loadItemsOld, "classicLists.loadItemsOld");
+      !status) {
+    return status;
   }
+  if (engine::Status status = ValidateCategories(settings.classicLists.displaySavedItems,
+                                                 "classicLists.displaySavedItems");
+      !status) {
+    return status;
+  }
+  if (!settings.classicLists.pictureGridFeed.empty() &&
+      !IsHttpUrl(settings.classicLists.pictureGridFeed)) {
+    return engine::Error{"classicLists.pictureGridFeed: not an http or https URL"};
+  }
+  if (!settings.noticeUrl.empty() && !IsHttpUrl(settings.noticeUrl))
+    return engine::Error{"noticeUrl: not an http or https URL"};
+  if (!settings.storePageUrl.empty() && !IsStorePageUrl(settings.storePageUrl)) {
+    return engine::Error{"storePageUrl: \"" + settings.storePageUrl +
+                         "\" is not a store page such as "
+                         "https://play.google.com/store/apps/details?id=com.example.app"};
+  }
+  if (engine::Status status = ValidatePromotion(settings.promotion); !status)
+    return status;
   if (!settings.rewardCatalogUrl.empty() && !IsHttpUrl(settings.rewardCatalogUrl)) {
     return engine::Error{"rewardCatalogUrl: not an http or https URL"};
   }

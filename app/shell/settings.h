@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/services/promoted_app.h"
 #include "engine/core/result.h"
 #include "platform/analytics/dependency_status.h"
 
@@ -59,6 +60,27 @@ struct AnalyticsSettings {
   std::optional<platform::DependencyStatus> forceDependencyStatus;
 };
 
+// The two earlier list screens, each with categories of its own, and the
+// feed whose icons the picture grid shows.
+struct ClassicListsSettings {
+  std::vector<CategorySetting> loadItemsOld;
+  std::vector<CategorySetting> displaySavedItems;
+  std::string pictureGridFeed;
+};
+
+// The cross-promotion banners: where their pictures are, the maker's main
+// app (every numbered banner promotes it), up to four sibling apps, and the
+// page the link banner opens.
+struct PromotionSettings {
+  // Banner pictures are <bannerFolderUrl>/<banner>.png.
+  std::string bannerFolderUrl;
+  std::string mainApplicationId;
+  std::vector<PromotedApp> siblingApps;
+  std::string linkUrl;
+};
+
+inline constexpr std::size_t kMaxSiblingApps = 4;
+
 struct Settings {
   std::string primaryHost;
   std::string fallbackHost;
@@ -76,6 +98,14 @@ struct Settings {
   // phone's own pages for the app (its settings page) are reached by.
   std::string applicationId;
   AnalyticsSettings analytics;
+  ClassicListsSettings classicLists;
+  // A short plain-text notice the content server publishes, cached for a
+  // day and shown on the intro.
+  std::string noticeUrl;
+  // The app's page in the store's web site, which the rating prompt opens:
+  // https://HOST/store/apps/details?id=<application id>.
+  std::string storePageUrl;
+  PromotionSettings promotion;
 };
 
 // Applies the members present in `json` over `settings`; relative file

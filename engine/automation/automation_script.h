@@ -31,6 +31,8 @@
 //   call PATH OPERATION                 run the operation a component of the
 //                                       object offers by that name (an entry
 //                                       point of the scene's controls)
+//   back                                press the phone's back key (Escape in
+//                                       the window) for one frame
 //   gyro X Y Z W                        from the next frame on, the
 //                                       gyroscope reports this attitude
 //                                       quaternion (on a device profile
@@ -64,6 +66,7 @@ enum class StepKind {
   kScroll,
   kCall,
   kGyro,
+  kBack,
   kScreenshot,
   kDump,
   kQuit,

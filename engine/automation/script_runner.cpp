@@ -126,6 +126,15 @@ ScriptRunner::Outcome ScriptRunner::Run(const ScriptStep& step) {
       // Latched with the next frame's input, like a turn of the phone.
       target_.input->SetGyroAttitude(step.attitude);
       return Outcome::kDone;
+    case StepKind::kBack:
+      // The key goes down before the frame that reads it, like Escape in
+      // the window.
+      if (phase_ == Phase::kStart) {
+        target_.input->BackKey();
+        phase_ = Phase::kWaiting;
+        return Outcome::kNeedFrame;
+      }
+      return Outcome::kDone;
     case StepKind::kScreenshot:
       return RunScreenshot(step);
     case StepKind::kDump:

@@ -176,6 +176,14 @@ Result<ScriptStep> ReadCall(const ScriptStepSyntax& syntax, const ScriptWords& w
   return Named(syntax, words[1], step);
 }
 
+Result<ScriptStep> ReadBack(const ScriptStepSyntax& syntax, const ScriptWords& words) {
+  if (words.size() != 1)
+    return Usage(syntax);
+  ScriptStep step;
+  step.kind = StepKind::kBack;
+  return step;
+}
+
 Result<ScriptStep> ReadCloseAd(const ScriptStepSyntax& syntax, const ScriptWords& words) {
   if (words.size() != 1)
     return Usage(syntax);
@@ -261,6 +269,7 @@ constexpr std::array kSteps{
     ScriptStepSyntax{"scroll", "a scroll view and a distance: scroll PATH DY [SECONDS]",
                      ReadScroll},
     ScriptStepSyntax{"call", "an object and an operation: call PATH OPERATION", ReadCall},
+    ScriptStepSyntax{"back", "nothing after it", ReadBack},
     ScriptStepSyntax{"close-ad", "nothing after it", ReadCloseAd},
     ScriptStepSyntax{"wait-ad", "at most a timeout: wait-ad [timeout SECONDS]", ReadWaitAd},
     ScriptStepSyntax{"gyro", "an attitude quaternion: gyro X Y Z W", ReadGyro},

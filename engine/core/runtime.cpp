@@ -141,11 +141,22 @@ void Runtime::ActivateScene(std::unique_ptr<Scene> scene) {
   NoteHierarchyChange();
   Scene& live = *openScenes_.back();
   GetLog().Info("Scene \"" + live.Name() + "\" opened");
-  // Every creation step of the scene runs before any of its start steps.
-  for (std::size_t i = 0; i < live.roots_.size(); ++i)
-    CreateSubtree(*live.roots_[i]);
-  for (std::size_t i = 0; i < live.roots_.size(); ++i)
-    QueueStarts(*live.roots_[i]);
+  // Every creation step of the scene runs before any of its start steps. A
+  // creation step may move its root to the objects that survive scene
+  // changes, which takes it out of the scene's roots; every root the scene
+  // was built with is still created and started.
+  std::vector<Ref<SceneObject>> roots;
+  roots.reserve(live.roots_.size());
+  for (const auto& root : live.roots_)
+    roots.emplace_back(root.get());
+  for (const Ref<SceneObject>& root : roots) {
+    if (SceneObject* object = root.Get())
+      CreateSubtree(*object);
+  }
+  for (const Ref<SceneObject>& root : roots) {
+    if (SceneObject* object = root.Get())
+      QueueStarts(*object);
+  }
   RunPendingStarts();
 }
 

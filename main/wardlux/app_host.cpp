@@ -191,6 +191,7 @@ void AppHost::ProvideServices() {
   services.Provide<engine::AudioOutput>(*audio_);
   services.Provide<platform::Haptics>(haptics_);
   services.Provide<engine::Calendar>(calendar_);
+  services.Provide<engine::WallClock>(wallClock_);
   services.Provide<engine::Clipboard>(*clipboard_);
   services.Provide<engine::UrlOpener>(*urlOpener_);
   services.Provide<engine::ReservedInsets>(reservedInsets_);

@@ -29,6 +29,7 @@
 #include "engine/device/device_profile.h"
 #include "engine/device/reserved_insets.h"
 #include "engine/device/url_opener.h"
+#include "engine/device/wall_clock.h"
 #include "engine/net/http_client.h"
 #include "engine/render/font_set.h"
 #include "engine/render/shader_registry.h"
@@ -156,6 +157,7 @@ class AppHost {
   }};
   platform::ToastOverlay toasts_;
   engine::SystemCalendar calendar_;
+  engine::SystemWallClock wallClock_;
   std::unique_ptr<engine::Clipboard> clipboard_;
   std::unique_ptr<engine::UrlOpener> urlOpener_;
   engine::ReservedInsets reservedInsets_;

@@ -8,8 +8,8 @@
 #include "engine/core/log.h"
 #include "engine/device/device_profile.h"
 #include "engine/device/headless_front_end.h"
+#include "platform/desktop/desktop_url_opener.h"
 #include "platform/desktop/sdl_clipboard.h"
-#include "platform/desktop/sdl_url_opener.h"
 #include "platform/desktop/sdl_window.h"
 #include "scenes/art/ui_art.h"
 
@@ -56,7 +56,7 @@ ChosenFrontEnd ChooseFrontEnd(const Options& options, const engine::DeviceProfil
     chosen.audio = AudioKind::kDevice;
     chosen.clipboard = std::make_unique<platform::SdlClipboard>();
     if (chosen.video->ShowsOnDesktop())
-      chosen.urlOpener = std::make_unique<platform::SdlUrlOpener>(log);
+      chosen.urlOpener = std::make_unique<platform::DesktopUrlOpener>(log);
     auto window =
         platform::SdlWindow::Open({profile.screenWidth, profile.screenHeight}, kWindowTitle);
     if (window) {

@@ -1,9 +1,9 @@
 #pragma once
 // The front end a run gets. With a display, and unless --headless asks
-// otherwise, it is the desktop window, and SDL's video brings the desktop's
-// clipboard, its URL opener (only where windows show on a real desktop: an
-// off-screen driver runs unattended, and no browser should pop up there)
-// and sound. Otherwise it is the headless front end, and the host provides
+// otherwise, it is the desktop window, with SDL's video, the desktop's
+// clipboard and sound, and the desktop's URL opener (only where windows
+// show on a real desktop: an off-screen driver runs unattended, and no
+// browser should pop up there). Otherwise it is the headless front end, and the host provides
 // the in-memory clipboard, the recording URL opener and silent sound. A
 // window that cannot open is said on standard error and the run goes on
 // headless.
@@ -25,8 +25,8 @@ struct DeviceProfile;
 namespace wardlux::program {
 
 struct ChosenFrontEnd {
-  // First, so that it goes last: the window, the clipboard and the URL
-  // opener need SDL's video while they exist.
+  // First, so that it goes last: the window and the clipboard need SDL's
+  // video while they exist.
   std::unique_ptr<platform::SdlVideo> video;
   std::unique_ptr<engine::FrontEnd> frontEnd;
   // None for the host's stand-ins.

@@ -2,9 +2,9 @@
 // The services the app's scenes reach through the runtime, with stand-ins
 // that record what they are asked: the device profile, a silent audio
 // output on the runtime's clock, recording haptics, an in-memory clipboard,
-// a recording URL opener, the strip reserved over the app,
-// an HTTP client with the given settings, and the UI. The scene tests and
-// the scene benchmark run the real scenes on these. The runtime must
+// a recording URL opener, the strip reserved over the app, a wall clock
+// set by hand, an HTTP client with the given settings, and the UI. The
+// scene tests and the scene benchmark run the real scenes on these. The runtime must
 // outlive them; going, they end its scenes first, since those use them.
 
 #include <memory>
@@ -16,6 +16,7 @@
 #include "engine/device/memory_clipboard.h"
 #include "engine/device/recording_url_opener.h"
 #include "engine/device/reserved_insets.h"
+#include "engine/device/wall_clock.h"
 #include "engine/net/http_client.h"
 #include "engine/net/http_client_service.h"
 #include "engine/ui/ui_system.h"
@@ -35,6 +36,7 @@ class SceneServices {
     services.Provide<engine::Clipboard>(clipboard);
     services.Provide<engine::UrlOpener>(urls);
     services.Provide<engine::ReservedInsets>(insets);
+    services.Provide<engine::WallClock>(wallClock);
     httpHook_ = engine::InstallHttpClient(runtime, http);
     ui = engine::InstallUi(runtime);
   }
@@ -52,6 +54,7 @@ class SceneServices {
   engine::MemoryClipboard clipboard;
   engine::RecordingUrlOpener urls;
   engine::ReservedInsets insets;
+  engine::ManualWallClock wallClock;
   engine::HttpClient http;
   std::unique_ptr<engine::UiSystem> ui;
 

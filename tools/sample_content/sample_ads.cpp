@@ -14,6 +14,7 @@
 
 #include "engine/json/json.h"
 #include "tools/sample_content/art_color.h"
+#include "tools/sample_content/banner_art.h"
 #include "tools/sample_content/block_font.h"
 #include "tools/sample_content/canvas.h"
 
@@ -33,6 +34,8 @@ struct Product {
   const char* action;
   engine::Color colour;
   engine::Color accent;
+
+  BannerLook Look() const { return {name, headline, action, colour, accent}; }
 };
 
 constexpr std::array<Product, 6> kProducts = {{
@@ -120,69 +123,6 @@ const char* KindName(CreativeKind kind) {
   return "";
 }
 
-// The largest whole cell, up to `most`, at which `text` fits in `room`
-// pixels; whole pixels keep the letters' edges sharp.
-float CellFor(std::string_view text, float room, float most) {
-  const float fits = room / (static_cast<float>(text.size()) * 6.0f);
-  return std::max(1.0f, std::floor(std::min(fits, most)));
-}
-
-// The product's icon: a rounded square in its accent colour with a disc
-// and a ring, drawn in a box of `size` at (x, y).
-void DrawIcon(Canvas& canvas, const Product& product, float x, float y, float size) {
-  canvas.Fill(Shape::RoundedRectangle(x, y, size, size, size * 0.22f), product.accent);
-  const engine::Vector2 centre{x + size / 2, y + size / 2};
-  canvas.Fill(Shape::Ellipse(centre, size * 0.3f, size * 0.3f), Darker(product.colour, 0.1f));
-  canvas.Fill(Shape::Ellipse(centre, size * 0.14f, size * 0.14f), Lighter(product.accent, 0.5f));
-}
-
-void DrawButton(Canvas& canvas, const Product& product, float x, float y, float width,
-                float height) {
-  const float cell = CellFor(product.action, width * 0.8f, height / 12);
-  canvas.Fill(Shape::RoundedRectangle(x, y + cell, width, height, height / 2),
-              Darker(product.accent, 0.45f));
-  canvas.Fill(Shape::RoundedRectangle(x, y, width, height, height / 2), product.accent);
-  DrawCentredBlockText(canvas, product.action, x + width / 2, y + (height - 7 * cell) / 2, cell,
-                       Darker(product.colour, 0.5f));
-}
-
-// The "AD" mark every creative carries in its top-left corner.
-void DrawAdMark(Canvas& canvas, float x, float y, float cell) {
-  canvas.Fill(Shape::RoundedRectangle(x, y, 15 * cell, 11 * cell, 2 * cell),
-              engine::Color{1, 1, 1, 0.85f});
-  DrawBlockText(canvas, "AD", x + 2 * cell, y + 2 * cell, cell, engine::Color{0.2f, 0.2f, 0.2f});
-}
-
-Paint VerticalGradient(engine::Color top, engine::Color bottom, float height) {
-  return [top, bottom, height](float, float y) { return Mix(top, bottom, y / height); };
-}
-
-engine::Result<engine::TexturePtr> DrawBanner(const Product& product, int widthDp, int heightDp) {
-  const float width = static_cast<float>(widthDp * kDensity);
-  const float height = static_cast<float>(heightDp * kDensity);
-  Canvas canvas(static_cast<int>(width), static_cast<int>(height), product.colour);
-  canvas.Fill(
-      Shape::Rectangle(0, 0, width, height),
-      VerticalGradient(Lighter(product.colour, 0.15f), Darker(product.colour, 0.2f), height));
-  const float margin = height * 0.12f;
-  const float iconSize = height - 2 * margin;
-  DrawIcon(canvas, product, margin, margin, iconSize);
-  const float buttonHeight = height * 0.5f;
-  const float buttonWidth = width * 0.26f;
-  const float buttonX = width - margin - buttonWidth;
-  const float textX = margin * 2 + iconSize;
-  const float room = buttonX - margin - textX;
-  const float nameCell = CellFor(product.name, room, height / 22);
-  const float lineCell = CellFor(product.headline, room, height / 40);
-  const float textTop = (height - 7 * nameCell - 11 * lineCell) / 2;
-  DrawBlockText(canvas, product.name, textX, textTop, nameCell, engine::Color::White());
-  DrawBlockText(canvas, product.headline, textX, textTop + 7 * nameCell + 4 * lineCell, lineCell,
-                Lighter(product.accent, 0.4f));
-  DrawButton(canvas, product, buttonX, (height - buttonHeight) / 2, buttonWidth, buttonHeight);
-  DrawAdMark(canvas, 0, 0, std::max(1.0f, std::floor(height / 50)));
-  return canvas.ToTexture();
-}
-
 // A portrait full-screen creative, 360 x 640 density-independent pixels.
 engine::Result<engine::TexturePtr> DrawFullScreen(const Product& product, CreativeKind kind,
                                                   int watchSeconds) {
@@ -196,11 +136,12 @@ engine::Result<engine::TexturePtr> DrawFullScreen(const Product& product, Creati
   const engine::Vector2 centre{width / 2, height * 0.36f};
   canvas.Fill(Shape::Ellipse(centre, width * 0.42f, width * 0.42f),
               WithAlpha(Lighter(product.colour, 0.5f), 0.35f));
-  DrawIcon(canvas, product, centre.x - width * 0.25f, centre.y - width * 0.25f, width * 0.5f);
+  DrawIcon(canvas, product.Look(), centre.x - width * 0.25f, centre.y - width * 0.25f,
+           width * 0.5f);
   DrawCentredBlockText(canvas, product.name, width / 2, height * 0.6f, 10, engine::Color::White());
   DrawCentredBlockText(canvas, product.headline, width / 2, height * 0.6f + 100, 5,
                        Lighter(product.accent, 0.4f));
-  DrawButton(canvas, product, width * 0.15f, height * 0.78f, width * 0.7f, 130);
+  DrawButton(canvas, product.Look(), width * 0.15f, height * 0.78f, width * 0.7f, 130);
   DrawAdMark(canvas, 24, 24, 4);
   if (kind == CreativeKind::kRewarded) {
     const std::string reward = "WATCH " + std::to_string(watchSeconds) + " SEC: +1 REWARD";
@@ -233,7 +174,8 @@ engine::Status AddSampleAds(const SampleContentOptions& options, std::vector<Con
       const Product& product = kProducts[static_cast<std::size_t>(index)];
       if (engine::Status status =
               AddPngFile(files, CreativePath(network, CreativeKind::kBanner, product),
-                         DrawBanner(product, network.bannerWidth, network.bannerHeight));
+                         DrawBanner(product.Look(), network.bannerWidth * kDensity,
+                                    network.bannerHeight * kDensity, AdMark::kShown));
           !status) {
         return status;
       }

@@ -6,6 +6,7 @@
 
 #include "tools/sample_content/sample_ads.h"
 #include "tools/sample_content/sample_feeds.h"
+#include "tools/sample_content/sample_promotion.h"
 #include "tools/sample_content/sample_rewards.h"
 
 namespace wardlux::tools {
@@ -29,6 +30,10 @@ std::string Readme(const SampleContentOptions& options) {
       "- ads/primary/, ads/secondary/: the two ad servers' answers, banner.json, "
       "interstitial.json and rewarded.json, and " +
       std::to_string(SampleCreativeCount()) + " creatives in creatives/ under each\n";
+  text += std::string("- ") + kPromotionFolder +
+          "/: " + std::to_string(SamplePromotionBannerCount()) +
+          " cross-promotion banners of the maker's apps, for the intro\n";
+  text += std::string("- ") + kNoticePath + ": the short notice the intro shows, one line\n";
   text += std::string("- ") + kConsentRegionPath +
           ": the consent server's answer, a user where consent is required\n";
   return text;
@@ -45,6 +50,9 @@ engine::Result<std::vector<ContentFile>> MakeSampleContent(const SampleContentOp
     return status.GetError();
   }
   if (engine::Status status = AddSampleAds(options, files); !status) {
+    return status.GetError();
+  }
+  if (engine::Status status = AddSamplePromotion(files); !status) {
     return status.GetError();
   }
   const std::string readme = Readme(options);

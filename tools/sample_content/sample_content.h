@@ -2,8 +2,8 @@
 // The whole sample content that the content server publishes: category
 // feeds with icons, the reward catalog with its pictures, the random-picture
 // list, the ad servers' answers with their creatives, the consent server's
-// answer and a README saying how the folder is made. Generation is
-// deterministic: fixed seeds, no time stamps, the same bytes on every run.
+// answer, the cross-promotion banners and notice of the intro, and a README saying how the folder
+// is made. Generation is deterministic: fixed seeds, no time stamps, the same bytes on every run.
 
 #include <filesystem>
 #include <vector>

@@ -141,41 +141,61 @@ std::vector<tools::LoggedRequest> CatalogScreenTest::IconRequests() {
   return found;
 }
 
-void CatalogScreenTest::OpenCatalog(const CatalogOptions& options) {
+void CatalogScreenTest::BuildLists(engine::Scene& scene, std::size_t count) {
   panels.clear();
   loadFailedNotices.clear();
-  t->OpenSceneBuiltBy([&](engine::Scene& scene) {
-    engine::SceneObject& canvas = scene.CreateRoot("Canvas");
-    canvas.AddComponent<engine::LayoutRect>();
-    canvas.AddComponent<engine::Canvas>();
-    for (std::size_t c = 0; c < options.categoryUrls.size(); ++c) {
-      engine::SceneObject& list = canvas.CreateChild("List" + std::to_string(c));
-      panels.push_back(&AddRect(list, {800, 1000}));
-      list.AddComponent<engine::VerticalLayoutGroup>();
-    }
+  engine::SceneObject& canvas = scene.CreateRoot("Canvas");
+  canvas.AddComponent<engine::LayoutRect>();
+  canvas.AddComponent<engine::Canvas>();
+  for (std::size_t c = 0; c < count; ++c) {
+    engine::SceneObject& list = canvas.CreateChild("List" + std::to_string(c));
+    panels.push_back(&AddRect(list, {800, 1000}));
+    list.AddComponent<engine::VerticalLayoutGroup>();
+  }
 
-    loadingAnimation = &scene.CreateRoot("Loading");
-    loadingAnimation->Hide();
-    for (std::size_t c = 0; c < options.categoryUrls.size(); ++c) {
-      loadFailedNotices.push_back(&scene.CreateRoot("LoadFailed" + std::to_string(c)));
-      loadFailedNotices.back()->Hide();
-    }
+  loadingAnimation = &scene.CreateRoot("Loading");
+  loadingAnimation->Hide();
+  for (std::size_t c = 0; c < count; ++c) {
+    loadFailedNotices.push_back(&scene.CreateRoot("LoadFailed" + std::to_string(c)));
+    loadFailedNotices.back()->Hide();
+  }
+}
 
-    rowTemplate = &scene.CreateTemplate("Row");
-    AddRect(*rowTemplate, {800, 100});
-    rowTemplate->AddComponent<engine::Image>();
-    rowTemplate->AddComponent<engine::Button>();
-    engine::SceneObject& icon = rowTemplate->CreateChild("Icon");
-    AddRect(icon, {80, 80}, {-350, 0});
-    icon.AddComponent<engine::Image>();
-    engine::SceneObject& name = rowTemplate->CreateChild("Name");
-    AddRect(name, {500, 80});
-    name.AddComponent<engine::Text>();
+engine::SceneObject& CatalogScreenTest::BuildRowTemplate(engine::Scene& scene, std::string name,
+                                                         bool withToggle) {
+  rowTemplate = &scene.CreateTemplate(std::move(name));
+  AddRect(*rowTemplate, {800, 100});
+  rowTemplate->AddComponent<engine::Image>();
+  rowTemplate->AddComponent<engine::Button>();
+  engine::SceneObject& icon = rowTemplate->CreateChild("Icon");
+  AddRect(icon, {80, 80}, {-350, 0});
+  icon.AddComponent<engine::Image>();
+  engine::SceneObject& label = rowTemplate->CreateChild("Name");
+  AddRect(label, {500, 80});
+  label.AddComponent<engine::Text>();
+  if (withToggle) {
     engine::SceneObject& favourite = rowTemplate->CreateChild("Favourite");
     AddRect(favourite, {80, 80}, {350, 0});
     favourite.AddComponent<engine::Image>();
     favourite.AddComponent<engine::Toggle>().SetIsOnWithoutNotify(false);
+  }
+  return *rowTemplate;
+}
 
+void CatalogScreenTest::WireListScreen(app::CatalogListScreen& screen,
+                                       const std::vector<std::string>& categoryUrls) {
+  for (std::size_t c = 0; c < categoryUrls.size(); ++c)
+    screen.categoryContentPanels.push_back({categoryUrls[c], panels[c]});
+  screen.buttonTemplate = rowTemplate;
+  screen.defaultIcon = defaultIcon;
+  screen.loadingAnimationObject = loadingAnimation;
+  screen.loadFailedNotices.assign(loadFailedNotices.begin(), loadFailedNotices.end());
+}
+
+void CatalogScreenTest::OpenCatalog(const CatalogOptions& options) {
+  t->OpenSceneBuiltBy([&](engine::Scene& scene) {
+    BuildLists(scene, options.categoryUrls.size());
+    BuildRowTemplate(scene, "Row", /*withToggle=*/true);
     audioManager = &AddWiredAudioManager(scene);
 
     // An empty favourites file, so the store starts without its first-launch
@@ -189,14 +209,8 @@ void CatalogScreenTest::OpenCatalog(const CatalogOptions& options) {
       vibration = &screen.CreateChild("Vibration").AddComponent<app::VibrationController>();
     }
     catalog = &screen.AddComponent<app::LoadItems>();
-    for (std::size_t c = 0; c < options.categoryUrls.size(); ++c) {
-      catalog->categoryContentPanels.push_back({options.categoryUrls[c], panels[c]});
-    }
-    catalog->buttonTemplate = rowTemplate;
+    WireListScreen(*catalog, options.categoryUrls);
     catalog->subsetSize = options.subsetSize;
-    catalog->defaultIcon = defaultIcon;
-    catalog->loadingAnimationObject = loadingAnimation;
-    catalog->loadFailedNotices.assign(loadFailedNotices.begin(), loadFailedNotices.end());
     catalog->vibrationController = vibration;
     catalog->primaryHostName = options.primaryHostName;
     catalog->fallbackHostName = options.fallbackHostName;

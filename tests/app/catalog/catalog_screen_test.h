@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/catalog/catalog_list_screen.h"
 #include "app/catalog/load_items.h"
 #include "app/favourites/save_to_fav.h"
 #include "app/services/audio_manager.h"
@@ -47,6 +48,15 @@ struct FeedEntry {
   std::string name;
   std::string iconUrl;
 };
+
+// The names of entries [begin, end), in order.
+inline std::vector<std::string> NamesOf(const std::vector<FeedEntry>& entries, std::size_t begin,
+                                        std::size_t end) {
+  std::vector<std::string> names;
+  for (std::size_t i = begin; i < end; ++i)
+    names.push_back(entries[i].name);
+  return names;
+}
 
 // What the HTTP client had in flight in one frame: after the poll (the
 // requests that finished are gone) and after the frame (the tasks have
@@ -94,6 +104,13 @@ class CatalogScreenTest : public ContentFolderFixture {
 
   // The scene.
   void OpenCatalog(const CatalogOptions& options);
+  // Its parts, for scenes of other list screens: a screen-pixel canvas
+  // with a 800 x 1000 list container per category, the loading animation
+  // and a notice per category, hidden; the row template (with a toggle at
+  // child 2 when asked); and a list screen wired to all of them.
+  void BuildLists(engine::Scene& scene, std::size_t count);
+  engine::SceneObject& BuildRowTemplate(engine::Scene& scene, std::string name, bool withToggle);
+  void WireListScreen(app::CatalogListScreen& screen, const std::vector<std::string>& categoryUrls);
   // An orthographic main camera at world height `y` looking along +z with
   // half a view height of 5: the bottom screen edge is at `y` - 5.
   engine::Camera& PlaceMainCamera(float y);

@@ -19,14 +19,6 @@ namespace {
 
 constexpr const char* kFeedPath = "/apps/Wardlux/feeds/shirts.json";
 
-std::vector<std::string> NamesOf(const std::vector<FeedEntry>& entries, std::size_t begin,
-                                 std::size_t end) {
-  std::vector<std::string> names;
-  for (std::size_t i = begin; i < end; ++i)
-    names.push_back(entries[i].name);
-  return names;
-}
-
 tools::FaultRule DelayRule(const std::string& path, int delayMs) {
   tools::FaultRule rule;
   rule.path = path;

@@ -21,6 +21,8 @@ TEST(SafeArea, AnchorsFollowTheSafeAreaButKeepTheBottomEdge) {
       {{0, 0, 1080, 2300}, {0, 0}, {1, 2300.0f / 2400.0f}},  // a notch at the top
       {{0, 80, 1080, 2320}, {0, 0}, {1, 1}},                 // an inset at the bottom
       {{40, 0, 1000, 2400}, {40.0f / 1080, 0}, {1040.0f / 1080, 1}},
+      // A notch and a bottom inset together: only the top one applies.
+      {{0, 80, 1080, 2220}, {0, 0}, {1, 2300.0f / 2400.0f}},
   };
   for (const Case& c : cases) {
     TestRuntime t;

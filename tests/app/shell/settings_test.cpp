@@ -72,6 +72,48 @@ TEST(Settings, ValidationRefusesWhatCannotBeUsed) {
       {"hostMappings[0]", [](app::Settings& s) { s.hostMappings = {"a:443:127.0.0.1:99999"}; }},
       {"hostMappings[0]",
        [](app::Settings& s) { s.hostMappings = {"a:443:127.0.0.1:80\nb:1:c:2"}; }},
+      {"classicLists.loadItemsOld[0].url",
+       [](app::Settings& s) {
+         s.classicLists.loadItemsOld = {{"A", "feeds/a.json"}};
+       }},
+      {"classicLists.displaySavedItems[1].url",
+       [](app::Settings& s) {
+         s.classicLists.displaySavedItems = {{"A", "https://h.example/a.json"}, {"B", ""}};
+       }},
+      {"classicLists.pictureGridFeed",
+       [](app::Settings& s) { s.classicLists.pictureGridFeed = "file:///etc/passwd"; }},
+      {"noticeUrl", [](app::Settings& s) { s.noticeUrl = "notice.txt"; }},
+      {"storePageUrl",
+       [](app::Settings& s) {
+         s.storePageUrl = "http://play.google.com/store/apps/details?id=com.example.app";
+       }},
+      {"storePageUrl",
+       [](app::Settings& s) { s.storePageUrl = "https://play.google.com/store/apps/details"; }},
+      {"storePageUrl",
+       [](app::Settings& s) {
+         s.storePageUrl = "https://play.google.com/x/store/apps/details?id=com.example.app";
+       }},
+      {"promotion.bannerFolderUrl",
+       [](app::Settings& s) { s.promotion.bannerFolderUrl = "promo"; }},
+      {"promotion.linkUrl", [](app::Settings& s) { s.promotion.linkUrl = "javascript:alert(1)"; }},
+      {"promotion.mainApplicationId",
+       [](app::Settings& s) { s.promotion.mainApplicationId = "kestrum"; }},
+      {"promotion.siblingApps",
+       [](app::Settings& s) {
+         s.promotion.siblingApps.assign(5, {"com.example.app", "click_app"});
+       }},
+      {"promotion.siblingApps[0].applicationId",
+       [](app::Settings& s) {
+         s.promotion.siblingApps = {{"com.example.app&x=1", "click_app"}};
+       }},
+      {"promotion.siblingApps[0].clickEvent",
+       [](app::Settings& s) {
+         s.promotion.siblingApps = {{"com.example.app", "click app"}};
+       }},
+      {"promotion.siblingApps[0].clickEvent",
+       [](app::Settings& s) {
+         s.promotion.siblingApps = {{"com.example.app", ""}};
+       }},
   };
   for (const Case& c : cases) {
     app::Settings s = valid();
@@ -308,6 +350,56 @@ TEST(Settings, ALaterFileChangesOnlyTheScriptedMembersItNames) {
   EXPECT_TRUE(settings.ads.primary.failToShow);
   EXPECT_EQ(settings.ads.primary.loadDelaySeconds, 4);
   EXPECT_FALSE(settings.ads.secondary.neverFill);
+}
+
+}  // namespace
+}  // namespace wardlux::testing
+
+namespace wardlux::testing {
+namespace {
+
+TEST(Settings, TheBundledFileNamesTheClassicListsTheNoticeTheStorePageAndThePromotedApps) {
+  app::Settings settings;
+  const char* source = std::getenv("WARDLUX_SOURCE_DIR");
+  ASSERT_TRUE(
+      app::ApplySettingsFile(
+          std::filesystem::path(source ? source : ".") / "config" / "settings.json", settings)
+          .Ok());
+  EXPECT_TRUE(app::ValidateSettings(settings).Ok());
+  EXPECT_FALSE(settings.classicLists.loadItemsOld.empty());
+  EXPECT_FALSE(settings.classicLists.displaySavedItems.empty());
+  EXPECT_NE(settings.classicLists.loadItemsOld[0].url,
+            settings.classicLists.displaySavedItems[0].url);
+  EXPECT_NE(settings.classicLists.pictureGridFeed, "");
+  EXPECT_NE(settings.noticeUrl, "");
+  EXPECT_EQ(settings.storePageUrl,
+            "https://play.google.com/store/apps/details?id=" + settings.applicationId);
+  EXPECT_EQ(settings.promotion.siblingApps.size(), app::kMaxSiblingApps);
+  EXPECT_NE(settings.promotion.mainApplicationId, "");
+  EXPECT_NE(settings.promotion.bannerFolderUrl, "");
+  EXPECT_NE(settings.promotion.linkUrl, "");
+}
+
+TEST(Settings, ALaterFileReplacesTheListsItNamesAndKeepsTheRest) {
+  app::Settings settings;
+  ASSERT_TRUE(app::ApplySettingsText(R"({"classicLists": {
+      "loadItemsOld": [{"title": "A", "url": "https://h.example/a.json"}],
+      "displaySavedItems": [{"title": "B", "url": "https://h.example/b.json"}]},
+    "promotion": {"mainApplicationId": "com.example.main",
+      "siblingApps": [{"applicationId": "com.example.one", "clickEvent": "click_one"}]}})",
+                                     "/", settings)
+                  .Ok());
+  ASSERT_TRUE(app::ApplySettingsText(R"({"classicLists": {"displaySavedItems": []},
+    "promotion": {"linkUrl": "https://www.example.com/"}})",
+                                     "/", settings)
+                  .Ok());
+  ASSERT_EQ(settings.classicLists.loadItemsOld.size(), 1u);
+  EXPECT_EQ(settings.classicLists.loadItemsOld[0].title, "A");
+  EXPECT_TRUE(settings.classicLists.displaySavedItems.empty());
+  EXPECT_EQ(settings.promotion.mainApplicationId, "com.example.main");
+  ASSERT_EQ(settings.promotion.siblingApps.size(), 1u);
+  EXPECT_EQ(settings.promotion.siblingApps[0].clickEvent, "click_one");
+  EXPECT_EQ(settings.promotion.linkUrl, "https://www.example.com/");
 }
 
 }  // namespace

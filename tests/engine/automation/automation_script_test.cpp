@@ -163,6 +163,7 @@ TEST(AutomationScript, ReadsEveryStep) {
        {},
        engine::UntilState::kActive},
       {"quit", engine::StepKind::kQuit, "", 0, 0, {}, engine::UntilState::kActive},
+      {"back", engine::StepKind::kBack, "", 0, 0, {}, engine::UntilState::kActive},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -257,6 +258,7 @@ TEST(AutomationScript, ErrorsNameTheScriptAndLine) {
       {"dump", "script s:1: dump wants one file: dump FILE.json"},
       {"quit now", "script s:1: quit wants nothing after it"},
       {"close-ad now", "script s:1: close-ad wants nothing after it"},
+      {"back home", "script s:1: back wants nothing after it"},
       {"call A", "script s:1: call wants an object and an operation: call PATH OPERATION"},
       {"call A B C", "script s:1: call wants an object and an operation: call PATH OPERATION"},
       {"call A \"\"", "script s:1: call needs an operation name that is not empty"},

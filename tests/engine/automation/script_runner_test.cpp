@@ -12,6 +12,7 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/media/png_decoder.h"
+#include "engine/ui/back_key.h"
 #include "engine/ui/raw_image.h"
 #include "tests/engine/automation/runner_fixture.h"
 
@@ -184,6 +185,15 @@ TEST_F(ScriptRunnerTest, CallRunsTheNamedOperationOfAComponentOfTheObject) {
     EXPECT_EQ(runner->Failure(), c.message);
   }
   EXPECT_EQ(counter.count, 2);
+}
+
+TEST_F(ScriptRunnerTest, BackPressesThePhonesBackKeyForTheNextFrame) {
+  engine::SceneObject& label = *t.runtime->FindObject("Canvas/Label");
+  Counter& counter = label.AddComponent<Counter>();
+  label.AddComponent<engine::BackKey>().OnBack().AddPersistentListener(counter, &Counter::Count);
+  EXPECT_EQ(RunScript("back\nframes 3\nback"), engine::ScriptProgress::kFinished);
+  EXPECT_EQ(counter.count, 2);
+  EXPECT_EQ(t.runtime->FrameIndex(), 5u);
 }
 
 TEST_F(ScriptRunnerTest, FramesAndWaitFollowTheFrameClock) {

@@ -91,6 +91,31 @@ TEST_F(SceneLoadingTest, ObjectsMarkedToSurviveStayAcrossSceneChanges) {
   EXPECT_THAT(*keep, ::testing::Not(::testing::Contains("keeper.end")));
 }
 
+// Keeps its own object across scene changes from its creation step on, as
+// a shared service does.
+class SelfKeeper : public engine::ComponentOf<SelfKeeper> {
+ protected:
+  void OnCreate() override { GetRuntime().MarkSurvivesSceneChanges(Owner()); }
+};
+
+TEST(SceneLoadingKeeper, ARootThatKeepsItselfAtCreationLeavesTheRootsAfterItCreatedAndStarted) {
+  TestRuntime t;
+  Journal journal = MakeJournal();
+  t.OpenSceneBuiltBy([&](engine::Scene& scene) {
+    engine::SceneObject& keeper = scene.CreateRoot("Keeper");
+    keeper.AddComponent<SelfKeeper>();
+    keeper.AddComponent<Probe>(journal, "keeper");
+    scene.CreateRoot("Next").AddComponent<Probe>(journal, "next");
+    scene.CreateRoot("Last").AddComponent<Probe>(journal, "last");
+  });
+  EXPECT_THAT(*journal, ::testing::ElementsAre("keeper.create", "next.create", "last.create",
+                                               "keeper.start", "next.start", "last.start"));
+  engine::SceneObject* keeper = t.runtime->FindObject("Keeper");
+  ASSERT_NE(keeper, nullptr);
+  EXPECT_EQ(keeper->GetScene(), &t.runtime->PersistentScene());
+  EXPECT_EQ(t.runtime->ActiveScene()->Roots().size(), 2u);
+}
+
 TEST_F(SceneLoadingTest, OpeningAgainByNameStartsAfresh) {
   t.runtime->LoadScene("Main");
   t.Frames(1);

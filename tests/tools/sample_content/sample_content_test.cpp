@@ -205,6 +205,34 @@ TEST_F(SampleContentTest, EachAdServerFillsEveryKindWithACreativeAtTwiceItsSize)
   EXPECT_EQ(File("consent/region.json"), "{\"region\":\"EEA\",\"consentRequired\":true}\n");
 }
 
+TEST_F(SampleContentTest, TheIntroHasItsPromotionBannersAndOneLineOfNotice) {
+  // The names the app's scene binds to the banners' handlers.
+  std::vector<std::string> names = {"kestrum", "app_1", "app_2", "app_3", "app_4", "link"};
+  for (int n : {16, 20, 21, 22, 23, 24})
+    names.push_back("kestrum_" + std::to_string(n));
+  std::set<std::string> expected;
+  for (const std::string& name : names)
+    expected.insert("apps/Wardlux/promo/" + name + ".png");
+  std::set<std::string> found;
+  for (const auto& [path, bytes] : Files()) {
+    if (!path.starts_with("apps/Wardlux/promo/"))
+      continue;
+    found.insert(path);
+    auto picture = engine::DecodePicture(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    ASSERT_TRUE(picture.Ok()) << path << ": " << picture.ErrorMessage();
+    EXPECT_EQ((*picture)->Width(), 720) << path;
+    EXPECT_EQ((*picture)->Height(), 120) << path;
+  }
+  EXPECT_EQ(found, expected);
+
+  ASSERT_TRUE(Has("apps/Wardlux/notice.txt"));
+  const std::string& notice = File("apps/Wardlux/notice.txt");
+  ASSERT_FALSE(notice.empty());
+  EXPECT_EQ(notice.find('\n'), notice.size() - 1) << "one line, ending in a line feed";
+  EXPECT_LT(notice.size(), 200u);
+}
+
 TEST_F(SampleContentTest, StaysSmall) {
   size_t total = 0;
   for (const auto& [path, bytes] : Files()) {

@@ -1,0 +1,142 @@
+#include "scenes/kit/screen_parts.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/grid_layout_group.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/vertical_layout_group.h"
+#include "scenes/art/theme.h"
+#include "scenes/kit/ui_builder.h"
+
+namespace wardlux::scenes {
+
+void OverlayCanvas(engine::SceneObject& root, int sortingOrder) {
+  root.AddComponent<engine::LayoutRect>();
+  engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
+  canvas.SetScaleMode(engine::CanvasScaleMode::kScaleWithScreenSize);
+  canvas.SetReferenceResolution({1080, 2400});
+  canvas.SetMatchWidthOrHeight(0);
+  canvas.SetSortingOrder(sortingOrder);
+}
+
+engine::AudioClipPtr LoadSound(const SceneContext& context, const char* name) {
+  auto clip = engine::AudioClip::LoadWav(context.assetRoot / "assets" / "sounds" / name);
+  return clip.Ok() ? engine::AudioClipPtr(*clip) : nullptr;
+}
+
+engine::Button& RoundButton(engine::SceneObject& parent, std::string name,
+                            const Placement& placement, const UiArt& art, engine::SpritePtr icon,
+                            engine::Color face, engine::Color iconColor) {
+  engine::SceneObject& object = UiBuilder::Child(parent, std::move(name), placement);
+  engine::Image& background = UiBuilder::Picture(object, art.circle, face);
+  engine::Button& button = UiBuilder::Clickable(object, background);
+  engine::SceneObject& iconObject =
+      UiBuilder::Child(object, "Icon", Placement::Fill({26, 26, 26, 26}));
+  UiBuilder::PassThrough(UiBuilder::Picture(iconObject, std::move(icon), iconColor));
+  return button;
+}
+
+engine::Button& PillButton(engine::SceneObject& parent, std::string name,
+                           const Placement& placement, const UiArt& art, std::string label,
+                           int labelSize, PillLook look) {
+  const bool filled = look == PillLook::kFilled;
+  engine::SceneObject& object = UiBuilder::Child(parent, std::move(name), placement);
+  engine::Image& face = UiBuilder::Sliced(object, art.pill, UiArt::kPillBorder,
+                                          filled ? theme::kPrimary : theme::kCard);
+  engine::Button& button = UiBuilder::Clickable(object, face);
+  engine::SceneObject& text = UiBuilder::Child(object, "Label", Placement::Fill());
+  UiBuilder::Label(text, std::move(label), labelSize, filled ? theme::kOnDark : theme::kPrimary,
+                   engine::Alignment::kMiddleCenter, engine::FontStyle::kBold);
+  return button;
+}
+
+namespace {
+
+ScrollList MakeScrollView(engine::SceneObject& parent, std::string name) {
+  ScrollList list;
+  list.object = &UiBuilder::Child(parent, std::move(name), Placement::Fill());
+  engine::SceneObject& viewport = UiBuilder::Child(*list.object, "Viewport", Placement::Fill());
+  viewport.AddComponent<engine::RectMask>();
+  // A clear picture over the whole viewport catches drags between rows.
+  UiBuilder::Picture(viewport, nullptr, engine::Color::Clear());
+  engine::SceneObject& content = UiBuilder::Child(viewport, "Content", Placement::TopBand(0));
+  list.content = content.GetComponent<engine::LayoutRect>();
+  content.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::FitMode::kPreferredSize);
+  list.scroll = &list.object->AddComponent<engine::ScrollRect>();
+  list.scroll->SetContent(list.content);
+  list.scroll->SetViewport(viewport.GetComponent<engine::LayoutRect>());
+  list.scroll->SetAxes(engine::ScrollAxes::kVertical);
+  list.scroll->SetMovement(engine::MovementType::kElastic);
+  list.scroll->SetScrollSensitivity(140);
+  return list;
+}
+
+}  // namespace
+
+ScrollList MakeScrollList(engine::SceneObject& parent, std::string name) {
+  ScrollList list = MakeScrollView(parent, std::move(name));
+  engine::VerticalLayoutGroup& group =
+      list.content->Owner().AddComponent<engine::VerticalLayoutGroup>();
+  group.SetPadding({28, 28, 24, 48});
+  group.SetSpacing(20);
+  group.SetChildWidth(engine::ChildWidth::kControl);
+  return list;
+}
+
+ScrollList MakeScrollGrid(engine::SceneObject& parent, std::string name, engine::Vector2 cell,
+                          int columns) {
+  ScrollList grid = MakeScrollView(parent, std::move(name));
+  engine::GridLayoutGroup& group = grid.content->Owner().AddComponent<engine::GridLayoutGroup>();
+  group.SetPadding({28, 28, 24, 48});
+  group.SetSpacing({24, 24});
+  group.SetCellSize(cell);
+  group.SetConstraint(engine::GridConstraint::kFixedColumnCount, columns);
+  group.SetChildAlignment(engine::Alignment::kUpperCenter);
+  return grid;
+}
+
+engine::SceneObject& RowBase(engine::Scene& scene, std::string rowName, const UiArt& art) {
+  engine::SceneObject& row = scene.CreateTemplate(std::move(rowName));
+  UiBuilder::Place(row, Placement::At({0.5f, 1}, {1000, kRowHeight}));
+  engine::Image& card = UiBuilder::Sliced(row, art.card, UiArt::kCardBorder, theme::kCard);
+  UiBuilder::Clickable(row, card);
+  engine::SceneObject& icon =
+      UiBuilder::Child(row, "Icon", Placement::At({0, 0.5f}, {150, 150}, {24, 0}, {0, 0.5f}));
+  UiBuilder::PassThrough(UiBuilder::Picture(icon, art.picture));
+  engine::SceneObject& name = UiBuilder::Child(row, "Name", Placement::Fill({200, 170, 30, 70}));
+  UiBuilder::Label(name, "", theme::kBodySize, theme::kInk, engine::Alignment::kMiddleLeft,
+                   engine::FontStyle::kBold);
+  return row;
+}
+
+void AddHint(engine::SceneObject& row, const char* text) {
+  engine::SceneObject& hint = UiBuilder::Child(row, "Hint", Placement::Fill({200, 170, 110, 28}));
+  UiBuilder::Label(hint, text, theme::kSmallSize, theme::kInkSoft, engine::Alignment::kMiddleLeft);
+}
+
+float TitleTabWidth(std::size_t count) {
+  const std::size_t tabs = std::max<std::size_t>(count, 1);
+  return (1080.0f - 48 - kIconTabWidth - 12.0f * static_cast<float>(tabs)) /
+         static_cast<float>(tabs);
+}
+
+TabParts TitleTab(engine::SceneObject& tabRow, std::string name, std::size_t index, float width,
+                  const UiArt& art, const std::string& title) {
+  TabParts tab;
+  tab.object = &UiBuilder::Child(
+      tabRow, std::move(name),
+      Placement::At({0, 0.5f}, {width, 88}, {24 + static_cast<float>(index) * (width + 12), 0},
+                    {0, 0.5f}));
+  tab.face = &UiBuilder::Sliced(*tab.object, art.pill, UiArt::kPillBorder, theme::kTabIdle);
+  tab.button = &UiBuilder::Clickable(*tab.object, *tab.face);
+  engine::SceneObject& label =
+      UiBuilder::Child(*tab.object, "Label", Placement::Fill({8, 8, 0, 0}));
+  tab.label = &UiBuilder::Label(label, title, 30, theme::kOnDark, engine::Alignment::kMiddleCenter,
+                                engine::FontStyle::kBold);
+  return tab;
+}
+
+}  // namespace wardlux::scenes

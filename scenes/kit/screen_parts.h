@@ -1,0 +1,81 @@
+#pragma once
+// Parts more than one screen is made of: round icon buttons and pill
+// buttons with a label, scrolling lists and grids, the list rows' common
+// shape, a row of tabs, and the sound effects the scenes load.
+
+#include <string>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/math/color.h"
+#include "engine/core/math/vector2.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/media/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "scenes/art/ui_art.h"
+#include "scenes/kit/placement.h"
+#include "scenes/scene_context.h"
+
+namespace wardlux::scenes {
+
+inline constexpr float kTopBarHeight = 170;
+inline constexpr float kTabsHeight = 112;
+inline constexpr float kRowHeight = 190;
+// The last tab of a row, which shows an icon rather than a title.
+inline constexpr float kIconTabWidth = 120;
+
+// Makes `root` a canvas of its own over the scene's screens, drawn in
+// order of `sortingOrder` above them, in the same 1080-wide units.
+void OverlayCanvas(engine::SceneObject& root, int sortingOrder);
+
+// A sound of assets/sounds, or none when it cannot be read.
+engine::AudioClipPtr LoadSound(const SceneContext& context, const char* name);
+
+// A round button with an icon on it.
+engine::Button& RoundButton(engine::SceneObject& parent, std::string name,
+                            const Placement& placement, const UiArt& art, engine::SpritePtr icon,
+                            engine::Color face, engine::Color iconColor);
+
+enum class PillLook { kLight, kFilled };
+
+// A pill-shaped button with a centred label.
+engine::Button& PillButton(engine::SceneObject& parent, std::string name,
+                           const Placement& placement, const UiArt& art, std::string label,
+                           int labelSize, PillLook look = PillLook::kLight);
+
+struct ScrollList {
+  engine::SceneObject* object = nullptr;
+  engine::ScrollRect* scroll = nullptr;
+  engine::LayoutRect* content = nullptr;
+};
+
+// A vertical list that scrolls: a viewport that clips, and a content
+// container that grows with its rows.
+ScrollList MakeScrollList(engine::SceneObject& parent, std::string name);
+// The same with a grid of `columns` cells of `cell` units.
+ScrollList MakeScrollGrid(engine::SceneObject& parent, std::string name, engine::Vector2 cell,
+                          int columns);
+
+// The parts every row template shares: a card that is the row's button,
+// child 0 the picture and child 1 the ID.
+engine::SceneObject& RowBase(engine::Scene& scene, std::string rowName, const UiArt& art);
+// A line of small print under the row's ID.
+void AddHint(engine::SceneObject& row, const char* text);
+
+// The width of each of `count` title tabs in a row that ends in an icon tab.
+float TitleTabWidth(std::size_t count);
+struct TabParts {
+  engine::SceneObject* object = nullptr;
+  engine::Image* face = nullptr;
+  engine::Text* label = nullptr;
+  engine::Button* button = nullptr;
+};
+// A tab of a tab row at position `index` from the left, with its title.
+TabParts TitleTab(engine::SceneObject& tabRow, std::string name, std::size_t index, float width,
+                  const UiArt& art, const std::string& title);
+
+}  // namespace wardlux::scenes
