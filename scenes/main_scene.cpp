@@ -1,7 +1,8 @@
 // The main scene: the intro panel (title, start, the music and sound
 // switches) and the app panel (home, one tab per catalog category, the
-// favourites), with the services every screen reaches through their shared
-// instances: audio, navigation, the favourites store and vibration.
+// reward gallery, the favourites), with the services every screen reaches
+// through their shared instances: audio, navigation, the favourites store,
+// vibration and the ads.
 
 #include <algorithm>
 #include <string>
@@ -11,6 +12,11 @@
 #include "app/ads/yandex_ad.h"
 #include "app/catalog/load_items.h"
 #include "app/favourites/save_to_fav.h"
+#include "app/rewards/girl_loader.h"
+#include "app/rewards/image_reward.h"
+#include "app/rewards/image_reward_loader.h"
+#include "app/rewards/random_image_display.h"
+#include "app/rewards/random_image_loader.h"
 #include "app/services/audio_manager.h"
 #include "app/services/vibration_controller.h"
 #include "app/shell/main.h"
@@ -24,6 +30,8 @@
 #include "engine/core/scene.h"
 #include "engine/ui/back_key.h"
 #include "engine/ui/content_size_fitter.h"
+#include "engine/ui/grid_layout_group.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/toggle.h"
@@ -41,7 +49,12 @@ namespace {
 constexpr float kTopBarHeight = 170;
 constexpr float kTabsHeight = 112;
 constexpr float kRowHeight = 190;
-constexpr float kFavouritesTabWidth = 120;
+// The favourites' and the reward gallery's tabs, which show an icon.
+constexpr float kIconTabWidth = 120;
+constexpr float kTabGap = 12;
+constexpr float kGalleryHeaderHeight = 300;
+constexpr engine::Vector2 kTileSize{498, 720};
+constexpr float kTileButtonWidth = 446;
 
 engine::AudioClipPtr LoadSound(const SceneContext& context, const char* name) {
   auto clip = engine::AudioClip::LoadWav(context.assetRoot / "assets" / "sounds" / name);
@@ -67,21 +80,18 @@ struct ScrollList {
   engine::LayoutRect* content = nullptr;
 };
 
-// A vertical list that scrolls: a viewport that clips, and a content
-// container that grows with its rows.
-ScrollList MakeScrollList(engine::SceneObject& parent, std::string name) {
+// A view that scrolls vertically: a viewport that clips, and a content
+// container that grows with what is laid out in it.
+ScrollList MakeScrollView(engine::SceneObject& parent, std::string name,
+                          const Placement& placement) {
   ScrollList list;
-  list.object = &UiBuilder::Child(parent, std::move(name), Placement::Fill());
+  list.object = &UiBuilder::Child(parent, std::move(name), placement);
   engine::SceneObject& viewport = UiBuilder::Child(*list.object, "Viewport", Placement::Fill());
   viewport.AddComponent<engine::RectMask>();
   // A clear picture over the whole viewport catches drags between rows.
   UiBuilder::Picture(viewport, nullptr, engine::Color::Clear());
   engine::SceneObject& content = UiBuilder::Child(viewport, "Content", Placement::TopBand(0));
   list.content = content.GetComponent<engine::LayoutRect>();
-  engine::VerticalLayoutGroup& group = content.AddComponent<engine::VerticalLayoutGroup>();
-  group.SetPadding({28, 28, 24, 48});
-  group.SetSpacing(20);
-  group.SetChildWidth(engine::ChildWidth::kControl);
   content.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::FitMode::kPreferredSize);
   list.scroll = &list.object->AddComponent<engine::ScrollRect>();
   list.scroll->SetContent(list.content);
@@ -89,6 +99,17 @@ ScrollList MakeScrollList(engine::SceneObject& parent, std::string name) {
   list.scroll->SetAxes(engine::ScrollAxes::kVertical);
   list.scroll->SetMovement(engine::MovementType::kElastic);
   list.scroll->SetScrollSensitivity(140);
+  return list;
+}
+
+// A list of rows, one under the other.
+ScrollList MakeScrollList(engine::SceneObject& parent, std::string name) {
+  ScrollList list = MakeScrollView(parent, std::move(name), Placement::Fill());
+  engine::VerticalLayoutGroup& group =
+      list.content->Owner().AddComponent<engine::VerticalLayoutGroup>();
+  group.SetPadding({28, 28, 24, 48});
+  group.SetSpacing(20);
+  group.SetChildWidth(engine::ChildWidth::kControl);
   return list;
 }
 
@@ -217,7 +238,12 @@ engine::SceneObject& BuildIntro(engine::SceneObject& parent, const UiArt& art, S
   engine::SceneObject& intro = UiBuilder::Child(parent, "Intro", Placement::Fill());
   engine::SceneObject& logo =
       UiBuilder::Child(intro, "Logo", Placement::At({0.5f, 0.70f}, {400, 400}));
-  UiBuilder::PassThrough(UiBuilder::Picture(logo, art.logo));
+  engine::Image& logoImage = UiBuilder::Picture(logo, art.logo);
+  UiBuilder::PassThrough(logoImage);
+  // The shirt comes in one of the app's colours each time.
+  app::RandomImageDisplay& logoColours = logo.AddComponent<app::RandomImageDisplay>();
+  logoColours.imageComponent = &logoImage;
+  logoColours.imageSprites = art.logoVariants;
   engine::SceneObject& title =
       UiBuilder::Child(intro, "Title", Placement::At({0.5f, 0.555f}, {960, 160}));
   UiBuilder::Label(title, "Wardlux", theme::kTitleSize, theme::kOnDark,
@@ -339,9 +365,8 @@ void BuildFavourites(engine::Scene& scene, engine::SceneObject& screens, const U
   empty.container = &list.content->Owner();
   empty.hint = &hint;
 
-  engine::SceneObject& tab =
-      UiBuilder::Child(tabRow, "TabFavourites",
-                       Placement::At({1, 0.5f}, {kFavouritesTabWidth, 88}, {-24, 0}, {1, 0.5f}));
+  engine::SceneObject& tab = UiBuilder::Child(
+      tabRow, "TabFavourites", Placement::At({1, 0.5f}, {kIconTabWidth, 88}, {-24, 0}, {1, 0.5f}));
   engine::Image& face = UiBuilder::Sliced(tab, art.pill, UiArt::kPillBorder, theme::kTabIdle);
   int index = static_cast<int>(position);
   UiBuilder::Clickable(tab, face).OnClick().AddPersistentListener(
@@ -350,6 +375,151 @@ void BuildFavourites(engine::Scene& scene, engine::SceneObject& screens, const U
   engine::Image& heart = UiBuilder::Picture(icon, art.heartFilled, theme::kOnDark);
   UiBuilder::PassThrough(heart);
   tabs.tabs.push_back({&face, &heart, &screen, nullptr});
+}
+
+// A pill button with an icon and a caption, in `face`.
+engine::Button& PillButton(engine::SceneObject& parent, std::string name,
+                           const Placement& placement, const UiArt& art, engine::SpritePtr icon,
+                           const char* caption, engine::Color face) {
+  engine::SceneObject& object = UiBuilder::Child(parent, std::move(name), placement);
+  engine::Image& background = UiBuilder::Sliced(object, art.pill, UiArt::kPillBorder, face);
+  engine::Button& button = UiBuilder::Clickable(object, background);
+  engine::SceneObject& iconObject =
+      UiBuilder::Child(object, "Icon", Placement::At({0, 0.5f}, {52, 52}, {44, 0}, {0, 0.5f}));
+  UiBuilder::PassThrough(UiBuilder::Picture(iconObject, std::move(icon), theme::kOnDark));
+  engine::SceneObject& label = UiBuilder::Child(object, "Label", Placement::Fill({96, 24, 0, 0}));
+  UiBuilder::Label(label, caption, 40, theme::kOnDark, engine::Alignment::kMiddleCenter,
+                   engine::FontStyle::kBold);
+  return button;
+}
+
+// A reward tile: a card with the picture's preview, and under it either
+// the views still needed with the watch-ad button, or the download button.
+engine::SceneObject& RewardTileTemplate(engine::Scene& scene, const SceneContext& context,
+                                        const UiArt& art) {
+  engine::SceneObject& tile = scene.CreateTemplate("RewardTile");
+  UiBuilder::Place(tile, Placement::At({0.5f, 1}, kTileSize));
+  UiBuilder::Sliced(tile, art.card, UiArt::kCardBorder, theme::kCard);
+  app::ImageReward& reward = tile.AddComponent<app::ImageReward>();
+  reward.dataDirectory = context.dataDir;
+
+  engine::SceneObject& frame = UiBuilder::Child(
+      tile, "PreviewFrame",
+      Placement::At({0.5f, 1}, {kTileButtonWidth, kTileButtonWidth}, {0, -26}, {0.5f, 1}));
+  UiBuilder::PassThrough(UiBuilder::Sliced(frame, art.card, UiArt::kCardBorder, theme::kIconSlot));
+  engine::SceneObject& preview = UiBuilder::Child(frame, "Preview", Placement::Fill({8, 8, 8, 8}));
+  engine::Image& previewImage = UiBuilder::Picture(preview, art.picture);
+  previewImage.SetAspectMode(engine::AspectMode::kPreserve);
+  UiBuilder::PassThrough(previewImage);
+  reward.previewImage = &previewImage;
+
+  // The count and its caption show and hide together.
+  engine::SceneObject& remaining =
+      UiBuilder::Child(tile, "Remaining", Placement::At({0, 0}, {96, 70}, {24, 164}, {0, 0}));
+  reward.textRemaining =
+      &UiBuilder::Label(remaining, "", theme::kHeadingSize, theme::kPrimary,
+                        engine::Alignment::kMiddleRight, engine::FontStyle::kBold);
+  engine::SceneObject& caption = UiBuilder::Child(
+      remaining, "Caption", Placement::At({1, 0.5f}, {340, 60}, {16, -2}, {0, 0.5f}));
+  UiBuilder::Label(caption, "left to unlock", theme::kSmallSize, theme::kInkSoft,
+                   engine::Alignment::kMiddleLeft);
+
+  const Placement button = Placement::At({0.5f, 0}, {kTileButtonWidth, 120}, {0, 30}, {0.5f, 0});
+  reward.buttonWatchAd =
+      &PillButton(tile, "WatchAd", button, art, art.play, "Watch ad", theme::kPrimary);
+  engine::Button& download =
+      PillButton(tile, "Download", button, art, art.download, "Download", theme::kAccent);
+  reward.buttonDownload = &download;
+  engine::SceneObject& unlocked =
+      UiBuilder::Child(download.Owner(), "Unlocked",
+                       Placement::At({0.5f, 1}, {kTileButtonWidth, 70}, {0, 8}, {0.5f, 0}));
+  UiBuilder::Label(unlocked, "Unlocked", theme::kSmallSize, theme::kInkSoft,
+                   engine::Alignment::kMiddleCenter, engine::FontStyle::kBold);
+  return tile;
+}
+
+// The gallery's header: the banner picture of the settings behind a
+// picture picked from the random-picture list, and what the screen is for.
+void BuildGalleryHeader(engine::SceneObject& screen, const SceneContext& context,
+                        const UiArt& art) {
+  engine::SceneObject& header =
+      UiBuilder::Child(screen, "Header", Placement::TopBand(kGalleryHeaderHeight));
+  engine::SceneObject& banner = UiBuilder::Child(header, "Banner", Placement::Fill({28, 28, 0, 0}));
+  engine::RawImage& bannerImage = banner.AddComponent<engine::RawImage>();
+  bannerImage.SetTexture(art.background->GetTexture());
+  bannerImage.SetPointerTarget(engine::PointerTarget::kPassesThrough);
+  app::GirlLoader& bannerLoader = banner.AddComponent<app::GirlLoader>();
+  bannerLoader.imageUrl = context.settings.galleryBannerUrl;
+  bannerLoader.defaultTexture = art.background->GetTexture();
+
+  engine::SceneObject& pickFrame = UiBuilder::Child(
+      header, "PickFrame", Placement::At({0, 0.5f}, {236, 236}, {60, 0}, {0, 0.5f}));
+  UiBuilder::PassThrough(UiBuilder::Sliced(pickFrame, art.card, UiArt::kCardBorder, theme::kCard));
+  engine::SceneObject& pick =
+      UiBuilder::Child(pickFrame, "Pick", Placement::Fill({10, 10, 10, 10}));
+  engine::Image& pickImage = UiBuilder::Picture(pick, art.picture);
+  pickImage.SetAspectMode(engine::AspectMode::kPreserve);
+  UiBuilder::PassThrough(pickImage);
+  app::RandomImageLoader& pickLoader = pick.AddComponent<app::RandomImageLoader>();
+  pickLoader.txtUrl = context.settings.randomPictureListUrl;
+  pickLoader.uiImage = &pickImage;
+  pickLoader.backupSprite = art.picture;
+
+  engine::SceneObject& title =
+      UiBuilder::Child(header, "Title", Placement::Fill({330, 60, 50, 160}));
+  UiBuilder::Label(title, "Unlock outfits", theme::kHeadingSize, theme::kOnDark,
+                   engine::Alignment::kMiddleLeft, engine::FontStyle::kBold);
+  engine::SceneObject& hint = UiBuilder::Child(header, "Hint", Placement::Fill({330, 60, 140, 40}));
+  engine::Text& hintText =
+      UiBuilder::Label(hint, "Watch ads to unlock a picture, then save it to your gallery.",
+                       theme::kSmallSize, theme::kOnDarkSoft, engine::Alignment::kUpperLeft);
+  hintText.SetWrap(engine::TextWrap::kWrap);
+}
+
+void BuildRewards(engine::Scene& scene, engine::SceneObject& screens, const SceneContext& context,
+                  const UiArt& art, app::TabBar& tabs, engine::SceneObject& tabRow) {
+  engine::SceneObject& screen = UiBuilder::Child(screens, "Rewards", Placement::Fill());
+  BuildGalleryHeader(screen, context, art);
+  ScrollList grid = MakeScrollView(screen, "Grid", Placement::Between(kGalleryHeaderHeight + 8, 0));
+  engine::GridLayoutGroup& layout = grid.content->Owner().AddComponent<engine::GridLayoutGroup>();
+  layout.SetPadding({28, 28, 16, 48});
+  layout.SetCellSize(kTileSize);
+  layout.SetSpacing({28, 28});
+  layout.SetConstraint(engine::GridConstraint::kFixedColumnCount, 2);
+  layout.SetChildAlignment(engine::Alignment::kUpperCenter);
+
+  app::ImageRewardLoader& loader = screen.AddComponent<app::ImageRewardLoader>();
+  loader.jsonUrl = context.settings.rewardCatalogUrl;
+  loader.primaryHostName = context.settings.primaryHost;
+  loader.fallbackHostName = context.settings.fallbackHost;
+  loader.prefab = &RewardTileTemplate(scene, context, art);
+  loader.contentParent = grid.content;
+  loader.scrollRect = grid.scroll;
+
+  engine::SceneObject& tab = UiBuilder::Child(
+      tabRow, "TabRewards",
+      Placement::At({1, 0.5f}, {kIconTabWidth, 88}, {-24 - kIconTabWidth - kTabGap, 0}, {1, 0.5f}));
+  engine::Image& face = UiBuilder::Sliced(tab, art.pill, UiArt::kPillBorder, theme::kTabIdle);
+  int index = static_cast<int>(tabs.tabs.size());
+  UiBuilder::Clickable(tab, face).OnClick().AddPersistentListener(
+      tabs, [index](app::TabBar& bar) { bar.Select(index); });
+  engine::SceneObject& icon = UiBuilder::Child(tab, "Icon", Placement::At({0.5f, 0.5f}, {64, 64}));
+  engine::Image& gift = UiBuilder::Picture(icon, art.gift, theme::kOnDark);
+  UiBuilder::PassThrough(gift);
+  tabs.tabs.push_back({&face, &gift, &screen, nullptr});
+}
+
+// Shown by a reward tile for a moment after its picture was saved, over
+// whatever screen is up.
+engine::SceneObject& SavedPopup(engine::SceneObject& app, const UiArt& art) {
+  engine::SceneObject& popup =
+      UiBuilder::Child(app, "ImageSavedPopUp", Placement::At({0.5f, 0.5f}, {760, 150}));
+  UiBuilder::PassThrough(UiBuilder::Sliced(popup, art.pill, UiArt::kPillBorder, theme::kInk));
+  engine::SceneObject& label = UiBuilder::Child(popup, "Label", Placement::Fill({40, 40, 0, 0}));
+  UiBuilder::Label(label, "Saved to My Outfits", theme::kBodySize, theme::kOnDark,
+                   engine::Alignment::kMiddleCenter, engine::FontStyle::kBold);
+  popup.Hide();
+  return popup;
 }
 
 engine::SceneObject& BuildAppPanel(engine::Scene& scene, engine::SceneObject& parent,
@@ -374,18 +544,20 @@ engine::SceneObject& BuildAppPanel(engine::Scene& scene, engine::SceneObject& pa
   tabs.selectedLabel = theme::kPrimary;
   tabs.idleLabel = theme::kOnDark;
 
-  // The category tabs share the row left of the favourites tab.
-  std::size_t tabCount = context.settings.categories.size() + 1;
-  std::size_t categoryCount = std::max<std::size_t>(tabCount - 1, 1);
+  // The category tabs share the row left of the reward gallery's and the
+  // favourites' tabs.
+  std::size_t categoryCount = std::max<std::size_t>(context.settings.categories.size(), 1);
   float tabWidth =
-      (1080.0f - 48 - kFavouritesTabWidth - 12.0f * static_cast<float>(categoryCount)) /
+      (1080.0f - 48 - 2 * kIconTabWidth - kTabGap - kTabGap * static_cast<float>(categoryCount)) /
       static_cast<float>(categoryCount);
   engine::SceneObject& screens =
       UiBuilder::Child(app, "Screens", Placement::Between(kTopBarHeight + kTabsHeight + 12, 0));
   // Each category's list is a page of the catalog screen, which is shown
-  // while one of them is; the favourites screen is the last page.
+  // while one of them is; the favourites and the reward gallery follow.
   BuildCatalog(scene, screens, context, art, services, tabs, tabRow, tabWidth);
-  BuildFavourites(scene, screens, art, services, tabs, tabRow, tabCount - 1);
+  BuildFavourites(scene, screens, art, services, tabs, tabRow, tabs.tabs.size());
+  BuildRewards(scene, screens, context, art, tabs, tabRow);
+  services.audio->ImageSavedPopUpText = &SavedPopup(app, art);
   return app;
 }
 

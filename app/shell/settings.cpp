@@ -49,6 +49,7 @@ struct SettingsRecord {
   std::optional<std::vector<CategoryRecord>> categories;
   std::optional<std::string> rewardCatalogUrl;
   std::optional<std::string> randomPictureListUrl;
+  std::optional<std::string> galleryBannerUrl;
   std::optional<std::string> caFile;
   std::optional<std::vector<std::string>> hostMappings;
   std::optional<std::int64_t> maxBodyBytes;
@@ -57,8 +58,8 @@ struct SettingsRecord {
   std::optional<std::string> applicationId;
   std::optional<AnalyticsRecord> analytics;
   WARDLUX_JSON(SettingsRecord, primaryHost, fallbackHost, categories, rewardCatalogUrl,
-               randomPictureListUrl, caFile, hostMappings, maxBodyBytes, maxPicturePixels, ads,
-               applicationId, analytics)
+               randomPictureListUrl, galleryBannerUrl, caFile, hostMappings, maxBodyBytes,
+               maxPicturePixels, ads, applicationId, analytics)
 };
 
 bool IsHostName(std::string_view host) {
@@ -236,6 +237,8 @@ engine::Status ApplySettingsText(std::string_view json, const std::filesystem::p
     settings.rewardCatalogUrl = *record.rewardCatalogUrl;
   if (record.randomPictureListUrl)
     settings.randomPictureListUrl = *record.randomPictureListUrl;
+  if (record.galleryBannerUrl)
+    settings.galleryBannerUrl = *record.galleryBannerUrl;
   if (record.caFile) {
     std::filesystem::path ca = *record.caFile;
     settings.caFile = (ca.empty() || ca.is_absolute()) ? ca.string() : (baseDir / ca).string();
@@ -292,6 +295,9 @@ engine::Status ValidateSettings(const Settings& settings) {
   }
   if (!settings.randomPictureListUrl.empty() && !IsHttpUrl(settings.randomPictureListUrl)) {
     return engine::Error{"randomPictureListUrl: not an http or https URL"};
+  }
+  if (!settings.galleryBannerUrl.empty() && !IsHttpUrl(settings.galleryBannerUrl)) {
+    return engine::Error{"galleryBannerUrl: not an http or https URL"};
   }
   for (std::size_t i = 0; i < settings.hostMappings.size(); ++i) {
     if (!IsMapping(settings.hostMappings[i])) {
