@@ -132,17 +132,31 @@ void ImageRewardLoader::LoadNextBatch() {
   const std::int64_t size = std::max(batchSize, 1);
   const auto end = static_cast<std::int32_t>(std::min<std::int64_t>(loadedCount + size, count));
   engine::SceneObject* parent = contentParent ? &contentParent->Owner() : nullptr;
+  const engine::PictureFit shown = PreviewSize();
   for (std::int32_t i = loadedCount; i < end && prefab && parent; ++i) {
     const ImageRewardData& entry = allItems[static_cast<std::size_t>(i)];
-    engine::SceneObject& copy = GetRuntime().Instantiate(*prefab, parent);
+    // Made on its own and then put under the grid: a rectangle made inside
+    // a laid-out tree has the whole tree laid out to place it, which for a
+    // batch of tiles is most of the batch's time. The grid places its new
+    // children in the next layout pass either way.
+    engine::SceneObject& copy = GetRuntime().Instantiate(*prefab);
+    copy.SetParent(parent);
     ImageReward* tile = copy.GetComponent<ImageReward>();
     if (!tile)
       continue;
     tile->Initialize(entry.previewUrl, entry.id, entry.requiredViews);
-    StartTask(LoadPreview(entry.previewUrl, engine::Ref<ImageReward>(tile)));
+    StartTask(LoadPreview(entry.previewUrl, engine::Ref<ImageReward>(tile), shown));
   }
   loadedCount = end;
   isLoadingBatch = false;
+}
+
+engine::PictureFit ImageRewardLoader::PreviewSize() const {
+  const ImageReward* tile = prefab ? prefab->GetComponent<ImageReward>() : nullptr;
+  if (!tile || !tile->previewImage || !contentParent)
+    return {};
+  const auto* rect = tile->previewImage->Owner().GetComponent<engine::LayoutRect>();
+  return rect ? ShownPictureSize(*rect, contentParent->Owner()) : engine::PictureFit{};
 }
 
 void ImageRewardLoader::OnScroll(engine::Vector2 scrollPosition) {
@@ -150,14 +164,8 @@ void ImageRewardLoader::OnScroll(engine::Vector2 scrollPosition) {
     LoadNextBatch();
 }
 
-engine::Task ImageRewardLoader::LoadPreview(std::string url, engine::Ref<ImageReward> target) {
-  // The picture comes at the size the tile shows it, so a catalog of huge
-  // previews costs no more than one of small ones.
-  engine::PictureFit shown;
-  if (ImageReward* tile = target.Get(); tile && tile->previewImage && contentParent) {
-    if (const auto* rect = tile->previewImage->Owner().GetComponent<engine::LayoutRect>())
-      shown = ShownPictureSize(*rect, contentParent->Owner());
-  }
+engine::Task ImageRewardLoader::LoadPreview(std::string url, engine::Ref<ImageReward> target,
+                                            engine::PictureFit shown) {
   engine::HttpRequestPtr request =
       GetRuntime().Services().Get<engine::HttpClient>().GetPicture(url, shown);
   co_await FinishedOrTimedOut(request, Clock(), requestTimeoutSeconds);

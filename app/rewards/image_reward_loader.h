@@ -29,6 +29,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/task.h"
+#include "engine/media/picture_fit.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_rect.h"
 
@@ -81,7 +82,12 @@ class ImageRewardLoader : public engine::ComponentOf<ImageRewardLoader> {
  private:
   void LoadNextBatch();
   engine::Task LoadCatalog();
-  engine::Task LoadPreview(std::string url, engine::Ref<ImageReward> target);
+  // `shown` is the size the tile shows its preview at, so that a catalog
+  // of huge previews costs no more than one of small ones.
+  engine::Task LoadPreview(std::string url, engine::Ref<ImageReward> target,
+                           engine::PictureFit shown);
+  // The size of the template's preview on the screen.
+  engine::PictureFit PreviewSize() const;
   std::string RewriteToFallbackHost(std::string_view input) const;
 
   std::vector<ImageRewardData> allItems;
