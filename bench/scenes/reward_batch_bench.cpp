@@ -75,9 +75,7 @@ struct Gallery : BenchMainScene {
         return;
     }
   }
-  bool Ready() const {
-    return loader->LoadedCount() == 10 && loader->Owner().ActiveInHierarchy();
-  }
+  bool Ready() const { return loader->LoadedCount() == 10 && loader->Owner().ActiveInHierarchy(); }
 
   app::ImageRewardLoader* loader = nullptr;
 };
