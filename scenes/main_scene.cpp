@@ -344,9 +344,27 @@ void BuildCatalog(engine::Scene& scene, engine::SceneObject& screens, const Scen
   }
 }
 
+// A tab of an icon at the right end of the tab row, `slot` tabs in from the
+// end, that shows `page`; it is the tab bar's next tab.
+void IconTab(engine::SceneObject& tabRow, std::string name, int slot, const UiArt& art,
+             engine::SpritePtr icon, app::TabBar& tabs, engine::SceneObject& page) {
+  const float offset = -24 - static_cast<float>(slot) * (kIconTabWidth + kTabGap);
+  engine::SceneObject& tab =
+      UiBuilder::Child(tabRow, std::move(name),
+                       Placement::At({1, 0.5f}, {kIconTabWidth, 88}, {offset, 0}, {1, 0.5f}));
+  engine::Image& face = UiBuilder::Sliced(tab, art.pill, UiArt::kPillBorder, theme::kTabIdle);
+  int index = static_cast<int>(tabs.tabs.size());
+  UiBuilder::Clickable(tab, face).OnClick().AddPersistentListener(
+      tabs, [index](app::TabBar& bar) { bar.Select(index); });
+  engine::SceneObject& iconObject =
+      UiBuilder::Child(tab, "Icon", Placement::At({0.5f, 0.5f}, {60, 60}));
+  engine::Image& image = UiBuilder::Picture(iconObject, std::move(icon), theme::kOnDark);
+  UiBuilder::PassThrough(image);
+  tabs.tabs.push_back({&face, &image, &page, nullptr});
+}
+
 void BuildFavourites(engine::Scene& scene, engine::SceneObject& screens, const UiArt& art,
-                     Services& services, app::TabBar& tabs, engine::SceneObject& tabRow,
-                     std::size_t position) {
+                     Services& services, app::TabBar& tabs, engine::SceneObject& tabRow) {
   engine::SceneObject& screen = UiBuilder::Child(screens, "Favourites", Placement::Fill());
   ScrollList list = MakeScrollList(screen, "List");
   app::SaveToFav& store = *services.favourites;
@@ -365,16 +383,7 @@ void BuildFavourites(engine::Scene& scene, engine::SceneObject& screens, const U
   empty.container = &list.content->Owner();
   empty.hint = &hint;
 
-  engine::SceneObject& tab = UiBuilder::Child(
-      tabRow, "TabFavourites", Placement::At({1, 0.5f}, {kIconTabWidth, 88}, {-24, 0}, {1, 0.5f}));
-  engine::Image& face = UiBuilder::Sliced(tab, art.pill, UiArt::kPillBorder, theme::kTabIdle);
-  int index = static_cast<int>(position);
-  UiBuilder::Clickable(tab, face).OnClick().AddPersistentListener(
-      tabs, [index](app::TabBar& bar) { bar.Select(index); });
-  engine::SceneObject& icon = UiBuilder::Child(tab, "Icon", Placement::At({0.5f, 0.5f}, {60, 60}));
-  engine::Image& heart = UiBuilder::Picture(icon, art.heartFilled, theme::kOnDark);
-  UiBuilder::PassThrough(heart);
-  tabs.tabs.push_back({&face, &heart, &screen, nullptr});
+  IconTab(tabRow, "TabFavourites", 0, art, art.heartFilled, tabs, screen);
 }
 
 // A pill button with an icon and a caption, in `face`.
@@ -496,17 +505,7 @@ void BuildRewards(engine::Scene& scene, engine::SceneObject& screens, const Scen
   loader.contentParent = grid.content;
   loader.scrollRect = grid.scroll;
 
-  engine::SceneObject& tab = UiBuilder::Child(
-      tabRow, "TabRewards",
-      Placement::At({1, 0.5f}, {kIconTabWidth, 88}, {-24 - kIconTabWidth - kTabGap, 0}, {1, 0.5f}));
-  engine::Image& face = UiBuilder::Sliced(tab, art.pill, UiArt::kPillBorder, theme::kTabIdle);
-  int index = static_cast<int>(tabs.tabs.size());
-  UiBuilder::Clickable(tab, face).OnClick().AddPersistentListener(
-      tabs, [index](app::TabBar& bar) { bar.Select(index); });
-  engine::SceneObject& icon = UiBuilder::Child(tab, "Icon", Placement::At({0.5f, 0.5f}, {64, 64}));
-  engine::Image& gift = UiBuilder::Picture(icon, art.gift, theme::kOnDark);
-  UiBuilder::PassThrough(gift);
-  tabs.tabs.push_back({&face, &gift, &screen, nullptr});
+  IconTab(tabRow, "TabRewards", 1, art, art.gift, tabs, screen);
 }
 
 // Shown by a reward tile for a moment after its picture was saved, over
@@ -555,7 +554,7 @@ engine::SceneObject& BuildAppPanel(engine::Scene& scene, engine::SceneObject& pa
   // Each category's list is a page of the catalog screen, which is shown
   // while one of them is; the favourites and the reward gallery follow.
   BuildCatalog(scene, screens, context, art, services, tabs, tabRow, tabWidth);
-  BuildFavourites(scene, screens, art, services, tabs, tabRow, tabs.tabs.size());
+  BuildFavourites(scene, screens, art, services, tabs, tabRow);
   BuildRewards(scene, screens, context, art, tabs, tabRow);
   services.audio->ImageSavedPopUpText = &SavedPopup(app, art);
   return app;

@@ -56,6 +56,12 @@ class RewardsScenarioTest : public ProgramFixture {
                                        "--script", Script(name, steps)});
     return Run(arguments);
   }
+  // From the intro onto the gallery's tab, until `path` shows.
+  static std::string IntoTheGallery(const std::string& path) {
+    return "tap Canvas/SafeArea/Intro/StartButton\n"
+           "tap " +
+           kApp + "/Tabs/TabRewards\nuntil " + path + " timeout 20\n";
+  }
   static std::string Watch(int index) {
     const std::string n = std::to_string(index);
     return "# the rewarded ad loads after the one before it closed\n"
@@ -99,14 +105,8 @@ TEST_F(RewardsScenarioTest, ThreeAdsUnlockAPictureThatIsSavedAndStaysUnlockedAft
       "until-scene Main timeout 20\n"
       "until ConsentForm/Consent timeout 20\n"
       "tap ConsentForm/Consent\n"
-      "until ConsentForm gone\n"
-      "tap Canvas/SafeArea/Intro/StartButton\n"
-      "tap " +
-      kApp +
-      "/Tabs/TabRewards\n"
-      "until " +
-      kThree +
-      "/WatchAd timeout 20\n"
+      "until ConsentForm gone\n" +
+      IntoTheGallery(kThree + "/WatchAd") +
       "wait 1\n"
       "screenshot gallery.png\n"
       "dump gallery.json\n"
@@ -199,18 +199,11 @@ TEST_F(RewardsScenarioTest, ThreeAdsUnlockAPictureThatIsSavedAndStaysUnlockedAft
     Keep(name);
 
   // The next run: the consent form was answered, and the tile is unlocked.
-  ASSERT_EQ(RunScript("second.script",
-                      "until-scene Main timeout 20\n"
-                      "tap Canvas/SafeArea/Intro/StartButton\n"
-                      "tap " +
-                          kApp +
-                          "/Tabs/TabRewards\n"
-                          "until " +
-                          kThree +
-                          "/Download timeout 20\n"
-                          "frames 2\n"
-                          "dump restarted.json\n"
-                          "quit\n"),
+  ASSERT_EQ(RunScript("second.script", "until-scene Main timeout 20\n" +
+                                           IntoTheGallery(kThree + "/Download") +
+                                           "frames 2\n"
+                                           "dump restarted.json\n"
+                                           "quit\n"),
             0)
       << Stderr();
   const engine::DumpRecord restarted = ReadDump("restarted.json");

@@ -68,6 +68,12 @@ class TileAdsTest : public AdMobFixture {
       return std::nullopt;
     return store.GetInt(kKey, -100);
   }
+  // The facade started with its ads loaded, and a new tile needing 3 views.
+  ImageReward& LoadedAndATile() {
+    StartAdMob();
+    EXPECT_TRUE(UntilPrimaryLoaded());
+    return NewTile(3);
+  }
   ImageReward& NewTile(std::int32_t requiredViews) {
     engine::SceneObject& copy = Runtime().Instantiate(*tileTemplate, grid);
     ImageReward& tile = *copy.GetComponent<ImageReward>();
@@ -107,9 +113,7 @@ class TileAdsTest : public AdMobFixture {
 };
 
 TEST_F(TileAdsTest, TheCountDropsOnlyWhenTheRewardIsEarnedAndIsStoredAtOnce) {
-  StartAdMob();
-  ASSERT_TRUE(UntilPrimaryLoaded());
-  ImageReward& tile = NewTile(3);
+  ImageReward& tile = LoadedAndATile();
   ExpectLocked(tile, "3");
 
   Press(tile.buttonWatchAd.Get());
@@ -130,9 +134,7 @@ TEST_F(TileAdsTest, TheCountDropsOnlyWhenTheRewardIsEarnedAndIsStoredAtOnce) {
 }
 
 TEST_F(TileAdsTest, AnAdClosedBeforeItsRewardChangesNothing) {
-  StartAdMob();
-  ASSERT_TRUE(UntilPrimaryLoaded());
-  ImageReward& tile = NewTile(3);
+  ImageReward& tile = LoadedAndATile();
   Press(tile.buttonWatchAd.Get());
   ASSERT_NE(overlay->Current(), nullptr);
   CloseAndReload();
@@ -160,9 +162,7 @@ TEST_F(TileAdsTest, WithNoAdToShowATapPlaysItsSoundAndNothingElse) {
 }
 
 TEST_F(TileAdsTest, ThreeRewardsUnlockTheDownloadForGoodAcrossARestart) {
-  StartAdMob();
-  ASSERT_TRUE(UntilPrimaryLoaded());
-  ImageReward& tile = NewTile(3);
+  ImageReward& tile = LoadedAndATile();
   for (int i = 0; i < 3; ++i)
     WatchToTheEnd(tile);
   ExpectUnlocked(tile);
@@ -179,9 +179,7 @@ TEST_F(TileAdsTest, ThreeRewardsUnlockTheDownloadForGoodAcrossARestart) {
 }
 
 TEST_F(TileAdsTest, OneRewardAndARestartLeaveTwoWhateverTheCatalogSaysNow) {
-  StartAdMob();
-  ASSERT_TRUE(UntilPrimaryLoaded());
-  ImageReward& tile = NewTile(3);
+  ImageReward& tile = LoadedAndATile();
   WatchToTheEnd(tile);
   ReloadPreferences();
   EXPECT_EQ(env->t.preferences.GetInt(kKey, -1), 2);
@@ -190,9 +188,7 @@ TEST_F(TileAdsTest, OneRewardAndARestartLeaveTwoWhateverTheCatalogSaysNow) {
 }
 
 TEST_F(TileAdsTest, ATileThatGoesWhileItsAdIsUpIsNotReachedByTheReward) {
-  StartAdMob();
-  ASSERT_TRUE(UntilPrimaryLoaded());
-  ImageReward& tile = NewTile(3);
+  ImageReward& tile = LoadedAndATile();
   Press(tile.buttonWatchAd.Get());
   ASSERT_NE(overlay->Current(), nullptr);
   Runtime().Destroy(tile.Owner());

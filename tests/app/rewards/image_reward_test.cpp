@@ -59,6 +59,18 @@ class TileTest : public RewardGalleryTest {
     tile.Initialize(previewUrl, id, requiredViews);
     return tile;
   }
+  // A catalog of one unlocked picture with the id `id`, its download tapped
+  // and its toast shown.
+  void DownloadPictureWithId(const std::string& id) {
+    WritePicture("/gfx/pic0.png", 4, 4);
+    WritePicture("/gfx/pic0_full.png", 40, 4);
+    WriteCatalogText({{id, PrimaryUrl("/gfx/pic0.png"), 0}});
+    OpenGallery();
+    ASSERT_TRUE(PumpUntilTiles(1));
+    ASSERT_EQ(Tiles()[0]->ImageId(), id);
+    Press(Tiles()[0]->buttonDownload.Get());
+    ASSERT_TRUE(PumpUntilToasts(1));
+  }
   std::vector<std::string> DownloadEvents() const {
     std::vector<std::string> ids;
     for (const platform::AnalyticsEvent& event : analytics->Events()) {
@@ -345,14 +357,7 @@ class HostileIdTest : public TileTest, public ::testing::WithParamInterface<Host
 
 TEST_P(HostileIdTest, RefusesToDownloadAndWritesNothingAnywhere) {
   const std::string& id = GetParam().id;
-  WritePicture("/gfx/pic0.png", 4, 4);
-  WritePicture("/gfx/pic0_full.png", 40, 4);
-  WriteCatalogText({{id, PrimaryUrl("/gfx/pic0.png"), 0}});
-  OpenGallery();
-  ASSERT_TRUE(PumpUntilTiles(1));
-  ASSERT_EQ(Tiles()[0]->ImageId(), id);
-  Press(Tiles()[0]->buttonDownload.Get());
-  ASSERT_TRUE(PumpUntilToasts(1));
+  DownloadPictureWithId(id);
   PumpFrames(5);
 
   EXPECT_EQ(Toasts(), std::vector<std::string>{kDownloadFailed});
@@ -376,13 +381,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TileTest, AnIdOfTwoHundredBytesIsAPlainName) {
   const std::string id(200, 'b');
-  WritePicture("/gfx/pic0.png", 4, 4);
-  WritePicture("/gfx/pic0_full.png", 40, 4);
-  WriteCatalogText({{id, PrimaryUrl("/gfx/pic0.png"), 0}});
-  OpenGallery();
-  ASSERT_TRUE(PumpUntilTiles(1));
-  Press(Tiles()[0]->buttonDownload.Get());
-  ASSERT_TRUE(PumpUntilToasts(1));
+  DownloadPictureWithId(id);
   EXPECT_EQ(Toasts(), std::vector<std::string>{kSaved});
   EXPECT_EQ(PictureSize(AlbumDir() / (id + ".png")), (std::pair{40, 4}));
 }
