@@ -1,7 +1,7 @@
 // The main scene: the intro panel (title, start, the music and sound
 // switches, the notice, the way to the classic lists, the promotion
 // banners) and the app panel (home, one tab per catalog category, the
-// favourites), with the services every screen reaches through their shared
+// reward gallery, the favourites), with the services every screen reaches through their shared
 // instances: audio, navigation, the favourites store, vibration, ads,
 // analytics start-up, cross-promotion and the rating prompt.
 
@@ -13,6 +13,7 @@
 #include "app/ads/yandex_ad.h"
 #include "app/catalog/load_items.h"
 #include "app/favourites/save_to_fav.h"
+#include "app/rewards/random_image_display.h"
 #include "app/services/audio_manager.h"
 #include "app/services/firebase_setup.h"
 #include "app/services/vibration_controller.h"
@@ -37,6 +38,7 @@
 #include "scenes/kit/screen_parts.h"
 #include "scenes/kit/task_runner.h"
 #include "scenes/kit/ui_builder.h"
+#include "scenes/reward_gallery_screen.h"
 #include "scenes/screen_frame.h"
 #include "scenes/wardlux_scenes.h"
 
@@ -152,7 +154,12 @@ engine::SceneObject& BuildIntro(engine::SceneObject& parent, const UiArt& art, S
   engine::SceneObject& intro = UiBuilder::Child(parent, "Intro", Placement::Fill());
   engine::SceneObject& logo =
       UiBuilder::Child(intro, "Logo", Placement::At({0.5f, 0.75f}, {400, 400}));
-  UiBuilder::PassThrough(UiBuilder::Picture(logo, art.logo));
+  engine::Image& logoImage = UiBuilder::Picture(logo, art.logo);
+  UiBuilder::PassThrough(logoImage);
+  // The shirt comes in one of the app's colours each time.
+  app::RandomImageDisplay& logoColours = logo.AddComponent<app::RandomImageDisplay>();
+  logoColours.imageComponent = &logoImage;
+  logoColours.imageSprites = art.logoVariants;
   engine::SceneObject& title =
       UiBuilder::Child(intro, "Title", Placement::At({0.5f, 0.62f}, {960, 160}));
   UiBuilder::Label(title, "Wardlux", theme::kTitleSize, theme::kOnDark,
@@ -247,8 +254,7 @@ void BuildCatalog(engine::Scene& scene, engine::SceneObject& screens, const Scen
 }
 
 void BuildFavourites(engine::Scene& scene, engine::SceneObject& screens, const UiArt& art,
-                     Services& services, app::TabBar& tabs, engine::SceneObject& tabRow,
-                     std::size_t position) {
+                     Services& services, app::TabBar& tabs, engine::SceneObject& tabRow) {
   engine::SceneObject& screen = UiBuilder::Child(screens, "Favourites", Placement::Fill());
   ScrollList list = MakeScrollList(screen, "List");
   app::SaveToFav& store = *services.favourites;
@@ -267,16 +273,7 @@ void BuildFavourites(engine::Scene& scene, engine::SceneObject& screens, const U
   empty.container = &list.content->Owner();
   empty.hint = &hint;
 
-  engine::SceneObject& tab = UiBuilder::Child(
-      tabRow, "TabFavourites", Placement::At({1, 0.5f}, {kIconTabWidth, 88}, {-24, 0}, {1, 0.5f}));
-  engine::Image& face = UiBuilder::Sliced(tab, art.pill, UiArt::kPillBorder, theme::kTabIdle);
-  int index = static_cast<int>(position);
-  UiBuilder::Clickable(tab, face).OnClick().AddPersistentListener(
-      tabs, [index](app::TabBar& bar) { bar.Select(index); });
-  engine::SceneObject& icon = UiBuilder::Child(tab, "Icon", Placement::At({0.5f, 0.5f}, {60, 60}));
-  engine::Image& heart = UiBuilder::Picture(icon, art.heartFilled, theme::kOnDark);
-  UiBuilder::PassThrough(heart);
-  tabs.tabs.push_back({&face, &heart, &screen, nullptr});
+  IconTab(tabRow, "TabFavourites", 0, art, art.heartFilled, tabs, screen);
 }
 
 engine::SceneObject& BuildAppPanel(engine::Scene& scene, engine::SceneObject& parent,
@@ -301,15 +298,17 @@ engine::SceneObject& BuildAppPanel(engine::Scene& scene, engine::SceneObject& pa
   tabs.selectedLabel = theme::kPrimary;
   tabs.idleLabel = theme::kOnDark;
 
-  // The category tabs share the row left of the favourites tab.
-  std::size_t tabCount = context.settings.categories.size() + 1;
-  float tabWidth = TitleTabWidth(tabCount - 1);
+  // The category tabs share the row left of the reward gallery's and the
+  // favourites' tabs.
+  float tabWidth = TitleTabWidth(context.settings.categories.size(), 2);
   engine::SceneObject& screens =
       UiBuilder::Child(app, "Screens", Placement::Between(kTopBarHeight + kTabsHeight + 12, 0));
   // Each category's list is a page of the catalog screen, which is shown
-  // while one of them is; the favourites screen is the last page.
+  // while one of them is; the favourites and the reward gallery follow.
   BuildCatalog(scene, screens, context, art, services, tabs, tabRow, tabWidth);
-  BuildFavourites(scene, screens, art, services, tabs, tabRow, tabCount - 1);
+  BuildFavourites(scene, screens, art, services, tabs, tabRow);
+  BuildRewardGallery(scene, screens, context, art, tabs, tabRow);
+  services.audio->ImageSavedPopUpText = &BuildSavedPopup(app, art);
   return app;
 }
 

@@ -70,6 +70,7 @@ struct SettingsRecord {
   std::optional<std::vector<CategoryRecord>> categories;
   std::optional<std::string> rewardCatalogUrl;
   std::optional<std::string> randomPictureListUrl;
+  std::optional<std::string> galleryBannerUrl;
   std::optional<std::string> caFile;
   std::optional<std::vector<std::string>> hostMappings;
   std::optional<std::int64_t> maxBodyBytes;
@@ -82,8 +83,9 @@ struct SettingsRecord {
   std::optional<std::string> storePageUrl;
   std::optional<PromotionRecord> promotion;
   WARDLUX_JSON(SettingsRecord, primaryHost, fallbackHost, categories, rewardCatalogUrl,
-               randomPictureListUrl, caFile, hostMappings, maxBodyBytes, maxPicturePixels, ads,
-               applicationId, analytics, classicLists, noticeUrl, storePageUrl, promotion)
+               randomPictureListUrl, galleryBannerUrl, caFile, hostMappings, maxBodyBytes,
+               maxPicturePixels, ads, applicationId, analytics, classicLists, noticeUrl,
+               storePageUrl, promotion)
 };
 
 std::vector<CategorySetting> CategoriesOf(const std::vector<CategoryRecord>& records) {
@@ -363,6 +365,8 @@ engine::Status ApplySettingsText(std::string_view json, const std::filesystem::p
     settings.rewardCatalogUrl = *record.rewardCatalogUrl;
   if (record.randomPictureListUrl)
     settings.randomPictureListUrl = *record.randomPictureListUrl;
+  if (record.galleryBannerUrl)
+    settings.galleryBannerUrl = *record.galleryBannerUrl;
   if (record.caFile) {
     std::filesystem::path ca = *record.caFile;
     settings.caFile = (ca.empty() || ca.is_absolute()) ? ca.string() : (baseDir / ca).string();
@@ -447,6 +451,9 @@ engine::Status ValidateSettings(const Settings& settings) {
   }
   if (!settings.randomPictureListUrl.empty() && !IsHttpUrl(settings.randomPictureListUrl)) {
     return engine::Error{"randomPictureListUrl: not an http or https URL"};
+  }
+  if (!settings.galleryBannerUrl.empty() && !IsHttpUrl(settings.galleryBannerUrl)) {
+    return engine::Error{"galleryBannerUrl: not an http or https URL"};
   }
   for (std::size_t i = 0; i < settings.hostMappings.size(); ++i) {
     if (!IsMapping(settings.hostMappings[i])) {

@@ -87,6 +87,8 @@ struct Settings {
   std::vector<CategorySetting> categories;
   std::string rewardCatalogUrl;
   std::string randomPictureListUrl;
+  // The picture behind the reward gallery's header.
+  std::string galleryBannerUrl;
   // Extra CA certificates to trust (PEM), e.g. the local content server's.
   std::string caFile;
   // curl connect-to entries "HOST:PORT:ADDRESS:PORT".

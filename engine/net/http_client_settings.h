@@ -18,6 +18,11 @@ struct HttpClientSettings {
   // A minute: far longer than any pause of a working server or network,
   // short enough that a hung download does not hold a page for good.
   static constexpr int kDefaultStallSeconds = 60;
+  // A second under the shortest keep-alive servers commonly keep (5 s, the
+  // content server's and Apache's), so a connection is not taken up again
+  // just as its server closes it. Curl counts whole seconds of idleness:
+  // with 3 a connection idle for up to 3.99 s is still reused.
+  static constexpr int kDefaultMaxIdleSecondsForReuse = 3;
 
   // A PEM file of CA certificates trusted besides the system's store (the
   // loopback server's own CA). Empty: the system store alone.
@@ -35,6 +40,12 @@ struct HttpClientSettings {
   // a trickle of a byte a second may count as nothing too. Zero or less: a
   // transfer may wait for ever.
   int stallSeconds = kDefaultStallSeconds;
+  // A kept-alive connection idle for longer than this is closed rather than
+  // used for the next request, which then opens a new one. A request sent
+  // on a connection its server closed at the same moment fails ("Send
+  // failure: Broken pipe"), and a GET that waited out an ad would fail for
+  // nothing. Zero or less: curl's own limit (118 s).
+  int maxIdleSecondsForReuse = kDefaultMaxIdleSecondsForReuse;
   // A picture with more pixels than this fails to decode.
   std::uint64_t maxPicturePixels = PictureLimits::kDefaultMaxPixels;
   std::string userAgent = "Wardlux/0.1";

@@ -181,6 +181,8 @@ Result<std::unique_ptr<HttpTransfer>> HttpTransfer::Create(const std::string& ur
     set(CURLOPT_LOW_SPEED_LIMIT, 1L);
     set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(settings.stallSeconds));
   }
+  if (settings.maxIdleSecondsForReuse > 0)
+    set(CURLOPT_MAXAGE_CONN, static_cast<long>(settings.maxIdleSecondsForReuse));
   if (set.failed != CURLE_OK) {
     return Error{std::string("could not set up the transfer: ") + curl_easy_strerror(set.failed)};
   }

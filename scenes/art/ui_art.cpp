@@ -72,6 +72,29 @@ engine::Color ShirtColour(float, float y) {
   return Lerp(theme::kAccent, theme::kAccentSoft, y);
 }
 
+// A box and its lid, with gaps where the ribbon runs, and a bow on top.
+Shape Gift() {
+  Shape wrapped = Union({RoundedBox(0.12f, 0.50f, 0.88f, 0.68f, 0.03f),
+                         RoundedBox(0.18f, 0.10f, 0.82f, 0.48f, 0.03f)});
+  Shape ribbonGaps = Union(
+      {RoundedBox(0.455f, 0.0f, 0.545f, 1.0f, 0.0f), RoundedBox(0.0f, 0.48f, 1.0f, 0.50f, 0.0f)});
+  Shape bow = Union({Ring(0.36f, 0.78f, 0.12f, 0.055f), Ring(0.64f, 0.78f, 0.12f, 0.055f)});
+  return Union({Minus(wrapped, ribbonGaps), bow});
+}
+
+Shape PlayTriangle() {
+  return Polygon({{0.30f, 0.18f}, {0.84f, 0.50f}, {0.30f, 0.82f}});
+}
+
+// An arrow down onto a tray.
+Shape DownloadArrow() {
+  return Union({Segment({0.5f, 0.86f}, {0.5f, 0.38f}, 0.12f),
+                Polygon({{0.26f, 0.46f}, {0.74f, 0.46f}, {0.5f, 0.2f}}),
+                Segment({0.16f, 0.12f}, {0.84f, 0.12f}, 0.10f),
+                Segment({0.16f, 0.12f}, {0.16f, 0.30f}, 0.10f),
+                Segment({0.84f, 0.12f}, {0.84f, 0.30f}, 0.10f)});
+}
+
 }  // namespace
 
 engine::TexturePtr UiArt::DrawAppIcon(int size) {
@@ -139,6 +162,22 @@ UiArt UiArt::Draw() {
               engine::Color(0.78f, 0.76f, 0.88f, 1))
           .Fill(Circle(0.68f, 0.72f, 0.09f), engine::Color(0.78f, 0.76f, 0.88f, 1))
           .MakeSprite();
+  art.gift = Icon("gift", Gift());
+  art.play = Icon("play", PlayTriangle());
+  art.download = Icon("download", DownloadArrow());
+  art.logoVariants.push_back(art.logo);
+  const std::pair<const char*, std::pair<engine::Color, engine::Color>> variants[] = {
+      {"logo-sky", {engine::Color(0.22f, 0.58f, 0.98f, 1), engine::Color(0.76f, 0.90f, 1.0f, 1)}},
+      {"logo-teal", {engine::Color(0.10f, 0.68f, 0.66f, 1), engine::Color(0.70f, 0.95f, 0.90f, 1)}},
+      {"logo-amber", {engine::Color(0.98f, 0.62f, 0.16f, 1), engine::Color(1.0f, 0.88f, 0.58f, 1)}},
+  };
+  for (const auto& [name, colours] : variants) {
+    const auto [bottom, top] = colours;
+    art.logoVariants.push_back(
+        ShapePainter(256, 256, name)
+            .Fill(Shirt(1), [bottom, top](float, float y) { return Lerp(bottom, top, y); })
+            .MakeSprite());
+  }
   return art;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The interface pictures the scenes use, drawn once when a scene is built.
 
+#include <vector>
+
 #include "engine/media/sprite.h"
 
 namespace wardlux::scenes {
@@ -21,6 +23,11 @@ struct UiArt {
   engine::SpritePtr close;
   engine::SpritePtr spinner;
   engine::SpritePtr picture;  // the placeholder shown until an icon arrives
+  engine::SpritePtr gift;     // the reward gallery's tab
+  engine::SpritePtr play;     // on the watch-ad button
+  engine::SpritePtr download;
+  // The logo's shirt in the app's other colours, for the intro to pick from.
+  std::vector<engine::SpritePtr> logoVariants;
 
   // Slice borders in sprite pixels for `card` and `pill`.
   static constexpr float kCardBorder = 40;

@@ -55,9 +55,10 @@ engine::Button& PillButton(engine::SceneObject& parent, std::string name,
 
 namespace {
 
-ScrollList MakeScrollView(engine::SceneObject& parent, std::string name) {
+ScrollList MakeScrollView(engine::SceneObject& parent, std::string name,
+                          const Placement& placement) {
   ScrollList list;
-  list.object = &UiBuilder::Child(parent, std::move(name), Placement::Fill());
+  list.object = &UiBuilder::Child(parent, std::move(name), placement);
   engine::SceneObject& viewport = UiBuilder::Child(*list.object, "Viewport", Placement::Fill());
   viewport.AddComponent<engine::RectMask>();
   // A clear picture over the whole viewport catches drags between rows.
@@ -77,7 +78,7 @@ ScrollList MakeScrollView(engine::SceneObject& parent, std::string name) {
 }  // namespace
 
 ScrollList MakeScrollList(engine::SceneObject& parent, std::string name) {
-  ScrollList list = MakeScrollView(parent, std::move(name));
+  ScrollList list = MakeScrollView(parent, std::move(name), Placement::Fill());
   engine::VerticalLayoutGroup& group =
       list.content->Owner().AddComponent<engine::VerticalLayoutGroup>();
   group.SetPadding({28, 28, 24, 48});
@@ -87,8 +88,8 @@ ScrollList MakeScrollList(engine::SceneObject& parent, std::string name) {
 }
 
 ScrollList MakeScrollGrid(engine::SceneObject& parent, std::string name, engine::Vector2 cell,
-                          int columns) {
-  ScrollList grid = MakeScrollView(parent, std::move(name));
+                          int columns, const Placement& placement) {
+  ScrollList grid = MakeScrollView(parent, std::move(name), placement);
   engine::GridLayoutGroup& group = grid.content->Owner().AddComponent<engine::GridLayoutGroup>();
   group.SetPadding({28, 28, 24, 48});
   group.SetSpacing({24, 24});
@@ -117,10 +118,29 @@ void AddHint(engine::SceneObject& row, const char* text) {
   UiBuilder::Label(hint, text, theme::kSmallSize, theme::kInkSoft, engine::Alignment::kMiddleLeft);
 }
 
-float TitleTabWidth(std::size_t count) {
+float TitleTabWidth(std::size_t count, int iconTabs) {
   const std::size_t tabs = std::max<std::size_t>(count, 1);
-  return (1080.0f - 48 - kIconTabWidth - 12.0f * static_cast<float>(tabs)) /
+  const float icons = static_cast<float>(iconTabs);
+  return (1080.0f - 48 - icons * (kIconTabWidth + kTabGap) - kTabGap * static_cast<float>(tabs) +
+          kTabGap) /
          static_cast<float>(tabs);
+}
+
+void IconTab(engine::SceneObject& tabRow, std::string name, int slot, const UiArt& art,
+             engine::SpritePtr icon, app::TabBar& tabs, engine::SceneObject& page) {
+  const float offset = -24 - static_cast<float>(slot) * (kIconTabWidth + kTabGap);
+  engine::SceneObject& tab =
+      UiBuilder::Child(tabRow, std::move(name),
+                       Placement::At({1, 0.5f}, {kIconTabWidth, 88}, {offset, 0}, {1, 0.5f}));
+  engine::Image& face = UiBuilder::Sliced(tab, art.pill, UiArt::kPillBorder, theme::kTabIdle);
+  const int index = static_cast<int>(tabs.tabs.size());
+  UiBuilder::Clickable(tab, face).OnClick().AddPersistentListener(
+      tabs, [index](app::TabBar& bar) { bar.Select(index); });
+  engine::SceneObject& iconObject =
+      UiBuilder::Child(tab, "Icon", Placement::At({0.5f, 0.5f}, {60, 60}));
+  engine::Image& image = UiBuilder::Picture(iconObject, std::move(icon), theme::kOnDark);
+  UiBuilder::PassThrough(image);
+  tabs.tabs.push_back({&face, &image, &page, nullptr});
 }
 
 TabParts TitleTab(engine::SceneObject& tabRow, std::string name, std::size_t index, float width,

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/shell/tab_bar.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/math/color.h"
 #include "engine/core/math/vector2.h"
@@ -25,8 +26,9 @@ namespace wardlux::scenes {
 inline constexpr float kTopBarHeight = 170;
 inline constexpr float kTabsHeight = 112;
 inline constexpr float kRowHeight = 190;
-// The last tab of a row, which shows an icon rather than a title.
+// The tabs at the end of a row, which show an icon rather than a title.
 inline constexpr float kIconTabWidth = 120;
+inline constexpr float kTabGap = 12;
 
 // Makes `root` a canvas of its own over the scene's screens, drawn in
 // order of `sortingOrder` above them, in the same 1080-wide units.
@@ -56,9 +58,10 @@ struct ScrollList {
 // A vertical list that scrolls: a viewport that clips, and a content
 // container that grows with its rows.
 ScrollList MakeScrollList(engine::SceneObject& parent, std::string name);
-// The same with a grid of `columns` cells of `cell` units.
+// The same with a grid of `columns` cells of `cell` units, at `placement`
+// in its parent.
 ScrollList MakeScrollGrid(engine::SceneObject& parent, std::string name, engine::Vector2 cell,
-                          int columns);
+                          int columns, const Placement& placement = Placement::Fill());
 
 // The parts every row template shares: a card that is the row's button,
 // child 0 the picture and child 1 the ID.
@@ -66,8 +69,13 @@ engine::SceneObject& RowBase(engine::Scene& scene, std::string rowName, const Ui
 // A line of small print under the row's ID.
 void AddHint(engine::SceneObject& row, const char* text);
 
-// The width of each of `count` title tabs in a row that ends in an icon tab.
-float TitleTabWidth(std::size_t count);
+// The width of each of `count` title tabs in a row that ends in `iconTabs`
+// icon tabs.
+float TitleTabWidth(std::size_t count, int iconTabs = 1);
+// An icon tab at the right end of `tabRow`, `slot` tabs in from the end,
+// that shows `page`: the tab bar's next tab.
+void IconTab(engine::SceneObject& tabRow, std::string name, int slot, const UiArt& art,
+             engine::SpritePtr icon, app::TabBar& tabs, engine::SceneObject& page);
 struct TabParts {
   engine::SceneObject* object = nullptr;
   engine::Image* face = nullptr;

@@ -27,6 +27,8 @@ std::string Readme(const SampleContentOptions& options) {
           " reward pictures, <id>.png previews and <id>_full.png templates beside it\n";
   text += std::string("- ") + kRandomPictureListPath + ": picture URLs, one per line (CR LF)\n";
   text +=
+      std::string("- ") + kGalleryBannerPath + ": the picture behind the reward gallery's header\n";
+  text +=
       "- ads/primary/, ads/secondary/: the two ad servers' answers, banner.json, "
       "interstitial.json and rewarded.json, and " +
       std::to_string(SampleCreativeCount()) + " creatives in creatives/ under each\n";

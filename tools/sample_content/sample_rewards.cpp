@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "tools/sample_content/canvas.h"
 #include "tools/sample_content/template_art.h"
 
 namespace wardlux::tools {
@@ -121,6 +122,28 @@ constexpr std::array<RewardRecipe, 12> kRewards = {{
      16},
 }};
 
+// Stars on the app's violet, darkened towards the left where the header's
+// text sits, so white type reads over it.
+engine::Result<engine::TexturePtr> DrawGalleryBanner() {
+  const auto width = static_cast<float>(kGalleryBannerWidth);
+  const auto height = static_cast<float>(kGalleryBannerHeight);
+  Canvas canvas(kGalleryBannerWidth, kGalleryBannerHeight, engine::Color::Clear());
+  Fabric stars;
+  stars.pattern = FabricPattern::kStars;
+  stars.base = {0.30f, 0.18f, 0.58f};
+  stars.accent = {0.62f, 0.50f, 0.98f};
+  stars.scale = 44;
+  stars.seed = 4099;
+  canvas.Fill(Shape::Rectangle(0, 0, width, height), stars.AsPaint());
+  const engine::Color shade{0.12f, 0.08f, 0.30f};
+  canvas.Fill(Shape::Rectangle(0, 0, width, height), [shade, width](float x, float) {
+    engine::Color color = shade;
+    color.a = 0.72f - 0.54f * (x / width);
+    return color;
+  });
+  return canvas.ToTexture();
+}
+
 }  // namespace
 
 int SampleRewardCount() {
@@ -165,7 +188,7 @@ engine::Status AddSampleRewards(const SampleContentOptions& options,
   catalog += "]\n";
   files.push_back({kRewardCatalogPath, TextBytes(catalog)});
   files.push_back({kRandomPictureListPath, TextBytes(pictureList)});
-  return engine::Status::Success();
+  return AddPngFile(files, kGalleryBannerPath, DrawGalleryBanner());
 }
 
 }  // namespace wardlux::tools

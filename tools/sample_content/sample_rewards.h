@@ -4,7 +4,8 @@
 // "requiredViews"}), each entry's preview <id>.png and full picture
 // <id>_full.png (585 x 559, shirt template layout) beside it, and the
 // random-picture list apps/Wardlux/random/images.txt (absolute URLs, CR LF
-// separated).
+// separated), and the picture behind the gallery's header,
+// apps/Wardlux/featured/gallery_banner.png (1024 x 300).
 
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ namespace wardlux::tools {
 
 inline constexpr const char* kRewardCatalogPath = "apps/Wardlux/gfx/images.json";
 inline constexpr const char* kRandomPictureListPath = "apps/Wardlux/random/images.txt";
+inline constexpr const char* kGalleryBannerPath = "apps/Wardlux/featured/gallery_banner.png";
+inline constexpr int kGalleryBannerWidth = 1024;
+inline constexpr int kGalleryBannerHeight = 300;
 
 engine::Status AddSampleRewards(const SampleContentOptions& options,
                                 std::vector<ContentFile>& files);

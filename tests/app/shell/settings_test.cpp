@@ -67,6 +67,7 @@ TEST(Settings, ValidationRefusesWhatCannotBeUsed) {
          s.categories = {{"A", "ftp://x/y.json"}};
        }},
       {"rewardCatalogUrl", [](app::Settings& s) { s.rewardCatalogUrl = "https://a b"; }},
+      {"galleryBannerUrl", [](app::Settings& s) { s.galleryBannerUrl = "file:///etc/passwd"; }},
       {"hostMappings[0]",
        [](app::Settings& s) { s.hostMappings = {"content.wardlux.com:443:127.0.0.1"}; }},
       {"hostMappings[0]", [](app::Settings& s) { s.hostMappings = {"a:443:127.0.0.1:99999"}; }},

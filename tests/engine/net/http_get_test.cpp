@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "engine/media/png_encoder.h"
 #include "engine/net/http_client.h"
@@ -114,6 +116,32 @@ TEST_F(HttpGetTest, SequentialRequestsToOneHostShareOneConnection) {
   for (const tools::LoggedRequest& entry : log) {
     EXPECT_EQ(entry.remotePort, log[0].remotePort) << "request " << entry.sequence;
   }
+}
+
+// A connection idle past the limit is not taken up again, so a request is
+// never sent on a connection its server is closing as an idle one (the
+// content server, as many, closes after 5 s).
+TEST_F(HttpGetTest, AConnectionIdleLongerThanTheReuseLimitIsNotUsedAgain) {
+  EXPECT_LT(engine::HttpClientSettings::kDefaultMaxIdleSecondsForReuse,
+            tools::ContentServerOptions().keepAliveSeconds);
+  engine::HttpClientSettings settings = ClientSettings();
+  settings.maxIdleSecondsForReuse = 1;
+  engine::HttpClient client(settings);
+  auto get = [&] {
+    engine::HttpRequestPtr request = client.GetText(Url(tools::ServedHost::kPrimary, kFeedPath));
+    ASSERT_TRUE(PollUntilDone(client, *request));
+    ASSERT_TRUE(request->Succeeded()) << request->ErrorText();
+  };
+  get();
+  get();
+  // Still open at the server, which keeps it for 5 s; curl counts whole
+  // seconds, so 1 s of limit lets 1.99 s of idleness through.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+  get();
+  auto log = Server().Log();
+  ASSERT_EQ(log.size(), 3u);
+  EXPECT_EQ(log[1].remotePort, log[0].remotePort) << "reused while fresh";
+  EXPECT_NE(log[2].remotePort, log[1].remotePort) << "a new connection after the limit";
 }
 
 TEST_F(HttpGetTest, SeparateClientsUseSeparateConnections) {

@@ -166,6 +166,17 @@ TEST_F(SampleContentTest, RandomPictureListHoldsCrLfSeparatedUrlsOfPictures) {
   EXPECT_GE(lines, 3);
 }
 
+TEST_F(SampleContentTest, TheGalleryBannerIsAPictureOfTheHeadersSize) {
+  const std::string path = "apps/Wardlux/featured/gallery_banner.png";
+  ASSERT_TRUE(Has(path));
+  const std::string& png = File(path);
+  auto picture = engine::DecodePicture(
+      std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
+  ASSERT_TRUE(picture.Ok()) << picture.ErrorMessage();
+  EXPECT_EQ((*picture)->Width(), 1024);
+  EXPECT_EQ((*picture)->Height(), 300);
+}
+
 struct AdAnswerRecord {
   std::string status;
   std::string kind;
