@@ -13,6 +13,7 @@
 #include "app/editor/preview_framing.h"
 #include "app/editor/roblox_texture_saver.h"
 #include "app/editor/switch_model.h"
+#include "app/editor/while_overlay_placed.h"
 #include "app/shell/scene_problems.h"
 #include "app/shell/tab_bar.h"
 #include "engine/ui/content_size_fitter.h"
@@ -47,7 +48,7 @@ constexpr float kPaletteTitle = 58;
 constexpr float kPaletteHeight = kPaletteTitle + kSwatch + 2 * kRowPadding;
 constexpr float kPaletteGap = 12;
 
-constexpr float kSticker = 220;
+constexpr float kSticker = 180;
 constexpr float kHandle = 92;
 
 // The avatar's half width (arms and stand) and the height above and below
@@ -163,9 +164,8 @@ engine::LayoutRect& Palette(engine::SceneObject& sheet, std::string name, std::s
 }
 
 // The sticker being placed: the picture, which moves with the finger, in a
-// thin frame, with the turning handle at its upper right, the resizing one
-// at its lower left (dragging it out grows the sticker), the bin at its
-// upper left and the tick at its lower right. The handles and controls
+// thin frame, with the turning handle at its upper right and the resizing
+// one at its lower left (dragging it out grows the sticker). The handles
 // start hidden; the editor shows them on its copy.
 engine::SceneObject& StickerTemplate(engine::Scene& scene, const Look& look,
                                      app::RobloxTextureSaver& editor) {
@@ -192,17 +192,33 @@ engine::SceneObject& StickerTemplate(engine::Scene& scene, const Look& look,
   engine::Button& resize = RoundControl(sticker, "Resize", corner({0, 0}), look,
                                         look.editorArt.resize, theme::kCard, theme::kPrimary, 20);
   resize.Owner().AddComponent<app::OverlayResizeHandler>().overlayRectTransform = &rect;
-  RoundControl(sticker, "Delete", corner({0, 1}), look, look.editorArt.remove, theme::kAccent,
-               theme::kOnDark, 22)
-      .OnClick()
-      .AddPersistentListener(editor, &app::RobloxTextureSaver::OnDeleteOverlay);
-  RoundControl(sticker, "Confirm", corner({1, 0}), look, look.editorArt.confirm, kConfirmGreen,
-               theme::kOnDark, 18)
-      .OnClick()
-      .AddPersistentListener(editor, &app::RobloxTextureSaver::OnConfirmOverlay);
   for (std::size_t i = 0; i < sticker.ChildCount(); ++i)
     sticker.Child(i)->Hide();
   return sticker;
+}
+
+// While a sticker is being placed, its tick and bin stand at the top of
+// the preview, where nothing of the avatar lies under them: a press on a
+// control over the model is cast into it too and would pick (and paint)
+// the part under the control, so a tick on the sticker's corner, over an
+// arm, would put a torso's sticker on that arm.
+engine::SceneObject& PlacingBar(engine::SceneObject& preview, const Look& look,
+                                app::RobloxTextureSaver& editor) {
+  engine::SceneObject& bar =
+      UiBuilder::Child(preview, "PlacingBar", Placement::At({0, 1}, {740, 100}, {28, -26}, {0, 1}));
+  PillControl(bar, "Apply", Placement::At({0, 0.5f}, {230, 96}, {0, 0}, {0, 0.5f}), look, "Apply",
+              kConfirmGreen, theme::kOnDark, look.editorArt.confirm)
+      .OnClick()
+      .AddPersistentListener(editor, &app::RobloxTextureSaver::OnConfirmOverlay);
+  RoundControl(bar, "Delete", Placement::At({0, 0.5f}, {96, 96}, {250, 0}, {0, 0.5f}), look,
+               look.editorArt.remove, theme::kAccent, theme::kOnDark, 22)
+      .OnClick()
+      .AddPersistentListener(editor, &app::RobloxTextureSaver::OnDeleteOverlay);
+  engine::SceneObject& hint = UiBuilder::Child(bar, "Hint", Placement::Fill({370, 0, 0, 0}));
+  UiBuilder::Label(hint, "Pick a part, then Apply", theme::kSmallSize - 4, theme::kOnDarkSoft,
+                   engine::Alignment::kMiddleLeft);
+  bar.Hide();
+  return bar;
 }
 
 void BuildTopBar(engine::SceneObject& screen, const Look& look, app::CoveringScreen& opener,
@@ -336,6 +352,10 @@ EditorScreen EditorScreen::Build(engine::Scene& scene, const ScreenFrame& frame,
       UiBuilder::Child(preview, "Hint", Placement::At({0, 1}, {680, 80}, {40, -36}, {0, 1}));
   UiBuilder::Label(hint, "Pick a swatch, then a part", theme::kSmallSize, theme::kOnDarkSoft,
                    engine::Alignment::kMiddleLeft);
+  app::WhileOverlayPlaced& placing = preview.AddComponent<app::WhileOverlayPlaced>();
+  placing.editor = &editor;
+  placing.shown.push_back(&PlacingBar(preview, look, editor));
+  placing.hidden.push_back(&hint);
   BuildModelSwitch(preview, look, models);
   BuildPartButtons(screen, look, editor);
   BuildPalettes(scene, screen, look, assets, editor);

@@ -6,8 +6,9 @@
 // of the three palettes (fabrics, colours, stickers), each a row of
 // swatches that scrolls sideways. A chosen sticker is placed over the
 // preview with its handles: drag it to move it, the top-right handle turns
-// it, the lower-left one resizes it, the tick puts it on the selected part
-// and the bin takes it away.
+// it, the lower-left one resizes it; meanwhile the top of the preview
+// offers the tick, which puts it on the selected part, and the bin, which
+// takes it away.
 //
 // The preview shows the stage's 3D pass through the screen: nothing of the
 // interface is drawn over the avatar but the sticker being placed, and

@@ -38,7 +38,7 @@ engine::Shader MaskedColorOrTextureShader() {
       const engine::Vector4 at = p.VectorAt(position);
       const engine::Vector4 size = p.VectorAt(scale);
       const OverlayFrame& frame =
-          frames->For({{at.x, at.y}, {size.x, size.y}, p.FloatAt(rotation)});
+          frames->For(PlacementOf(at, size, p.FloatAt(rotation), p.TextureAt(mask), picture));
       if (std::optional<engine::Vector2> pictureUv = frame.PictureUv(in.uv))
         colour = Over(colour, engine::SampleTexture(picture, *pictureUv));
     }

@@ -6,6 +6,7 @@
 #include "app/editor/overlay_placement.h"
 #include "engine/core/math/color.h"
 #include "engine/core/math/vector2.h"
+#include "engine/core/math/vector4.h"
 #include "engine/media/texture.h"
 #include "engine/render/texture_sampling.h"
 
@@ -25,6 +26,20 @@ inline engine::Color Over(const engine::Color& under, const engine::Color& top) 
           under.b + (top.b - under.b) * a, under.a + (1 - under.a) * a};
 }
 
+// The placement a draw's properties hold: the surface measured by the
+// mask (the template's size), the picture's proportions by the picture.
+inline OverlayPlacement PlacementOf(engine::Vector4 position, engine::Vector4 scale, float degrees,
+                                    const engine::Texture* mask, const engine::Texture* picture) {
+  OverlayPlacement placement{{position.x, position.y}, {scale.x, scale.y}, degrees};
+  if (mask)
+    placement.surfacePixels = {static_cast<float>(mask->Width()),
+                               static_cast<float>(mask->Height())};
+  if (picture)
+    placement.pictureAspect =
+        static_cast<float>(picture->Height()) / static_cast<float>(picture->Width());
+  return placement;
+}
+
 // The overlay frame of the placement a draw's properties hold, worked out
 // again only when they change: the sine and cosine are the costly part of a
 // pixel otherwise. Shared by the copies of a shader's fragment function;
@@ -33,7 +48,8 @@ class OverlayFrameCache {
  public:
   const OverlayFrame& For(const OverlayPlacement& placement) {
     if (!(placement.centre == last_.centre && placement.size == last_.size &&
-          placement.degrees == last_.degrees)) {
+          placement.degrees == last_.degrees && placement.surfacePixels == last_.surfacePixels &&
+          placement.pictureAspect == last_.pictureAspect)) {
       last_ = placement;
       frame_ = OverlayFrame(placement);
     }

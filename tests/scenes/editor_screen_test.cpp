@@ -267,15 +267,22 @@ TEST_F(EditorScreenTest, AStickerIsPlacedWithItsControlsAndConfirmedOnThePart) {
   Tap(Swatch("Stickers", 0));
   ASSERT_EQ(Find(area)->ChildCount(), 1u);
   const std::string sticker = area + "/Sticker";
-  for (const char* control : {"/Rotate", "/Resize", "/Delete", "/Confirm"})
-    EXPECT_TRUE(Shown(sticker + control)) << control;
+  for (const char* handle : {"/Rotate", "/Resize"})
+    EXPECT_TRUE(Shown(sticker + handle)) << handle;
+  // Its tick and bin stand in for the hint meanwhile.
+  const std::string bar = kEditor + "/Preview/PlacingBar";
+  EXPECT_TRUE(Shown(bar));
+  EXPECT_FALSE(Shown(kEditor + "/Preview/Hint"));
   EXPECT_EQ(Find(sticker)->GetComponent<engine::Image>()->GetSprite()->GetTexture(),
             editor.overlayTextures[0]);
   KeepAt("editor-sticker-phone", 2);
 
   Tap(kEditor + "/Parts/TorsoButton");
-  Tap(sticker + "/Confirm");
+  Tap(bar + "/Apply");
   EXPECT_FALSE(Find(sticker)->ActiveSelf());
+  t->Frames(1);
+  EXPECT_FALSE(Shown(bar));
+  EXPECT_TRUE(Shown(kEditor + "/Preview/Hint"));
   EXPECT_FALSE(editor.selectedOverlayTexture);
   const engine::Vector4 placed = editor.torsoMaterial->GetVector(ps::kOverlayPosition);
   // A sticker left where it appeared sits on the torso's front in the
@@ -290,7 +297,7 @@ TEST_F(EditorScreenTest, AStickerIsPlacedWithItsControlsAndConfirmedOnThePart) {
   // The earlier copy, which no control could reach any more, is gone.
   t->Frames(1);
   ASSERT_EQ(Find(area)->ChildCount(), 1u);
-  Tap(sticker + "/Delete");
+  Tap(bar + "/Delete");
   t->Frames(1);
   EXPECT_FALSE(editor.centralOverlayImage);
   EXPECT_FALSE(editor.selectedOverlayTexture);
