@@ -298,9 +298,16 @@ void BuildPartButtons(engine::SceneObject& screen, const Look& look,
 
 void BuildPalettes(engine::Scene& scene, engine::SceneObject& screen, const Look& look,
                    const EditorAssets& assets, app::RobloxTextureSaver& editor) {
+  // A card whose bottom lies below the screen, so only its top corners are
+  // round: a short rounded band for them and plain white under it, which
+  // costs a fraction of a picture's drawing over a third of the screen.
   engine::SceneObject& sheet =
       UiBuilder::Child(screen, "Sheet", Placement::Fill({0, 0, kSheetTop, -80}));
-  UiBuilder::Sliced(sheet, look.art.card, UiArt::kCardBorder, theme::kCard);
+  engine::SceneObject& rounded = UiBuilder::Child(sheet, "Top", Placement::TopBand(100));
+  UiBuilder::PassThrough(
+      UiBuilder::Sliced(rounded, look.art.card, UiArt::kCardBorder, theme::kCard));
+  engine::SceneObject& body = UiBuilder::Child(sheet, "Body", Placement::Fill({0, 0, 60, 0}));
+  UiBuilder::Picture(body, nullptr, theme::kCard);
   float top = 26;
   auto next = [&top] {
     const float at = top;

@@ -29,7 +29,7 @@ engine::Shader FlatShirtPartShader() {
     const engine::Vector4 at = p.VectorAt(position);
     const engine::Vector4 size = p.VectorAt(scale);
     const OverlayFrame& frame =
-        frames->For(PlacementOf(at, size, p.FloatAt(rotation), p.TextureAt(mask), placed));
+        frames->For(at, size, p.FloatAt(rotation), p.TextureAt(mask), placed);
     engine::Color colour = p.ColorAt(base);
     if (!frame.Shows() && MaskAllows(p.TextureAt(mask), in.uv)) {
       const engine::Vector2 tiled{in.uv.x * p.FloatAt(tileX), in.uv.y * p.FloatAt(tileY)};

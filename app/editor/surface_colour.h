@@ -12,10 +12,10 @@
 
 namespace wardlux::app {
 
-// Red above 0.5, read texel by texel as the bake reads it; no mask lets
-// the fill in everywhere.
+// Red above 0.5, read texel by texel as the bake reads it (a red byte of
+// 128 or more); no mask lets the fill in everywhere.
 inline bool MaskAllows(const engine::Texture* mask, engine::Vector2 uv) {
-  return !mask || engine::SampleTexture(mask, uv, engine::TextureFilter::kPoint).r > 0.5f;
+  return !mask || engine::SampleTexel(mask, uv).r > 127;
 }
 
 // `top` over `under` as far as `top` is opaque; the result is opaque when
@@ -41,23 +41,38 @@ inline OverlayPlacement PlacementOf(engine::Vector4 position, engine::Vector4 sc
 }
 
 // The overlay frame of the placement a draw's properties hold, worked out
-// again only when they change: the sine and cosine are the costly part of a
-// pixel otherwise. Shared by the copies of a shader's fragment function;
-// drawing happens on the main thread only.
+// again only when they change: the sine and cosine, and the picture's
+// proportions, are the costly part of a pixel otherwise. Shared by the
+// copies of a shader's fragment function; drawing happens on the main
+// thread only.
 class OverlayFrameCache {
  public:
-  const OverlayFrame& For(const OverlayPlacement& placement) {
-    if (!(placement.centre == last_.centre && placement.size == last_.size &&
-          placement.degrees == last_.degrees && placement.surfacePixels == last_.surfacePixels &&
-          placement.pictureAspect == last_.pictureAspect)) {
-      last_ = placement;
-      frame_ = OverlayFrame(placement);
+  const OverlayFrame& For(engine::Vector4 position, engine::Vector4 scale, float degrees,
+                          const engine::Texture* mask, const engine::Texture* picture) {
+    const Sizes sizes{mask ? mask->Width() : 0, mask ? mask->Height() : 0,
+                      picture ? picture->Width() : 0, picture ? picture->Height() : 0};
+    if (!(known_ && position.x == position_.x && position.y == position_.y && scale.x == scale_.x &&
+          scale.y == scale_.y && degrees == degrees_ && sizes == sizes_)) {
+      known_ = true;
+      position_ = position;
+      scale_ = scale;
+      degrees_ = degrees;
+      sizes_ = sizes;
+      frame_ = OverlayFrame(PlacementOf(position, scale, degrees, mask, picture));
     }
     return frame_;
   }
 
  private:
-  OverlayPlacement last_;
+  struct Sizes {
+    int maskWidth, maskHeight, pictureWidth, pictureHeight;
+    bool operator==(const Sizes&) const = default;
+  };
+  bool known_ = false;
+  engine::Vector4 position_;
+  engine::Vector4 scale_;
+  float degrees_ = 0;
+  Sizes sizes_{};
   OverlayFrame frame_{OverlayPlacement{}};
 };
 

@@ -34,28 +34,24 @@ float Sane(float v) {
   return std::isfinite(v) ? std::clamp(v, -1.0e7f, 1.0e7f) : 0.0f;
 }
 
-}  // namespace
+// std::floor for the sane values above, whose whole parts fit an int. The
+// build targets processors without a rounding instruction, where
+// std::floor is a call into the maths library, and a bilinear read takes
+// two of them.
+float Floor(float v) {
+  const float truncated = static_cast<float>(static_cast<int>(v));
+  return truncated > v ? truncated - 1.0f : truncated;
+}
 
-Color SampleTexture(const Texture* texture, Vector2 uv, TextureFilter filter) {
-  if (!texture)
-    return Color::White();
-  const int width = texture->Width();
-  const int height = texture->Height();
-  const TextureWrap wrap = texture->Wrap();
-  const Color32* pixels = texture->Pixels().data();
-  const float x = Sane(uv.x) * static_cast<float>(width);
-  const float y = Sane(uv.y) * static_cast<float>(height);
-  if (filter == TextureFilter::kPoint) {
-    const int tx = Fold(static_cast<int>(std::floor(x)), width, wrap);
-    const int ty = Fold(static_cast<int>(std::floor(y)), height, wrap);
-    return pixels[static_cast<std::size_t>(ty) * width + tx].ToColor();
-  }
+// The bilinear mix at texel position (x, y), premultiplied, in lanes.
+std::uint64_t MixAt(const Color32* pixels, int width, int height, TextureWrap wrap, float x,
+                    float y) {
   // Bilinear weights in 1/256ths: the texels have 8 bits, so finer weights
   // would not show.
   const float fx = x - 0.5f;
   const float fy = y - 0.5f;
-  const float x0f = std::floor(fx);
-  const float y0f = std::floor(fy);
+  const float x0f = Floor(fx);
+  const float y0f = Floor(fy);
   const std::uint32_t wx = static_cast<std::uint32_t>((fx - x0f) * 256.0f);
   const std::uint32_t wy = static_cast<std::uint32_t>((fy - y0f) * 256.0f);
   const int x0 = Fold(static_cast<int>(x0f), width, wrap);
@@ -65,7 +61,41 @@ Color SampleTexture(const Texture* texture, Vector2 uv, TextureFilter filter) {
   const int y1 = y0f < 0 && wrap == TextureWrap::kClamp ? 0 : Next(y0, height, wrap);
   const Color32* row0 = pixels + static_cast<std::size_t>(y0) * width;
   const Color32* row1 = pixels + static_cast<std::size_t>(y1) * width;
-  const std::uint64_t mixed = lanes::MixBilinear(row0[x0], row0[x1], row1[x0], row1[x1], wx, wy);
+  return lanes::MixBilinear(row0[x0], row0[x1], row1[x0], row1[x1], wx, wy);
+}
+
+}  // namespace
+
+Color32 SampleTexel(const Texture* texture, Vector2 uv) {
+  if (!texture)
+    return {255, 255, 255, 255};
+  const int width = texture->Width();
+  const int height = texture->Height();
+  const TextureWrap wrap = texture->Wrap();
+  const float x = Sane(uv.x) * static_cast<float>(width);
+  const float y = Sane(uv.y) * static_cast<float>(height);
+  const int tx = Fold(static_cast<int>(Floor(x)), width, wrap);
+  const int ty = Fold(static_cast<int>(Floor(y)), height, wrap);
+  return texture->Pixels()[static_cast<std::size_t>(ty) * width + tx];
+}
+
+Color SampleTexture(const Texture* texture, Vector2 uv, TextureFilter filter) {
+  if (!texture)
+    return Color::White();
+  if (filter == TextureFilter::kPoint)
+    return SampleTexel(texture, uv).ToColor();
+  const int width = texture->Width();
+  const int height = texture->Height();
+  const TextureWrap wrap = texture->Wrap();
+  const Color32* pixels = texture->Pixels().data();
+  std::uint64_t mixed = 0;
+  if (width == 1 && height == 1) {
+    // A colour fill: four reads of its one texel, wherever the point is.
+    mixed = lanes::MixBilinear(pixels[0], pixels[0], pixels[0], pixels[0], 0, 0);
+  } else {
+    mixed = MixAt(pixels, width, height, wrap, Sane(uv.x) * static_cast<float>(width),
+                  Sane(uv.y) * static_cast<float>(height));
+  }
   const float r = static_cast<float>(mixed & 0xFFFF);
   const float g = static_cast<float>((mixed >> 16) & 0xFFFF);
   const float b = static_cast<float>((mixed >> 32) & 0xFFFF);

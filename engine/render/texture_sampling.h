@@ -6,6 +6,7 @@
 // so a material without a picture shows its tint.
 
 #include "engine/core/math/color.h"
+#include "engine/core/math/color32.h"
 #include "engine/core/math/vector2.h"
 #include "engine/media/texture.h"
 
@@ -15,5 +16,11 @@ enum class TextureFilter { kBilinear, kPoint };
 
 Color SampleTexture(const Texture* texture, Vector2 uv,
                     TextureFilter filter = TextureFilter::kBilinear);
+
+// The texel a point read takes, as it is stored: for a shader that asks a
+// question of a texel's bytes (a mask's red above one half is a red of 128
+// or more) without turning all four channels into fractions. White for no
+// texture.
+Color32 SampleTexel(const Texture* texture, Vector2 uv);
 
 }  // namespace wardlux::engine
