@@ -102,12 +102,18 @@ engine::Button& PillControl(engine::SceneObject& parent, std::string name,
 
 // A palette button: a card that is the button, the selection ring as its
 // first child (hidden) and the swatch as its second.
+// A fabric is its own tile, so its button's face is clear.
+enum class Tile { kCard, kNone };
+
 engine::SceneObject& SwatchTemplate(engine::Scene& scene, std::string name, const Look& look,
-                                    engine::SpritePtr swatch, float inset, bool keepAspect) {
+                                    engine::SpritePtr swatch, float inset, bool keepAspect,
+                                    Tile tile) {
   engine::SceneObject& button = scene.CreateTemplate(std::move(name));
   UiBuilder::Place(button, Placement::At({0, 1}, {kSwatch, kSwatch}));
   UiBuilder::Clickable(
-      button, UiBuilder::Sliced(button, look.art.card, UiArt::kCardBorder, theme::kIconSlot));
+      button, tile == Tile::kCard
+                  ? UiBuilder::Sliced(button, look.art.card, UiArt::kCardBorder, theme::kIconSlot)
+                  : UiBuilder::Picture(button, nullptr, engine::Color::Clear()));
   engine::SceneObject& marker =
       UiBuilder::Child(button, "Marker", Placement::Fill({-10, -10, -10, -10}));
   UiBuilder::PassThrough(
@@ -320,10 +326,12 @@ void BuildPalettes(engine::Scene& scene, engine::SceneObject& screen, const Look
       &Palette(sheet, "Colours", "Colours", next(), assets.colors.size());
   editor.overlayScrollViewContent =
       &Palette(sheet, "Stickers", "Stickers", next(), assets.overlays.size());
-  editor.textureButtonPrefab = &SwatchTemplate(scene, "FabricSwatch", look, nullptr, 14, false);
+  editor.textureButtonPrefab =
+      &SwatchTemplate(scene, "FabricSwatch", look, nullptr, 4, false, Tile::kNone);
   editor.colorButtonPrefab =
-      &SwatchTemplate(scene, "ColourSwatch", look, look.art.circle, 26, true);
-  editor.overlayButtonPrefab = &SwatchTemplate(scene, "StickerSwatch", look, nullptr, 18, true);
+      &SwatchTemplate(scene, "ColourSwatch", look, look.art.circle, 26, true, Tile::kCard);
+  editor.overlayButtonPrefab =
+      &SwatchTemplate(scene, "StickerSwatch", look, nullptr, 18, true, Tile::kCard);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ namespace {
 // origin) that none of the stage's triangles comes near it.
 constexpr engine::Vector3 kStagePosition{1000, 0, 0};
 constexpr float kStandRadius = 2.5f;
+constexpr float kShadowRadius = 1.6f;
 
 // Classic blocky colours for the parts that are not painted.
 constexpr engine::Color kSkin{0.96f, 0.80f, 0.26f, 1};
@@ -32,36 +33,37 @@ engine::MaterialPtr Lit(engine::Color colour, engine::TexturePtr texture = nullp
   return material;
 }
 
-// A flat disc at y = 0 facing up, for the stand and its shadow; drawn from
-// both sides, so its winding does not matter.
-engine::MeshPtr Disc(float radius) {
+// A flat ring at y = 0 facing up, between two radii (a disc when the
+// inner one is 0), for the stand and its shadow, which lie side by side
+// rather than one over the other so that no pixel is drawn twice; drawn
+// from both sides, so its winding does not matter.
+engine::MeshPtr Ring(float inner, float outer) {
   constexpr int kSegments = 64;
   auto mesh = std::make_shared<engine::Mesh>();
-  mesh->positions.push_back({0, 0, 0});
-  mesh->normals.push_back({0, 1, 0});
-  mesh->uvs.push_back({0.5f, 0.5f});
   for (int i = 0; i < kSegments; ++i) {
     const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSegments;
     const float c = std::cos(angle);
     const float s = std::sin(angle);
-    mesh->positions.push_back({radius * c, 0, radius * s});
-    mesh->normals.push_back({0, 1, 0});
-    mesh->uvs.push_back({0.5f + 0.5f * c, 0.5f + 0.5f * s});
-    const auto next = static_cast<std::uint32_t>(1 + (i + 1) % kSegments);
-    mesh->indices.insert(mesh->indices.end(), {0, static_cast<std::uint32_t>(1 + i), next});
+    for (float radius : {inner, outer}) {
+      mesh->positions.push_back({radius * c, 0, radius * s});
+      mesh->normals.push_back({0, 1, 0});
+      mesh->uvs.push_back({0.5f + 0.5f * c * radius / outer, 0.5f + 0.5f * s * radius / outer});
+    }
+    const auto at = static_cast<std::uint32_t>(2 * i);
+    const auto next = static_cast<std::uint32_t>(2 * ((i + 1) % kSegments));
+    mesh->indices.insert(mesh->indices.end(), {at, at + 1, next + 1, at, next + 1, next});
   }
   return mesh;
 }
 
-engine::SceneObject& AddDisc(engine::SceneObject& parent, std::string name, float radius,
-                             float height, engine::Color colour) {
+engine::SceneObject& AddRing(engine::SceneObject& parent, std::string name, float inner,
+                             float outer, engine::Color colour) {
   engine::SceneObject& disc = parent.CreateChild(std::move(name));
-  disc.SetLocalPosition({0, height, 0});
   auto material = std::make_shared<engine::Material>(std::string(engine::kUnlitColorShader));
   material->SetColor(engine::Material::kMainColor, colour);
   material->SetCulling(engine::CullMode::kOff);
   engine::MeshRenderer& renderer = disc.AddComponent<engine::MeshRenderer>();
-  renderer.SetMesh(Disc(radius));
+  renderer.SetMesh(Ring(inner, outer));
   renderer.SetMaterial(std::move(material));
   return disc;
 }
@@ -112,9 +114,9 @@ EditorStage EditorStage::Build(engine::Scene& scene, const EditorAssets& assets)
   engine::SceneObject& model3D = root.CreateChild("Avatar3D");
   stage.model3D = &model3D;
   // The stand first: it is see-through, so it is laid down before the
-  // avatar that stands in front of it.
-  AddDisc(model3D, "Stand", kStandRadius, 0, {1, 1, 1, 0.12f});
-  AddDisc(model3D, "Shadow", 1.6f, 0.01f, {0.05f, 0.02f, 0.12f, 0.35f});
+  // avatar that stands in front of it; the shadow is its middle.
+  AddRing(model3D, "Stand", kShadowRadius, kStandRadius, {1, 1, 1, 0.12f});
+  AddRing(model3D, "Shadow", 0, kShadowRadius, {0.12f, 0.08f, 0.22f, 0.55f});
   engine::SceneObject& turntable = model3D.CreateChild("Turntable");
   turntable.AddComponent<app::Rotation>();
   for (const engine::ModelPart& part : assets.avatar3D.parts) {

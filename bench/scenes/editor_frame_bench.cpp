@@ -4,8 +4,8 @@
 // torso with a sticker on it, a fabric on the left arm, a colour on the
 // right, and the avatar turning a degree a frame as under a drag. Drawn at
 // full size (goal: under 8 ms) and at the render scale of a window that
-// shows the phone at 45 % (goal: under 3 ms); and the flat 2D shirt at
-// full size for comparison.
+// shows the phone at 45 % (goal: under 3 ms); the 3D pass alone at both;
+// and the flat 2D shirt at full size for comparison.
 
 #include <benchmark/benchmark.h>
 
@@ -94,6 +94,25 @@ BENCHMARK(BM_EditorFrameWith3DAvatar)
     ->Arg(45)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(300);
+
+// The 3D pass alone: the same frame with the interface hidden, so what is
+// left is the frame's clear and the avatar.
+void BM_EditorAvatarPass(benchmark::State& state) {
+  Editor scene;
+  if (!scene.Ready()) {
+    state.SkipWithError("the editor did not open and paint");
+    return;
+  }
+  // The screen stays open, with every part of it hidden.
+  engine::SceneObject* screen = scene.runtime->FindObject(kEditor);
+  for (std::size_t i = 0; i < screen->ChildCount(); ++i)
+    screen->Child(i)->Hide();
+  scene.SetScale(static_cast<float>(state.range(0)) / 100.0f);
+  for (auto _ : state)
+    scene.TurningFrame();
+  state.counters["triangles"] = static_cast<double>(scene.renderer->LastFrame().triangles);
+}
+BENCHMARK(BM_EditorAvatarPass)->Arg(100)->Arg(45)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 void BM_EditorFrameWithFlatShirt(benchmark::State& state) {
   Editor scene;
