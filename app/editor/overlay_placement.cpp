@@ -23,19 +23,4 @@ OverlayFrame::OverlayFrame(const OverlayPlacement& placement)
   sine_ = std::sin(radians);
 }
 
-std::optional<engine::Vector2> OverlayFrame::PictureUv(engine::Vector2 uv) const {
-  if (!shows_)
-    return std::nullopt;
-  // Turning the surface point back by the overlay's turn, in pixels, puts
-  // it in the picture's own axes.
-  const float dx = (uv.x - centre_.x) * surfacePixels_.x;
-  const float dy = (uv.y - centre_.y) * surfacePixels_.y;
-  const float alongX = dx * cosine_ + dy * sine_;
-  const float alongY = -dx * sine_ + dy * cosine_;
-  const engine::Vector2 picture{alongX * inverseSize_.x + 0.5f, alongY * inverseSize_.y + 0.5f};
-  if (!(picture.x >= 0 && picture.x < 1 && picture.y >= 0 && picture.y < 1))
-    return std::nullopt;
-  return picture;
-}
-
 }  // namespace wardlux::app
