@@ -381,7 +381,8 @@ EditorScreen EditorScreen::Build(engine::Scene& scene, const ScreenFrame& frame,
   overPreview.position.y -= kPreviewHeight / 2;
   engine::SceneObject& overlays = UiBuilder::Child(screen, "OverlayArea", overPreview);
 
-  app::PreviewFraming& framing = stage.camera->Owner().AddComponent<app::PreviewFraming>();
+  app::PreviewFraming& framing = screen.AddComponent<app::PreviewFraming>();
+  framing.camera = stage.camera;
   framing.previewArea = preview.GetComponent<engine::LayoutRect>();
   framing.interfaceCamera = frame.camera;
   framing.target = stage.torsoCentre;
@@ -404,7 +405,10 @@ EditorScreen EditorScreen::Build(engine::Scene& scene, const ScreenFrame& frame,
   editor.centralOverlayParent = overlays.GetComponent<engine::LayoutRect>();
   editor.dataDirectory = context.dataDir;
 
-  screen.Hide();
+  // Shown as the scene opens, so that its components start with the scene
+  // (the palettes are built, the switch lit) and the screen is whole in
+  // the frame it first opens; the opener hides it before any frame shows
+  // it.
   return {&opener, editorArt.design};
 }
 

@@ -11,9 +11,9 @@
 namespace wardlux::app {
 
 void PreviewFraming::Frame() {
-  engine::Camera* camera = Owner().GetComponent<engine::Camera>();
+  engine::Camera* placed = camera.Get();
   engine::LayoutRect* area = previewArea.Get();
-  if (!camera || !area || camera->GetProjection() != engine::Projection::kPerspective)
+  if (!placed || !area || placed->GetProjection() != engine::Projection::kPerspective)
     return;
   // The area's box on screen, in pixels from the lower-left corner.
   float left = 0, right = 0, bottom = 0, top = 0;
@@ -26,7 +26,7 @@ void PreviewFraming::Frame() {
     top = first ? p.y : std::max(top, p.y);
     first = false;
   }
-  const engine::Vector2 screen = camera->PixelSize();
+  const engine::Vector2 screen = placed->PixelSize();
   if (!(right > left) || !(top > bottom) || !(screen.x > 0) || !(screen.y > 0) ||
       !(halfExtent.x > 0) || !(halfExtent.y > 0)) {
     return;
@@ -34,7 +34,7 @@ void PreviewFraming::Frame() {
   const float pixelsPerUnit =
       std::min((right - left) * 0.5f / halfExtent.x, (top - bottom) * 0.5f / halfExtent.y);
   const float tanHalf =
-      std::tan(camera->FieldOfView() * (std::numbers::pi_v<float> / 180.0f) * 0.5f);
+      std::tan(placed->FieldOfView() * (std::numbers::pi_v<float> / 180.0f) * 0.5f);
   // At this distance a unit near the middle of the view spans
   // `pixelsPerUnit` pixels.
   const float distance = screen.y * 0.5f / (pixelsPerUnit * tanHalf);
@@ -42,11 +42,11 @@ void PreviewFraming::Frame() {
   const float ndcY = (bottom + top) / screen.y - 1;
   // The target in the camera's own space, where it projects onto the
   // area's centre; the camera then stands that far from it, turned.
-  const engine::Vector3 seen{ndcX * tanHalf * camera->Aspect() * distance,
+  const engine::Vector3 seen{ndcX * tanHalf * placed->Aspect() * distance,
                              ndcY * tanHalf * distance, distance};
   const engine::Quaternion turn = engine::Quaternion::Euler(pitch, 0, 0);
-  Owner().SetWorldRotation(turn);
-  Owner().SetWorldPosition(target - turn * seen);
+  placed->Owner().SetWorldRotation(turn);
+  placed->Owner().SetWorldPosition(target - turn * seen);
 }
 
 }  // namespace wardlux::app

@@ -6,7 +6,9 @@
 // degrees, stands where `target` comes out at the area's centre and the
 // box of `halfExtent` around it just fits inside the area.
 //
-// Sits on the object of a perspective camera.
+// Sits on the editor's screen rather than on the camera, whose stage is
+// hidden until the screen opens: so the camera stands right in the very
+// frame the screen first opens, before anything on the stage has started.
 
 #include "engine/core/component.h"
 #include "engine/core/math/vector2.h"
@@ -19,8 +21,10 @@ namespace wardlux::app {
 
 class PreviewFraming : public engine::ComponentOf<PreviewFraming> {
  public:
-  // Configured: the preview area, and the camera its canvas is drawn
-  // through (none for a canvas in screen pixels).
+  // Configured: the perspective camera to place, the preview area, and the
+  // camera its canvas is drawn through (none for a canvas in screen
+  // pixels).
+  engine::Ref<engine::Camera> camera;
   engine::Ref<engine::LayoutRect> previewArea;
   engine::Ref<engine::Camera> interfaceCamera;
   // The world point shown at the area's centre, and the half width and

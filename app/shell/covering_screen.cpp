@@ -8,6 +8,7 @@ namespace wardlux::app {
 void CoveringScreen::Open() {
   if (!screen)
     return;
+  closedAtFirst_ = true;
   screen->Show();
   Follow();
 }
@@ -20,6 +21,11 @@ void CoveringScreen::Close() {
 }
 
 void CoveringScreen::OnFrame() {
+  if (!closedAtFirst_) {
+    closedAtFirst_ = true;
+    if (screen)
+      screen->Hide();
+  }
   if (IsOpen()) {
     engine::Input* input = GetRuntime().Services().Find<engine::Input>();
     if (input && input->BackPressed()) {

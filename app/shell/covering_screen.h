@@ -9,6 +9,11 @@
 // back key, or its panel going away), the covered objects come back as
 // they were.
 //
+// The scene may author the screen shown, so that its components start
+// with the scene and it is whole in the frame it first opens: the first
+// per-frame step, after every start step of the scene, hides it then,
+// unless it has been opened already.
+//
 // The back key closes the screen while it is shown, and its press goes no
 // further, so the panel's own back key does not take the user home as
 // well. That holds because this component's per-frame step runs before
@@ -42,6 +47,7 @@ class CoveringScreen : public engine::ComponentOf<CoveringScreen> {
   void Follow();
 
   bool applied_ = false;
+  bool closedAtFirst_ = false;
   // Whether each covered object was active before the screen covered it.
   std::vector<bool> coveredWasActive_;
 };

@@ -120,6 +120,22 @@ TEST_F(EditorScreenTest, TheDesignButtonOpensTheEditorOverThePanelAndBackClosesI
   EXPECT_TRUE(Shown("Canvas/Background"));
 }
 
+// Its parts start with the scene, so the frame in which it first opens
+// already shows the palettes and the avatar where the preview frames it.
+TEST_F(EditorScreenTest, TheEditorIsWholeInTheFrameItFirstOpens) {
+  Open(1);
+  t->Frames(2);
+  EXPECT_FALSE(Shown(kEditor)) << "authored shown, and hidden before any frame showed it";
+  Tap("Canvas/SafeArea/Intro/StartButton");
+  Tap(kPanel + "/TopBar/DesignButton");
+  ASSERT_TRUE(Shown(kEditor));
+  EXPECT_EQ(Find(kSheet + "/Colours/Row/Viewport/Content")->ChildCount(), Editor().colors.size());
+  const engine::Color32 torso = PixelAt(ScreenPointOf("Torso"));
+  const engine::Color32 background = PixelAt({4, 4});
+  EXPECT_NE(torso, background) << "the avatar is drawn";
+  EXPECT_NEAR(ScreenPointOf("Torso").x, framebuffer->Width() * 0.5f, 2);
+}
+
 TEST_F(EditorScreenTest, TheBackKeyClosesTheEditorAndGoesNoFurther) {
   OpenEditor();
   ASSERT_TRUE(Shown(kEditor));
