@@ -34,6 +34,7 @@
 #include "engine/ui/vertical_layout_group.h"
 #include "scenes/art/theme.h"
 #include "scenes/art/ui_art.h"
+#include "scenes/editor_screen.h"
 #include "scenes/intro_parts.h"
 #include "scenes/kit/screen_parts.h"
 #include "scenes/kit/task_runner.h"
@@ -312,6 +313,17 @@ engine::SceneObject& BuildAppPanel(engine::Scene& scene, engine::SceneObject& pa
   return app;
 }
 
+// The way into the shirt editor, at the right of the app panel's top bar.
+void AddDesignButton(engine::SceneObject& appPanel, const UiArt& art, const EditorScreen& editor) {
+  engine::SceneObject* topBar = appPanel.FindChild("TopBar");
+  if (!topBar)
+    return;
+  RoundButton(*topBar, "DesignButton", Placement::At({1, 0.5f}, {120, 120}, {-28, 0}, {1, 0.5f}),
+              art, editor.entryIcon, engine::Color(1, 1, 1, 0.18f), theme::kOnDark)
+      .OnClick()
+      .AddPersistentListener(*editor.opener, &app::CoveringScreen::Open);
+}
+
 }  // namespace
 
 void BuildMainScene(engine::Scene& scene, const SceneContext& context) {
@@ -331,6 +343,7 @@ void BuildMainScene(engine::Scene& scene, const SceneContext& context) {
   services.main->intro = &intro;
   services.main->gameapp = &app;
   services.panelAds->appPanel = &app;
+  AddDesignButton(app, art, EditorScreen::Build(scene, frame, app, context, art));
 }
 
 }  // namespace wardlux::scenes

@@ -25,18 +25,23 @@ engine::Shader FlatShirtPartShader() {
   const int base = shader.DeclareColor(std::string(kBaseColor), engine::Color::White());
   auto frames = std::make_shared<OverlayFrameCache>();
   shader.SetFragment([=](const engine::FragmentInput& in, const engine::ShaderProperties& p) {
-    engine::Color colour = p.ColorAt(base);
+    const engine::Texture* placed = p.TextureAt(picture);
     const engine::Vector4 at = p.VectorAt(position);
     const engine::Vector4 size = p.VectorAt(scale);
-    const OverlayFrame& frame = frames->For({{at.x, at.y}, {size.x, size.y}, p.FloatAt(rotation)});
-    if (frame.Shows()) {
-      if (std::optional<engine::Vector2> pictureUv = frame.PictureUv(in.uv))
-        colour = Over(colour, engine::SampleTexture(p.TextureAt(picture), *pictureUv));
-    } else if (MaskAllows(p.TextureAt(mask), in.uv)) {
+    const OverlayFrame& frame =
+        frames->For(at, size, p.FloatAt(rotation), p.TextureAt(mask), placed);
+    engine::Color colour = p.ColorAt(base);
+    if (!frame.Shows() && MaskAllows(p.TextureAt(mask), in.uv)) {
       const engine::Vector2 tiled{in.uv.x * p.FloatAt(tileX), in.uv.y * p.FloatAt(tileY)};
-      colour = Over(colour, engine::SampleTexture(p.TextureAt(picture), tiled));
+      colour = Over(colour, engine::SampleTexture(placed, tiled));
     }
-    return colour * engine::SampleTexture(p.TextureAt(mainTex), in.uv);
+    colour = colour * engine::SampleTexture(p.TextureAt(mainTex), in.uv);
+    if (std::optional<engine::Vector2> pictureUv = frame.PictureUv(in.uv)) {
+      const float shape = colour.a;
+      colour = Over(colour, engine::SampleTexture(placed, *pictureUv));
+      colour.a = shape;
+    }
+    return colour;
   });
   return shader;
 }

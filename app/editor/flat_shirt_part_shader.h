@@ -7,13 +7,15 @@
 //   - with no placement (_OverlayScale zero, the default), the picture is
 //     the fill: repeated _TileX x _TileY times where _MaskTex's red is
 //     above 0.5 (everywhere without a mask), over _BaseColor (white);
-//   - with a placement, the picture is an overlay: drawn once over the base
-//     colour, centred at _OverlayPosition, _OverlayScale in size and turned
-//     _OverlayRotation degrees counter-clockwise;
+//   - with a placement, the picture is an overlay: drawn once, centred at
+//     _OverlayPosition, _OverlayScale wide (keeping its own shape, see
+//     overlay_placement.h) and turned _OverlayRotation degrees
+//     counter-clockwise;
 //
-// and the whole is multiplied by _MainTex, the flat part's own shading and
-// outline (white without one), whose transparent texels leave the pixel
-// undrawn. Unlit: the model is flat.
+// The base and the fill are multiplied by _MainTex, the flat part's own
+// shading and outline (white without one); an overlay lies over that, as
+// a sticker lies over the shirt's print. Transparent texels of _MainTex
+// leave the pixel undrawn, overlay or not. Unlit: the model is flat.
 
 #include "engine/render/shader.h"
 

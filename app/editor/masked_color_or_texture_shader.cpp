@@ -7,6 +7,7 @@
 #include "app/editor/overlay_placement.h"
 #include "app/editor/part_shader_properties.h"
 #include "app/editor/surface_colour.h"
+#include "engine/render/directional_light.h"
 #include "engine/render/texture_sampling.h"
 
 namespace wardlux::app {
@@ -27,6 +28,7 @@ engine::Shader MaskedColorOrTextureShader() {
   const int light = shader.DeclareVector(std::string(kLightDirection), {0.3f, -0.5f, 0.8f, 0});
   const int ambient = shader.DeclareFloat(std::string(kAmbient), 0.35f);
   auto frames = std::make_shared<OverlayFrameCache>();
+  auto lighting = std::make_shared<engine::DirectionalLight>();
   shader.SetFragment([=](const engine::FragmentInput& in, const engine::ShaderProperties& p) {
     const engine::Color baseColor = p.ColorAt(base);
     engine::Color colour = baseColor;
@@ -38,15 +40,11 @@ engine::Shader MaskedColorOrTextureShader() {
       const engine::Vector4 at = p.VectorAt(position);
       const engine::Vector4 size = p.VectorAt(scale);
       const OverlayFrame& frame =
-          frames->For({{at.x, at.y}, {size.x, size.y}, p.FloatAt(rotation)});
+          frames->For(at, size, p.FloatAt(rotation), p.TextureAt(mask), picture);
       if (std::optional<engine::Vector2> pictureUv = frame.PictureUv(in.uv))
         colour = Over(colour, engine::SampleTexture(picture, *pictureUv));
     }
-    const engine::Vector4 l = p.VectorAt(light);
-    const engine::Vector3 toLight = engine::Vector3{-l.x, -l.y, -l.z}.Normalized();
-    const float share = std::clamp(p.FloatAt(ambient), 0.0f, 1.0f);
-    const float lambert = std::max(0.0f, engine::Vector3::Dot(in.normal, toLight));
-    const float lit = share + (1 - share) * lambert;
+    const float lit = lighting->Reaching(p.VectorAt(light), p.FloatAt(ambient), in.normal);
     return engine::Color{colour.r * lit, colour.g * lit, colour.b * lit, 1};
   });
   return shader;

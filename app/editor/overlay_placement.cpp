@@ -5,31 +5,22 @@
 
 namespace wardlux::app {
 
-OverlayFrame::OverlayFrame(const OverlayPlacement& placement) : centre_(placement.centre) {
+OverlayFrame::OverlayFrame(const OverlayPlacement& placement)
+    : centre_(placement.centre), surfacePixels_(placement.surfacePixels) {
   const engine::Vector2 size = placement.size;
   shows_ = std::isfinite(size.x) && std::isfinite(size.y) && size.x > 0 && size.y > 0 &&
-           std::isfinite(placement.degrees) && std::isfinite(centre_.x) && std::isfinite(centre_.y);
+           std::isfinite(placement.degrees) && std::isfinite(centre_.x) &&
+           std::isfinite(centre_.y) && surfacePixels_.x > 0 && surfacePixels_.y > 0 &&
+           std::isfinite(placement.pictureAspect) && placement.pictureAspect > 0;
   if (!shows_)
     return;
-  inverseSize_ = {1.0f / size.x, 1.0f / size.y};
+  // The picture's width and height in the surface's pixels.
+  const float width = size.x * surfacePixels_.x;
+  const float height = width * placement.pictureAspect;
+  inverseSize_ = {1.0f / width, 1.0f / height};
   const float radians = placement.degrees * (std::numbers::pi_v<float> / 180.0f);
   cosine_ = std::cos(radians);
   sine_ = std::sin(radians);
-}
-
-std::optional<engine::Vector2> OverlayFrame::PictureUv(engine::Vector2 uv) const {
-  if (!shows_)
-    return std::nullopt;
-  // Turning the surface point back by the overlay's turn puts it in the
-  // picture's own axes.
-  const float dx = uv.x - centre_.x;
-  const float dy = uv.y - centre_.y;
-  const float alongX = dx * cosine_ + dy * sine_;
-  const float alongY = -dx * sine_ + dy * cosine_;
-  const engine::Vector2 picture{alongX * inverseSize_.x + 0.5f, alongY * inverseSize_.y + 0.5f};
-  if (!(picture.x >= 0 && picture.x < 1 && picture.y >= 0 && picture.y < 1))
-    return std::nullopt;
-  return picture;
 }
 
 }  // namespace wardlux::app

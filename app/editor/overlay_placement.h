@@ -1,8 +1,17 @@
 #pragma once
-// Where an overlay picture lies on a part's surface, in the fractions the
+// Where an overlay picture lies on a part's surface, from the fractions the
 // overlay's confirm writes into the part materials: its centre, its width
 // and height, and its turn counter-clockwise in degrees. The shaders ask,
 // per pixel, which point of the picture lies under a surface point.
+//
+// The centre and the width are fractions of the surface's width and
+// height as they come. The height is not taken as it comes: the confirm
+// measures it against the screen's height, which on a phone is more than
+// twice its width, and a square sticker would lie on the shirt squashed to
+// less than half its height. So the picture keeps its own proportions on
+// the surface, measured in the surface's pixels (the template's, which are
+// not quite square), and is turned there too, so a turned sticker is not
+// sheared either. A height of zero still means no overlay is placed.
 
 #include <optional>
 
@@ -14,10 +23,13 @@ struct OverlayPlacement {
   engine::Vector2 centre{0.5f, 0.5f};
   engine::Vector2 size;
   float degrees = 0;
+  // The surface's size in pixels, and the picture's height over its width.
+  engine::Vector2 surfacePixels{1, 1};
+  float pictureAspect = 1;
 };
 
 // Turning once per draw rather than per pixel: the sine and cosine of the
-// placement, and the reciprocals of its size.
+// placement, and the reciprocals of the picture's size on the surface.
 class OverlayFrame {
  public:
   explicit OverlayFrame(const OverlayPlacement& placement);
@@ -27,11 +39,25 @@ class OverlayFrame {
   bool Shows() const { return shows_; }
   // The picture's own coordinates (0..1 across it, from its lower-left
   // corner) under the surface point `uv`, or none when the point lies
-  // outside the picture.
-  std::optional<engine::Vector2> PictureUv(engine::Vector2 uv) const;
+  // outside the picture. Inline: the shaders ask at every pixel.
+  [[gnu::always_inline]] std::optional<engine::Vector2> PictureUv(engine::Vector2 uv) const {
+    if (!shows_)
+      return std::nullopt;
+    // Turning the surface point back by the overlay's turn, in pixels,
+    // puts it in the picture's own axes.
+    const float dx = (uv.x - centre_.x) * surfacePixels_.x;
+    const float dy = (uv.y - centre_.y) * surfacePixels_.y;
+    const float alongX = dx * cosine_ + dy * sine_;
+    const float alongY = -dx * sine_ + dy * cosine_;
+    const engine::Vector2 picture{alongX * inverseSize_.x + 0.5f, alongY * inverseSize_.y + 0.5f};
+    if (!(picture.x >= 0 && picture.x < 1 && picture.y >= 0 && picture.y < 1))
+      return std::nullopt;
+    return picture;
+  }
 
  private:
   engine::Vector2 centre_;
+  engine::Vector2 surfacePixels_;
   engine::Vector2 inverseSize_;
   float cosine_ = 1;
   float sine_ = 0;

@@ -27,7 +27,8 @@ inline constexpr std::string_view kTileY = "_TileY";
 // Texture: the overlay picture placed on the part.
 inline constexpr std::string_view kAdditionalOverlayTex = "_AdditionalOverlayTex";
 // Vectors (x, y, 0, 0): the overlay's centre and its size, as fractions of
-// the surface.
+// the surface; the picture keeps its own proportions there, so only the
+// width of the size counts (overlay_placement.h).
 inline constexpr std::string_view kOverlayPosition = "_OverlayPosition";
 inline constexpr std::string_view kOverlayScale = "_OverlayScale";
 // Float: the overlay's rotation in degrees, counter-clockwise.

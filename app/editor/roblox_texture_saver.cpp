@@ -15,6 +15,7 @@
 #include "engine/render/shader_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/collider_raycast.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 
 namespace wardlux::app {
@@ -181,10 +182,17 @@ void RobloxTextureSaver::SelectBodyPart(std::string_view bodyPartName) {
 void RobloxTextureSaver::HandlePartTap() {
   engine::Runtime& runtime = GetRuntime();
   const engine::Input* input = runtime.Services().Find<engine::Input>();
-  // Whatever lies over the model on screen, a UI button included, the
-  // press is cast into the 3D scene too.
+  // Whatever of the editor's own interface lies over the model on screen,
+  // a button included, the press is cast into the 3D scene too.
   if (!input || !input->PointerWentDown())
     return;
+  // A press on a layer over the app (an ad, the consent form) is that
+  // layer's: closing an ad must not paint the part behind its close button.
+  if (engine::EventSystem* events = runtime.Services().Find<engine::EventSystem>()) {
+    const engine::SceneObject* pressed = events->ObjectAt(input->PointerPosition());
+    if (pressed && pressed->GetScene() == &runtime.PersistentScene())
+      return;
+  }
   engine::Camera* camera = mainCamera.Get();
   if (!camera) {
     if (!reportedMissingCamera_) {

@@ -4,6 +4,10 @@
 // by tapping it on the 3D model), the part materials, placing an overlay
 // picture on a part, and baking the design into "SavedRobloxTemplate.png".
 //
+// A press anywhere on the screen is cast into the 3D scene as a tap on the
+// model, under the editor's own buttons too, but not under a layer drawn
+// over the whole app (an ad, the consent form), whose press is its own.
+//
 // Choosing a swatch never paints by itself: it deselects the part, and the
 // fill is applied when a part is next selected, which builds that part a
 // whole new material from the current choices (its fill, its tiling, the

@@ -6,15 +6,16 @@
 #include "app/editor/overlay_placement.h"
 #include "engine/core/math/color.h"
 #include "engine/core/math/vector2.h"
+#include "engine/core/math/vector4.h"
 #include "engine/media/texture.h"
 #include "engine/render/texture_sampling.h"
 
 namespace wardlux::app {
 
-// Red above 0.5, read texel by texel as the bake reads it; no mask lets
-// the fill in everywhere.
+// Red above 0.5, read texel by texel as the bake reads it (a red byte of
+// 128 or more); no mask lets the fill in everywhere.
 inline bool MaskAllows(const engine::Texture* mask, engine::Vector2 uv) {
-  return !mask || engine::SampleTexture(mask, uv, engine::TextureFilter::kPoint).r > 0.5f;
+  return !mask || engine::SampleTexel(mask, uv).r > 127;
 }
 
 // `top` over `under` as far as `top` is opaque; the result is opaque when
@@ -25,23 +26,53 @@ inline engine::Color Over(const engine::Color& under, const engine::Color& top) 
           under.b + (top.b - under.b) * a, under.a + (1 - under.a) * a};
 }
 
+// The placement a draw's properties hold: the surface measured by the
+// mask (the template's size), the picture's proportions by the picture.
+inline OverlayPlacement PlacementOf(engine::Vector4 position, engine::Vector4 scale, float degrees,
+                                    const engine::Texture* mask, const engine::Texture* picture) {
+  OverlayPlacement placement{{position.x, position.y}, {scale.x, scale.y}, degrees};
+  if (mask)
+    placement.surfacePixels = {static_cast<float>(mask->Width()),
+                               static_cast<float>(mask->Height())};
+  if (picture)
+    placement.pictureAspect =
+        static_cast<float>(picture->Height()) / static_cast<float>(picture->Width());
+  return placement;
+}
+
 // The overlay frame of the placement a draw's properties hold, worked out
-// again only when they change: the sine and cosine are the costly part of a
-// pixel otherwise. Shared by the copies of a shader's fragment function;
-// drawing happens on the main thread only.
+// again only when they change: the sine and cosine, and the picture's
+// proportions, are the costly part of a pixel otherwise. Shared by the
+// copies of a shader's fragment function; drawing happens on the main
+// thread only.
 class OverlayFrameCache {
  public:
-  const OverlayFrame& For(const OverlayPlacement& placement) {
-    if (!(placement.centre == last_.centre && placement.size == last_.size &&
-          placement.degrees == last_.degrees)) {
-      last_ = placement;
-      frame_ = OverlayFrame(placement);
+  const OverlayFrame& For(engine::Vector4 position, engine::Vector4 scale, float degrees,
+                          const engine::Texture* mask, const engine::Texture* picture) {
+    const Sizes sizes{mask ? mask->Width() : 0, mask ? mask->Height() : 0,
+                      picture ? picture->Width() : 0, picture ? picture->Height() : 0};
+    if (!(known_ && position.x == position_.x && position.y == position_.y && scale.x == scale_.x &&
+          scale.y == scale_.y && degrees == degrees_ && sizes == sizes_)) {
+      known_ = true;
+      position_ = position;
+      scale_ = scale;
+      degrees_ = degrees;
+      sizes_ = sizes;
+      frame_ = OverlayFrame(PlacementOf(position, scale, degrees, mask, picture));
     }
     return frame_;
   }
 
  private:
-  OverlayPlacement last_;
+  struct Sizes {
+    int maskWidth, maskHeight, pictureWidth, pictureHeight;
+    bool operator==(const Sizes&) const = default;
+  };
+  bool known_ = false;
+  engine::Vector4 position_;
+  engine::Vector4 scale_;
+  float degrees_ = 0;
+  Sizes sizes_{};
   OverlayFrame frame_{OverlayPlacement{}};
 };
 

@@ -2,9 +2,10 @@
 
 #include "engine/render/builtin_shaders.h"
 
-#include <algorithm>
+#include <memory>
 #include <string>
 
+#include "engine/render/directional_light.h"
 #include "engine/render/texture_sampling.h"
 
 namespace wardlux::engine {
@@ -37,14 +38,12 @@ Shader LitTexture() {
   const int tiling = shader.DeclareVector("_MainTex_ST", {1, 1, 0, 0});
   const int light = shader.DeclareVector("_LightDirection", {0.3f, -0.5f, 0.8f, 0});
   const int ambient = shader.DeclareFloat("_Ambient", 0.35f);
+  auto lighting = std::make_shared<DirectionalLight>();
   shader.SetFragment([=](const FragmentInput& in, const ShaderProperties& p) {
-    const Vector4 l = p.VectorAt(light);
-    const Vector3 toLight = Vector3{-l.x, -l.y, -l.z}.Normalized();
-    const float share = std::clamp(p.FloatAt(ambient), 0.0f, 1.0f);
-    const float lambert = std::max(0.0f, Vector3::Dot(in.normal, toLight));
+    const float lit = lighting->Reaching(p.VectorAt(light), p.FloatAt(ambient), in.normal);
     const Vector2 uv = TileAndOffset(in.uv, p.VectorAt(tiling));
     const Color base = SampleTexture(p.TextureAt(mainTex), uv) * p.ColorAt(tint);
-    return Scale(base, share + (1 - share) * lambert);
+    return Scale(base, lit);
   });
   return shader;
 }

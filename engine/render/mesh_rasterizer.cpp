@@ -66,9 +66,11 @@ struct Target {
   Framebuffer* color;
   DepthBuffer* depth;
   PixelRect clip;
-  const FragmentFunction* fragment;
+  const FragmentRowFunction* fragment;
   const ShaderProperties* properties;
   MeshDrawStats* stats;
+  // Room for a row's worth of fragments.
+  RowFragments* row;
 };
 
 // The values interpolated across a triangle: depth, 1/w, and uv, normal
@@ -87,6 +89,52 @@ void Gather(const ScreenVertex& v, float* out) {
   out[7] = v.world.x;
   out[8] = v.world.y;
   out[9] = v.world.z;
+}
+
+// The fragments of one row, columns x0 to x1 - 1, that pass the depth test,
+// with their inputs: `start` holds the attributes at the row's first pixel
+// centre and `step` what one pixel to the right adds. The stepping is the
+// same additions in the same order as ever; held in plain locals rather
+// than an array, and with no call in the loop, they stay in registers. A
+// flat face's normal is not stepped, since it is not read.
+template <bool kFlat>
+int GatherRow(const float* start, const float* step, int x0, int x1, const float* depthRow,
+              Vector3 flatNormal, RowFragments& row) {
+  float z = start[0], inverseW = start[1], u = start[2], v = start[3];
+  float nx = start[4], ny = start[5], nz = start[6];
+  float px = start[7], py = start[8], pz = start[9];
+  const float dz = step[0], dInverseW = step[1], du = step[2], dv = step[3];
+  const float dnx = step[4], dny = step[5], dnz = step[6];
+  const float dpx = step[7], dpy = step[8], dpz = step[9];
+  int* const columns = row.columns.data();
+  float* const depths = row.depths.data();
+  FragmentInput* const inputs = row.inputs.data();
+  int count = 0;
+  for (int x = x0; x < x1; ++x) {
+    if (z >= 0.0f && z <= 1.0f && z < depthRow[x] && inverseW > 0) {
+      const float w = 1.0f / inverseW;
+      columns[count] = x;
+      depths[count] = z;
+      FragmentInput& input = inputs[count];
+      input.uv = {u * w, v * w};
+      input.normal = kFlat ? flatNormal : Vector3{nx, ny, nz}.Normalized();
+      input.worldPosition = {px * w, py * w, pz * w};
+      ++count;
+    }
+    z += dz;
+    inverseW += dInverseW;
+    u += du;
+    v += dv;
+    if constexpr (!kFlat) {
+      nx += dnx;
+      ny += dny;
+      nz += dnz;
+    }
+    px += dpx;
+    py += dpy;
+    pz += dpz;
+  }
+  return count;
 }
 
 void FillTriangle(const Target& target, ScreenVertex a, ScreenVertex b, ScreenVertex c) {
@@ -128,13 +176,22 @@ void FillTriangle(const Target& target, ScreenVertex a, ScreenVertex b, ScreenVe
   const Vector3 normalA = a.normal / a.inverseW;
   const bool flat = normalA == b.normal / b.inverseW && normalA == c.normal / c.inverseW;
   const Vector3 flatNormal = normalA.Normalized();
-  const FragmentFunction& fragment = *target.fragment;
+  const FragmentRowFunction& fragment = *target.fragment;
   const ShaderProperties& properties = *target.properties;
   std::size_t fragments = 0;
 
+  RowFragments& row = *target.row;
+  int rowsBegin = target.clip.y1;
+  int rowsEnd = target.clip.y0;
+  int columnsBegin = target.clip.x1;
+  int columnsEnd = target.clip.x0;
   ForEachConvexSpan(corners, 3, target.clip, [&](int y, int x0, int x1) {
     Color32* colorRow = target.color->ScreenRow(y);
     float* depthRow = target.depth->Row(y);
+    rowsBegin = std::min(rowsBegin, y);
+    rowsEnd = std::max(rowsEnd, y + 1);
+    columnsBegin = std::min(columnsBegin, x0);
+    columnsEnd = std::max(columnsEnd, x1);
     const float cy = static_cast<float>(y) + 0.5f;
     const float cx = static_cast<float>(x0) + 0.5f;
     const float wb = weightB(cx, cy);
@@ -142,26 +199,32 @@ void FillTriangle(const Target& target, ScreenVertex a, ScreenVertex b, ScreenVe
     float at[kAttributes];
     for (int k = 0; k < kAttributes; ++k)
       at[k] = base[k] + towardB[k] * wb + towardC[k] * wc;
-    for (int x = x0; x < x1; ++x) {
-      const float z = at[0];
-      const float inverseW = at[1];
-      if (z >= 0.0f && z <= 1.0f && z < depthRow[x] && inverseW > 0) {
-        const float w = 1.0f / inverseW;
-        FragmentInput input;
-        input.uv = {at[2] * w, at[3] * w};
-        input.normal = flat ? flatNormal : Vector3{at[4], at[5], at[6]}.Normalized();
-        input.worldPosition = {at[7] * w, at[8] * w, at[9] * w};
-        const Color out = fragment(input, properties);
-        ++fragments;
-        if (out.a > 0) {
+    // First the row's visible fragments with their inputs, then the shader
+    // on each. Within a row each pixel is visited once, so testing all
+    // depths before writing any gives the same picture.
+    const int count = flat ? GatherRow<true>(at, step, x0, x1, depthRow, flatNormal, row)
+                           : GatherRow<false>(at, step, x0, x1, depthRow, flatNormal, row);
+    if (count == 0)
+      return;
+    fragment(row.inputs.data(), count, properties, row.colours.data());
+    for (int i = 0; i < count; ++i) {
+      const Color& out = row.colours[static_cast<std::size_t>(i)];
+      if (out.a > 0) {
+        const int x = row.columns[static_cast<std::size_t>(i)];
+        // An opaque colour covers the pixel: the bytes it rounds to, which
+        // premultiplying by an alpha of 255 and blending would give too.
+        if (out.a >= 1) {
+          colorRow[x] = {Color32::ToByte(out.r), Color32::ToByte(out.g), Color32::ToByte(out.b),
+                         255};
+        } else {
           BlendOver(colorRow[x], PremultipliedColor::FromColor(out));
-          depthRow[x] = z;
         }
+        depthRow[x] = row.depths[static_cast<std::size_t>(i)];
       }
-      for (int k = 0; k < kAttributes; ++k)
-        at[k] += step[k];
     }
+    fragments += static_cast<std::size_t>(count);
   });
+  target.depth->MarkWritten(columnsBegin, columnsEnd, rowsBegin, rowsEnd);
   target.stats->fragments += fragments;
 }
 
@@ -200,7 +263,7 @@ MeshDrawStats MeshRasterizer::Draw(const Mesh& mesh, const Matrix4x4& objectToWo
                                    Framebuffer& color, DepthBuffer& depth, const PixelRect& clip,
                                    Vector2 viewport) {
   MeshDrawStats stats;
-  if (!shader.Fragment() || !mesh.Validate().Ok())
+  if (!shader.FragmentRow() || !mesh.Validate().Ok())
     return stats;
   if (depth.Width() != color.Width() || depth.Height() != color.Height())
     return stats;
@@ -229,7 +292,14 @@ MeshDrawStats MeshRasterizer::Draw(const Mesh& mesh, const Matrix4x4& objectToWo
                     data.uv};
   }
 
-  const Target target{&color, &depth, area, &shader.Fragment(), &properties, &stats};
+  const auto rowLength = static_cast<std::size_t>(color.Width());
+  if (row_.columns.size() < rowLength) {
+    row_.columns.resize(rowLength);
+    row_.depths.resize(rowLength);
+    row_.inputs.resize(rowLength);
+    row_.colours.resize(rowLength);
+  }
+  const Target target{&color, &depth, area, &shader.FragmentRow(), &properties, &stats, &row_};
   const float width = viewport.x;
   const float height = viewport.y;
   for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {

@@ -14,12 +14,14 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/math/color.h"
 #include "engine/core/math/matrix4x4.h"
 #include "engine/core/math/vector2.h"
 #include "engine/core/math/vector3.h"
 #include "engine/core/math/vector4.h"
 #include "engine/render/cull_mode.h"
 #include "engine/render/depth_buffer.h"
+#include "engine/render/fragment_input.h"
 #include "engine/render/framebuffer.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_draw_stats.h"
@@ -28,6 +30,15 @@
 #include "engine/render/shader.h"
 
 namespace wardlux::engine {
+
+// The fragments of a row that passed the depth test, waiting for their
+// shader: their columns, depths and inputs, and the colours it gives.
+struct RowFragments {
+  std::vector<int> columns;
+  std::vector<float> depths;
+  std::vector<FragmentInput> inputs;
+  std::vector<Color> colours;
+};
 
 class MeshRasterizer {
  public:
@@ -49,6 +60,7 @@ class MeshRasterizer {
 
  private:
   std::vector<MeshVertex> vertices_;
+  RowFragments row_;
 };
 
 }  // namespace wardlux::engine

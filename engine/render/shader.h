@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,11 @@
 namespace wardlux::engine {
 
 using FragmentFunction = std::function<Color(const FragmentInput&, const ShaderProperties&)>;
+// The fragment function over the visible fragments of one row at once,
+// `colours[i]` for `inputs[i]`: the rasterizer calls it once a row rather
+// than once a pixel, so the function's body runs inside the loop.
+using FragmentRowFunction = std::function<void(const FragmentInput* inputs, int count,
+                                               const ShaderProperties& properties, Color* colours)>;
 using VertexFunction = std::function<void(VertexData&, const ShaderProperties&)>;
 
 class Shader {
@@ -53,8 +59,19 @@ class Shader {
   // The slot of a declared property, or -1.
   int SlotOf(std::string_view name) const;
 
-  void SetFragment(FragmentFunction fragment) { fragment_ = std::move(fragment); }
+  // Also makes the row function from the same function.
+  template <typename F>
+  requires std::is_invocable_r_v<Color, F&, const FragmentInput&, const ShaderProperties&>
+  void SetFragment(F fragment) {
+    fragmentRow_ = [fragment](const FragmentInput* inputs, int count,
+                              const ShaderProperties& properties, Color* colours) mutable {
+      for (int i = 0; i < count; ++i)
+        colours[i] = fragment(inputs[i], properties);
+    };
+    fragment_ = std::move(fragment);
+  }
   const FragmentFunction& Fragment() const { return fragment_; }
+  const FragmentRowFunction& FragmentRow() const { return fragmentRow_; }
   // Optional; without one, vertices go to projection unchanged.
   void SetVertex(VertexFunction vertex) { vertex_ = std::move(vertex); }
   const VertexFunction& Vertex() const { return vertex_; }
@@ -69,6 +86,7 @@ class Shader {
   std::string name_;
   std::vector<MaterialProperty> declared_;
   FragmentFunction fragment_;
+  FragmentRowFunction fragmentRow_;
   VertexFunction vertex_;
 };
 

@@ -96,7 +96,8 @@ TEST_F(PartShaders, TheFillIsTiledInsideTheMaskAndTheOverlayLiesWherePlaced) {
     std::vector<std::string> rows;
   };
   const Case cases[] = {
-      // 0.5 x 0.2 about (0.75, 0.5): columns 4 to 7, rows 3 and 4.
+      // Half the width about (0.75, 0.5), and as high as the 5 x 2 picture
+      // makes it: columns 4 to 7, rows 3 and 4.
       {"Upright",
        0,
        {"BBWWWWWW", "BBWWWWWW", "BBGGWWWW", "BBGGKKKK", "BBGGKKKK", "BBGGWWWW", "BBGGWWWW",
@@ -114,9 +115,46 @@ TEST_F(PartShaders, TheFillIsTiledInsideTheMaskAndTheOverlayLiesWherePlaced) {
     material->SetTexture(ps::kOverlayTex, Stripes());
     material->SetFloat(ps::kTileX, 2);
     material->SetFloat(ps::kTileY, 2);
-    material->SetTexture(ps::kAdditionalOverlayTex, engine::Texture::Create(1, 1, kBlack).Value());
+    material->SetTexture(ps::kAdditionalOverlayTex, engine::Texture::Create(5, 2, kBlack).Value());
     material->SetVector(ps::kOverlayPosition, {0.75f, 0.5f, 0, 0});
     material->SetVector(ps::kOverlayScale, {0.5f, 0.2f, 0, 0});
+    material->SetFloat(ps::kOverlayRotation, c.degrees);
+    Render(*material);
+    EXPECT_TRUE(PixelsMatch(frame, c.rows, kColours));
+  }
+}
+
+// The placement's height is measured against a phone's tall screen; the
+// picture keeps its own shape instead, in the surface's pixels, here 16 x 8:
+// a square picture a quarter of the width wide is half the height high,
+// whatever the height the placement says, and a picture twice as wide as
+// high, turned a quarter, stands as a square's height and half its width.
+TEST_F(PartShaders, TheOverlayKeepsThePicturesShapeOnTheSurface) {
+  struct Case {
+    const char* name;
+    int pictureWidth;
+    float centreX;
+    float height;
+    float degrees;
+    std::vector<std::string> rows;
+  };
+  const std::vector<std::string> square = {"WWWWWWWW", "WWWWWWWW", "WWWKKWWW", "WWWKKWWW",
+                                           "WWWKKWWW", "WWWKKWWW", "WWWWWWWW", "WWWWWWWW"};
+  const std::vector<std::string> standing = {"WWWWWWWW", "WWWWWWWW", "WWWWKWWW", "WWWWKWWW",
+                                             "WWWWKWWW", "WWWWKWWW", "WWWWWWWW", "WWWWWWWW"};
+  const Case cases[] = {
+      {"Low", 1, 0.5f, 0.05f, 0, square},
+      {"High", 1, 0.5f, 0.9f, 0, square},
+      {"WideTurned", 2, 0.5f + 1.0f / 32, 0.2f, 90, standing},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::MaterialPtr material = Part();
+    material->SetTexture(ps::kMaskTex, engine::Texture::Create(16, 8, {0, 0, 0, 255}).Value());
+    material->SetTexture(ps::kAdditionalOverlayTex,
+                         engine::Texture::Create(c.pictureWidth, 1, kBlack).Value());
+    material->SetVector(ps::kOverlayPosition, {c.centreX, 0.5f, 0, 0});
+    material->SetVector(ps::kOverlayScale, {0.25f, c.height, 0, 0});
     material->SetFloat(ps::kOverlayRotation, c.degrees);
     Render(*material);
     EXPECT_TRUE(PixelsMatch(frame, c.rows, kColours));
@@ -177,6 +215,26 @@ TEST_F(PartShaders, TheFlatPartsOwnPictureShapesIt) {
   material->SetTexture(ps::kOverlayTex, engine::Texture::Create(1, 1, kGreen).Value());
   Render(*material);
   EXPECT_TRUE(PixelsMatch(frame, std::vector<std::string>(8, "GGGGkkkk"), kColours));
+}
+
+// A sticker lies over the print: the part's own picture (here grey, and
+// see-through in its right half) shades the fill but not the overlay,
+// though its see-through texels stay undrawn under the overlay too.
+TEST_F(PartShaders, AnOverlayOnTheFlatPartLiesOverItsOwnPicture) {
+  engine::MaterialPtr material = registry.CreateMaterial(app::kFlatShirtPartShader);
+  engine::TexturePtr shape = engine::Texture::Create(8, 1, {0, 0, 0, 0}).Value();
+  for (int x = 0; x < 4; ++x)
+    shape->SetPixel(x, 0, {128, 128, 128, 255});
+  material->SetMainTexture(shape);
+  material->SetTexture(ps::kOverlayTex, engine::Texture::Create(1, 1, kGreen).Value());
+  material->SetVector(ps::kOverlayPosition, {0.5f, 0.5f, 0, 0});
+  material->SetVector(ps::kOverlayScale, {0.5f, 0.5f, 0, 0});
+  Render(*material);
+  const Palette colours = {{'G', kGreen}, {'g', {128, 128, 128, 255}}, {'k', {0, 0, 0, 0}}};
+  EXPECT_TRUE(PixelsMatch(frame,
+                          {"ggggkkkk", "ggggkkkk", "ggGGkkkk", "ggGGkkkk", "ggGGkkkk", "ggGGkkkk",
+                           "ggggkkkk", "ggggkkkk"},
+                          colours));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/editor/editor_shaders.h"
 #include "app/editor/part_shader_properties.h"
 #include "app/editor/roblox_texture_saver.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "tests/app/editor/editor_scene.h"
 #include "tests/support/test_renderer.h"
@@ -226,6 +227,35 @@ TEST_F(EditorTaps, APressOnAButtonOverTheModelAlsoSelectsThePartUnderIt) {
   EXPECT_EQ(scene.coverClicks, 1);
   EXPECT_EQ(Editor().selectedRenderer.Get(), scene.torso->GetComponent<engine::MeshRenderer>());
   EXPECT_TRUE(Editor().torsoMaterial);
+}
+
+// An ad's layer or the consent form lies over the whole app and survives
+// scene changes; its close button lying over the torso must not paint it.
+TEST_F(EditorTaps, APressOnALayerOverTheAppIsThatLayersAlone) {
+  engine::Runtime& runtime = scene.GetRuntime();
+  engine::SceneObject& layer = runtime.CreateObject("AdLayer");
+  layer.AddComponent<engine::LayoutRect>();
+  layer.AddComponent<engine::Canvas>().SetSortingOrder(30000);
+  runtime.MarkSurvivesSceneChanges(layer);
+  engine::LayoutRect& close = scene.MakeRect(layer, "Close", {300, 300});
+  close.Owner().AddComponent<engine::Image>();
+  int closed = 0;
+  close.Owner().AddComponent<engine::Button>().OnClick().AddListener([&closed] { ++closed; });
+  const engine::Vector2 centre = scene.ScreenPointOf(*scene.torso);
+  ASSERT_EQ(scene.driver->ObjectAt(centre), &close.Owner());
+
+  scene.driver->TapAt(centre);
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(Editor().selectedRenderer);
+  EXPECT_FALSE(Editor().torsoMaterial);
+  EXPECT_EQ(scene.coverClicks, 0);
+
+  // Once the layer has gone, the same press reaches the torso again,
+  // through the editor's own button over it.
+  layer.Hide();
+  scene.driver->TapAt(centre);
+  EXPECT_EQ(scene.coverClicks, 1);
+  EXPECT_EQ(Editor().selectedRenderer.Get(), scene.torso->GetComponent<engine::MeshRenderer>());
 }
 
 TEST_F(EditorTaps, TheRayIsCastOnlyInTheFrameThePointerWentDown) {

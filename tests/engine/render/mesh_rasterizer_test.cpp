@@ -113,6 +113,36 @@ TEST_F(MeshRasterizerTest, NearerBoxHidesTheFartherInEitherOrder) {
   }
 }
 
+// A clear resets only what the draws since the last one wrote; what it
+// leaves must still read as cleared, so that a second camera's pass, or
+// the next frame's, is not hidden by the first one's depths.
+TEST_F(MeshRasterizerTest, AClearForgetsEveryDepthTheDrawsWrote) {
+  engine::MeshPtr box = engine::Mesh::Box();
+  engine::MaterialPtr red = Solid({1, 0, 0, 1});
+  engine::MaterialPtr green = Solid({0, 1, 0, 1});
+  // Near boxes in two corners, so the written box is wider than either.
+  Draw(*box, At({-1.2f, -1.2f, 3}), *red);
+  Draw(*box, At({1.2f, 1.2f, 3}), *red);
+  depth_.Clear();
+  for (int y = 0; y < depth_.Height(); ++y) {
+    for (int x = 0; x < depth_.Width(); ++x)
+      ASSERT_EQ(depth_.At(x, y), 1.0f) << x << ", " << y;
+  }
+  // A far wall behind where they stood is drawn everywhere it shows.
+  Draw(*box, At({0, 0, 20}, {}, {40, 40, 1}), *green);
+  EXPECT_EQ(CountPixels({0, 255, 0, 255}), 32 * 32);
+  // A clear to another depth, and a change of size, reset every depth.
+  depth_.Clear(0.5f);
+  EXPECT_EQ(depth_.At(0, 0), 0.5f);
+  EXPECT_EQ(depth_.At(31, 31), 0.5f);
+  depth_.Resize(40, 24);
+  depth_.Clear(0.5f);
+  for (int y = 0; y < depth_.Height(); ++y) {
+    for (int x = 0; x < depth_.Width(); ++x)
+      ASSERT_EQ(depth_.At(x, y), 0.5f) << x << ", " << y;
+  }
+}
+
 TEST_F(MeshRasterizerTest, BackFacesAreCulledByDefault) {
   engine::MeshPtr quad = engine::Mesh::Quad({2, 2});
   engine::MaterialPtr white = Solid({1, 1, 1, 1});
