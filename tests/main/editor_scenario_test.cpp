@@ -60,75 +60,53 @@ class EditorScenarioTest : public ProgramFixture {
   void SetUp() override { StartContentServer(); }
 
   std::string RunScript() const {
-    const std::string torso =
-        std::to_string(static_cast<int>(kTorsoX)) + " " + std::to_string(static_cast<int>(kTorsoY));
-    return "until-scene Main timeout 20\n"
-           "until ConsentForm/Consent timeout 20\n"
-           "tap ConsentForm/Consent\n"
-           "until ConsentForm gone\n"
-           "tap Canvas/SafeArea/Intro/StartButton\n"
-           "tap Canvas/SafeArea/GameApp/TopBar/DesignButton\n"
-           "frames 2\n"
-           "dump opened.json\n"
-           "screenshot editor-blank.png\n"
-           // Red, then a tap on the avatar's torso.
-           "tap " +
-           Swatch("Colours", "ColourSwatch", kRed) +
-           "\n"
-           "tap-at " +
-           torso +
-           "\n"
-           // A fabric, then the left arm's button.
-           "tap " +
-           Swatch("Fabrics", "FabricSwatch", kChecks) +
-           "\n"
-           "tap " +
-           kEditor +
-           "/Parts/LeftArmButton\n"
-           // A sticker, moved up a little, turned by its handle and made
-           // smaller by the other; every press lands on the torso or on
-           // nothing of the avatar, since a press is also a tap on the
-           // model.
-           "tap " +
-           Swatch("Stickers", "StickerSwatch", 0) +
-           "\n"
-           "until " +
-           kSticker +
-           "/Rotate\n"
-           "drag " +
-           kSticker +
-           " 0 -30\n"
-           "drag " +
-           kSticker +
-           "/Rotate -40 -30\n"
-           "drag " +
-           kSticker +
-           "/Resize 20 -20\n"
-           // The torso once more, with red chosen again, so the sticker's
-           // part is the torso and its fill stays red; then the tick.
-           "tap " +
-           Swatch("Colours", "ColourSwatch", kRed) +
-           "\n"
-           "tap-at " +
-           torso +
-           "\n"
-           "dump placed.json\n"
-           "screenshot editor-sticker.png\n"
-           "tap " +
-           kEditor +
-           "/Preview/PlacingBar/Apply\n"
-           "tap " +
-           kEditor +
-           "/TopBar/SaveButton\n"
-           "frames 2\n"
-           "screenshot editor-3d.png\n"
-           "tap " +
-           kEditor +
-           "/Preview/ModelSwitch/Show2D\n"
-           "frames 2\n"
-           "screenshot editor-2d.png\n"
-           "dump saved.json\n"
-           "quit\n";
+    const std::string tapTorso = "tap-at " + std::to_string(static_cast<int>(kTorsoX)) + " " +
+                                 std::to_string(static_cast<int>(kTorsoY));
+    const std::string pickRed = "tap " + Swatch("Colours", "ColourSwatch", kRed);
+    const std::vector<std::string> steps = {
+        "until-scene Main timeout 20",
+        "until ConsentForm/Consent timeout 20",
+        "tap ConsentForm/Consent",
+        "until ConsentForm gone",
+        "tap Canvas/SafeArea/Intro/StartButton",
+        "tap Canvas/SafeArea/GameApp/TopBar/DesignButton",
+        "frames 2",
+        "dump opened.json",
+        "screenshot editor-blank.png",
+        // Red, then a tap on the avatar's torso.
+        pickRed,
+        tapTorso,
+        // A fabric, then the left arm's button.
+        "tap " + Swatch("Fabrics", "FabricSwatch", kChecks),
+        "tap " + kEditor + "/Parts/LeftArmButton",
+        // A sticker, moved up a little, turned by its handle and made
+        // smaller by the other; every press lands on the torso or on
+        // nothing of the avatar, since a press is also a tap on the model.
+        "tap " + Swatch("Stickers", "StickerSwatch", 0),
+        "until " + kSticker + "/Rotate",
+        "drag " + kSticker + " 0 -30",
+        "drag " + kSticker + "/Rotate -40 -30",
+        "drag " + kSticker + "/Resize 20 -20",
+        // The torso once more, with red chosen again, so the sticker's part
+        // is the torso and its fill stays red; then the tick.
+        pickRed,
+        tapTorso,
+        "dump placed.json",
+        "screenshot editor-sticker.png",
+        "tap " + kEditor + "/Preview/PlacingBar/Apply",
+        "tap " + kEditor + "/TopBar/SaveButton",
+        "frames 2",
+        "screenshot editor-3d.png",
+        "tap " + kEditor + "/Preview/ModelSwitch/Show2D",
+        "frames 2",
+        "screenshot editor-2d.png",
+        "dump saved.json",
+        "quit",
+    };
+    std::string script;
+    for (const std::string& step : steps)
+      script += step + "\n";
+    return script;
   }
 
   void ExpectScreenshot(const std::string& name) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -274,6 +275,47 @@ TEST_F(EditorScreenTest, TheSwitchShowsThe3DAvatarThenTheFlatShirt) {
   EXPECT_FALSE(Shown(kStage + "/Avatar2D"));
   EXPECT_EQ(faces.Selected(), 0);
   EXPECT_EQ(PixelAt(torso), lit);
+}
+
+// The avatar turns on its stand: by a sideways drag on a phone without a
+// gyroscope, and with the phone's heading alone, drags or not, on one with.
+class EditorTurningTest : public EditorScreenTest {
+ protected:
+  // The turntable's angles after a drag of 100 pixels to the right across
+  // the empty top of the preview, clear of every control, a frame a step.
+  engine::Vector3 AnglesAfterADrag(bool gyroscope) {
+    services->profile.hasGyroscope = gyroscope;
+    OpenEditor();
+    engine::SceneObject* turntable = Find(kStage + "/Avatar3D/Turntable");
+    EXPECT_NE(turntable, nullptr);
+    if (!turntable)
+      return {};
+    if (gyroscope)
+      driver->GetInput().SetGyroAttitude(engine::Quaternion::Euler(20, 70, 10));
+    const engine::Vector2 from{framebuffer->Width() * 0.3f, framebuffer->Height() * 0.75f};
+    driver->Press(from);
+    for (int i = 1; i <= 10; ++i) {
+      driver->Move(from + engine::Vector2{10.0f * static_cast<float>(i), 0});
+      t->Frames(1);
+    }
+    driver->Release(from + engine::Vector2{100, 0});
+    t->Frames(1);
+    return turntable->WorldRotation().EulerAngles();
+  }
+};
+
+TEST_F(EditorTurningTest, WithoutAGyroscopeADragTurnsTheAvatar) {
+  const engine::Vector3 angles = AnglesAfterADrag(false);
+  // 100 pixels at 10 degrees a pixel a second, frames of 1/60 s.
+  const float turned = angles.y > 180 ? angles.y - 360 : angles.y;
+  EXPECT_NEAR(std::fabs(turned), 100 * 10 / 60.0f, 1);
+}
+
+TEST_F(EditorTurningTest, WithAGyroscopeTheAvatarTakesThePhonesHeadingAlone) {
+  const engine::Vector3 angles = AnglesAfterADrag(true);
+  EXPECT_NEAR(angles.y, 70, 0.1f);
+  EXPECT_NEAR(angles.x, 0, 0.1f);
+  EXPECT_NEAR(angles.z, 0, 0.1f);
 }
 
 TEST_F(EditorScreenTest, AStickerIsPlacedWithItsControlsAndConfirmedOnThePart) {
