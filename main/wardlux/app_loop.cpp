@@ -14,8 +14,8 @@
 #include "main/wardlux/frame_pacer.h"
 #include "main/wardlux/front_end_choice.h"
 #include "platform/ads/ad_dump.h"
-#include "platform/consent/consent_dump.h"
 #include "platform/analytics/analytics_dump.h"
+#include "platform/consent/consent_dump.h"
 #include "platform/haptics/haptic_dump.h"
 #include "platform/toasts/toast_dump.h"
 
