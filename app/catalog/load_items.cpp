@@ -87,8 +87,14 @@ void LoadItems::ParseAndAddItems(std::string_view jsonText, int categoryIndex) {
   }
   GameList& items = *categoryItems[static_cast<std::size_t>(categoryIndex)];
   std::vector<Game>& parsed = entries.Value();
-  items.insert(items.end(), std::make_move_iterator(parsed.begin()),
-               std::make_move_iterator(parsed.end()));
+  // An empty list takes the parsed entries whole rather than moving them
+  // over one by one.
+  if (items.empty()) {
+    items = std::move(parsed);
+  } else {
+    items.insert(items.end(), std::make_move_iterator(parsed.begin()),
+                 std::make_move_iterator(parsed.end()));
+  }
   StartTask(LoadPage(categoryIndex, currentPages[static_cast<std::size_t>(categoryIndex)]));
 }
 
