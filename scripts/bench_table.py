@@ -65,6 +65,41 @@ ROWS = [
     },
 ]
 
+# The PNG of a bake: the three editor bakes and the grainy worst case.
+BAKES = [
+    ("editor_colour", "the editor's template baked in one colour"),
+    ("editor_patterns", "the editor's template baked with stripes, checks and dots"),
+    ("editor_camo_denim", "the editor's template baked with camouflage and denim"),
+    ("grainy", "a denim template on a grainy opaque ground"),
+]
+for bake, text in BAKES:
+    ROWS.append(
+        {
+            "what": f"PNG size: {text}",
+            "figure": Figure("wardlux_media_bench", f"BM_EncodeBakePng/{bake}/ours", "file_bytes"),
+            "reference": Figure(
+                "wardlux_media_bench", f"BM_EncodeBakePng/{bake}/libpng_level6", "file_bytes"
+            ),
+            "reference_text": "libpng at level 6, its own filter choice",
+            "unit": "bytes",
+            "ratio_goal": 1.05,
+        }
+    )
+for bake, text in BAKES:
+    for kept, how in (("kept", "a later save"), ("first", "the first save")):
+        name = f"BM_SaveBakePng/{bake}/{kept}"
+        ROWS.append(
+            {
+                "what": f"PNG encode and atomic write, {how}: {text}",
+                "figure": Figure("wardlux_media_bench", name),
+                "parts": [
+                    ("encoding", Figure("wardlux_media_bench", name, "encode_ms")),
+                    ("writing", Figure("wardlux_media_bench", name, "write_ms")),
+                ],
+                "unit": "ms",
+                "most": 8,
+            }
+        )
 
 def load(folder):
     results = {}
@@ -100,6 +135,11 @@ def main(folder):
         elif reference_spec:
             reference = reference_spec.values(results)
             reference_text = f"{row['reference_text']}: {shown(reference, row['unit'])}"
+        elif "parts" in row:
+            reference = []
+            reference_text = "; ".join(
+                f"{label} {shown(part.values(results), row['unit'])}" for label, part in row["parts"]
+            )
         else:
             reference = []
             reference_text = row.get("reference_text", "—")
