@@ -65,6 +65,22 @@ ROWS = [
     },
 ]
 
+ROWS.append(
+    {
+        "what": "page 0 of a category (the feed and 10 icons), the server holding each request "
+        "50 ms, frames at 60 Hz",
+        "figure": Figure(
+            "wardlux_catalog_bench", "BM_StartToFirstPage/pause_ms:16/iterations:5/manual_time"
+        ),
+        "reference": Figure(
+            "wardlux_catalog_bench", "BM_ElevenSequentialRoundTrips/iterations:5/manual_time"
+        ),
+        "reference_text": "the 11 requests one after the other, polled without pause",
+        "unit": "ms",
+        "ratio_goal": 0.5,
+    }
+)
+
 # The PNG of a bake: the three editor bakes and the grainy worst case.
 BAKES = [
     ("editor_colour", "the editor's template baked in one colour"),

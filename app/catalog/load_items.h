@@ -3,8 +3,9 @@
 // animation and fetches every category's feed at once: from the primary
 // content host with 3.0 s on the frame clock, else once from the fallback
 // host, whose text is rewritten to name the fallback host before parsing.
-// Each parsed category then grows page by page (`subsetSize` rows), a row
-// made after its icon has downloaded, one icon after the other; the scene
+// Each parsed category then grows page by page (`subsetSize` rows): a page
+// asks for all its icons at once, and makes its rows one after the other
+// in list order, each once its own icon has downloaded; the scene
 // calls OnScroll when a category's list moves, and a page is added when the
 // list's end is near and no page is being built. A row's tap copies its
 // entry's Name; its toggle's switch-on adds the entry to the favourites.

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "engine/media/png_encoder.h"
 #include "engine/net/http_client.h"
@@ -114,6 +116,30 @@ TEST_F(HttpGetTest, SequentialRequestsToOneHostShareOneConnection) {
   for (const tools::LoggedRequest& entry : log) {
     EXPECT_EQ(entry.remotePort, log[0].remotePort) << "request " << entry.sequence;
   }
+}
+
+// A request goes out when it is made, not at the next poll: on a kept-alive
+// connection the server has it though the client is never polled after
+// the Get. Its answer still waits for a poll.
+TEST_F(HttpGetTest, ARequestIsSentWhenItIsMadeAndFinishedByAPoll) {
+  auto client = MakeClient();
+  engine::HttpRequestPtr first = client->GetText(Url(tools::ServedHost::kPrimary, kFeedPath));
+  ASSERT_TRUE(PollUntilDone(*client, *first));
+  ASSERT_TRUE(first->Succeeded()) << first->ErrorText();
+
+  engine::HttpRequestPtr second =
+      client->GetPicture(Url(tools::ServedHost::kPrimary, kPicturePath));
+  bool arrived = false;
+  for (int nap = 0; nap < 5000 && !arrived; ++nap) {
+    for (const tools::LoggedRequest& entry : Server().Log())
+      arrived = arrived || entry.path == kPicturePath;
+    if (!arrived)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(arrived) << "the server never saw the request";
+  EXPECT_FALSE(second->IsDone());
+  ASSERT_TRUE(PollUntilDone(*client, *second));
+  EXPECT_TRUE(second->Succeeded()) << second->ErrorText();
 }
 
 TEST_F(HttpGetTest, SeparateClientsUseSeparateConnections) {
