@@ -81,6 +81,19 @@ ROWS.append(
     }
 )
 
+for front_end, most in (("headless", 100), ("window", 200)):
+    ROWS.append(
+        {
+            "what": f"start to the main scene beyond the launch screen's 1 s hold, {front_end}",
+            "figure": Figure(
+                "wardlux_startup_bench", f"BM_StartToMainScene/{front_end}/iterations:5/manual_time"
+            ),
+            "reference_text": "—",
+            "unit": "ms",
+            "most": most,
+        }
+    )
+
 # The PNG of a bake: the three editor bakes and the grainy worst case.
 BAKES = [
     ("editor_colour", "the editor's template baked in one colour"),
