@@ -11,8 +11,8 @@
 
 namespace wardlux::scenes {
 
-void BuildLaunchScene(engine::Scene& scene, const SceneContext&) {
-  UiArt art = UiArt::Draw();
+void BuildLaunchScene(engine::Scene& scene, const SceneContext& context) {
+  const UiArt& art = context.art->Get();
   ScreenFrame frame = ScreenFrame::Build(scene, art);
   engine::SceneObject& screen = UiBuilder::Child(*frame.safeArea, "Launch", Placement::Fill());
 

@@ -327,7 +327,7 @@ void AddDesignButton(engine::SceneObject& appPanel, const UiArt& art, const Edit
 }  // namespace
 
 void BuildMainScene(engine::Scene& scene, const SceneContext& context) {
-  UiArt art = UiArt::Draw();
+  const UiArt& art = context.art->Get();
   ScreenFrame frame = ScreenFrame::Build(scene, art);
   // The services come after the screens, so the screens' components start
   // first while the app panel is still shown, and Main's start step then

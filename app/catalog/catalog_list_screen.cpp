@@ -46,8 +46,14 @@ void CatalogListScreen::ParseAndAddItems(std::string_view jsonText, int category
   }
   GameList& items = *categoryItems[static_cast<std::size_t>(categoryIndex)];
   std::vector<Game>& parsed = entries.Value();
-  items.insert(items.end(), std::make_move_iterator(parsed.begin()),
-               std::make_move_iterator(parsed.end()));
+  // An empty list takes the parsed entries whole rather than moving them
+  // over one by one.
+  if (items.empty()) {
+    items = std::move(parsed);
+  } else {
+    items.insert(items.end(), std::make_move_iterator(parsed.begin()),
+                 std::make_move_iterator(parsed.end()));
+  }
   StartTask(LoadPage(categoryIndex, currentPages[static_cast<std::size_t>(categoryIndex)]));
 }
 
@@ -70,13 +76,24 @@ engine::Task CatalogListScreen::LoadPage(int categoryIndex, int page) {
       buttonTemplate && panel ? ShownChildPictureSize(*buttonTemplate, 0, panel->Owner())
                               : engine::PictureFit{};
 
-  // The request is kept until the next icon replaces it, as the screens
-  // always have; the row holds the picture itself.
-  engine::HttpRequestPtr imageRequest;
-  for (std::int64_t i = std::max<std::int64_t>(start, 0); i < endIndex; ++i) {
+  // Every icon of the page is asked for at once, so the downloads overlap
+  // (on the client's kept-alive connections); the rows are still made one
+  // after the other in list order, each once its own icon has arrived, as
+  // when the icons came one by one. An icon already there when its turn
+  // comes is not waited for again, so rows whose icons arrived together
+  // are made in the same step. The requests are kept until the page is
+  // built; each row holds its picture itself.
+  const std::int64_t first = std::max<std::int64_t>(start, 0);
+  std::vector<engine::HttpRequestPtr> imageRequests;
+  imageRequests.reserve(static_cast<std::size_t>(std::max<std::int64_t>(endIndex - first, 0)));
+  for (std::int64_t i = first; i < endIndex; ++i)
+    imageRequests.push_back(
+        client.GetPicture((*items)[static_cast<std::size_t>(i)].IconUrl, iconSize));
+  for (std::int64_t i = first; i < endIndex; ++i) {
     Game currentItem = (*items)[static_cast<std::size_t>(i)];
-    imageRequest = client.GetPicture(currentItem.IconUrl, iconSize);
-    co_await imageRequest;
+    const engine::HttpRequestPtr& imageRequest = imageRequests[static_cast<std::size_t>(i - first)];
+    if (!imageRequest->IsDone())
+      co_await imageRequest;
     if (imageRequest->Succeeded()) {
       currentItem.Icon =
           engine::Sprite::WholeTexture(imageRequest->Texture(), engine::Vector2{0, 0});

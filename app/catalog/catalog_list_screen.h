@@ -3,8 +3,9 @@
 // the two earlier list screens): when it first becomes active it shows its
 // loading animation and starts one feed task per category; a feed that
 // parses is appended to its category, whose page 0 is then built. Pages
-// are `subsetSize` rows, each row made after its icon has downloaded, one
-// after the other, the default icon standing in for one that fails; the
+// are `subsetSize` rows: a page asks for all its icons at once and makes
+// its rows one after the other in list order, each once its own icon has
+// downloaded, the default icon standing in for one that fails; the
 // scene calls OnScroll when a category's list moves, and a page is added
 // when the list's end is within the screen's margin of the screen's bottom
 // and no page is being built.

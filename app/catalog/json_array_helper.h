@@ -23,12 +23,10 @@ class JsonArrayHelper {
 
   template <typename T>
   static engine::Result<std::vector<T>> FromJsonArray(std::string_view json) {
-    std::string wrapped;
-    wrapped.reserve(json.size() + 9);
-    wrapped += "{\"data\":";
-    wrapped += json;
-    wrapped += '}';
-    engine::Result<Wrapper<T>> wrapper = engine::FromJson<Wrapper<T>>(wrapped);
+    // The mapper joins the pieces as it copies the text it parses, so the
+    // wrapped text is never built apart.
+    engine::Result<Wrapper<T>> wrapper =
+        engine::FromJsonPieces<Wrapper<T>>({"{\"data\":", json, "}"});
     if (!wrapper.Ok())
       return wrapper.GetError();
     return std::move(wrapper.Value().data);

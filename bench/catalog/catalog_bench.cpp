@@ -2,12 +2,14 @@
 // the app runs it:
 //
 //   BM_StartToFirstPage  from the start step (which sends the feed request)
-//                        to page 0 built, 10 rows after 10 icon downloads
-//                        one after the other, with the server holding every
-//                        request 50 ms. The argument is the pause between
-//                        frames in ms: 0 polls as fast as it can, 16 is the
-//                        pace of a 60 Hz screen. A fresh client each time,
-//                        so the first TLS handshake is included.
+//                        to page 0 built, 10 rows after their 10 icon
+//                        downloads, with the server holding every request
+//                        50 ms. The argument is the pause between frames in
+//                        ms: 0 polls as fast as it can, 16 is the pace of a
+//                        60 Hz screen. A fresh client each time, so the
+//                        first TLS handshake is included.
+//   BM_ElevenSequentialRoundTrips  its reference: the same 11 requests one
+//                        after the other, polled without pause.
 //   BM_ThousandRows      one page of 1,000 rows with 96 x 96 icons (the
 //                        sample content's size), no delay. Counts the bytes
 //                        asked of operator new on the main thread while the
@@ -272,6 +274,37 @@ void BM_StartToFirstPage(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
 
+// The reference for the above: the feed and the ten icons fetched one
+// after the other by a fresh client polled without pause, the server
+// holding each request 50 ms, so about 11 x 50 ms.
+void BM_ElevenSequentialRoundTrips(benchmark::State& state) {
+  tools::FaultRule delay;
+  delay.path = "*";
+  delay.delayMs = 50;
+  if (engine::Status set = Content().Server().SetRules({delay}); !set.Ok()) {
+    state.SkipWithError(set.ErrorMessage().c_str());
+    return;
+  }
+  for (auto _ : state) {
+    engine::HttpClient client(Content().Settings());
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = -1; i < 10; ++i) {
+      engine::HttpRequestPtr request = i < 0 ? client.GetText(Content().Url(kFeedPath))
+                                             : client.GetPicture(Content().Url(IconPath(i)));
+      while (!request->IsDone())
+        client.Poll();
+      if (!request->Succeeded()) {
+        state.SkipWithError(request->ErrorText().c_str());
+        break;
+      }
+    }
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  Content().Server().ClearRules();
+  Content().Server().ClearLog();
+}
+
 long ResidentBytes() {
   long pages = 0;
   long resident = 0;
@@ -328,6 +361,10 @@ BENCHMARK(BM_StartToFirstPage)
     ->Arg(0)
     ->Arg(16)
     ->ArgName("pause_ms")
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ElevenSequentialRoundTrips)
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);

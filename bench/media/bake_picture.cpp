@@ -10,7 +10,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <span>
+#include <string>
 #include <utility>
+#include <vector>
+
+#include "engine/media/picture_file.h"
 
 #include "tools/sample_content/split_mix.h"
 #include "tools/sample_content/template_art.h"
@@ -18,8 +24,65 @@
 namespace wardlux::bench {
 namespace {
 
-constexpr std::array kPictures = {BakePicture::kFlat, BakePicture::kStripes, BakePicture::kCamo,
-                                  BakePicture::kDenim, BakePicture::kGrainy};
+constexpr std::array kPictures = {BakePicture::kEditorColour,    BakePicture::kEditorPatterns,
+                                  BakePicture::kEditorCamoDenim, BakePicture::kFlat,
+                                  BakePicture::kStripes,         BakePicture::kCamo,
+                                  BakePicture::kDenim,           BakePicture::kGrainy};
+
+engine::TexturePtr EditorPicture(const std::string& name) {
+  const char* source = std::getenv("WARDLUX_SOURCE_DIR");
+  const std::filesystem::path path =
+      std::filesystem::path(source ? source : ".") / "assets" / "editor" / name;
+  engine::Result<engine::TexturePtr> picture = engine::LoadPictureFile(path);
+  if (!picture) {
+    std::fprintf(stderr, "bake: %s (set WARDLUX_SOURCE_DIR)\n", picture.ErrorMessage().c_str());
+    std::abort();
+  }
+  return std::move(*picture);
+}
+
+// The bake's regions (x, y from the bottom row, width, height) by part.
+struct Region {
+  int x, y, width, height;
+};
+constexpr Region kTorso[] = {{166, 358, 387, 126}, {232, 487, 127, 64}, {232, 291, 126, 63}};
+constexpr Region kLeftArm[] = {{308, 10, 63, 259}, {371, 76, 199, 128}};
+constexpr Region kRightArm[] = {{217, 10, 64, 260}, {19, 76, 198, 128}};
+
+// The template with the fill's pixels where the mask's red is above half,
+// each region taking the fill at the same place, the fill repeating.
+void BakeRegions(engine::Texture& result, const engine::Texture& mask, const engine::Texture& fill,
+                 std::span<const Region> regions) {
+  for (const Region& region : regions) {
+    for (int i = 0; i < region.width; ++i) {
+      for (int j = 0; j < region.height; ++j) {
+        const int x = region.x + i;
+        const int y = region.y + j;
+        if (mask.GetPixel(x, y).r > 127)
+          result.SetPixel(x, y, fill.GetPixel(x, y));
+      }
+    }
+  }
+}
+
+engine::TexturePtr EditorBake(const engine::TexturePtr& torso, const engine::TexturePtr& leftArm,
+                              const engine::TexturePtr& rightArm) {
+  const engine::TexturePtr blank = EditorPicture("template.png");
+  const engine::TexturePtr mask = EditorPicture("template_mask.png");
+  engine::TexturePtr result =
+      engine::Texture::FromPixels(
+          blank->Width(), blank->Height(),
+          std::vector<engine::Color32>(blank->Pixels().begin(), blank->Pixels().end()))
+          .Value();
+  BakeRegions(*result, *mask, *torso, kTorso);
+  BakeRegions(*result, *mask, *leftArm, kLeftArm);
+  BakeRegions(*result, *mask, *rightArm, kRightArm);
+  return result;
+}
+
+engine::TexturePtr ColourFill(engine::Color32 colour) {
+  return engine::Texture::Create(1, 1, colour).Value();
+}
 
 engine::TexturePtr Template(tools::FabricPattern pattern, engine::Color base, engine::Color accent,
                             float scale) {
@@ -75,6 +138,17 @@ engine::TexturePtr Grainy() {
 
 engine::TexturePtr Draw(BakePicture picture) {
   switch (picture) {
+    case BakePicture::kEditorColour: {
+      const engine::TexturePtr colour = ColourFill({46, 134, 222, 255});
+      return EditorBake(colour, colour, colour);
+    }
+    case BakePicture::kEditorPatterns:
+      return EditorBake(EditorPicture("textures/stripes.png"), EditorPicture("textures/checks.png"),
+                        EditorPicture("textures/dots.png"));
+    case BakePicture::kEditorCamoDenim: {
+      const engine::TexturePtr denim = EditorPicture("textures/denim.png");
+      return EditorBake(EditorPicture("textures/camouflage.png"), denim, denim);
+    }
     case BakePicture::kFlat:
       return Template(tools::FabricPattern::kSolid, {0.85f, 0.2f, 0.25f}, {1, 1, 1}, 16);
     case BakePicture::kStripes:
@@ -98,6 +172,12 @@ std::span<const BakePicture> AllBakePictures() {
 
 std::string_view BakePictureName(BakePicture picture) {
   switch (picture) {
+    case BakePicture::kEditorColour:
+      return "editor_colour";
+    case BakePicture::kEditorPatterns:
+      return "editor_patterns";
+    case BakePicture::kEditorCamoDenim:
+      return "editor_camo_denim";
     case BakePicture::kFlat:
       return "flat";
     case BakePicture::kStripes:

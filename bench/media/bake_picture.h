@@ -1,7 +1,9 @@
 #pragma once
 // The pictures the PNG encoding bench writes: 585 x 559 shirt templates as
 // a bake leaves them, from flat colour panels to a grainy scan, drawn the
-// same on every run so file sizes compare between runs and machines.
+// same on every run so file sizes compare between runs and machines. The
+// first three are real bakes: the editor's own template and mask, its
+// regions given the editor's fills.
 
 #include <span>
 #include <string_view>
@@ -11,6 +13,12 @@
 namespace wardlux::bench {
 
 enum class BakePicture {
+  // The editor's template baked with a palette colour on every part.
+  kEditorColour,
+  // Stripes on the torso, checks and dots on the arms.
+  kEditorPatterns,
+  // Camouflage on the torso, denim on the arms: the busiest fills.
+  kEditorCamoDenim,
   // Panels in one colour with seams, hems and an emblem, anti-aliased onto a
   // transparent ground: the common case.
   kFlat,
@@ -28,7 +36,9 @@ enum class BakePicture {
 std::span<const BakePicture> AllBakePictures();
 std::string_view BakePictureName(BakePicture picture);
 
-// Drawn once per picture and kept for the program's life.
+// Drawn once per picture and kept for the program's life. The editor's
+// bakes read assets/ under WARDLUX_SOURCE_DIR (else the current folder)
+// and end the program when it is not there.
 const engine::Texture& BakePictureTexture(BakePicture picture);
 
 }  // namespace wardlux::bench

@@ -1,21 +1,27 @@
 // The media hot paths: encoding the baked shirt template (once per save, on
-// the main thread, inside one frame) and decoding catalog-icon-sized PNG and
-// JPEG downloads (one per row as a list page builds).
+// the main thread, inside one frame), with libpng beside it at the
+// settings worth weighing, and saving it; decoding catalog-icon-sized PNG
+// and JPEG downloads (one per row as a list page builds).
 
 #include <benchmark/benchmark.h>
 #include <turbojpeg.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "bench/media/bake_picture.h"
 #include "bench/media/libpng_encoder.h"
+#include "engine/core/files.h"
 #include "engine/media/picture_decoder.h"
 #include "engine/media/png_encoder.h"
 #include "engine/media/texture.h"
+#include "tests/support/temp_dir.h"
 
 namespace wardlux::bench {
 namespace {
@@ -66,6 +72,45 @@ void BM_EncodeBakePng(benchmark::State& state, bench::BakePicture picture, PngWr
   state.counters["file_bytes"] = static_cast<double>(bytes);
 }
 
+// What saving a bake costs: the encoding and the atomic write of the file
+// (a temporary file, flushed to the disk, renamed over the old one, the
+// folder flushed). "kept" is a save with the encoder kept from the save
+// before, as the editor keeps one; "first" is the first save, which makes
+// the encoder and its buffers.
+void BM_SaveBakePng(benchmark::State& state, bench::BakePicture picture, bool keptEncoder) {
+  const engine::Texture& texture = bench::BakePictureTexture(picture);
+  testing::TempDir folder;
+  const std::filesystem::path path = folder / "SavedRobloxTemplate.png";
+  std::optional<engine::PngEncoder> kept;
+  if (keptEncoder)
+    kept.emplace();
+  std::size_t bytes = 0;
+  // The two halves apart: the write's flushes wait on the disk, which
+  // other work on the machine shares.
+  double encodeSeconds = 0;
+  double writeSeconds = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    std::optional<engine::PngEncoder> fresh;
+    engine::PngEncoder& encoder = keptEncoder ? *kept : fresh.emplace();
+    engine::Result<std::vector<std::uint8_t>> png = encoder.Encode(texture);
+    const auto encoded = std::chrono::steady_clock::now();
+    if (!png || !engine::WriteFileAtomically(path, *png)) {
+      state.SkipWithError("the bake could not be saved");
+      break;
+    }
+    encodeSeconds += std::chrono::duration<double>(encoded - start).count();
+    writeSeconds +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - encoded).count();
+    bytes = png->size();
+  }
+  state.counters["file_bytes"] = static_cast<double>(bytes);
+  state.counters["encode_ms"] =
+      benchmark::Counter(encodeSeconds * 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["write_ms"] =
+      benchmark::Counter(writeSeconds * 1e3, benchmark::Counter::kAvgIterations);
+}
+
 // Named BM_EncodeBakePng/<picture>/<writer>, every writer on every picture,
 // so one run compares them under the same machine load.
 const bool kEncodeBenchmarksRegistered = [] {
@@ -74,6 +119,12 @@ const bool kEncodeBenchmarksRegistered = [] {
       std::string name = "BM_EncodeBakePng/" + std::string(bench::BakePictureName(picture)) + "/" +
                          WriterName(writer);
       benchmark::RegisterBenchmark(name.c_str(), BM_EncodeBakePng, picture, writer)
+          ->Unit(benchmark::kMillisecond);
+    }
+    for (bool kept : {true, false}) {
+      std::string name = "BM_SaveBakePng/" + std::string(bench::BakePictureName(picture)) +
+                         (kept ? "/kept" : "/first");
+      benchmark::RegisterBenchmark(name.c_str(), BM_SaveBakePng, picture, kept)
           ->Unit(benchmark::kMillisecond);
     }
   }

@@ -17,6 +17,8 @@
 //   wardlux::engine::Result<SaveData> saved = wardlux::engine::FromJson<SaveData>(text);
 //   std::string text = wardlux::engine::ToJson(saved.Value());
 
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,17 +43,28 @@ struct JsonDocument {
 
 template <JsonRecord T>
 struct JsonDocument<T> {
-  static Status Read(std::string_view text, T& out, JsonUnknownMembers unknown) {
-    return JsonReader::ReadObjectText(text, T::WardluxJsonFields(), &out, unknown);
+  static Status Read(std::span<const std::string_view> pieces, T& out, JsonUnknownMembers unknown) {
+    return JsonReader::ReadObjectText(pieces, T::WardluxJsonFields(), &out, unknown);
   }
 };
 
 template <typename T>
 struct JsonDocument<std::vector<T>> {
-  static Status Read(std::string_view text, std::vector<T>& out, JsonUnknownMembers unknown) {
-    return JsonReader::ReadArrayText(text, &out, &JsonValue<std::vector<T>>::ReadElement, unknown);
+  static Status Read(std::span<const std::string_view> pieces, std::vector<T>& out,
+                     JsonUnknownMembers unknown) {
+    return JsonReader::ReadArrayText(pieces, &out, JsonValue<std::vector<T>>::Sink(), unknown);
   }
 };
+
+template <typename T>
+Result<T> ReadDocument(std::span<const std::string_view> pieces, JsonUnknownMembers unknown) {
+  T value{};
+  Status status = JsonDocument<T>::Read(pieces, value, unknown);
+  if (!status.Ok()) {
+    return status.GetError();
+  }
+  return value;
+}
 
 }  // namespace json_detail
 
@@ -60,12 +73,16 @@ struct JsonDocument<std::vector<T>> {
 template <typename T>
 Result<T> FromJson(std::string_view text,
                    JsonUnknownMembers unknown = JsonUnknownMembers::kIgnored) {
-  T value{};
-  Status status = json_detail::JsonDocument<T>::Read(text, value, unknown);
-  if (!status.Ok()) {
-    return status.GetError();
-  }
-  return value;
+  return json_detail::ReadDocument<T>({&text, 1}, unknown);
+}
+
+// The same for a text given in pieces, read exactly as their concatenation
+// (byte offsets in messages count from the start of the first piece),
+// without the caller joining them first.
+template <typename T>
+Result<T> FromJsonPieces(std::initializer_list<std::string_view> pieces,
+                         JsonUnknownMembers unknown = JsonUnknownMembers::kIgnored) {
+  return json_detail::ReadDocument<T>({pieces.begin(), pieces.size()}, unknown);
 }
 
 template <typename T>

@@ -27,6 +27,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 #if SIMDJSON_EXCEPTIONS
@@ -174,6 +175,13 @@ struct JsonReadState {
 };
 
 namespace {
+
+// The value a result holds, where it is: get() copies it out, and a copy
+// of what was stored just before stalls the loop on every member.
+template <typename T>
+T& HeldValue(simdjson::simdjson_result<T>& result) {
+  return const_cast<T&>(std::as_const(result).value_unsafe());
+}
 
 od::value& ValueOf(void* value) {
   return *static_cast<od::value*>(value);
@@ -500,6 +508,19 @@ bool SkipValue(JsonReadState& state, od::value& value) {
   return Unexpected(state, token);
 }
 
+// Whether the raw key (just past its opening quote, with the text's padding
+// after it) is exactly `name` followed by the closing quote. Field names are
+// a few letters long: a plain loop beats a call to memcmp.
+bool RawKeyIs(const char* raw, std::string_view name) {
+  if (raw[name.size()] != '"')
+    return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (raw[i] != name[i])
+      return false;
+  }
+  return true;
+}
+
 const JsonField* FindField(JsonFieldList fields, std::string_view key) {
   for (const JsonField& field : fields) {
     if (field.name == key) {
@@ -514,21 +535,20 @@ bool ReadMembers(JsonReadState& state, od::object& object, JsonFieldList fields,
   // field after the last one matched is tried first, on the raw key.
   std::size_t next = 0;
   for (auto member : object) {
-    od::field field;
-    simdjson::error_code error = std::move(member).get(field);
-    if (error != simdjson::SUCCESS) {
-      return FailParse(state, error);
+    if (member.error() != simdjson::SUCCESS) {
+      return FailParse(state, member.error());
     }
+    od::field& field = HeldValue(member);
     // Unescaping the key below consumes it; its place is kept for errors.
     // raw() points just past the opening quote.
     const char* keyAt = field.key().raw() - 1;
     const JsonField* match = nullptr;
     // A raw key equal to a field name has no escapes in it, so it is that name.
-    if (next < fields.size() && field.key().unsafe_is_equal(fields[next].name)) {
+    if (next < fields.size() && RawKeyIs(field.key().raw(), fields[next].name)) {
       match = &fields[next];
     } else {
       std::string_view key;
-      error = field.unescaped_key().get(key);
+      const simdjson::error_code error = field.unescaped_key().get(key);
       if (error != simdjson::SUCCESS) {
         return FailParse(state, error);
       }
@@ -556,23 +576,55 @@ bool ReadMembers(JsonReadState& state, od::object& object, JsonFieldList fields,
   return true;
 }
 
+bool ReadObjectValue(JsonReadState& state, od::value& value, JsonFieldList fields, void* record);
+
+// Where the value starts in the text.
+const char* StartOf(od::value& value) {
+  return value.raw_json_token().data();
+}
+
 bool ReadElements(JsonReadState& state, od::array& array, void* container,
-                  JsonReader::ElementReader element) {
+                  const ElementSink& sink) {
   state.path.push_back({});
+  // The first element's length in the text, up to the second's start, and
+  // what is left of the text after that tell how many elements there may
+  // be, so the container is sized once rather than grown step by step.
+  const char* firstAt = nullptr;
+  bool reserved = false;
   for (auto entry : array) {
-    od::value item;
-    const simdjson::error_code error = std::move(entry).get(item);
-    if (error != simdjson::SUCCESS) {
+    if (entry.error() != simdjson::SUCCESS) {
       state.path.pop_back();
-      return FailParse(state, error);
+      return FailParse(state, entry.error());
     }
-    JsonReader reader(state, &item);
-    if (!element(reader, container)) {
-      return false;
+    od::value& item = HeldValue(entry);
+    const std::size_t index = state.path.back().index;
+    if (index == 0 && sink.reserve) {
+      firstAt = StartOf(item);
+    } else if (index == 1 && sink.reserve) {
+      const char* secondAt = StartOf(item);
+      const std::size_t left = static_cast<std::size_t>(state.text + state.length - secondAt);
+      const auto length = static_cast<std::size_t>(secondAt - firstAt);
+      if (length > 0) {
+        sink.reserve(container, 1 + left / length + 1, left);
+        reserved = true;
+      }
+    }
+    if (sink.append) {
+      void* record = sink.append(container);
+      if (!ReadObjectValue(state, item, sink.fields, record)) {
+        return false;
+      }
+    } else {
+      JsonReader reader(state, &item);
+      if (!sink.read(reader, container)) {
+        return false;
+      }
     }
     ++state.path.back().index;
   }
   state.path.pop_back();
+  if (reserved && sink.release)
+    sink.release(container);
   return true;
 }
 
@@ -591,14 +643,14 @@ bool ReadObjectValue(JsonReadState& state, od::value& value, JsonFieldList field
 }
 
 bool ReadArrayValue(JsonReadState& state, od::value& value, void* container,
-                    JsonReader::ElementReader element) {
+                    const ElementSink& sink) {
   od::array array;
   const simdjson::error_code error = value.get_array().get(array);
   if (error != simdjson::SUCCESS) {
     int unused = 0;
     return NullOrMismatch(state, value, error, "an array", unused);
   }
-  if (!OpenContainer(state, value) || !ReadElements(state, array, container, element)) {
+  if (!OpenContainer(state, value) || !ReadElements(state, array, container, sink)) {
     return false;
   }
   --state.depth;
@@ -620,29 +672,39 @@ std::string_view FirstToken(const JsonReadState& state) {
 }
 
 template <typename ReadRoot>
-Status ReadText(std::string_view text, od::json_type rootType, JsonUnknownMembers unknown,
-                ReadRoot readRoot) {
+Status ReadText(std::span<const std::string_view> pieces, od::json_type rootType,
+                JsonUnknownMembers unknown, ReadRoot readRoot) {
   try {
     JsonReadState state;
     state.unknown = unknown;
+    std::size_t size = 0;
+    for (std::string_view piece : pieces)
+      size += piece.size();
+    // The library reads up to SIMDJSON_PADDING bytes past the text's end.
+    const std::size_t capacity = size + simdjson::SIMDJSON_PADDING;
+    const auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
+    char* end = buffer.get();
+    for (std::string_view piece : pieces) {
+      if (!piece.empty()) {
+        std::memcpy(end, piece.data(), piece.size());
+        end += piece.size();
+      }
+    }
+    std::memset(end, 0, simdjson::SIMDJSON_PADDING);
+    std::string_view text(buffer.get(), size);
     if (text.starts_with(kByteOrderMark)) {
       text.remove_prefix(kByteOrderMark.size());
       state.skippedPrefix = kByteOrderMark.size();
     }
-    // The library reads up to SIMDJSON_PADDING bytes past the text's end.
-    const std::size_t capacity = text.size() + simdjson::SIMDJSON_PADDING;
-    const auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
-    if (!text.empty()) {
-      std::memcpy(buffer.get(), text.data(), text.size());
-    }
-    std::memset(buffer.get() + text.size(), 0, simdjson::SIMDJSON_PADDING);
-    state.text = buffer.get();
+    state.text = text.data();
     state.length = text.size();
 
     od::parser parser;
     od::document document;
     simdjson::error_code error =
-        parser.iterate(simdjson::padded_string_view(buffer.get(), text.size(), capacity))
+        parser
+            .iterate(simdjson::padded_string_view(text.data(), text.size(),
+                                                  text.size() + simdjson::SIMDJSON_PADDING))
             .get(document);
     if (error != simdjson::SUCCESS) {
       return Error{TextErrorMessage(error)};
@@ -696,18 +758,20 @@ Status ReadText(std::string_view text, od::json_type rootType, JsonUnknownMember
 
 }  // namespace
 
-Status JsonReader::ReadObjectText(std::string_view text, JsonFieldList fields, void* record,
-                                  JsonUnknownMembers unknown) {
-  return ReadText(text, od::json_type::object, unknown, [&](JsonReadState& state, od::value& root) {
-    return ReadObjectValue(state, root, fields, record);
-  });
+Status JsonReader::ReadObjectText(std::span<const std::string_view> pieces, JsonFieldList fields,
+                                  void* record, JsonUnknownMembers unknown) {
+  return ReadText(pieces, od::json_type::object, unknown,
+                  [&](JsonReadState& state, od::value& root) {
+                    return ReadObjectValue(state, root, fields, record);
+                  });
 }
 
-Status JsonReader::ReadArrayText(std::string_view text, void* container, ElementReader element,
-                                 JsonUnknownMembers unknown) {
-  return ReadText(text, od::json_type::array, unknown, [&](JsonReadState& state, od::value& root) {
-    return ReadArrayValue(state, root, container, element);
-  });
+Status JsonReader::ReadArrayText(std::span<const std::string_view> pieces, void* container,
+                                 const ElementSink& sink, JsonUnknownMembers unknown) {
+  return ReadText(pieces, od::json_type::array, unknown,
+                  [&](JsonReadState& state, od::value& root) {
+                    return ReadArrayValue(state, root, container, sink);
+                  });
 }
 
 bool JsonReader::ReadString(std::string& out) {
@@ -715,7 +779,13 @@ bool JsonReader::ReadString(std::string& out) {
   std::string_view text;
   const simdjson::error_code error = value.get_string().get(text);
   if (error == simdjson::SUCCESS) {
-    out.assign(text);
+    if (out.empty()) {
+      // Sized once, then copied: cheaper than a general assignment.
+      out.reserve(text.size());
+      out.append(text.data(), text.size());
+    } else {
+      out.assign(text);
+    }
     return true;
   }
   return NullOrMismatch(*state_, value, error, "a string", out);
@@ -815,8 +885,8 @@ bool JsonReader::Reject(std::string_view reason) {
   return Fail(*state_, reason, nullptr);
 }
 
-bool JsonReader::ReadArray(void* container, ElementReader element) {
-  return ReadArrayValue(*state_, ValueOf(value_), container, element);
+bool JsonReader::ReadArray(void* container, const ElementSink& sink) {
+  return ReadArrayValue(*state_, ValueOf(value_), container, sink);
 }
 
 bool JsonReader::ReadObject(JsonFieldList fields, void* record) {

@@ -12,6 +12,7 @@
 // error in every object of the text.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,16 +28,40 @@ struct JsonReadState;
 // What a JSON value is, for a type that takes more than one shape.
 enum class JsonKind { kNull, kBool, kNumber, kString, kArray, kObject };
 
+class JsonReader;
+
+// How the reader fills one kind of array target, element by element.
+struct ElementSink {
+  // Reads the value the reader stands on onto the end of the container;
+  // false after the reader has recorded an error.
+  bool (*read)(JsonReader& reader, void* container) = nullptr;
+  // For a container of records, in place of `read`: a new element with its
+  // defaults at the end of the container, whose fields the reader then
+  // reads itself.
+  void* (*append)(void* container) = nullptr;
+  JsonFieldList fields;
+  // Room for `count` elements in all, asked for once the first element
+  // shows how long elements are; a hint that may overshoot (an array that
+  // is not the last thing in its text).
+  void (*reserve)(void* container, std::size_t count, std::size_t textBytes) = nullptr;
+  // Gives back room a reservation asked for in vain.
+  void (*release)(void* container) = nullptr;
+};
+
 class JsonReader {
  public:
   enum class NullCheck { kNull, kValue, kFailed };
-  using ElementReader = bool (*)(JsonReader& reader, void* container);
 
   // The text must hold one JSON object (or array) and nothing after it but
-  // white space; a UTF-8 byte-order mark in front is skipped.
-  static Status ReadObjectText(std::string_view text, JsonFieldList fields, void* record,
+  // white space; a UTF-8 byte-order mark in front is skipped. The text may
+  // come in pieces, read as if joined: the reader copies its text once
+  // anyway (the parser needs padding after it), so a caller that frames
+  // a text saves a copy of its own.
+  static Status ReadObjectText(std::span<const std::string_view> pieces, JsonFieldList fields,
+                               void* record,
                                JsonUnknownMembers unknown = JsonUnknownMembers::kIgnored);
-  static Status ReadArrayText(std::string_view text, void* container, ElementReader element,
+  static Status ReadArrayText(std::span<const std::string_view> pieces, void* container,
+                              const ElementSink& sink,
                               JsonUnknownMembers unknown = JsonUnknownMembers::kIgnored);
 
   // Made by the parse itself for each value it hands out.
@@ -59,8 +84,8 @@ class JsonReader {
   // (`torso: ...`): for a type's own reader (see JsonSelfMapped) that finds
   // a value of a usable kind but not of a usable content. Returns false.
   bool Reject(std::string_view reason);
-  // Calls `element` once per array element, in order, with a reader on it.
-  bool ReadArray(void* container, ElementReader element);
+  // Fills the container through `sink` with the array's elements, in order.
+  bool ReadArray(void* container, const ElementSink& sink);
   bool ReadObject(JsonFieldList fields, void* record);
 
  private:

@@ -81,7 +81,22 @@ struct JsonValue<std::vector<T>> {
   // A later duplicate member replaces the list rather than adding to it.
   static bool Read(JsonReader& reader, std::vector<T>& out) {
     out.clear();
-    return reader.ReadArray(&out, &ReadElement);
+    return reader.ReadArray(&out, Sink());
+  }
+
+  static ElementSink Sink() {
+    ElementSink sink;
+    if constexpr (JsonRecord<T>) {
+      // A new element already holds the defaults that Read would first
+      // assign, and a null element leaves it as it is.
+      sink.append = &Append;
+      sink.fields = T::WardluxJsonFields();
+    } else {
+      sink.read = &ReadElement;
+    }
+    sink.reserve = &Reserve;
+    sink.release = &Release;
+    return sink;
   }
 
   static bool ReadElement(JsonReader& reader, void* container) {
@@ -97,6 +112,24 @@ struct JsonValue<std::vector<T>> {
     } else {
       return JsonValue<T>::Read(reader, items.emplace_back());
     }
+  }
+
+  static void* Append(void* container) {
+    return &static_cast<std::vector<T>*>(container)->emplace_back();
+  }
+
+  // The elements are never given more room than the text they come from
+  // takes, so a hint that overshoots costs memory in proportion to the text.
+  static void Reserve(void* container, std::size_t count, std::size_t textBytes) {
+    auto& items = *static_cast<std::vector<T>*>(container);
+    const std::size_t most = textBytes / sizeof(T) + 1;
+    items.reserve(count < most ? count : most);
+  }
+
+  static void Release(void* container) {
+    auto& items = *static_cast<std::vector<T>*>(container);
+    if (items.capacity() - items.size() > items.size() / 2 + 16)
+      items.shrink_to_fit();
   }
 
   static void Write(JsonWriter& writer, const std::vector<T>& value) {

@@ -1,11 +1,20 @@
-// A small PNG writer: one IHDR, one IDAT, one IEND. Every row uses the Up
-// filter and libdeflate compresses at level 1. On bake-sized pictures
-// libpng at level 1 with the same filter is about a millisecond faster on
-// flat-colour templates but writes files 1.4 to 1.9 times the size, and on
-// photo-like or grainy ones takes about twice as long; at its default level
-// it takes 3.4 to 17 times as long for files at most 5 per cent smaller. It
-// only ever sees pixels of our own, so none of the PNG format's options are
-// needed.
+// A small PNG writer: one IHDR, one IDAT, one IEND. It only ever sees
+// pixels of our own, so none of the format's options are needed.
+//
+// Rows are filtered as libpng filters them by default (png_row_filters.h)
+// and compressed by libdeflate, at a level chosen from how the rows
+// filtered. Measured on 585 x 559 bakes (wardlux_media_bench):
+// - templates of flat colours and patterns on a transparent ground filter
+//   to almost nothing but runs of zeros, under one unit of filter cost per
+//   byte. At level 1 their files come out 1.1 to 1.2 times libpng's at
+//   its default level 6; at level 6 they are 0.92 to 1.0 times, in about
+//   the same time, which libdeflate spends mostly on the runs either way
+//   (about 4.5 ms in all).
+// - photo-like fills and grainy grounds cost two to six units a byte. At
+//   level 1 their files are already at most libpng's size (0.94 to 0.98)
+//   in 5 to 6 ms, while level 6 takes 9 to 40 ms for a few per cent.
+// So a picture whose rows cost at most one unit a byte on average takes
+// level 6, any other level 1.
 
 #include "engine/media/png_encoder.h"
 
@@ -14,7 +23,6 @@
 #include <array>
 #include <cstring>
 #include <limits>
-#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
@@ -23,17 +31,12 @@ namespace wardlux::engine {
 namespace {
 
 constexpr std::array<std::uint8_t, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-constexpr int kCompressionLevel = 1;
-constexpr std::uint8_t kFilterUp = 2;
 // Chunk length, type and CRC around each chunk's data.
 constexpr std::size_t kChunkOverhead = 12;
 constexpr std::size_t kIhdrSize = 13;
 
-struct CompressorFree {
-  void operator()(libdeflate_compressor* compressor) const {
-    libdeflate_free_compressor(compressor);
-  }
-};
+constexpr int kBusyLevel = 1;
+constexpr int kRunsLevel = 6;
 
 void PutBigEndian32(std::uint8_t* out, std::uint32_t value) {
   out[0] = static_cast<std::uint8_t>(value >> 24);
@@ -52,80 +55,85 @@ std::uint8_t* FinishChunk(std::uint8_t* out, std::string_view type, std::size_t 
   return out + kChunkOverhead + dataSize;
 }
 
-// Row differences from the row above, byte by byte. The rows never overlap
-// the output; saying so lets the compiler vectorise the loop.
-void SubtractRow(const std::uint8_t* __restrict row, const std::uint8_t* __restrict above,
-                 std::uint8_t* __restrict out, std::size_t size) {
-  for (std::size_t i = 0; i < size; ++i) {
-    out[i] = static_cast<std::uint8_t>(row[i] - above[i]);
+struct CompressorFree {
+  void operator()(libdeflate_compressor* compressor) const {
+    libdeflate_free_compressor(compressor);
   }
-}
-
-// The file's rows, top row first, each a filter byte and the row's
-// differences from the row above it.
-void FilterRowsUp(const Texture& texture, std::uint8_t* out) {
-  const std::size_t rowBytes = static_cast<std::size_t>(texture.Width()) * 4;
-  const auto* pixels = reinterpret_cast<const std::uint8_t*>(texture.Pixels().data());
-  const std::uint8_t* above = nullptr;
-  for (int fileRow = 0; fileRow < texture.Height(); ++fileRow) {
-    const std::uint8_t* row = pixels + (texture.Height() - 1 - fileRow) * rowBytes;
-    *out++ = kFilterUp;
-    if (above == nullptr) {
-      std::memcpy(out, row, rowBytes);
-    } else {
-      SubtractRow(row, above, out, rowBytes);
-    }
-    out += rowBytes;
-    above = row;
-  }
-}
+};
+using CompressorPtr = std::unique_ptr<libdeflate_compressor, CompressorFree>;
 
 }  // namespace
 
-Result<std::vector<std::uint8_t>> EncodePng(const Texture& texture) {
+struct PngEncoder::Compressors {
+  CompressorPtr busy;
+  CompressorPtr runs;
+};
+
+PngEncoder::PngEncoder() : compressors_(std::make_unique<Compressors>()) {}
+
+PngEncoder::~PngEncoder() = default;
+
+Result<std::vector<std::uint8_t>> PngEncoder::Encode(const Texture& texture) {
+  try {
+    return EncodeRows(texture);
+  } catch (const std::bad_alloc&) {
+    return Error{"PNG: out of memory for a " + std::to_string(texture.Width()) + " x " +
+                 std::to_string(texture.Height()) + " picture"};
+  }
+}
+
+Result<std::vector<std::uint8_t>> PngEncoder::EncodeRows(const Texture& texture) {
   const auto width = static_cast<std::uint32_t>(texture.Width());
   const auto height = static_cast<std::uint32_t>(texture.Height());
-  const std::size_t filteredSize = (std::size_t{width} * 4 + 1) * height;
-
-  std::unique_ptr<libdeflate_compressor, CompressorFree> compressor(
-      libdeflate_alloc_compressor(kCompressionLevel));
-  if (!compressor) {
-    return Error{"PNG: out of memory for the compressor"};
-  }
-  const std::size_t idatBound = libdeflate_zlib_compress_bound(compressor.get(), filteredSize);
-  // One IDAT chunk holds the whole image, and a chunk's length is 31 bits.
-  if (idatBound > std::numeric_limits<std::int32_t>::max()) {
+  const std::size_t rowBytes = std::size_t{width} * 4;
+  const std::size_t filteredSize = (rowBytes + 1) * height;
+  const auto tooLarge = [&] {
     return Error{"PNG: a " + std::to_string(width) + " x " + std::to_string(height) +
                  " picture is too large for one image chunk"};
+  };
+  // One IDAT chunk holds the whole image, and a chunk's length is 31 bits;
+  // told before the rows are filtered, and exactly once the bound is known.
+  if (filteredSize > std::numeric_limits<std::int32_t>::max())
+    return tooLarge();
+  if (filtered_.size() < filteredSize)
+    filtered_.resize(filteredSize);
+  if (zeroRow_.size() < rowBytes)
+    zeroRow_.resize(rowBytes);
+
+  // The file's rows are the texture's from the top down.
+  const auto* pixels = reinterpret_cast<const std::uint8_t*>(texture.Pixels().data());
+  const std::uint8_t* above = zeroRow_.data();
+  std::uint8_t* out = filtered_.data();
+  std::uint64_t cost = 0;
+  for (std::uint32_t fileRow = 0; fileRow < height; ++fileRow) {
+    const std::uint8_t* row = pixels + (height - 1 - fileRow) * rowBytes;
+    cost += rowFilter_.FilterRow({row, rowBytes}, above, out).cost;
+    out += rowBytes + 1;
+    above = row;
   }
 
-  // Neither buffer is zeroed first: the filter writes every byte of the
-  // first, and of the second only what the compressor writes is kept, so the
-  // pages past the compressed size are never touched.
-  std::unique_ptr<std::uint8_t[]> filtered(new (std::nothrow) std::uint8_t[filteredSize]);
-  std::unique_ptr<std::uint8_t[]> idat(new (std::nothrow) std::uint8_t[idatBound]);
-  if (!filtered || !idat) {
-    return Error{"PNG: out of memory for a " + std::to_string(width) + " x " +
-                 std::to_string(height) + " picture"};
-  }
-  FilterRowsUp(texture, filtered.get());
-  const std::size_t idatSize = libdeflate_zlib_compress(compressor.get(), filtered.get(),
-                                                        filteredSize, idat.get(), idatBound);
-  if (idatSize == 0) {
+  const bool runs = cost <= filteredSize;
+  CompressorPtr& compressor = runs ? compressors_->runs : compressors_->busy;
+  if (!compressor)
+    compressor.reset(libdeflate_alloc_compressor(runs ? kRunsLevel : kBusyLevel));
+  if (!compressor)
+    throw std::bad_alloc();
+  const std::size_t idatBound = libdeflate_zlib_compress_bound(compressor.get(), filteredSize);
+  if (idatBound > std::numeric_limits<std::int32_t>::max())
+    return tooLarge();
+  if (deflated_.size() < idatBound)
+    deflated_.resize(idatBound);
+  const std::size_t idatSize = libdeflate_zlib_compress(compressor.get(), filtered_.data(),
+                                                        filteredSize, deflated_.data(), idatBound);
+  if (idatSize == 0)
     return Error{"PNG: compression failed"};
-  }
 
-  std::vector<std::uint8_t> png;
-  try {
-    png.resize(kSignature.size() + 3 * kChunkOverhead + kIhdrSize + idatSize);
-  } catch (const std::bad_alloc&) {
-    return Error{"PNG: out of memory for the encoded picture"};
-  }
-  std::uint8_t* out = png.data();
-  std::memcpy(out, kSignature.data(), kSignature.size());
-  out += kSignature.size();
+  std::vector<std::uint8_t> png(kSignature.size() + 3 * kChunkOverhead + kIhdrSize + idatSize);
+  std::uint8_t* file = png.data();
+  std::memcpy(file, kSignature.data(), kSignature.size());
+  file += kSignature.size();
 
-  std::uint8_t* ihdr = out + 8;
+  std::uint8_t* ihdr = file + 8;
   PutBigEndian32(ihdr, width);
   PutBigEndian32(ihdr + 4, height);
   ihdr[8] = 8;   // bits per channel
@@ -133,12 +141,17 @@ Result<std::vector<std::uint8_t>> EncodePng(const Texture& texture) {
   ihdr[10] = 0;  // deflate
   ihdr[11] = 0;  // adaptive filtering, the only method there is
   ihdr[12] = 0;  // not interlaced
-  out = FinishChunk(out, "IHDR", kIhdrSize);
+  file = FinishChunk(file, "IHDR", kIhdrSize);
 
-  std::memcpy(out + 8, idat.get(), idatSize);
-  out = FinishChunk(out, "IDAT", idatSize);
-  FinishChunk(out, "IEND", 0);
+  std::memcpy(file + 8, deflated_.data(), idatSize);
+  file = FinishChunk(file, "IDAT", idatSize);
+  FinishChunk(file, "IEND", 0);
   return png;
+}
+
+Result<std::vector<std::uint8_t>> EncodePng(const Texture& texture) {
+  PngEncoder encoder;
+  return encoder.Encode(texture);
 }
 
 }  // namespace wardlux::engine

@@ -15,9 +15,11 @@
 namespace wardlux::engine {
 namespace {
 
-// Idle connections kept for reuse across all hosts. The content server
-// holds a thread per kept-alive connection, so the client keeps few.
-constexpr long kMaxIdleConnections = 8;
+// Idle connections kept for reuse across all hosts: enough for a catalog
+// page's icons, which download side by side, to find theirs again on the
+// next page. The content server holds a thread per kept-alive connection,
+// so the client keeps no more than that.
+constexpr long kMaxIdleConnections = 16;
 
 }  // namespace
 
@@ -106,6 +108,11 @@ HttpRequestPtr HttpClient::Get(std::string_view url, HttpResponseKind kind,
   request->transfer_ = std::move(transfer).Value();
   request->client_ = this;
   transfers_.push_back(request.get());
+  // Under way at once rather than at the next frame's poll: on a kept-alive
+  // connection the request is sent now, on a new one the connection
+  // starts. Whatever finishes here is finished by the next poll.
+  int running = 0;
+  curl_multi_perform(curl_->multi, &running);
   return request;
 }
 

@@ -39,7 +39,9 @@ class HttpClient {
 
   const HttpClientSettings& Settings() const { return settings_; }
 
-  // Sends a GET at once. `timeoutSeconds` bounds the whole transfer, from
+  // Sends a GET at once: the transfer starts inside the call (on a
+  // kept-alive connection the request goes out), though it finishes only
+  // in a poll. `timeoutSeconds` bounds the whole transfer, from
   // connecting to the last body byte; none, zero or less means no limit
   // (the stall limit of the settings still applies). An unusable URL gives
   // a request that fails in the next poll. A picture is decoded reduced to

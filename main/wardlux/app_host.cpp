@@ -44,6 +44,8 @@ std::string_view Locale() {
 }  // namespace
 
 AppHost::~AppHost() {
+  if (artPainter_.joinable())
+    artPainter_.join();
   Shutdown();
   standIns_.reset();
   presenter_.reset();
@@ -53,6 +55,10 @@ AppHost::~AppHost() {
 }
 
 engine::Status AppHost::Configure(const Options& options, const std::filesystem::path& assetRoot) {
+  // The interface pictures need nothing from the configuration: they are
+  // painted beside it, the opening of the window and the services, and
+  // the launch scene takes them as they are done.
+  artPainter_ = std::thread([art = art_] { art->Get(); });
   options_ = options;
   assetRoot_ = assetRoot;
   if (engine::Status opened = OpenDataDirectory(options); !opened)
@@ -135,7 +141,7 @@ engine::Status AppHost::Start(AppHostConfig config) {
     return drawing;
   StartAds();
   runtime_->SetSceneList(
-      scenes::WardluxScenes(scenes::SceneContext{assetRoot_, dataDir_, settings_}));
+      scenes::WardluxScenes(scenes::SceneContext{assetRoot_, dataDir_, settings_, art_}));
   log_.Info("Wardlux starts; data directory " + dataDir_.string());
   runtime_->OpenScene(0);
   return engine::Status::Success();
@@ -158,16 +164,11 @@ void AppHost::StartServices(AppHostConfig& config) {
     worker_ = std::make_unique<engine::ThreadWorker>();
   }
 
-  if (config.audio == AudioKind::kDevice) {
-    auto device = platform::SdlAudioOutput::Open();
-    if (device.Ok()) {
-      audio_ = std::move(*device);
-    } else {
-      log_.Info("No sound: " + device.ErrorMessage());
-    }
-  }
-  if (!audio_)
-    audio_ = std::make_unique<engine::SilentAudioOutput>(clock_.get());
+  // The sound device is opened once the first frame is on its way (SDL's
+  // probing of the sound drivers takes from a few to a hundred
+  // milliseconds); until then, and without a device, the app is silent.
+  soundDevicePending_ = config.audio == AudioKind::kDevice;
+  audio_ = std::make_unique<engine::SilentAudioOutput>(clock_.get());
 
   clipboard_ =
       config.clipboard ? std::move(config.clipboard) : std::make_unique<engine::MemoryClipboard>();
@@ -183,6 +184,26 @@ void AppHost::StartServices(AppHostConfig& config) {
 
   runtime_ = std::make_unique<engine::Runtime>(
       engine::RuntimeServices{clock_.get(), &log_, preferences_.get(), &random_, worker_.get()});
+}
+
+void AppHost::RunFrame() {
+  if (soundDevicePending_ && runtime_->FrameIndex() > 0)
+    OpenSoundDevice();
+  runtime_->RunFrame();
+}
+
+// Sources look the output up whenever they play, so the device takes over
+// from the silent output from here on; no scene has played a sound before
+// its first frames.
+void AppHost::OpenSoundDevice() {
+  soundDevicePending_ = false;
+  auto device = platform::SdlAudioOutput::Open();
+  if (!device.Ok()) {
+    log_.Info("No sound: " + device.ErrorMessage());
+    return;
+  }
+  soundDevice_ = std::move(*device);
+  runtime_->Services().Provide<engine::AudioOutput>(*soundDevice_);
 }
 
 void AppHost::ProvideServices() {

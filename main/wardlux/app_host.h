@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "app/shell/settings.h"
 #include "engine/audio/audio_output.h"
@@ -47,6 +48,7 @@
 #include "platform/haptics/haptic_pulse.h"
 #include "platform/haptics/recording_haptics.h"
 #include "platform/toasts/toast_overlay.h"
+#include "scenes/art/ui_art.h"
 
 namespace wardlux::program {
 
@@ -81,7 +83,7 @@ class AppHost {
   engine::Status Configure(const Options& options, const std::filesystem::path& assetRoot);
   // After Configure. Fails only when the interface fonts cannot be loaded.
   engine::Status Start(AppHostConfig config);
-  void RunFrame() { runtime_->RunFrame(); }
+  void RunFrame();
   // What the last frame asks of the next ones, the overlays included.
   engine::FrameDemand Demand() const {
     engine::FrameDemand demand = runtime_->Demand();
@@ -128,11 +130,16 @@ class AppHost {
   engine::Status ReadSettings(const Options& options);
   engine::Status ReadDeviceProfile(const Options& options);
   void StartServices(AppHostConfig& config);
+  void OpenSoundDevice();
   void ProvideServices();
   engine::Status StartRendering(RenderSchedule schedule);
   void StartAds();
   void StopAds();
 
+  // The scenes' interface pictures, painted on a thread of their own from
+  // Configure on.
+  std::shared_ptr<scenes::SharedUiArt> art_ = std::make_shared<scenes::SharedUiArt>();
+  std::thread artPainter_;
   engine::Log log_;
   std::shared_ptr<engine::StderrLogSink> stderrSink_;
   std::shared_ptr<engine::FileLogSink> fileSink_;
@@ -146,7 +153,10 @@ class AppHost {
   std::unique_ptr<engine::FrameClock> clock_;
   engine::Random random_;
   std::unique_ptr<engine::BackgroundWorker> worker_;
+  // The silent output from the start, the device once it is open.
   std::unique_ptr<engine::AudioOutput> audio_;
+  std::unique_ptr<engine::AudioOutput> soundDevice_;
+  bool soundDevicePending_ = false;
   std::function<void(platform::HapticKind)> hapticObserver_;
   platform::HapticPulse pulse_;
   platform::RecordingHaptics haptics_{[this](platform::HapticKind kind) {

@@ -20,9 +20,8 @@ FramePresenter::FramePresenter(engine::Runtime& runtime, engine::SceneRenderer& 
       toasts_(toasts),
       pulse_(pulse),
       schedule_(schedule) {
-  const engine::Vector2 screen = engine::ScreenSize(&runtime_);
-  framebuffer_.Resize(static_cast<int>(screen.x), static_cast<int>(screen.y));
-  framebuffer_.Clear(engine::Color32{0, 0, 0, 255});
+  // No frame is made yet: a headless run draws only for screenshots, and
+  // the window's first drawn frame makes its own at the size it is shown.
   hook_ = runtime_.AddFrameHook(engine::FramePhase::kLate, [this] { OnLateFrame(); });
 }
 
@@ -36,12 +35,17 @@ void FramePresenter::SetDrawScale(float scale) {
   if (scale == drawScale_)
     return;
   drawScale_ = scale;
-  renderer_.SetRenderScale(scale);
-  const engine::FrameSize size = renderer_.TargetSize(engine::ScreenSize(&runtime_));
-  framebuffer_.Resize(size.width, size.height);
-  framebuffer_.Clear(engine::Color32{0, 0, 0, 255});
-  renderer_.SetRenderScale(1);
   stale_ = true;
+}
+
+void FramePresenter::SizeFrame() {
+  renderer_.SetRenderScale(drawScale_);
+  const engine::FrameSize size = renderer_.TargetSize(engine::ScreenSize(&runtime_));
+  renderer_.SetRenderScale(1);
+  if (framebuffer_.Width() != size.width || framebuffer_.Height() != size.height) {
+    framebuffer_.Resize(size.width, size.height);
+    framebuffer_.Clear(engine::Color32{0, 0, 0, 255});
+  }
 }
 
 void FramePresenter::OnLateFrame() {
@@ -58,6 +62,7 @@ void FramePresenter::OnLateFrame() {
   drew_ = true;
   overlaysShown_ = overlays;
   // The UI's own late hook has just laid the frame out.
+  SizeFrame();
   renderer_.SetRenderScale(drawScale_);
   renderer_.Draw(runtime_, framebuffer_);
   renderer_.SetRenderScale(1);
@@ -65,7 +70,8 @@ void FramePresenter::OnLateFrame() {
 }
 
 const engine::Framebuffer& FramePresenter::CurrentFrame() {
-  if (schedule_ == RenderSchedule::kEveryFrame && drawScale_ == 1)
+  // Before the window's first frame there is none to hand out.
+  if (schedule_ == RenderSchedule::kEveryFrame && drawScale_ == 1 && framebuffer_.Width() > 0)
     return framebuffer_;
   RenderNow();
   return drawScale_ == 1 ? framebuffer_ : fullFrame_;

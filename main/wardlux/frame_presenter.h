@@ -57,7 +57,8 @@ class FramePresenter {
   // 1 unless the window shows the picture smaller.
   void SetDrawScale(float scale);
   float DrawScale() const { return drawScale_; }
-  // The frame drawn last for the window, at the draw scale.
+  // The frame drawn last for the window, at the draw scale; empty before
+  // the first.
   const engine::Framebuffer& PresentedFrame() const { return framebuffer_; }
   // The whole screen at its own size as it stands, for screenshots: the
   // last frame drawn when that was drawn at full size, otherwise drawn now.
@@ -67,6 +68,9 @@ class FramePresenter {
 
  private:
   void OnLateFrame();
+  // The window's frame at the draw scale, made (black) when it has not the
+  // size yet.
+  void SizeFrame();
   void DrawOverlays(engine::Framebuffer& target, float scale);
 
   engine::Runtime& runtime_;

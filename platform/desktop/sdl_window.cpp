@@ -42,12 +42,20 @@ engine::Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(PixelSize screen,
   SDL_SetWindowMinimumSize(window->window_, minimum.width, minimum.height);
   window->shapedSize_ = window->WindowSize();
 
-  // Smooth scaling: the frame is drawn at the phone's size and shown smaller.
+  // Smooth scaling for a frame not (yet) drawn at the size it is shown.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  window->renderer_ =
-      SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  // Frames are drawn by the engine on the processor, at the size the window
+  // shows them, so presenting one is a copy. SDL's software renderer makes
+  // it without a GPU driver, whose loading took most of the window's start
+  // (on a desktop without a GPU about 70 ms of work and 120 ms in all) and
+  // which there also cost about ten times as much a frame. Without its
+  // framebuffer acceleration the software renderer needs no GPU context
+  // either.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!window->renderer_) {
-    window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
+    window->renderer_ = SDL_CreateRenderer(window->window_, -1,
+                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   }
   if (!window->renderer_)
     return engine::Error{SdlError("cannot draw into the window")};

@@ -3,9 +3,18 @@
 // that they are crisp at any size and need no committed picture files. A
 // shape is a function telling whether a point lies inside; the painter
 // covers each pixel with 4 x 4 samples for smooth edges.
+//
+// The basic shapes also know a rectangle that holds every point inside
+// them, a little larger than they are so that rounding never puts an
+// inside point beyond it. The painter asks about no sample outside it, and
+// a union asks each part only about points inside the part's own: the
+// pictures come out exactly as if every sample had been asked about, in
+// far less time. A shape made from a plain function has no such rectangle.
 
 #include <functional>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math/color.h"
@@ -15,7 +24,39 @@
 namespace wardlux::scenes {
 
 // Coordinates run from 0 to 1 across the picture, y upwards.
-using Shape = std::function<bool(float x, float y)>;
+struct ShapeBounds {
+  float x0 = -std::numeric_limits<float>::infinity();
+  float y0 = -std::numeric_limits<float>::infinity();
+  float x1 = std::numeric_limits<float>::infinity();
+  float y1 = std::numeric_limits<float>::infinity();
+
+  bool Holds(float x, float y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+  // Grown by `margin` on every side.
+  ShapeBounds Grown(float margin) const {
+    return {x0 - margin, y0 - margin, x1 + margin, y1 + margin};
+  }
+};
+
+class Shape {
+ public:
+  using Test = std::function<bool(float x, float y)>;
+
+  Shape() = default;
+  // Any function of a point: unbounded.
+  template <typename F>
+  requires(!std::is_same_v<std::decay_t<F>, Shape> && std::is_invocable_r_v<bool, F&, float, float>)
+      Shape(F test)
+      : test_(std::move(test)) {}
+  // `bounds` must hold every point the test takes in.
+  Shape(Test test, ShapeBounds bounds) : test_(std::move(test)), bounds_(bounds) {}
+
+  bool operator()(float x, float y) const { return bounds_.Holds(x, y) && test_(x, y); }
+  const ShapeBounds& Bounds() const { return bounds_; }
+
+ private:
+  Test test_;
+  ShapeBounds bounds_;
+};
 
 class ShapePainter {
  public:
@@ -32,6 +73,8 @@ class ShapePainter {
 
  private:
   engine::TexturePtr texture_;
+  // Samples inside, per pixel of the row being painted.
+  std::vector<int> inside_;
 };
 
 // Basic shapes in picture coordinates.

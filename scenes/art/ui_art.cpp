@@ -1,5 +1,6 @@
 #include "scenes/art/ui_art.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -19,14 +20,19 @@ engine::Color Lerp(engine::Color a, engine::Color b, float t) {
           a.a + (b.a - a.a) * t};
 }
 
-// The classic heart curve, scaled to fill most of the picture.
+// The classic heart curve, scaled to fill most of the picture. In its own
+// units it reaches 1.14 to either side and from -1 to 1.25 upwards; the
+// rectangle given with it leaves room around that.
 Shape Heart(float scale) {
-  return [scale](float x, float y) {
-    float X = (x - 0.5f) * 2.5f / scale;
-    float Y = (y - 0.44f) * 2.5f / scale;
-    float a = X * X + Y * Y - 1;
-    return a * a * a - X * X * Y * Y * Y <= 0;
-  };
+  const float unit = scale / 2.5f;
+  return {[scale](float x, float y) {
+            float X = (x - 0.5f) * 2.5f / scale;
+            float Y = (y - 0.44f) * 2.5f / scale;
+            float a = X * X + Y * Y - 1;
+            return a * a * a - X * X * Y * Y * Y <= 0;
+          },
+          ShapeBounds{0.5f - 1.2f * unit, 0.44f - 1.1f * unit, 0.5f + 1.2f * unit,
+                      0.44f + 1.35f * unit}};
 }
 
 Shape Note() {
@@ -44,7 +50,10 @@ Shape Speaker() {
 }
 
 Shape RightOf(Shape shape, float x0) {
-  return [shape = std::move(shape), x0](float x, float y) { return x > x0 && shape(x, y); };
+  ShapeBounds bounds = shape.Bounds();
+  bounds.x0 = std::max(bounds.x0, x0);
+  return {[shape = std::move(shape), x0](float x, float y) { return x > x0 && shape(x, y); },
+          bounds};
 }
 
 Shape Slashed(Shape icon) {

@@ -1,5 +1,7 @@
 #pragma once
-// The interface pictures the scenes use, drawn once when a scene is built.
+// The interface pictures the scenes use, drawn in code.
+
+#include <mutex>
 
 #include <vector>
 
@@ -36,6 +38,21 @@ struct UiArt {
   static UiArt Draw();
   // The window's icon, `size` pixels square: the logo on the background.
   static engine::TexturePtr DrawAppIcon(int size);
+};
+
+// The pictures drawn once, by the first scene built that asks for them,
+// and shared by every scene after it (scenes are built on a worker thread
+// as well as the main one). The pictures are never changed once drawn.
+class SharedUiArt {
+ public:
+  const UiArt& Get() {
+    std::call_once(drawn_, [this] { art_ = UiArt::Draw(); });
+    return art_;
+  }
+
+ private:
+  std::once_flag drawn_;
+  UiArt art_;
 };
 
 }  // namespace wardlux::scenes

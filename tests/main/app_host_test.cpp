@@ -8,16 +8,20 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/audio/silent_audio_output.h"
 #include "engine/core/files.h"
 #include "platform/ads/ad_server_client.h"
 #include "platform/ads/primary/interstitial_ad.h"
 #include "platform/ads/secondary/banner.h"
 #include "platform/consent/consent_information.h"
+#include "platform/desktop/sdl_audio_output.h"
 #include "tests/support/loopback_content_server.h"
 #include "tests/support/pump_until.h"
 #include "tests/support/temp_dir.h"
@@ -56,6 +60,7 @@ class AppHostTest : public ::testing::Test {
     program::AppHostConfig config;
     config.clock = program::ClockKind::kFixedStep;
     config.worker = program::WorkerKind::kFrameStep;
+    config.audio = audio;
     engine::Status running = host->Start(std::move(config));
     ASSERT_TRUE(running.Ok()) << running.ErrorMessage();
   }
@@ -77,10 +82,40 @@ class AppHostTest : public ::testing::Test {
     return count;
   }
 
+  // What the front end would choose: the sound device in a window.
+  program::AudioKind audio = program::AudioKind::kSilent;
   TempDir dir;
   std::unique_ptr<LoopbackContentServer> server;
   std::unique_ptr<program::AppHost> host;
 };
+
+// A window's host, on SDL's dummy sound driver, which needs no hardware.
+class AppHostWithSoundTest : public AppHostTest {
+ protected:
+  AppHostWithSoundTest() { audio = program::AudioKind::kDevice; }
+  void SetUp() override {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AppHostTest::SetUp();
+  }
+  void TearDown() override {
+    AppHostTest::TearDown();
+    ::unsetenv("SDL_AUDIODRIVER");
+  }
+};
+
+// Opening the sound device is kept off the way to the first frame: the app
+// is silent until the first frame has run, and plays on the device after.
+TEST_F(AppHostWithSoundTest, TheSoundDeviceOpensOnceTheFirstFrameHasRun) {
+  const auto output = [&] { return Services().Find<engine::AudioOutput>(); };
+  ASSERT_NE(output(), nullptr);
+  EXPECT_NE(dynamic_cast<engine::SilentAudioOutput*>(output()), nullptr);
+  host->RunFrame();
+  EXPECT_NE(dynamic_cast<engine::SilentAudioOutput*>(output()), nullptr);
+  host->RunFrame();
+  EXPECT_NE(dynamic_cast<platform::SdlAudioOutput*>(output()), nullptr);
+  host->RunFrame();
+  EXPECT_NE(dynamic_cast<platform::SdlAudioOutput*>(output()), nullptr);
+}
 
 TEST_F(AppHostTest, AStartedHostOffersBothAdNetworksAndTheConsentStep) {
   host->RunFrame();

@@ -153,6 +153,25 @@ TEST_F(FramePresenterTest, TheWindowGetsAFrameDrawnOnlyWhenItMayShowSomethingNew
   EXPECT_EQ(presenter->PresentedFrame().Width(), kWidth / 2);
 }
 
+// A run that draws only for screenshots holds no frame of the screen's size
+// until one is asked for.
+TEST_F(FramePresenterTest, NoFrameIsMadeUntilOneIsDrawn) {
+  t.Frames(3);
+  EXPECT_EQ(presenter->PresentedFrame().Width(), 0);
+  const engine::Framebuffer& shot = presenter->CurrentFrame();
+  EXPECT_EQ(shot.Width(), kWidth);
+  EXPECT_EQ(shot.Height(), kHeight);
+  EXPECT_EQ(shot.GetPixel(8, kHeight / 2), (engine::Color32{255, 0, 0, 255}));
+
+  // The window's first drawn frame makes its own, at the size it is shown.
+  presenter->SetSchedule(program::RenderSchedule::kEveryFrame);
+  presenter->SetDrawScale(0.5f);
+  t.Frames(1);
+  EXPECT_EQ(presenter->PresentedFrame().Width(), kWidth / 2);
+  EXPECT_EQ(presenter->PresentedFrame().GetPixel(4, kHeight / 4),
+            (engine::Color32{255, 0, 0, 255}));
+}
+
 TEST_F(FramePresenterTest, AHapticImpactDrawsAFadingFrameAroundTheScreen) {
   pulse.Trigger(platform::HapticKind::kHeavyImpact, t.clock.Now());
   presenter->RenderNow();

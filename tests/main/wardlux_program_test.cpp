@@ -32,8 +32,11 @@ class WardluxProgramTest : public ProgramFixture {
   }
 };
 
+// opened.json is the frame the main scene opened in, before any poll could
+// have brought the answer to a request its start sent.
 const std::string kLaunchScript = std::string("until-scene ") + scenes::kMainSceneName +
                                   "\n"
+                                  "dump opened.json\n"
                                   "frames 2\n"
                                   "dump state.json\n";
 
@@ -56,14 +59,18 @@ TEST_F(WardluxProgramTest, AScriptedHeadlessLaunchOpensTheMainScene) {
     opened = opened || line.text == std::string("Scene \"") + scenes::kMainSceneName + "\" opened";
   }
   EXPECT_TRUE(opened);
-  // The ads are wired in, and nothing has asked for one or for consent yet.
+  // The ads are wired in, and when the main scene opens nothing has asked
+  // for one or for consent yet. (Two frames later the consent server's
+  // closed port has been found and the ads asked for.)
+  engine::DumpRecord atOpening = ReadDump("opened.json");
+  ASSERT_TRUE(atOpening.ads.has_value());
+  ASSERT_TRUE(atOpening.ads->consent.has_value());
+  EXPECT_EQ(atOpening.ads->consent->status, "unknown");
+  EXPECT_FALSE(atOpening.ads->consent->choice.has_value());
+  EXPECT_FALSE(atOpening.ads->banner.has_value());
+  EXPECT_FALSE(atOpening.ads->overlay.has_value());
+  EXPECT_TRUE(atOpening.ads->requests.empty());
   ASSERT_TRUE(dump.ads.has_value());
-  ASSERT_TRUE(dump.ads->consent.has_value());
-  EXPECT_EQ(dump.ads->consent->status, "unknown");
-  EXPECT_FALSE(dump.ads->consent->choice.has_value());
-  EXPECT_FALSE(dump.ads->banner.has_value());
-  EXPECT_FALSE(dump.ads->overlay.has_value());
-  EXPECT_TRUE(dump.ads->requests.empty());
   // The clean exit saved the preferences.
   EXPECT_TRUE(engine::FileExists(dir / "data" / "preferences.txt"));
 }

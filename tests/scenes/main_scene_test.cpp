@@ -64,6 +64,19 @@ TEST_F(MainSceneTest, TheLaunchSceneFillsItsBarAndOpensTheMainScene) {
   EXPECT_FALSE(Find("Canvas/SafeArea/GameApp")->ActiveInHierarchy());
 }
 
+// The interface pictures are drawn once: the main scene shows the very
+// pictures the launch scene drew.
+TEST_F(MainSceneTest, TheMainSceneShowsThePicturesTheLaunchSceneDrew) {
+  Open(0);
+  auto* launchBackground = Find("Canvas/Background")->GetComponent<engine::Image>();
+  ASSERT_NE(launchBackground, nullptr);
+  const engine::SpritePtr drawn = launchBackground->GetSprite();
+  ASSERT_TRUE(RunUntil([&] { return t->runtime->ActiveScene()->Name() == "Main"; }));
+  auto* mainBackground = Find("Canvas/Background")->GetComponent<engine::Image>();
+  ASSERT_NE(mainBackground, nullptr);
+  EXPECT_EQ(mainBackground->GetSprite(), drawn);
+}
+
 TEST_F(MainSceneTest, StartAndHomeSwitchThePanels) {
   Open(1);
   t->Frames(2);

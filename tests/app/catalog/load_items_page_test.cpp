@@ -1,11 +1,12 @@
-// The catalog's paged lists: pages of `subsetSize` rows in feed order, each
-// row made after its icon download (one after the other), the default icon
-// for an icon that fails, and the one busy flag that scroll notifications
-// respect while a page is built.
+// The catalog's paged lists: pages of `subsetSize` rows in feed order, the
+// page's icons downloaded side by side and each row made after its own, the
+// default icon for an icon that fails, and the one busy flag that scroll
+// notifications respect while a page is built.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -173,26 +174,86 @@ TEST_F(PageTest, AnIconComesAtMostTwiceTheSizeTheTemplateShowsIt) {
   EXPECT_EQ(RowIcon(*rows[1])->GetTexture()->Width(), 2);
 }
 
-TEST_F(PageTest, IconsAreDownloadedOneAfterTheOtherInFeedOrder) {
-  constexpr int kDelayMs = 60;
-  WriteFeedWithIcons(kFeedPath, 5);
-  SetRules({DelayRule("/icons/*", kDelayMs)});
+// A page asks for all its icons at once and makes its rows in list order,
+// each only once its own icon has been answered: with icons held for
+// different times, the rows still come 0, 1, 2, ..., in groups as the
+// longest answered prefix of the page grows.
+TEST_F(PageTest, APageAsksForAllItsIconsAtOnceAndMakesItsRowsInListOrderEachAfterItsIcon) {
+  constexpr int kDelaysMs[] = {60, 200, 0, 30, 120, 90, 10, 240, 20, 40};
+  std::vector<FeedEntry> entries = WriteFeedWithIcons(kFeedPath, 15);
+  std::vector<tools::FaultRule> rules;
+  for (int i = 0; i < 10; ++i)
+    rules.push_back(DelayRule("/icons/" + std::to_string(i) + ".png", kDelaysMs[i]));
+  SetRules(rules);
   OpenCatalog({.categoryUrls = {PrimaryUrl(kFeedPath)}});
-  ASSERT_TRUE(PumpUntilRows(0, 5));
 
-  // Never two downloads at once: the feed, then each icon alone.
-  for (const FrameRecord& frame : FrameLog())
-    EXPECT_LE(frame.inFlightAfterFrame, 1);
-  std::vector<tools::LoggedRequest> icons = IconRequests();
-  ASSERT_EQ(icons.size(), 5u);
-  for (std::size_t i = 0; i < icons.size(); ++i) {
-    EXPECT_EQ(icons[i].path, "/icons/" + std::to_string(i) + ".png");
-    // Each one is asked for only once the one before has been answered.
-    if (i > 0) {
-      EXPECT_GE(icons[i].secondsSinceStart - icons[i - 1].secondsSinceStart,
-                kDelayMs / 1000.0 * 0.9);
+  std::size_t largestGroup = 0;
+  std::size_t rowsBefore = 0;
+  ASSERT_TRUE(PumpUntil([&] {
+    const std::vector<engine::SceneObject*> rows = Rows(0);
+    // Always a prefix of the page, in list order, each row with its own
+    // icon (1 + i pixels wide), and only rows whose icon has been answered.
+    std::vector<tools::LoggedRequest> icons = IconRequests();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(RowName(*rows[i]), entries[i].name);
+      EXPECT_EQ(RowIcon(*rows[i])->GetTexture()->Width(), static_cast<int>(i) + 1);
+      const std::string path = "/icons/" + std::to_string(i) + ".png";
+      const auto icon = std::find_if(icons.begin(), icons.end(),
+                                     [&](const tools::LoggedRequest& r) { return r.path == path; });
+      EXPECT_TRUE(icon != icons.end() && icon->status == 200) << "row " << i << " came first";
     }
+    largestGroup = std::max(largestGroup, rows.size() - rowsBefore);
+    rowsBefore = rows.size();
+    return rows.size() == 10 && !catalog->IsLoadingPage();
+  }));
+  // Rows whose icons were in already were made in the same step.
+  EXPECT_GT(largestGroup, 1u);
+
+  // All ten were asked for before the quickest held answer came back, one
+  // after the other as the page once did would have taken over a second.
+  std::vector<tools::LoggedRequest> icons = IconRequests();
+  ASSERT_EQ(icons.size(), 10u);
+  std::set<std::string> paths;
+  double first = icons.front().secondsSinceStart;
+  double last = first;
+  for (const tools::LoggedRequest& icon : icons) {
+    paths.insert(icon.path);
+    first = std::min(first, icon.secondsSinceStart);
+    last = std::max(last, icon.secondsSinceStart);
   }
+  EXPECT_EQ(paths.size(), 10u);
+  EXPECT_LT(last - first, 0.06);
+  // Never more than the page's own downloads at once.
+  int mostAtOnce = 0;
+  for (const FrameRecord& frame : FrameLog())
+    mostAtOnce = std::max(mostAtOnce, frame.inFlightAfterFrame);
+  EXPECT_EQ(mostAtOnce, 10);
+}
+
+// The next page's icons come over the connections the first page's opened,
+// which the client keeps. The first page's icons are held a moment, so
+// that each of them has a connection of its own.
+TEST_F(PageTest, TheNextPageReusesTheConnectionsOfTheFirst) {
+  WriteFeedWithIcons(kFeedPath, 20);
+  std::vector<tools::FaultRule> rules;
+  for (int i = 0; i < 10; ++i)
+    rules.push_back(DelayRule("/icons/" + std::to_string(i) + ".png", 50));
+  SetRules(rules);
+  OpenCatalog({.categoryUrls = {PrimaryUrl(kFeedPath)}});
+  NearTheEnd();
+  ASSERT_TRUE(PumpUntilRows(0, 10));
+  std::set<int> firstPagePorts;
+  for (const tools::LoggedRequest& request : Server().Log())
+    firstPagePorts.insert(request.remotePort);
+  Server().ClearLog();
+
+  catalog->OnScroll(0);
+  ASSERT_TRUE(PumpUntilRows(0, 20));
+  std::vector<tools::LoggedRequest> icons = IconRequests();
+  ASSERT_EQ(icons.size(), 10u);
+  for (const tools::LoggedRequest& icon : icons)
+    EXPECT_EQ(firstPagePorts.count(icon.remotePort), 1u)
+        << icon.path << " came on a new connection";
 }
 
 TEST_F(PageTest, AScrollWhileAPageIsBuiltChangesNothing) {
@@ -224,8 +285,10 @@ TEST_F(PageTest, TheFirstPageToFinishClearsTheFlagThatEveryCategoryShares) {
   WriteFeedWithIcons(kQuickFeed, 1, "/icons/quick/");
   std::vector<FeedEntry> slow = WriteFeedWithIcons(kSlowFeed, 25, "/icons/slow/");
   // The quick icon is held long enough for the slow feed to arrive and its
-  // first page to begin; the slow icons keep that page going well after.
-  SetRules({DelayRule("/icons/quick/*", 200), DelayRule("/icons/slow/*", 100)});
+  // first page to begin; the slow page's last icon keeps that page going
+  // well after.
+  SetRules({DelayRule("/icons/quick/*", 200), DelayRule("/icons/slow/9.png", 800),
+            DelayRule("/icons/slow/*", 100)});
   OpenCatalog({.categoryUrls = {PrimaryUrl(kQuickFeed), PrimaryUrl(kSlowFeed)}});
   NearTheEnd();
 
@@ -242,17 +305,20 @@ TEST_F(PageTest, TheFirstPageToFinishClearsTheFlagThatEveryCategoryShares) {
   EXPECT_EQ(catalog->CurrentPage(1), 1);
 
   // Both pages of the slow category build side by side; their rows come in
-  // the order their icons arrive.
+  // the order their icons arrive, each page's in its own list order.
   ASSERT_TRUE(PumpUntil([&] { return Rows(1).size() == 20 && !catalog->IsLoadingPage(); }));
   std::vector<std::string> names = RowNames(1);
-  std::vector<std::string> expected = NamesOf(slow, 0, 20);
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, expected);
+  // Page 1's rows, whose icons were held a tenth of a second, came before
+  // page 0's last, whose icon was held for most of one.
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 9), NamesOf(slow, 0, 9));
+  EXPECT_EQ(std::vector<std::string>(names.begin() + 9, names.begin() + 19), NamesOf(slow, 10, 20));
+  EXPECT_EQ(names[19], slow[9].name);
+  // Page 0's held icon and page 1's ten were in flight together.
   int mostAtOnce = 0;
   for (const FrameRecord& frame : FrameLog()) {
     mostAtOnce = std::max(mostAtOnce, frame.inFlightAfterFrame);
   }
-  EXPECT_EQ(mostAtOnce, 2);
+  EXPECT_EQ(mostAtOnce, 11);
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -132,6 +134,91 @@ TEST(JsonReadTest, BareArrayReadsIntoAVector) {
   engine::Result<std::vector<std::string>> empty = engine::FromJson<std::vector<std::string>>("[]");
   ASSERT_TRUE(empty.Ok()) << empty.ErrorMessage();
   EXPECT_TRUE(empty->empty());
+}
+
+// What the reader is given in pieces it reads as their concatenation: the
+// same records, or the same message with the same byte offsets, wherever
+// the text is cut.
+TEST(JsonReadTest, TextInPiecesReadsExactlyAsTheJoinedText) {
+  const std::string texts[] = {
+      R"({"data":[{"Name":"a","IconUrl":"u"},{"Name":"b"}]})",
+      "\xEF\xBB\xBF{\"data\":[{\"Name\":\"a\"}]}",
+      R"({"data":[{"Name":"a"},{"Name":5}]})",
+      R"({"data":[{"Name":"a"}]} x)",
+      R"({"data":[{"Name":"a"})",
+      "",
+  };
+  for (const std::string& text : texts) {
+    engine::Result<Wrapper<Game>> joined = engine::FromJson<Wrapper<Game>>(text);
+    for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+      const std::string_view view = text;
+      const std::size_t second = std::min(text.size(), cut + 3);
+      engine::Result<Wrapper<Game>> pieces = engine::FromJsonPieces<Wrapper<Game>>(
+          {view.substr(0, cut), view.substr(cut, second - cut), view.substr(second)});
+      ASSERT_EQ(pieces.Ok(), joined.Ok()) << text << " cut at " << cut;
+      if (joined.Ok()) {
+        EXPECT_EQ(NamesAndUrls(*pieces), NamesAndUrls(*joined)) << text << " cut at " << cut;
+      } else {
+        EXPECT_EQ(pieces.ErrorMessage(), joined.ErrorMessage()) << text << " cut at " << cut;
+      }
+    }
+  }
+}
+
+// Arrays are sized from the length of their first element; whether that
+// guess is right (elements alike, the array last in the text), too small
+// (a short first element) or far too large (a short array before a long
+// tail), every element is read, in order, and no room is kept that the
+// guess asked for in vain.
+TEST(JsonReadTest, ArraysMapExactlyHoweverTheirElementsAreSized) {
+  const std::string tail(20000, 'z');
+  struct Case {
+    const char* what;
+    std::vector<Inner> inners;
+    bool longTail;
+  };
+  const std::vector<Inner> alike = [] {
+    std::vector<Inner> items;
+    for (int i = 0; i < 300; ++i)
+      items.push_back({"item" + std::to_string(i), i});
+    return items;
+  }();
+  std::vector<Inner> shortFirst = alike;
+  shortFirst.front() = {"", 0};
+  const Case cases[] = {
+      {"elements alike, last in the text", alike, false},
+      {"a short first element", shortFirst, false},
+      {"a short array before a long tail", {{"a", 1}, {"b", 2}, {"c", 3}}, true},
+      {"one element", {{"only", 7}}, true},
+  };
+  for (const Case& c : cases) {
+    std::string text = R"({"inners":[)";
+    for (std::size_t i = 0; i < c.inners.size(); ++i) {
+      text += (i ? "," : "") + std::string(R"({"label":")") + c.inners[i].label + R"(","count":)" +
+              std::to_string(c.inners[i].count) + "}";
+    }
+    text += "]";
+    if (c.longTail)
+      text += R"(,"text":")" + tail + "\"";
+    text += "}";
+    engine::Result<Everything> value = engine::FromJson<Everything>(text);
+    ASSERT_TRUE(value.Ok()) << c.what << ": " << value.ErrorMessage();
+    EXPECT_EQ(value->inners, c.inners) << c.what;
+    EXPECT_LE(value->inners.capacity(), value->inners.size() * 3 / 2 + 16) << c.what;
+  }
+
+  // The same for elements that are not records, and null record elements,
+  // which stay at their defaults.
+  engine::Result<Everything> mixed = engine::FromJson<Everything>(
+      R"({"tags":["a","bbbbbbbbbbbbbbbbbbbbbb","c"],"switches":[true,false,false,true],)"
+      R"("sparse":[null,2,null],"inners":[null,{"count":4},null],"text":")" +
+      tail + "\"}");
+  ASSERT_TRUE(mixed.Ok()) << mixed.ErrorMessage();
+  EXPECT_EQ(mixed->tags, (std::vector<std::string>{"a", "bbbbbbbbbbbbbbbbbbbbbb", "c"}));
+  EXPECT_EQ(mixed->switches, (std::vector<bool>{true, false, false, true}));
+  EXPECT_EQ(mixed->sparse,
+            (std::vector<std::optional<std::int32_t>>{std::nullopt, 2, std::nullopt}));
+  EXPECT_EQ(mixed->inners, (std::vector<Inner>{{}, {"", 4}, {}}));
 }
 
 TEST(JsonReadTest, ErrorMessageNamesThePathAndTheByte) {

@@ -54,6 +54,43 @@ TEST(PngCodecTest, RoundTripKeepsEveryPixel) {
   }
 }
 
+// Noise over the left `busyColumns` columns, one colour elsewhere: all
+// runs at 0 columns (compressed at the level for runs), all noise at the
+// full width (the level for busy pictures).
+engine::TexturePtr RunsAndNoise(int width, int height, int busyColumns, unsigned seed) {
+  engine::TexturePtr texture = engine::Texture::Create(width, height, {30, 60, 90, 0}).Value();
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < busyColumns; ++x) {
+      seed = seed * 1664525u + 1013904223u;
+      texture->SetPixel(
+          x, y,
+          {static_cast<std::uint8_t>(seed >> 24), static_cast<std::uint8_t>(seed >> 16),
+           static_cast<std::uint8_t>(seed >> 8), static_cast<std::uint8_t>(seed)});
+    }
+  }
+  return texture;
+}
+
+// The encoder keeps its buffers and compressors from one picture to the
+// next: whatever it encoded before, larger or smaller, busy or flat, its
+// file is the one a fresh encoder writes, and holds the picture's pixels.
+TEST(PngCodecTest, AKeptEncoderWritesWhatAFreshOneWrites) {
+  engine::PngEncoder kept;
+  const engine::TexturePtr pictures[] = {
+      RunsAndNoise(585, 559, 0, 1), RunsAndNoise(585, 559, 585, 2), RunsAndNoise(7, 3, 7, 3),
+      RunsAndNoise(600, 20, 30, 4), RunsAndNoise(1, 1, 0, 5),       RunsAndNoise(585, 559, 200, 6),
+      PatternTexture(64, 64),
+  };
+  for (const engine::TexturePtr& picture : pictures) {
+    engine::Result<std::vector<std::uint8_t>> again = kept.Encode(*picture);
+    ASSERT_TRUE(again.Ok()) << again.ErrorMessage();
+    EXPECT_EQ(*again, Encode(*picture)) << picture->Width() << " x " << picture->Height();
+    engine::Result<engine::TexturePtr> decoded = engine::DecodePicture(*again);
+    ASSERT_TRUE(decoded.Ok()) << decoded.ErrorMessage();
+    ExpectSamePixels(**decoded, *picture);
+  }
+}
+
 TEST(PngCodecTest, EncoderWritesTheTopRowFirstAsRgba8) {
   // Decoded with libpng's own simplified reader, which knows nothing of our
   // row order.

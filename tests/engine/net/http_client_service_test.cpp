@@ -75,12 +75,22 @@ class HttpClientServiceTest : public NetServerTest {
     return done();
   }
 
+  // The server holds the feed's answer a moment, so that it is still in
+  // flight a frame or two after it was sent, however quickly the machine
+  // answers.
+  void HoldFeed() {
+    tools::FaultRule rule = RuleFor(kFeedPath, tools::FaultAction::kServe);
+    rule.delayMs = 100;
+    SetRule(rule);
+  }
+
   TestRuntime runtime_;
   std::unique_ptr<engine::HttpClient> client_;
   int hook_ = 0;
 };
 
 TEST_F(HttpClientServiceTest, ATaskAwaitsItsRequestThroughThePollHook) {
+  HoldFeed();
   FeedReader& reader = OpenSceneWithReader(Url(tools::ServedHost::kPrimary, kFeedPath));
   runtime_.Frames(1);
   EXPECT_FALSE(reader.finished);
@@ -92,6 +102,7 @@ TEST_F(HttpClientServiceTest, ATaskAwaitsItsRequestThroughThePollHook) {
 }
 
 TEST_F(HttpClientServiceTest, ADownloadInFlightKeepsFramesComingAndItsAnswerIsDrawn) {
+  HoldFeed();
   FeedReader& reader = OpenSceneWithReader(Url(tools::ServedHost::kPrimary, kFeedPath));
   runtime_.Frames(2);
   // Only polls see the answer, though nothing changes while it is awaited.

@@ -144,6 +144,30 @@ TEST_F(HttpGetTest, AConnectionIdleLongerThanTheReuseLimitIsNotUsedAgain) {
   EXPECT_NE(log[2].remotePort, log[1].remotePort) << "a new connection after the limit";
 }
 
+// A request goes out when it is made, not at the next poll: on a kept-alive
+// connection the server has it though the client is never polled after
+// the Get. Its answer still waits for a poll.
+TEST_F(HttpGetTest, ARequestIsSentWhenItIsMadeAndFinishedByAPoll) {
+  auto client = MakeClient();
+  engine::HttpRequestPtr first = client->GetText(Url(tools::ServedHost::kPrimary, kFeedPath));
+  ASSERT_TRUE(PollUntilDone(*client, *first));
+  ASSERT_TRUE(first->Succeeded()) << first->ErrorText();
+
+  engine::HttpRequestPtr second =
+      client->GetPicture(Url(tools::ServedHost::kPrimary, kPicturePath));
+  bool arrived = false;
+  for (int nap = 0; nap < 5000 && !arrived; ++nap) {
+    for (const tools::LoggedRequest& entry : Server().Log())
+      arrived = arrived || entry.path == kPicturePath;
+    if (!arrived)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(arrived) << "the server never saw the request";
+  EXPECT_FALSE(second->IsDone());
+  ASSERT_TRUE(PollUntilDone(*client, *second));
+  EXPECT_TRUE(second->Succeeded()) << second->ErrorText();
+}
+
 TEST_F(HttpGetTest, SeparateClientsUseSeparateConnections) {
   // The other side of the reuse test: the log does tell connections apart.
   std::set<int> ports;
