@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/media/color_palette.h"
+
 namespace wardlux::app {
 
 namespace {
@@ -9,16 +11,6 @@ namespace {
 using engine::json_detail::JsonKind;
 using engine::json_detail::JsonReader;
 using engine::json_detail::JsonWriter;
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  return -1;
-}
 
 // The picture form as it is written.
 struct TextureMember {
@@ -33,17 +25,14 @@ constexpr std::string_view kShapes =
 }  // namespace
 
 std::optional<engine::Color32> ParseHexColor(std::string_view text) {
-  if (text.size() != 7 || text[0] != '#')
+  // A design's colours are opaque: the palette files' "#rrggbbaa" is not
+  // offered here.
+  if (text.size() != 7)
     return std::nullopt;
-  std::uint8_t channels[3] = {};
-  for (int i = 0; i < 3; ++i) {
-    const int high = HexDigit(text[1 + 2 * i]);
-    const int low = HexDigit(text[2 + 2 * i]);
-    if (high < 0 || low < 0)
-      return std::nullopt;
-    channels[i] = static_cast<std::uint8_t>(high * 16 + low);
-  }
-  return engine::Color32{channels[0], channels[1], channels[2], 255};
+  engine::Result<engine::Color> color = engine::ParseHexColor(text);
+  if (!color.Ok())
+    return std::nullopt;
+  return engine::Color32::FromColor(color.Value());
 }
 
 bool PartDesign::ReadJson(JsonReader& reader, PartDesign& out) {
