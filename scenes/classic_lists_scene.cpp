@@ -63,7 +63,7 @@ engine::SceneObject& LoadFailedNotice(engine::SceneObject& parent, const char* t
 struct Tabs {
   app::TabBar* bar = nullptr;
   engine::SceneObject* row = nullptr;
-  float width = 0;
+  std::vector<TabSpan> spans;
 };
 
 // One earlier list screen: a list per category, its own click sound, the
@@ -84,8 +84,8 @@ void BuildEarlierList(engine::Scene& scene, const char* name, app::EarlierCatalo
     list.loadFailedNotices.push_back(&LoadFailedNotice(*scroll.object, "Couldn't load this list"));
 
     const std::size_t position = tabs.bar->tabs.size();
-    TabParts tab = TitleTab(*tabs.row, std::string(name) + "Tab" + std::to_string(i), position,
-                            tabs.width, art, categories[i].title);
+    TabParts tab = TitleTab(*tabs.row, std::string(name) + "Tab" + std::to_string(i),
+                            tabs.spans[position], art, categories[i].title);
     const int tabIndex = static_cast<int>(position);
     tab.button->OnClick().AddPersistentListener(
         *tabs.bar, [tabIndex](app::TabBar& bar) { bar.Select(tabIndex); });
@@ -216,7 +216,12 @@ void BuildClassicListsScene(engine::Scene& scene, const SceneContext& context) {
   tabs.bar->idleFace = theme::kTabIdle;
   tabs.bar->selectedLabel = theme::kPrimary;
   tabs.bar->idleLabel = theme::kOnDark;
-  tabs.width = TitleTabWidth(settings.loadItemsOld.size() + settings.displaySavedItems.size());
+  std::vector<std::string> titles;
+  for (const auto* categories : {&settings.loadItemsOld, &settings.displaySavedItems}) {
+    for (const auto& category : *categories)
+      titles.push_back(category.title);
+  }
+  tabs.spans = TitleTabSpans(titles);
 
   engine::SceneObject& screens =
       UiBuilder::Child(panel, "Screens", Placement::Between(kTopBarHeight + kTabsHeight + 12, 0));

@@ -216,7 +216,7 @@ engine::SceneObject& LoadFailedNotice(engine::SceneObject& list, const UiArt& ar
 
 void BuildCatalog(engine::Scene& scene, engine::SceneObject& screens, const SceneContext& context,
                   const UiArt& art, Services& services, app::TabBar& tabs,
-                  engine::SceneObject& tabRow, float tabWidth) {
+                  engine::SceneObject& tabRow) {
   engine::SceneObject& catalog = UiBuilder::Child(screens, "Catalog", Placement::Fill());
   app::LoadItems& items = catalog.AddComponent<app::LoadItems>();
   items.buttonTemplate = &CatalogRowTemplate(scene, art);
@@ -243,9 +243,14 @@ void BuildCatalog(engine::Scene& scene, engine::SceneObject& screens, const Scen
   loading.AddComponent<app::Spinner>();
   items.loadingAnimationObject = &loading;
 
+  std::vector<std::string> titles;
+  for (const auto& category : categories)
+    titles.push_back(category.title);
+  // The category tabs share the row left of the reward gallery's and the
+  // favourites' tabs.
+  const std::vector<TabSpan> spans = TitleTabSpans(titles, 2);
   for (std::size_t i = 0; i < categories.size(); ++i) {
-    TabParts tab =
-        TitleTab(tabRow, "Tab" + std::to_string(i), i, tabWidth, art, categories[i].title);
+    TabParts tab = TitleTab(tabRow, "Tab" + std::to_string(i), spans[i], art, categories[i].title);
     int index = static_cast<int>(i);
     tab.button->OnClick().AddPersistentListener(tabs,
                                                 [index](app::TabBar& bar) { bar.Select(index); });
@@ -299,14 +304,11 @@ engine::SceneObject& BuildAppPanel(engine::Scene& scene, engine::SceneObject& pa
   tabs.selectedLabel = theme::kPrimary;
   tabs.idleLabel = theme::kOnDark;
 
-  // The category tabs share the row left of the reward gallery's and the
-  // favourites' tabs.
-  float tabWidth = TitleTabWidth(context.settings.categories.size(), 2);
   engine::SceneObject& screens =
       UiBuilder::Child(app, "Screens", Placement::Between(kTopBarHeight + kTabsHeight + 12, 0));
   // Each category's list is a page of the catalog screen, which is shown
   // while one of them is; the favourites and the reward gallery follow.
-  BuildCatalog(scene, screens, context, art, services, tabs, tabRow, tabWidth);
+  BuildCatalog(scene, screens, context, art, services, tabs, tabRow);
   BuildFavourites(scene, screens, art, services, tabs, tabRow);
   BuildRewardGallery(scene, screens, context, art, tabs, tabRow);
   services.audio->ImageSavedPopUpText = &BuildSavedPopup(app, art);

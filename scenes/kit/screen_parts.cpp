@@ -118,12 +118,36 @@ void AddHint(engine::SceneObject& row, const char* text) {
   UiBuilder::Label(hint, text, theme::kSmallSize, theme::kInkSoft, engine::Alignment::kMiddleLeft);
 }
 
-float TitleTabWidth(std::size_t count, int iconTabs) {
-  const std::size_t tabs = std::max<std::size_t>(count, 1);
+std::vector<TabSpan> TitleTabSpans(const std::vector<std::string>& titles, int iconTabs) {
+  // Each tab keeps a margin round its title; the rest of the row goes by
+  // the titles' lengths in characters, which is near enough to their widths
+  // in one bold face. Titles shorter than a few characters count as that
+  // few, so a tab stays big enough to hit.
+  constexpr float kMargin = 40;
+  constexpr std::size_t kShortest = 4;
+  std::vector<TabSpan> spans(titles.size());
+  if (titles.empty())
+    return spans;
+  const float tabs = static_cast<float>(titles.size());
   const float icons = static_cast<float>(iconTabs);
-  return (1080.0f - 48 - icons * (kIconTabWidth + kTabGap) - kTabGap * static_cast<float>(tabs) +
-          kTabGap) /
-         static_cast<float>(tabs);
+  const float room = 1080.0f - 48 - icons * (kIconTabWidth + kTabGap) - kTabGap * (tabs - 1);
+  std::vector<float> lengths(titles.size());
+  float total = 0;
+  for (std::size_t i = 0; i < titles.size(); ++i) {
+    std::size_t characters = 0;
+    for (unsigned char c : titles[i])
+      characters += (c & 0xC0) != 0x80 ? 1 : 0;
+    lengths[i] = static_cast<float>(std::max(characters, kShortest));
+    total += lengths[i];
+  }
+  const float shared = std::max(room - kMargin * tabs, 0.0f);
+  float left = 24;
+  for (std::size_t i = 0; i < titles.size(); ++i) {
+    spans[i].left = left;
+    spans[i].width = kMargin + shared * lengths[i] / total;
+    left += spans[i].width + kTabGap;
+  }
+  return spans;
 }
 
 void IconTab(engine::SceneObject& tabRow, std::string name, int slot, const UiArt& art,
@@ -143,13 +167,12 @@ void IconTab(engine::SceneObject& tabRow, std::string name, int slot, const UiAr
   tabs.tabs.push_back({&face, &image, &page, nullptr});
 }
 
-TabParts TitleTab(engine::SceneObject& tabRow, std::string name, std::size_t index, float width,
-                  const UiArt& art, const std::string& title) {
+TabParts TitleTab(engine::SceneObject& tabRow, std::string name, TabSpan span, const UiArt& art,
+                  const std::string& title) {
   TabParts tab;
-  tab.object = &UiBuilder::Child(
-      tabRow, std::move(name),
-      Placement::At({0, 0.5f}, {width, 88}, {24 + static_cast<float>(index) * (width + 12), 0},
-                    {0, 0.5f}));
+  tab.object =
+      &UiBuilder::Child(tabRow, std::move(name),
+                        Placement::At({0, 0.5f}, {span.width, 88}, {span.left, 0}, {0, 0.5f}));
   tab.face = &UiBuilder::Sliced(*tab.object, art.pill, UiArt::kPillBorder, theme::kTabIdle);
   tab.button = &UiBuilder::Clickable(*tab.object, *tab.face);
   engine::SceneObject& label =

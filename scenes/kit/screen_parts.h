@@ -4,6 +4,7 @@
 // shape, a row of tabs, and the sound effects the scenes load.
 
 #include <string>
+#include <vector>
 
 #include "app/shell/tab_bar.h"
 #include "engine/audio/audio_clip.h"
@@ -69,9 +70,14 @@ engine::SceneObject& RowBase(engine::Scene& scene, std::string rowName, const Ui
 // A line of small print under the row's ID.
 void AddHint(engine::SceneObject& row, const char* text);
 
-// The width of each of `count` title tabs in a row that ends in `iconTabs`
-// icon tabs.
-float TitleTabWidth(std::size_t count, int iconTabs = 1);
+// Where each title tab of a row that ends in `iconTabs` icon tabs sits: the
+// row's room shared out by the titles' lengths, so that a long title
+// ("Accessories") is not cut short beside short ones.
+struct TabSpan {
+  float left = 0;
+  float width = 0;
+};
+std::vector<TabSpan> TitleTabSpans(const std::vector<std::string>& titles, int iconTabs = 1);
 // An icon tab at the right end of `tabRow`, `slot` tabs in from the end,
 // that shows `page`: the tab bar's next tab.
 void IconTab(engine::SceneObject& tabRow, std::string name, int slot, const UiArt& art,
@@ -82,8 +88,8 @@ struct TabParts {
   engine::Text* label = nullptr;
   engine::Button* button = nullptr;
 };
-// A tab of a tab row at position `index` from the left, with its title.
-TabParts TitleTab(engine::SceneObject& tabRow, std::string name, std::size_t index, float width,
-                  const UiArt& art, const std::string& title);
+// A tab of a tab row at `span`, with its title.
+TabParts TitleTab(engine::SceneObject& tabRow, std::string name, TabSpan span, const UiArt& art,
+                  const std::string& title);
 
 }  // namespace wardlux::scenes
