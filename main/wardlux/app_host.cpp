@@ -108,8 +108,8 @@ engine::Status AppHost::ReadSettings(const Options& options) {
       app::ApplySettingsFile(assetRoot_ / "config" / "settings.json", settings_);
   if (!bundled.Ok())
     return bundled;
-  if (!options.settingsPath.empty()) {
-    engine::Status extra = app::ApplySettingsFile(options.settingsPath, settings_);
+  for (const std::string& path : options.settingsPaths) {
+    engine::Status extra = app::ApplySettingsFile(path, settings_);
     if (!extra.Ok())
       return extra;
   }

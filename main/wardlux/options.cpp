@@ -19,7 +19,8 @@ std::string UsageText() {
          "  --data-dir DIR     where favourites, preferences, pictures and the log are kept\n"
          "                     (default $XDG_DATA_HOME/wardlux or ~/.local/share/wardlux)\n"
          "  --device FILE      a device profile (JSON); default: an Android phone, 1080 x 2400\n"
-         "  --settings FILE    a settings file (JSON) read over the bundled one\n"
+         "  --settings FILE    a settings file (JSON) read over the bundled one and any\n"
+         "                     --settings before it\n"
          "  --assets DIR       the folder holding config/ and assets/ (default: the source\n"
          "                     folder the program was built from)\n"
          "  --pictures-dir DIR the folder that stands for the phone's gallery (default: the\n"
@@ -59,8 +60,9 @@ engine::Result<Options> ParseOptions(const std::vector<std::string>& arguments) 
       if (!value(options.devicePath))
         return engine::Error{"--device needs a file"};
     } else if (argument == "--settings") {
-      if (!value(options.settingsPath))
+      if (!value(text))
         return engine::Error{"--settings needs a file"};
+      options.settingsPaths.push_back(text);
     } else if (argument == "--assets") {
       if (!value(options.assetsDir))
         return engine::Error{"--assets needs a folder"};

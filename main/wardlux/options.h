@@ -10,9 +10,10 @@
 namespace wardlux::program {
 
 struct Options {
-  std::string dataDir;            // --data-dir DIR
-  std::string devicePath;         // --device FILE
-  std::string settingsPath;       // --settings FILE
+  std::string dataDir;     // --data-dir DIR
+  std::string devicePath;  // --device FILE
+  // --settings FILE, in the order given: each read over the ones before.
+  std::vector<std::string> settingsPaths;
   std::string assetsDir;          // --assets DIR: where config/ and assets/ are
   std::string picturesDir;        // --pictures-dir DIR: the gallery's pictures folder
   bool headless = false;          // --headless

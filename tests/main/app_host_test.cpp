@@ -51,7 +51,7 @@ class AppHostTest : public ::testing::Test {
             .Ok());
     program::Options options;
     options.dataDir = (dir / "data").string();
-    options.settingsPath = (dir / "settings.json").string();
+    options.settingsPaths = {(dir / "settings.json").string()};
     options.devicePath = (dir / "phone.json").string();
     const char* source = std::getenv("WARDLUX_SOURCE_DIR");
     host = std::make_unique<program::AppHost>();
@@ -187,6 +187,53 @@ TEST_F(AppHostTest, ShutsDownCleanlyWithAdsOnTheScreenAndHeldPastItsEnd) {
   host.reset();
   banner.reset();
   interstitial.reset();
+}
+
+}  // namespace
+}  // namespace wardlux::testing
+
+namespace wardlux::testing {
+namespace {
+
+// Settings files are read in the order given, each over the ones before:
+// a later file overrides only the members it names, so a file of one's
+// own can be added to the content server's without losing its CA.
+TEST(AppHostSettings, ALaterSettingsFileOverridesOnlyTheMembersItNames) {
+  TempDir dir;
+  ASSERT_TRUE(engine::WriteFileAtomically(dir / "first.json",
+                                          std::string_view(R"({"primaryHost": "one.example",
+                                             "fallbackHost": "two.example"})"))
+                  .Ok());
+  ASSERT_TRUE(engine::WriteFileAtomically(dir / "second.json",
+                                          std::string_view(R"({"fallbackHost": "three.example"})"))
+                  .Ok());
+  program::Options options;
+  options.dataDir = (dir / "data").string();
+  options.settingsPaths = {(dir / "first.json").string(), (dir / "second.json").string()};
+  const char* source = std::getenv("WARDLUX_SOURCE_DIR");
+  program::AppHost host;
+  engine::Status configured = host.Configure(options, source ? source : ".");
+  ASSERT_TRUE(configured.Ok()) << configured.ErrorMessage();
+  EXPECT_EQ(host.GetSettings().primaryHost, "one.example");
+  EXPECT_EQ(host.GetSettings().fallbackHost, "three.example");
+}
+
+// A file that cannot be read stops the start with its name, wherever it
+// stands in the list.
+TEST(AppHostSettings, AMissingLaterSettingsFileIsAnError) {
+  TempDir dir;
+  ASSERT_TRUE(engine::WriteFileAtomically(dir / "first.json",
+                                          std::string_view(R"({"primaryHost": "one.example"})"))
+                  .Ok());
+  program::Options options;
+  options.dataDir = (dir / "data").string();
+  options.settingsPaths = {(dir / "first.json").string(), (dir / "missing.json").string()};
+  const char* source = std::getenv("WARDLUX_SOURCE_DIR");
+  program::AppHost host;
+  engine::Status configured = host.Configure(options, source ? source : ".");
+  ASSERT_FALSE(configured.Ok());
+  EXPECT_NE(configured.ErrorMessage().find("missing.json"), std::string::npos)
+      << configured.ErrorMessage();
 }
 
 }  // namespace

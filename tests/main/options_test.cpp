@@ -16,7 +16,7 @@ TEST(Options, ReadsEveryOption) {
   ASSERT_TRUE(options.Ok()) << options.ErrorMessage();
   EXPECT_EQ(options->dataDir, "d");
   EXPECT_EQ(options->devicePath, "p.json");
-  EXPECT_EQ(options->settingsPath, "s.json");
+  EXPECT_EQ(options->settingsPaths, std::vector<std::string>{"s.json"});
   EXPECT_EQ(options->assetsDir, "a");
   EXPECT_TRUE(options->headless);
   EXPECT_EQ(options->scriptPath, "x.script");
@@ -27,6 +27,12 @@ TEST(Options, ReadsEveryOption) {
   EXPECT_EQ(options->seed, 7u);
   EXPECT_EQ(options->picturesDir, "pics");
   EXPECT_FALSE(options->help);
+}
+
+TEST(Options, KeepsEverySettingsFileInOrder) {
+  auto options = program::ParseOptions({"--settings", "a.json", "--settings", "b.json"});
+  ASSERT_TRUE(options.Ok()) << options.ErrorMessage();
+  EXPECT_EQ(options->settingsPaths, (std::vector<std::string>{"a.json", "b.json"}));
 }
 
 TEST(Options, AScriptCanRunInTheWindow) {

@@ -34,7 +34,7 @@ class PhoneStandInsTest : public ::testing::Test {
     ASSERT_TRUE(engine::WriteFileAtomically(dir / "settings.json", settingsJson).Ok());
     program::Options options;
     options.dataDir = (dir / "data").string();
-    options.settingsPath = (dir / "settings.json").string();
+    options.settingsPaths = {(dir / "settings.json").string()};
     options.picturesDir = (dir / "pictures").string();
     const char* source = std::getenv("WARDLUX_SOURCE_DIR");
     ASSERT_TRUE(source) << "WARDLUX_SOURCE_DIR is not set";
