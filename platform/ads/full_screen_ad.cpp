@@ -19,10 +19,14 @@ void FullScreenAd::Show() {
   const char* reason = nullptr;
   if (state_ == FullScreenAdState::kDestroyed)
     reason = "The ad was destroyed";
+  else if (state_ == FullScreenAdState::kFailed)
+    reason = "The ad already failed to show";
   else if (state_ != FullScreenAdState::kReady)
     reason = "The ad was already shown";
-  else if (overlay_.Current())
+  else if (overlay_.Current()) {
     reason = "Another ad is on screen";
+    state_ = FullScreenAdState::kFailed;
+  }
   if (reason) {
     if (events_.onFailedToShow)
       events_.onFailedToShow(reason);

@@ -45,7 +45,10 @@ struct FullScreenAdContent {
   double rewardSeconds = 0;
 };
 
-enum class FullScreenAdState { kReady, kShowing, kFinished, kDestroyed };
+// kFailed: a show was refused while another ad covered the screen. A
+// full-screen ad is shown at most once, so one that failed to show stays
+// unusable, as it would after a show; its app loads another.
+enum class FullScreenAdState { kReady, kShowing, kFinished, kFailed, kDestroyed };
 
 class FullScreenAd {
  public:

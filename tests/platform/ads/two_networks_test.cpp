@@ -68,6 +68,25 @@ TEST_P(CoveredScreenTest, AFullScreenAdCannotShowWhileTheOtherNetworksCoversTheS
   for (const auto& root : Runtime().PersistentScene().Roots())
     overlays += root->Name() == platform::AdOverlay::kRootName && root->ActiveSelf();
   EXPECT_EQ(overlays, 1);
+
+  // The refused ad is spent, as a shown one would be: once the screen is
+  // free it still does not show, and the primary SDK says it cannot.
+  ASSERT_TRUE(PumpUntil([&] { return overlay->CanClose(); }));
+  overlay->Close();
+  Frames(2);
+  ASSERT_EQ(overlay->Current(), nullptr);
+  if (!primaryCovers) {
+    EXPECT_FALSE(primaryInterstitial->CanShowAd());
+  }
+  if (primaryCovers) {
+    secondaryInterstitial->Show();
+  } else {
+    primaryInterstitial->Show();
+  }
+  ASSERT_TRUE(PumpUntilDelivered(refused + " failed to show: The ad already failed to show"))
+      << ::testing::PrintToString(events.names);
+  EXPECT_EQ(overlay->Current(), nullptr);
+  EXPECT_EQ(events.Count(primaryCovers ? "secondary shown" : "primary opened"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Networks, CoveredScreenTest,
