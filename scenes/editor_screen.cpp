@@ -339,7 +339,7 @@ void BuildPalettes(engine::Scene& scene, engine::SceneObject& screen, const Look
 EditorScreen EditorScreen::Build(engine::Scene& scene, const ScreenFrame& frame,
                                  engine::SceneObject& appPanel, const SceneContext& context,
                                  const UiArt& art) {
-  const EditorArt editorArt = EditorArt::Draw();
+  const EditorArt& editorArt = context.art->Editor();
   const Look look{art, editorArt};
   const EditorAssets assets = EditorAssets::Load(context.assetRoot);
   EditorStage stage = EditorStage::Build(scene, assets);

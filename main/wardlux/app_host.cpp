@@ -56,9 +56,21 @@ AppHost::~AppHost() {
 
 engine::Status AppHost::Configure(const Options& options, const std::filesystem::path& assetRoot) {
   // The interface pictures need nothing from the configuration: they are
-  // painted beside it, the opening of the window and the services, and
-  // the launch scene takes them as they are done.
-  artPainter_ = std::thread([art = art_] { art->Get(); });
+  // taken from the build's shelf (or painted, where it has none) beside
+  // it, the opening of the window and the services, and the launch scene
+  // takes them as they are done.
+  if (!options.paintedArtPath.empty()) {
+    engine::Result<scenes::ArtShelf> shelf = scenes::ArtShelf::Read(options.paintedArtPath);
+    if (shelf.Ok()) {
+      art_ = std::make_shared<scenes::SharedUiArt>(std::move(*shelf));
+    } else {
+      log_.Warning("The interface pictures are painted at the start: " + shelf.ErrorMessage());
+    }
+  }
+  artPainter_ = std::thread([art = art_] {
+    art->Get();
+    art->Editor();
+  });
   options_ = options;
   assetRoot_ = assetRoot;
   if (engine::Status opened = OpenDataDirectory(options); !opened)

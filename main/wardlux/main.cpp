@@ -64,5 +64,6 @@ int main(int argc, char** argv) {
   const std::filesystem::path assetRoot = options->assetsDir.empty()
                                               ? std::filesystem::path(WARDLUX_DEFAULT_ASSET_ROOT)
                                               : std::filesystem::path(options->assetsDir);
+  options->paintedArtPath = WARDLUX_UI_ART_FILE;
   return wardlux::program::RunApp(*options, assetRoot, [] { return gStopSignal != 0; });
 }

@@ -14,8 +14,11 @@ struct Options {
   std::string devicePath;  // --device FILE
   // --settings FILE, in the order given: each read over the ones before.
   std::vector<std::string> settingsPaths;
-  std::string assetsDir;          // --assets DIR: where config/ and assets/ are
-  std::string picturesDir;        // --pictures-dir DIR: the gallery's pictures folder
+  std::string assetsDir;    // --assets DIR: where config/ and assets/ are
+  std::string picturesDir;  // --pictures-dir DIR: the gallery's pictures folder
+  // Not a flag: the interface pictures painted at build time, if the
+  // program was built with them (empty: paint them at the start).
+  std::string paintedArtPath;
   bool headless = false;          // --headless
   std::string scriptPath;         // --script FILE
   std::string outputDir;          // --output DIR: where scripts write screenshots and dumps

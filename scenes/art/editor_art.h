@@ -2,9 +2,14 @@
 // The shirt editor's own interface pictures, drawn once when the scene is
 // built, beside the app's common ones (ui_art.h).
 
+#include <vector>
+
 #include "engine/media/sprite.h"
+#include "engine/media/texture.h"
 
 namespace wardlux::scenes {
+
+class ArtShelf;
 
 struct EditorArt {
   engine::SpritePtr design;   // a shirt and a pencil: the way into the editor
@@ -20,7 +25,10 @@ struct EditorArt {
   static constexpr float kMarkerBorder = 44;
   static constexpr float kFrameBorder = 24;
 
-  static EditorArt Draw();
+  // Painted, or taken from `shelf` where it holds a picture (art_shelf.h).
+  static EditorArt Draw(const ArtShelf* shelf = nullptr);
+  // Every picture, each once.
+  std::vector<engine::TexturePtr> Pictures() const;
 };
 
 }  // namespace wardlux::scenes

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "scenes/art/art_shelf.h"
+
 namespace wardlux::scenes {
 
 namespace {
@@ -40,12 +42,26 @@ ShapePainter::ShapePainter(int width, int height, std::string name)
   texture_->SetWrap(engine::TextureWrap::kClamp);
 }
 
+ShapePainter::ShapePainter(int width, int height, std::string name, const ArtShelf* shelf) {
+  if (shelf) {
+    texture_ = shelf->Find(name, width, height);
+    painted_ = texture_ != nullptr;
+  }
+  if (!painted_) {
+    texture_ = engine::Texture::Create(width, height, engine::Color32{255, 255, 255, 0}).Value();
+    texture_->SetName(std::move(name));
+    texture_->SetWrap(engine::TextureWrap::kClamp);
+  }
+}
+
 ShapePainter& ShapePainter::Fill(const Shape& shape, engine::Color color) {
   return Fill(shape, [color](float, float) { return color; });
 }
 
 ShapePainter& ShapePainter::Fill(const Shape& shape,
                                  const std::function<engine::Color(float, float)>& color) {
+  if (painted_)
+    return *this;
   const int width = texture_->Width();
   const int height = texture_->Height();
   // Pixels none of whose samples can be inside are left as they are, as

@@ -58,9 +58,14 @@ class Shape {
   ShapeBounds bounds_;
 };
 
+class ArtShelf;
+
 class ShapePainter {
  public:
   ShapePainter(int width, int height, std::string name);
+  // A painter whose picture, when `shelf` holds it at this size, is the
+  // shelf's, painted ahead of time: its fills then change nothing.
+  ShapePainter(int width, int height, std::string name, const ArtShelf* shelf);
 
   // Covers the picture's pixels inside `shape` with `color` (source over).
   ShapePainter& Fill(const Shape& shape, engine::Color color);
@@ -73,6 +78,7 @@ class ShapePainter {
 
  private:
   engine::TexturePtr texture_;
+  bool painted_ = false;
   // Samples inside, per pixel of the row being painted.
   std::vector<int> inside_;
 };

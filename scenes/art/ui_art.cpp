@@ -61,9 +61,9 @@ Shape Slashed(Shape icon) {
   return Union({Minus(std::move(icon), gap), Segment({0.14f, 0.86f}, {0.86f, 0.14f}, 0.08f)});
 }
 
-engine::SpritePtr Icon(const char* name, const Shape& shape,
+engine::SpritePtr Icon(const ArtShelf* shelf, const char* name, const Shape& shape,
                        engine::Color color = engine::Color::White()) {
-  return ShapePainter(128, 128, name).Fill(shape, color).MakeSprite();
+  return ShapePainter(128, 128, name, shelf).Fill(shape, color).MakeSprite();
 }
 
 // The logo's shirt, shrunk by `scale` about the picture's centre.
@@ -114,19 +114,19 @@ engine::TexturePtr UiArt::DrawAppIcon(int size) {
       .GetTexture();
 }
 
-UiArt UiArt::Draw() {
+UiArt UiArt::Draw(const ArtShelf* shelf) {
   UiArt art;
-  art.background = ShapePainter(8, 512, "background")
+  art.background = ShapePainter(8, 512, "background", shelf)
                        .Fill(Everything(),
                              [](float, float y) {
                                return Lerp(theme::kBackgroundBottom, theme::kBackgroundTop, y);
                              })
                        .MakeSprite();
-  art.card = ShapePainter(96, 96, "card")
+  art.card = ShapePainter(96, 96, "card", shelf)
                  .Fill(RoundedBox(0, 0, 1, 1, 0.4f), engine::Color::White())
                  .MakeSprite();
   // The picture is twice as wide as high; its ends are half circles.
-  art.pill = ShapePainter(128, 64, "pill")
+  art.pill = ShapePainter(128, 64, "pill", shelf)
                  .Fill(
                      [](float x, float y) {
                        float px = x * 2;  // 0..2 across, 0..1 up
@@ -137,24 +137,27 @@ UiArt UiArt::Draw() {
                      },
                      engine::Color::White())
                  .MakeSprite();
-  art.circle = Icon("circle", Circle(0.5f, 0.5f, 0.5f));
-  art.logo = ShapePainter(256, 256, "logo").Fill(Shirt(1), ShirtColour).MakeSprite();
-  art.heartFilled = Icon("heart-filled", Heart(1.0f));
-  art.heartOutline = Icon("heart-outline", Minus(Heart(1.0f), Heart(0.72f)));
-  art.home = Icon("home", Minus(Union({Polygon({{0.12f, 0.52f}, {0.5f, 0.88f}, {0.88f, 0.52f}}),
-                                       RoundedBox(0.24f, 0.12f, 0.76f, 0.56f, 0.04f)}),
-                                RoundedBox(0.42f, 0.12f, 0.58f, 0.38f, 0.03f)));
-  art.music = Icon("music", Note());
-  art.musicOff = Icon("music-off", Slashed(Note()));
+  art.circle = Icon(shelf, "circle", Circle(0.5f, 0.5f, 0.5f));
+  art.logo = ShapePainter(256, 256, "logo", shelf).Fill(Shirt(1), ShirtColour).MakeSprite();
+  art.heartFilled = Icon(shelf, "heart-filled", Heart(1.0f));
+  art.heartOutline = Icon(shelf, "heart-outline", Minus(Heart(1.0f), Heart(0.72f)));
+  art.home = Icon(shelf, "home",
+                  Minus(Union({Polygon({{0.12f, 0.52f}, {0.5f, 0.88f}, {0.88f, 0.52f}}),
+                               RoundedBox(0.24f, 0.12f, 0.76f, 0.56f, 0.04f)}),
+                        RoundedBox(0.42f, 0.12f, 0.58f, 0.38f, 0.03f)));
+  art.music = Icon(shelf, "music", Note());
+  art.musicOff = Icon(shelf, "music-off", Slashed(Note()));
   Shape speaker = Union({Speaker(), RightOf(Ring(0.50f, 0.5f, 0.24f, 0.17f), 0.58f),
                          RightOf(Ring(0.50f, 0.5f, 0.38f, 0.31f), 0.62f)});
-  art.sound = Icon("sound", speaker);
-  art.soundOff = Icon("sound-off", Union({Speaker(), Segment({0.62f, 0.38f}, {0.86f, 0.62f}, 0.08f),
-                                          Segment({0.62f, 0.62f}, {0.86f, 0.38f}, 0.08f)}));
-  art.close = Icon("close", Union({Segment({0.28f, 0.28f}, {0.72f, 0.72f}, 0.11f),
-                                   Segment({0.28f, 0.72f}, {0.72f, 0.28f}, 0.11f)}));
+  art.sound = Icon(shelf, "sound", speaker);
+  art.soundOff = Icon(shelf, "sound-off",
+                      Union({Speaker(), Segment({0.62f, 0.38f}, {0.86f, 0.62f}, 0.08f),
+                             Segment({0.62f, 0.62f}, {0.86f, 0.38f}, 0.08f)}));
+  art.close = Icon(shelf, "close",
+                   Union({Segment({0.28f, 0.28f}, {0.72f, 0.72f}, 0.11f),
+                          Segment({0.28f, 0.72f}, {0.72f, 0.28f}, 0.11f)}));
   art.spinner =
-      ShapePainter(128, 128, "spinner")
+      ShapePainter(128, 128, "spinner", shelf)
           .Fill(Ring(0.5f, 0.5f, 0.46f, 0.34f),
                 [](float x, float y) {
                   float angle = std::atan2(y - 0.5f, x - 0.5f);
@@ -163,7 +166,7 @@ UiArt UiArt::Draw() {
                 })
           .MakeSprite();
   art.picture =
-      ShapePainter(96, 96, "picture")
+      ShapePainter(96, 96, "picture", shelf)
           .Fill(RoundedBox(0, 0, 1, 1, 0.2f), theme::kIconSlot)
           .Fill(
               Polygon(
@@ -171,9 +174,9 @@ UiArt UiArt::Draw() {
               engine::Color(0.78f, 0.76f, 0.88f, 1))
           .Fill(Circle(0.68f, 0.72f, 0.09f), engine::Color(0.78f, 0.76f, 0.88f, 1))
           .MakeSprite();
-  art.gift = Icon("gift", Gift());
-  art.play = Icon("play", PlayTriangle());
-  art.download = Icon("download", DownloadArrow());
+  art.gift = Icon(shelf, "gift", Gift());
+  art.play = Icon(shelf, "play", PlayTriangle());
+  art.download = Icon(shelf, "download", DownloadArrow());
   art.logoVariants.push_back(art.logo);
   const std::pair<const char*, std::pair<engine::Color, engine::Color>> variants[] = {
       {"logo-sky", {engine::Color(0.22f, 0.58f, 0.98f, 1), engine::Color(0.76f, 0.90f, 1.0f, 1)}},
@@ -183,11 +186,24 @@ UiArt UiArt::Draw() {
   for (const auto& [name, colours] : variants) {
     const auto [bottom, top] = colours;
     art.logoVariants.push_back(
-        ShapePainter(256, 256, name)
+        ShapePainter(256, 256, name, shelf)
             .Fill(Shirt(1), [bottom, top](float, float y) { return Lerp(bottom, top, y); })
             .MakeSprite());
   }
   return art;
+}
+
+std::vector<engine::TexturePtr> UiArt::Pictures() const {
+  std::vector<engine::TexturePtr> pictures;
+  for (const engine::SpritePtr& sprite :
+       {background, card, pill, circle, logo, heartOutline, heartFilled, home, music, musicOff,
+        sound, soundOff, close, spinner, picture, gift, play, download}) {
+    pictures.push_back(sprite->GetTexture());
+  }
+  // The first variant is the logo itself.
+  for (std::size_t i = 1; i < logoVariants.size(); ++i)
+    pictures.push_back(logoVariants[i]->GetTexture());
+  return pictures;
 }
 
 }  // namespace wardlux::scenes

@@ -17,6 +17,7 @@
 
 #include "engine/audio/silent_audio_output.h"
 #include "engine/core/files.h"
+#include "engine/core/log_sinks.h"
 #include "platform/ads/ad_server_client.h"
 #include "platform/ads/primary/interstitial_ad.h"
 #include "platform/ads/secondary/banner.h"
@@ -234,6 +235,30 @@ TEST(AppHostSettings, AMissingLaterSettingsFileIsAnError) {
   ASSERT_FALSE(configured.Ok());
   EXPECT_NE(configured.ErrorMessage().find("missing.json"), std::string::npos)
       << configured.ErrorMessage();
+}
+
+}  // namespace
+}  // namespace wardlux::testing
+
+namespace wardlux::testing {
+namespace {
+
+// The build's painted pictures are a saving of time only: without them the
+// host says so once and paints the art itself.
+TEST(AppHostArt, AMissingShelfOfPaintedPicturesIsAWarningAndTheArtIsPainted) {
+  TempDir dir;
+  program::Options options;
+  options.dataDir = (dir / "data").string();
+  options.paintedArtPath = (dir / "ui-art.bin").string();
+  const char* source = std::getenv("WARDLUX_SOURCE_DIR");
+  program::AppHost host;
+  auto capture = std::make_shared<engine::CaptureLogSink>();
+  host.GetLog().AddSink(capture);
+  engine::Status configured = host.Configure(options, source ? source : ".");
+  ASSERT_TRUE(configured.Ok()) << configured.ErrorMessage();
+  EXPECT_EQ(capture->CountStartingWith(engine::LogLevel::kWarning,
+                                       "The interface pictures are painted at the start: "),
+            1u);
 }
 
 }  // namespace
