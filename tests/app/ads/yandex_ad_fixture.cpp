@@ -61,9 +61,14 @@ double YandexAdFixture::ExpectRequestAfter(double from, double seconds, std::str
   RunFor(from + seconds - kSlack - Now());
   EXPECT_EQ(ads->InFlightCount(), 0) << "started before " << seconds << " s";
   EXPECT_EQ(Requests(path), before) << "started before " << seconds << " s";
-  RunFor(2 * kSlack);
-  EXPECT_TRUE(ads->InFlightCount() > 0 || Requests(path) > before)
-      << "not started " << seconds << " s on";
+  // Frame by frame, so that the answer is seen in the frame it arrives
+  // in: a whole stretch run at once could take in the answer too and
+  // make the failure seem later than it was, by up to the stretch.
+  const double latest = from + seconds + kSlack;
+  const auto started = [&] { return ads->InFlightCount() > 0 || Requests(path) > before; };
+  while (!started() && Now() < latest)
+    Frames(1);
+  EXPECT_TRUE(started()) << "not started " << seconds << " s on";
   EXPECT_TRUE(Settle());
   const double finishedAt = Now();
   EXPECT_TRUE(PumpUntil([&] { return Requests(path) > before; }));
