@@ -137,6 +137,48 @@ int GatherRow(const float* start, const float* step, int x0, int x1, const float
   return count;
 }
 
+}  // namespace
+
+bool NormalsAgree(Vector3 a, Vector3 b, Vector3 c) {
+  // The corners' normals come back from the divide by w with their last
+  // bits changed, so equality would miss most flat faces. Normals that
+  // agree this closely light a pixel the same to far less than a step of
+  // its bytes.
+  const float limit = kFlatNormalTolerance * kFlatNormalTolerance * Vector3::Dot(a, a);
+  const Vector3 ab = b - a;
+  const Vector3 ac = c - a;
+  return Vector3::Dot(ab, ab) <= limit && Vector3::Dot(ac, ac) <= limit;
+}
+
+namespace {
+
+// The shaded fragments of a row into the frame and the depth. A flat face
+// in one colour gives the same colour pixel after pixel, so the bytes of
+// the last colour are kept for the next.
+void WriteRow(const RowFragments& row, int count, Color32* colorRow, float* depthRow) {
+  const int* const columns = row.columns.data();
+  const float* const depths = row.depths.data();
+  const Color* const colours = row.colours.data();
+  Color last{0, 0, 0, 0};
+  PremultipliedColor lastBytes{0, 0, 0, 0};
+  for (int i = 0; i < count; ++i) {
+    const Color& out = colours[i];
+    if (!(out.a > 0))
+      continue;
+    if (!(out.r == last.r && out.g == last.g && out.b == last.b && out.a == last.a)) {
+      last = out;
+      // An opaque colour covers the pixel: the bytes it rounds to, which
+      // premultiplying by an alpha of 255 and blending would give too.
+      lastBytes = out.a >= 1 ? PremultipliedColor{Color32::ToByte(out.r), Color32::ToByte(out.g),
+                                                  Color32::ToByte(out.b), 255}
+                             : PremultipliedColor::FromColor(out);
+    }
+    const int x = columns[i];
+    BlendOver(colorRow[x], lastBytes);
+    depthRow[x] = depths[i];
+  }
+}
+
 void FillTriangle(const Target& target, ScreenVertex a, ScreenVertex b, ScreenVertex c) {
   float area = (b.position.x - a.position.x) * (c.position.y - a.position.y) -
                (c.position.x - a.position.x) * (b.position.y - a.position.y);
@@ -174,7 +216,7 @@ void FillTriangle(const Target& target, ScreenVertex a, ScreenVertex b, ScreenVe
   // A flat face (all of a box's) has one normal; it need not be
   // interpolated and normalised per pixel.
   const Vector3 normalA = a.normal / a.inverseW;
-  const bool flat = normalA == b.normal / b.inverseW && normalA == c.normal / c.inverseW;
+  const bool flat = NormalsAgree(normalA, b.normal / b.inverseW, c.normal / c.inverseW);
   const Vector3 flatNormal = normalA.Normalized();
   const FragmentRowFunction& fragment = *target.fragment;
   const ShaderProperties& properties = *target.properties;
@@ -207,21 +249,7 @@ void FillTriangle(const Target& target, ScreenVertex a, ScreenVertex b, ScreenVe
     if (count == 0)
       return;
     fragment(row.inputs.data(), count, properties, row.colours.data());
-    for (int i = 0; i < count; ++i) {
-      const Color& out = row.colours[static_cast<std::size_t>(i)];
-      if (out.a > 0) {
-        const int x = row.columns[static_cast<std::size_t>(i)];
-        // An opaque colour covers the pixel: the bytes it rounds to, which
-        // premultiplying by an alpha of 255 and blending would give too.
-        if (out.a >= 1) {
-          colorRow[x] = {Color32::ToByte(out.r), Color32::ToByte(out.g), Color32::ToByte(out.b),
-                         255};
-        } else {
-          BlendOver(colorRow[x], PremultipliedColor::FromColor(out));
-        }
-        depthRow[x] = row.depths[static_cast<std::size_t>(i)];
-      }
-    }
+    WriteRow(row, count, colorRow, depthRow);
     fragments += static_cast<std::size_t>(count);
   });
   target.depth->MarkWritten(columnsBegin, columnsEnd, rowsBegin, rowsEnd);

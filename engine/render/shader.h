@@ -70,6 +70,12 @@ class Shader {
     };
     fragment_ = std::move(fragment);
   }
+  // Replaces the row function SetFragment made with one written for rows:
+  // one that reads its properties, and works out what stays the same
+  // across a row (a flat face's lighting, a one-colour fill), once a row
+  // rather than once a pixel. It must give the colours the per-pixel
+  // function gives, so set it after SetFragment.
+  void SetFragmentRow(FragmentRowFunction row) { fragmentRow_ = std::move(row); }
   const FragmentFunction& Fragment() const { return fragment_; }
   const FragmentRowFunction& FragmentRow() const { return fragmentRow_; }
   // Optional; without one, vertices go to projection unchanged.

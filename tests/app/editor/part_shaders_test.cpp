@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/editor/editor_shaders.h"
 #include "app/editor/part_shader_properties.h"
 #include "engine/render/depth_buffer.h"
@@ -13,6 +15,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_rasterizer.h"
 #include "engine/render/shader_registry.h"
+#include "tests/support/fragment_rows.h"
 #include "tests/support/pixel_map.h"
 
 namespace wardlux::testing {
@@ -183,6 +186,59 @@ TEST_F(PartShaders, ThePartIsLitByTheShadersLight) {
   // 0.65 of its cosine, 0.808.
   EXPECT_NEAR(frame.GetPixel(4, 4).r, 223, 1);
   EXPECT_EQ(frame.GetPixel(4, 4).a, 255);
+}
+
+// The part shader colours a row at a time, working out once what stays
+// the same across it; each row must be its pixels one by one.
+TEST_F(PartShaders, ThePartShadersRowsAreItsPixelsOneByOne) {
+  struct Case {
+    const char* name;
+    std::function<void(engine::Material&)> set;
+  };
+  const Case cases[] = {
+      {"the blank part", [](engine::Material&) {}},
+      {"a colour inside the mask",
+       [](engine::Material& m) {
+         m.SetTexture(ps::kMaskTex, Mask());
+         m.SetTexture(ps::kOverlayTex, engine::Texture::Create(1, 1, {220, 30, 60, 255}).Value());
+       }},
+      {"a see-through colour over a tinted base",
+       [](engine::Material& m) {
+         m.SetColor(ps::kBaseColor, {0.5f, 0.7f, 0.9f, 1});
+         m.SetTexture(ps::kOverlayTex, engine::Texture::Create(1, 1, {0, 200, 0, 100}).Value());
+       }},
+      {"a fabric tiled inside the mask",
+       [](engine::Material& m) {
+         m.SetTexture(ps::kMaskTex, Mask());
+         m.SetTexture(ps::kOverlayTex, Stripes());
+         m.SetFloat(ps::kTileX, 3);
+         m.SetFloat(ps::kTileY, 2.5f);
+       }},
+      {"the fill switched off",
+       [](engine::Material& m) {
+         m.SetTexture(ps::kOverlayTex, Stripes());
+         m.SetFloat(ps::kUseTexture, 0);
+       }},
+      {"a turned sticker over a colour, in a dim light",
+       [](engine::Material& m) {
+         m.SetTexture(ps::kMaskTex, Mask());
+         m.SetTexture(ps::kOverlayTex, engine::Texture::Create(1, 1, {220, 30, 60, 255}).Value());
+         m.SetTexture(ps::kAdditionalOverlayTex, Stripes());
+         m.SetVector(ps::kOverlayPosition, {0.4f, 0.6f, 0, 0});
+         m.SetVector(ps::kOverlayScale, {0.5f, 0.3f, 0, 0});
+         m.SetFloat(ps::kOverlayRotation, 30);
+         m.SetFloat(ps::kAmbient, 0.2f);
+         m.SetVector(ps::kLightDirection, {0.5f, 0.1f, 0.9f, 0});
+       }},
+  };
+  const engine::Shader* shader = registry.Find(app::kMaskedColorOrTextureShader);
+  ASSERT_TRUE(shader);
+  for (const Case& c : cases) {
+    engine::MaterialPtr material = registry.CreateMaterial(app::kMaskedColorOrTextureShader);
+    c.set(*material);
+    shader->Bind(*material, properties);
+    ExpectRowMatchesPixels(*shader, properties, c.name);
+  }
 }
 
 TEST_F(PartShaders, TheFlatShaderTilesItsPictureUntilItIsPlaced) {
