@@ -27,6 +27,7 @@ struct PartSurface {
       : baseColor(p.ColorAt(slots.base)),
         fillOn(p.FloatAt(slots.useTexture) >= 0.5f),
         mask(p.TextureAt(slots.mask)),
+        maskBits(mask),
         fill(p.TextureAt(slots.fill)),
         tileX(p.FloatAt(slots.tileX)),
         tileY(p.FloatAt(slots.tileY)),
@@ -44,7 +45,7 @@ struct PartSurface {
 
   [[gnu::always_inline]] engine::Color At(const engine::FragmentInput& in, float lit) const {
     engine::Color colour = baseColor;
-    if (fillOn && MaskAllows(mask, in.uv)) {
+    if (fillOn && maskBits.Allows(in.uv)) {
       if (oneColourFill) {
         colour = filled;
       } else {
@@ -62,6 +63,7 @@ struct PartSurface {
   engine::Color baseColor;
   bool fillOn;
   const engine::Texture* mask;
+  MaskReader maskBits;
   const engine::Texture* fill;
   float tileX;
   float tileY;

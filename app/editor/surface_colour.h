@@ -3,6 +3,9 @@
 // the mask lets the fill in there, and laying a colour over another as far
 // as it is opaque.
 
+#include <cstddef>
+#include <cstdint>
+
 #include "app/editor/overlay_placement.h"
 #include "engine/core/math/color.h"
 #include "engine/core/math/vector2.h"
@@ -14,9 +17,37 @@ namespace wardlux::app {
 
 // Red above 0.5, read texel by texel as the bake reads it (a red byte of
 // 128 or more); no mask lets the fill in everywhere.
-inline bool MaskAllows(const engine::Texture* mask, engine::Vector2 uv) {
+[[gnu::always_inline]] inline bool MaskAllows(const engine::Texture* mask, engine::Vector2 uv) {
   return !mask || engine::SampleTexel(mask, uv).r > 127;
 }
+
+// MaskAllows for many points of one mask, from the mask's bit per texel
+// rather than its pixels: a template's mask is larger than the processor's
+// cache, and a screen row crosses its rows.
+class MaskReader {
+ public:
+  explicit MaskReader(const engine::Texture* mask)
+      : bits_(mask ? mask->RedAboveHalfBits().data() : nullptr),
+        width_(mask ? mask->Width() : 0),
+        height_(mask ? mask->Height() : 0),
+        stride_(mask ? mask->RedBitsStride() : 0),
+        wrap_(mask ? mask->Wrap() : engine::TextureWrap::kRepeat) {}
+
+  [[gnu::always_inline]] bool Allows(engine::Vector2 uv) const {
+    if (!bits_)
+      return true;
+    const engine::TexelPosition at = engine::TexelOf(width_, height_, wrap_, uv);
+    const std::uint64_t word = bits_[static_cast<std::size_t>(at.y) * stride_ + at.x / 64];
+    return (word >> (at.x % 64)) & 1;
+  }
+
+ private:
+  const std::uint64_t* bits_;
+  int width_;
+  int height_;
+  int stride_;
+  engine::TextureWrap wrap_;
+};
 
 // `top` over `under` as far as `top` is opaque; the result is opaque when
 // `under` is.

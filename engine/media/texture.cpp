@@ -108,4 +108,21 @@ const TexelRuns& Texture::RowRuns() const {
   return rowRuns_;
 }
 
+const std::vector<std::uint64_t>& Texture::RedAboveHalfBits() const {
+  if (redBitsVersion_ != pixelVersion_) {
+    const int stride = RedBitsStride();
+    redBits_.assign(static_cast<std::size_t>(stride) * height_, 0);
+    for (int y = 0; y < height_; ++y) {
+      const Color32* row = pixels_.data() + static_cast<std::size_t>(y) * width_;
+      std::uint64_t* bits = redBits_.data() + static_cast<std::size_t>(y) * stride;
+      for (int x = 0; x < width_; ++x) {
+        if (row[x].r > 127)
+          bits[x / 64] |= std::uint64_t{1} << (x % 64);
+      }
+    }
+    redBitsVersion_ = pixelVersion_;
+  }
+  return redBits_;
+}
+
 }  // namespace wardlux::engine

@@ -78,6 +78,14 @@ class Texture {
   // The uniform runs along the rows of the current pixels, worked out on
   // first use after a change. Like drawing, for the main thread only.
   const TexelRuns& RowRuns() const;
+  // A bit per texel, set where its red is 128 or more: what a mask's "red
+  // above one half" asks, for shaders that ask it at every pixel. Row y
+  // starts at word y * RedBitsStride(), texel x is bit x % 64 of word
+  // x / 64. A thirty-second of the pixels' memory, so that a large mask
+  // read along a screen row stays in the processor's cache. Worked out on
+  // first use after a change; like drawing, for the main thread only.
+  const std::vector<std::uint64_t>& RedAboveHalfBits() const;
+  int RedBitsStride() const { return (width_ + 63) / 64; }
 
  private:
   Texture(int width, int height, std::vector<Color32> pixels);
@@ -94,6 +102,8 @@ class Texture {
   mutable TexelRuns rowRuns_;
   // The version rowRuns_ was built from; none yet at first.
   mutable std::uint64_t rowRunsVersion_ = ~std::uint64_t{0};
+  mutable std::vector<std::uint64_t> redBits_;
+  mutable std::uint64_t redBitsVersion_ = ~std::uint64_t{0};
 };
 
 }  // namespace wardlux::engine

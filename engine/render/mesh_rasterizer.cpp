@@ -4,8 +4,16 @@
 #include "engine/render/mesh_rasterizer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#include <xmmintrin.h>
+#endif
 
 #include "engine/core/math/color32.h"
 #include "engine/render/convex_spans.h"
@@ -97,6 +105,55 @@ void Gather(const ScreenVertex& v, float* out) {
 // same additions in the same order as ever; held in plain locals rather
 // than an array, and with no call in the loop, they stay in registers. A
 // flat face's normal is not stepped, since it is not read.
+#if defined(__SSE2__)
+// The same on SSE2, with the attributes four to a register: depth, 1/w and
+// uv in one, the world position in another, the normal in a third. Each
+// lane adds its step as the scalar loop does, so the bits are the same;
+// what changes is that one addition steps four attributes.
+template <bool kFlat>
+int GatherRow(const float* start, const float* step, int x0, int x1, const float* depthRow,
+              Vector3 flatNormal, RowFragments& row) {
+  __m128 head = _mm_loadu_ps(start);
+  __m128 normal = _mm_setr_ps(start[4], start[5], start[6], 0);
+  __m128 world = _mm_setr_ps(start[7], start[8], start[9], 0);
+  const __m128 headStep = _mm_loadu_ps(step);
+  const __m128 normalStep = _mm_setr_ps(step[4], step[5], step[6], 0);
+  const __m128 worldStep = _mm_setr_ps(step[7], step[8], step[9], 0);
+  const __m128 one = _mm_set1_ps(1.0f);
+  int* const columns = row.columns.data();
+  float* const depths = row.depths.data();
+  FragmentInput* const inputs = row.inputs.data();
+  int count = 0;
+  for (int x = x0; x < x1; ++x) {
+    const float z = _mm_cvtss_f32(head);
+    const __m128 inverseW = _mm_shuffle_ps(head, head, _MM_SHUFFLE(1, 1, 1, 1));
+    if (z >= 0.0f && z <= 1.0f && z < depthRow[x] && _mm_cvtss_f32(inverseW) > 0) {
+      const __m128 w = _mm_div_ps(one, inverseW);
+      columns[count] = x;
+      depths[count] = z;
+      FragmentInput& input = inputs[count];
+      const __m128 uv = _mm_mul_ps(head, w);
+      _mm_storeh_pi(reinterpret_cast<__m64*>(&input.uv), uv);
+      if constexpr (kFlat) {
+        input.normal = flatNormal;
+      } else {
+        alignas(16) float n[4];
+        _mm_store_ps(n, normal);
+        input.normal = Vector3{n[0], n[1], n[2]}.Normalized();
+      }
+      alignas(16) float p[4];
+      _mm_store_ps(p, _mm_mul_ps(world, w));
+      input.worldPosition = {p[0], p[1], p[2]};
+      ++count;
+    }
+    head = _mm_add_ps(head, headStep);
+    if constexpr (!kFlat)
+      normal = _mm_add_ps(normal, normalStep);
+    world = _mm_add_ps(world, worldStep);
+  }
+  return count;
+}
+#else
 template <bool kFlat>
 int GatherRow(const float* start, const float* step, int x0, int x1, const float* depthRow,
               Vector3 flatNormal, RowFragments& row) {
@@ -136,6 +193,7 @@ int GatherRow(const float* start, const float* step, int x0, int x1, const float
   }
   return count;
 }
+#endif
 
 }  // namespace
 
@@ -152,29 +210,56 @@ bool NormalsAgree(Vector3 a, Vector3 b, Vector3 c) {
 
 namespace {
 
+// The bytes an opaque colour rounds to, as Color32::ToByte gives them: on
+// SSE2 (every x86-64) the three channels at once, by the same clamp,
+// multiply, add and truncation.
+Color32 OpaqueBytes(const Color& colour) {
+#if defined(__SSE2__)
+  const __m128 clamped =
+      _mm_min_ps(_mm_max_ps(_mm_loadu_ps(&colour.r), _mm_setzero_ps()), _mm_set1_ps(1.0f));
+  const __m128i whole =
+      _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(clamped, _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
+  const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(whole, whole), whole);
+  const std::uint32_t packed = static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes)) | 0xFF000000u;
+  return std::bit_cast<Color32>(packed);
+#else
+  return {Color32::ToByte(colour.r), Color32::ToByte(colour.g), Color32::ToByte(colour.b), 255};
+#endif
+}
+
 // The shaded fragments of a row into the frame and the depth. A flat face
 // in one colour gives the same colour pixel after pixel, so the bytes of
-// the last colour are kept for the next.
+// the last colour are kept for the next; colours are compared bit for bit,
+// which is cheaper than as numbers and never takes two colours for one.
 void WriteRow(const RowFragments& row, int count, Color32* colorRow, float* depthRow) {
   const int* const columns = row.columns.data();
   const float* const depths = row.depths.data();
   const Color* const colours = row.colours.data();
   Color last{0, 0, 0, 0};
-  PremultipliedColor lastBytes{0, 0, 0, 0};
+  bool opaque = false;
+  Color32 opaqueBytes;
+  PremultipliedColor premultiplied;
   for (int i = 0; i < count; ++i) {
     const Color& out = colours[i];
     if (!(out.a > 0))
       continue;
-    if (!(out.r == last.r && out.g == last.g && out.b == last.b && out.a == last.a)) {
+    if (std::memcmp(&out, &last, sizeof(Color)) != 0) {
       last = out;
       // An opaque colour covers the pixel: the bytes it rounds to, which
       // premultiplying by an alpha of 255 and blending would give too.
-      lastBytes = out.a >= 1 ? PremultipliedColor{Color32::ToByte(out.r), Color32::ToByte(out.g),
-                                                  Color32::ToByte(out.b), 255}
-                             : PremultipliedColor::FromColor(out);
+      opaque = out.a >= 1;
+      if (opaque) {
+        opaqueBytes = OpaqueBytes(out);
+      } else {
+        premultiplied = PremultipliedColor::FromColor(out);
+      }
     }
     const int x = columns[i];
-    BlendOver(colorRow[x], lastBytes);
+    if (opaque) {
+      colorRow[x] = opaqueBytes;
+    } else {
+      BlendOver(colorRow[x], premultiplied);
+    }
     depthRow[x] = depths[i];
   }
 }

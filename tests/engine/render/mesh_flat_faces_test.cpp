@@ -137,5 +137,39 @@ TEST(FlatFaces, RepeatedColoursInARowWriteTheBytesOfEachPixel) {
   }
 }
 
+// Opaque colours become the bytes Color32::ToByte rounds them to, at the
+// edges of its rounding and beyond 0..1.
+TEST(FlatFaces, OpaqueColoursRoundAsEachChannelAlone) {
+  const float values[] = {-1.0f,      -0.0f,        0.0f,   0.5f / 255 - 1e-6f,
+                          0.5f / 255, 1.5f / 255,   0.2f,   127.5f / 255,
+                          0.5f,       254.5f / 255, 0.999f, 1.0f,
+                          1.5f,       1e30f,        0.73f,  0.3333f};
+  constexpr int kCount = sizeof(values) / sizeof(values[0]);
+  engine::Color colours[kCount];
+  for (int i = 0; i < kCount; ++i)
+    colours[i] = {values[i], values[(i + 5) % kCount], values[(i + 11) % kCount], 1};
+  engine::Shader byColumn("Test/ByColumn");
+  byColumn.SetFragment([&](const engine::FragmentInput& in, const engine::ShaderProperties&) {
+    return colours[std::clamp(static_cast<int>(in.uv.x * kCount), 0, kCount - 1)];
+  });
+  engine::Framebuffer frame(kCount, 1, kBlack);
+  engine::DepthBuffer depth;
+  depth.Resize(kCount, 1);
+  depth.Clear();
+  engine::ShaderProperties properties;
+  engine::MeshRasterizer rasterizer;
+  rasterizer.Draw(*engine::Mesh::Quad({2, 2}),
+                  engine::Matrix4x4::TRS({0, 0, 0.5f}, {}, Vector3::One()),
+                  engine::Matrix4x4::Identity(), byColumn, properties, engine::CullMode::kOff,
+                  frame, depth, {0, 0, kCount, 1});
+  for (int x = 0; x < kCount; ++x) {
+    const engine::Color& c = colours[x];
+    EXPECT_EQ(frame.GetPixel(x, 0),
+              (engine::Color32{engine::Color32::ToByte(c.r), engine::Color32::ToByte(c.g),
+                               engine::Color32::ToByte(c.b), 255}))
+        << "column " << x;
+  }
+}
+
 }  // namespace
 }  // namespace wardlux::testing
