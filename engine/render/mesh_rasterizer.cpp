@@ -308,17 +308,9 @@ void FillTriangle(const Target& target, ScreenVertex a, ScreenVertex b, ScreenVe
   std::size_t fragments = 0;
 
   RowFragments& row = *target.row;
-  int rowsBegin = target.clip.y1;
-  int rowsEnd = target.clip.y0;
-  int columnsBegin = target.clip.x1;
-  int columnsEnd = target.clip.x0;
   ForEachConvexSpan(corners, 3, target.clip, [&](int y, int x0, int x1) {
     Color32* colorRow = target.color->ScreenRow(y);
     float* depthRow = target.depth->Row(y);
-    rowsBegin = std::min(rowsBegin, y);
-    rowsEnd = std::max(rowsEnd, y + 1);
-    columnsBegin = std::min(columnsBegin, x0);
-    columnsEnd = std::max(columnsEnd, x1);
     const float cy = static_cast<float>(y) + 0.5f;
     const float cx = static_cast<float>(x0) + 0.5f;
     const float wb = weightB(cx, cy);
@@ -335,9 +327,11 @@ void FillTriangle(const Target& target, ScreenVertex a, ScreenVertex b, ScreenVe
       return;
     fragment(row.inputs.data(), count, properties, row.colours.data());
     WriteRow(row, count, colorRow, depthRow);
+    // Depths are written at the visible fragments' columns only.
+    target.depth->MarkRowWritten(y, row.columns.front(),
+                                 row.columns[static_cast<std::size_t>(count) - 1] + 1);
     fragments += static_cast<std::size_t>(count);
   });
-  target.depth->MarkWritten(columnsBegin, columnsEnd, rowsBegin, rowsEnd);
   target.stats->fragments += fragments;
 }
 
