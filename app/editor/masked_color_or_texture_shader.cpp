@@ -43,9 +43,14 @@ struct PartSurface {
                           p.FloatAt(slots.rotation), mask, picture);
   }
 
+  // The colour at one point, with what the mask says there known for a
+  // whole row (kEverywhere, kNowhere) or asked here (kMixed).
+  template <MaskAlong kMask = MaskAlong::kMixed>
   [[gnu::always_inline]] engine::Color At(const engine::FragmentInput& in, float lit) const {
     engine::Color colour = baseColor;
-    if (fillOn && maskBits.Allows(in.uv)) {
+    const bool masked =
+        kMask == MaskAlong::kMixed ? maskBits.Allows(in.uv) : kMask == MaskAlong::kEverywhere;
+    if (fillOn && masked) {
       if (oneColourFill) {
         colour = filled;
       } else {
@@ -100,9 +105,27 @@ engine::Shader MaskedColorOrTextureShader() {
   });
   shader.SetFragmentRow([=](const engine::FragmentInput* inputs, int count,
                             const engine::ShaderProperties& p, engine::Color* colours) {
+    if (count <= 0)
+      return;
     PartSurface surface(slots, p, *frames, *lighting);
-    for (int i = 0; i < count; ++i)
-      colours[i] = surface.At(inputs[i], surface.light.AtRemembered(inputs[i].normal));
+    // Rows mostly lie inside one of the template's panels, or wholly
+    // outside them, and then the mask need not be read at each pixel.
+    auto shade = [&]<MaskAlong kMask>() {
+      for (int i = 0; i < count; ++i)
+        colours[i] = surface.At<kMask>(inputs[i], surface.light.AtRemembered(inputs[i].normal));
+    };
+    switch (surface.fillOn ? surface.maskBits.Along(inputs[0].uv, inputs[count - 1].uv)
+                           : MaskAlong::kNowhere) {
+      case MaskAlong::kEverywhere:
+        shade.template operator()<MaskAlong::kEverywhere>();
+        break;
+      case MaskAlong::kNowhere:
+        shade.template operator()<MaskAlong::kNowhere>();
+        break;
+      case MaskAlong::kMixed:
+        shade.template operator()<MaskAlong::kMixed>();
+        break;
+    }
   });
   return shader;
 }

@@ -34,7 +34,10 @@ namespace wardlux::engine {
 using FragmentFunction = std::function<Color(const FragmentInput&, const ShaderProperties&)>;
 // The fragment function over the visible fragments of one row at once,
 // `colours[i]` for `inputs[i]`: the rasterizer calls it once a row rather
-// than once a pixel, so the function's body runs inside the loop.
+// than once a pixel, so the function's body runs inside the loop. The
+// fragments of a call are those of one row of one triangle, left to right;
+// a triangle is flat, so they lie on a straight line across its surface and
+// their texture coordinates between those of the first and the last.
 using FragmentRowFunction = std::function<void(const FragmentInput* inputs, int count,
                                                const ShaderProperties& properties, Color* colours)>;
 using VertexFunction = std::function<void(VertexData&, const ShaderProperties&)>;

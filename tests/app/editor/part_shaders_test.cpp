@@ -214,6 +214,21 @@ TEST_F(PartShaders, ThePartShadersRowsAreItsPixelsOneByOne) {
          m.SetFloat(ps::kTileX, 3);
          m.SetFloat(ps::kTileY, 2.5f);
        }},
+      {"a fabric inside a mask as large as a template's",
+       [](engine::Material& m) {
+         // The left half lets the fill in, but for texel (20, 40), so that
+         // rows lie wholly inside, wholly outside, across, or over that
+         // one texel (v = 0.84375 runs through its middle).
+         engine::TexturePtr mask = engine::Texture::Create(64, 48, {0, 0, 0, 255}).Value();
+         for (int y = 0; y < 48; ++y)
+           for (int x = 0; x < 32; ++x)
+             mask->SetPixel(x, y,
+                            {x == 20 && y == 40 ? std::uint8_t{0} : std::uint8_t{255}, 0, 0, 255});
+         m.SetTexture(ps::kMaskTex, mask);
+         m.SetTexture(ps::kOverlayTex, Stripes());
+         m.SetFloat(ps::kTileX, 5);
+         m.SetFloat(ps::kTileY, 5);
+       }},
       {"the fill switched off",
        [](engine::Material& m) {
          m.SetTexture(ps::kOverlayTex, Stripes());
