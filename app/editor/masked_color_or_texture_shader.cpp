@@ -108,6 +108,10 @@ engine::Shader MaskedColorOrTextureShader() {
     if (count <= 0)
       return;
     PartSurface surface(slots, p, *frames, *lighting);
+    // A row that passes beside the overlay need not ask for it at each
+    // pixel.
+    if (surface.frame && surface.frame->MissesAlong(inputs[0].uv, inputs[count - 1].uv))
+      surface.frame = nullptr;
     // Rows mostly lie inside one of the template's panels, or wholly
     // outside them, and then the mask need not be read at each pixel.
     auto shade = [&]<MaskAlong kMask>() {

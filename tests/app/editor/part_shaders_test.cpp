@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "app/editor/editor_shaders.h"
+#include "app/editor/overlay_placement.h"
 #include "app/editor/part_shader_properties.h"
 #include "engine/render/depth_buffer.h"
 #include "engine/render/framebuffer.h"
@@ -254,6 +255,36 @@ TEST_F(PartShaders, ThePartShadersRowsAreItsPixelsOneByOne) {
     shader->Bind(*material, properties);
     ExpectRowMatchesPixels(*shader, properties, c.name);
   }
+}
+
+// A row the part shader takes to pass beside the overlay must have no
+// point on it; and rows that do pass beside it are told so.
+TEST(OverlayRows, ARowSaidToMissTheOverlayHasNoPointOnIt) {
+  app::OverlayPlacement placement;
+  placement.centre = {0.45f, 0.55f};
+  placement.size = {0.3f, 0.3f};
+  placement.degrees = 35;
+  placement.surfacePixels = {585, 559};
+  const app::OverlayFrame frame(placement);
+  int missing = 0;
+  for (int i = 0; i < 40; ++i) {
+    for (int j = 0; j < 40; ++j) {
+      // Stretches of every slant from points all over the surface.
+      const engine::Vector2 from{i / 39.0f, j / 39.0f};
+      const engine::Vector2 to{from.x + 0.02f * static_cast<float>((i * 7 + j) % 11 - 5),
+                               from.y + 0.02f * static_cast<float>((i + j * 5) % 9 - 4)};
+      if (!frame.MissesAlong(from, to))
+        continue;
+      ++missing;
+      for (int k = 0; k <= 50; ++k) {
+        const float t = static_cast<float>(k) / 50.0f;
+        ASSERT_FALSE(frame.PictureUv(from + (to - from) * t).has_value())
+            << "from (" << from.x << ", " << from.y << ") to (" << to.x << ", " << to.y << ")";
+      }
+    }
+  }
+  EXPECT_GT(missing, 400);
+  EXPECT_LT(missing, 1500);
 }
 
 TEST_F(PartShaders, TheFlatShaderTilesItsPictureUntilItIsPlaced) {
