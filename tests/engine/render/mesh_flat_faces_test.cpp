@@ -104,36 +104,48 @@ TEST(FlatFaces, ACurvedFaceInterpolatesAUnitNormalPerFragment) {
   EXPECT_GT(highestX, 0.3f);
 }
 
-// A quad over an 8 x 1 frame whose shader gives the colour of its column
-// from a list: repeats, a change back to an earlier colour, see-through
-// ones and an invisible one. Every pixel must get the bytes of its own
-// colour, as it would alone.
-TEST(FlatFaces, RepeatedColoursInARowWriteTheBytesOfEachPixel) {
-  const engine::Color colours[8] = {
-      {1, 0, 0, 1},    {1, 0, 0, 1},    {0.2f, 0.4f, 0.6f, 1}, {1, 0, 0, 1},
-      {0, 1, 0, 0.5f}, {0, 1, 0, 0.5f}, {0, 1, 0, 0},          {0.2f, 0.4f, 0.6f, 1},
-  };
+// A quad over a frame one pixel high, filled with `under`, drawn by a
+// shader that gives each column its colour from `colours`.
+struct ColumnFrame {
+  engine::Framebuffer frame;
+  engine::DepthBuffer depth;
+};
+
+ColumnFrame DrawColumns(const std::vector<engine::Color>& colours, engine::Color32 under) {
+  const int width = static_cast<int>(colours.size());
   engine::Shader byColumn("Test/ByColumn");
   byColumn.SetFragment([&](const engine::FragmentInput& in, const engine::ShaderProperties&) {
-    return colours[std::clamp(static_cast<int>(in.uv.x * 8), 0, 7)];
+    return colours[static_cast<std::size_t>(
+        std::clamp(static_cast<int>(in.uv.x * static_cast<float>(width)), 0, width - 1))];
   });
-  const engine::Color32 under{10, 20, 30, 255};
-  engine::Framebuffer frame(8, 1, under);
-  engine::DepthBuffer depth;
-  depth.Resize(8, 1);
-  depth.Clear();
+  ColumnFrame out{engine::Framebuffer(width, 1, under), {}};
+  out.depth.Resize(width, 1);
+  out.depth.Clear();
   engine::ShaderProperties properties;
   engine::MeshRasterizer rasterizer;
   rasterizer.Draw(*engine::Mesh::Quad({2, 2}),
                   engine::Matrix4x4::TRS({0, 0, 0.5f}, {}, Vector3::One()),
                   engine::Matrix4x4::Identity(), byColumn, properties, engine::CullMode::kOff,
-                  frame, depth, {0, 0, 8, 1});
+                  out.frame, out.depth, {0, 0, width, 1});
+  return out;
+}
+
+// Repeats, a change back to an earlier colour, see-through ones and an
+// invisible one: every pixel must get the bytes of its own colour, as it
+// would alone.
+TEST(FlatFaces, RepeatedColoursInARowWriteTheBytesOfEachPixel) {
+  const std::vector<engine::Color> colours = {
+      {1, 0, 0, 1},    {1, 0, 0, 1},    {0.2f, 0.4f, 0.6f, 1}, {1, 0, 0, 1},
+      {0, 1, 0, 0.5f}, {0, 1, 0, 0.5f}, {0, 1, 0, 0},          {0.2f, 0.4f, 0.6f, 1},
+  };
+  const engine::Color32 under{10, 20, 30, 255};
+  const ColumnFrame drawn = DrawColumns(colours, under);
   for (int x = 0; x < 8; ++x) {
     engine::Color32 expected = under;
     engine::BlendOver(expected, engine::PremultipliedColor::FromColor(colours[x]));
-    EXPECT_EQ(frame.GetPixel(x, 0), expected) << "column " << x;
+    EXPECT_EQ(drawn.frame.GetPixel(x, 0), expected) << "column " << x;
     // Every fragment with any alpha writes its depth, the invisible one not.
-    EXPECT_EQ(depth.At(x, 0) < 1.0f, x != 6) << "column " << x;
+    EXPECT_EQ(drawn.depth.At(x, 0) < 1.0f, x != 6) << "column " << x;
   }
 }
 
@@ -145,26 +157,13 @@ TEST(FlatFaces, OpaqueColoursRoundAsEachChannelAlone) {
                           0.5f,       254.5f / 255, 0.999f, 1.0f,
                           1.5f,       1e30f,        0.73f,  0.3333f};
   constexpr int kCount = sizeof(values) / sizeof(values[0]);
-  engine::Color colours[kCount];
+  std::vector<engine::Color> colours;
   for (int i = 0; i < kCount; ++i)
-    colours[i] = {values[i], values[(i + 5) % kCount], values[(i + 11) % kCount], 1};
-  engine::Shader byColumn("Test/ByColumn");
-  byColumn.SetFragment([&](const engine::FragmentInput& in, const engine::ShaderProperties&) {
-    return colours[std::clamp(static_cast<int>(in.uv.x * kCount), 0, kCount - 1)];
-  });
-  engine::Framebuffer frame(kCount, 1, kBlack);
-  engine::DepthBuffer depth;
-  depth.Resize(kCount, 1);
-  depth.Clear();
-  engine::ShaderProperties properties;
-  engine::MeshRasterizer rasterizer;
-  rasterizer.Draw(*engine::Mesh::Quad({2, 2}),
-                  engine::Matrix4x4::TRS({0, 0, 0.5f}, {}, Vector3::One()),
-                  engine::Matrix4x4::Identity(), byColumn, properties, engine::CullMode::kOff,
-                  frame, depth, {0, 0, kCount, 1});
+    colours.push_back({values[i], values[(i + 5) % kCount], values[(i + 11) % kCount], 1});
+  const ColumnFrame drawn = DrawColumns(colours, kBlack);
   for (int x = 0; x < kCount; ++x) {
-    const engine::Color& c = colours[x];
-    EXPECT_EQ(frame.GetPixel(x, 0),
+    const engine::Color& c = colours[static_cast<std::size_t>(x)];
+    EXPECT_EQ(drawn.frame.GetPixel(x, 0),
               (engine::Color32{engine::Color32::ToByte(c.r), engine::Color32::ToByte(c.g),
                                engine::Color32::ToByte(c.b), 255}))
         << "column " << x;
