@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -389,6 +390,8 @@ MeshDrawStats MeshRasterizer::Draw(const Mesh& mesh, const Matrix4x4& objectToWo
   };
   vertices_.resize(mesh.VertexCount());
   const VertexFunction& vertexStage = shader.Vertex();
+  // The planes every vertex so far lies outside of, a bit each.
+  unsigned outsideAll = (1u << std::size(kPlanes)) - 1;
   for (std::size_t i = 0; i < mesh.VertexCount(); ++i) {
     VertexData data{objectToWorld.MultiplyPoint(mesh.positions[i]),
                     transformNormal(mesh.normals[i]), mesh.uvs[i]};
@@ -397,7 +400,15 @@ MeshDrawStats MeshRasterizer::Draw(const Mesh& mesh, const Matrix4x4& objectToWo
     const Vector3& p = data.worldPosition;
     vertices_[i] = {viewProjection * Vector4{p.x, p.y, p.z, 1}, data.worldPosition, data.normal,
                     data.uv};
+    unsigned outside = 0;
+    for (std::size_t k = 0; k < std::size(kPlanes); ++k)
+      outside |= static_cast<unsigned>(Distance(kPlanes[k], vertices_[i].clip) < 0) << k;
+    outsideAll &= outside;
   }
+  // A mesh wholly outside one plane (the editor's stage seen by the
+  // interface's camera) has every triangle cut away whole.
+  if (outsideAll != 0)
+    return stats;
 
   const auto rowLength = static_cast<std::size_t>(color.Width());
   if (row_.columns.size() < rowLength) {

@@ -318,6 +318,21 @@ TEST_F(MeshRasterizerTest, TransparentFragmentsWriteNoDepth) {
   EXPECT_EQ(color_.GetPixel(19, 16), (engine::Color32{255, 255, 255, 255}));
 }
 
+// A mesh wholly outside the view is left out whole; one whose corners lie
+// outside on every side, none of them on the same, still covers the view.
+TEST_F(MeshRasterizerTest, OnlyAMeshWhollyOutsideOneEdgeOfTheViewIsLeftOut) {
+  engine::MaterialPtr red = Solid({1, 0, 0, 1});
+  engine::MeshDrawStats beside = Draw(*engine::Mesh::Box(), At({1000, 0, 5}), *red);
+  EXPECT_EQ(beside.trianglesDrawn, 0u);
+  EXPECT_EQ(beside.trianglesCulled, 0u);
+  EXPECT_EQ(CountPixels(kBlack), 32 * 32);
+  // Far past the guard band on the left and right, above and below.
+  engine::MeshDrawStats wall =
+      Draw(*engine::Mesh::Quad({4000, 4000}), At({0, 0, 20}, {}, {1, 1, 1}), *red);
+  EXPECT_GT(wall.trianglesDrawn, 0u);
+  EXPECT_EQ(CountPixels(kRed), 32 * 32);
+}
+
 TEST_F(MeshRasterizerTest, BrokenMeshesDrawNothing) {
   engine::MeshPtr broken = engine::Mesh::Quad();
   broken->indices.push_back(99);
