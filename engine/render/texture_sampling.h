@@ -46,6 +46,11 @@ inline int Fold(int value, int size, TextureWrap wrap) {
     return value;
   if (wrap == TextureWrap::kClamp)
     return value < 0 ? 0 : size - 1;
+  // A tiled fill reads outside the texture at most pixels, and the
+  // editor's fills are 256 texels a side: for a power of two the low bits
+  // are the folded texel, negative values too, without a division.
+  if ((size & (size - 1)) == 0)
+    return value & (size - 1);
   int folded = value % size;
   return folded < 0 ? folded + size : folded;
 }
