@@ -43,19 +43,39 @@ class OverlayFrame {
   [[gnu::always_inline]] std::optional<engine::Vector2> PictureUv(engine::Vector2 uv) const {
     if (!shows_)
       return std::nullopt;
-    // Turning the surface point back by the overlay's turn, in pixels,
-    // puts it in the picture's own axes.
-    const float dx = (uv.x - centre_.x) * surfacePixels_.x;
-    const float dy = (uv.y - centre_.y) * surfacePixels_.y;
-    const float alongX = dx * cosine_ + dy * sine_;
-    const float alongY = -dx * sine_ + dy * cosine_;
-    const engine::Vector2 picture{alongX * inverseSize_.x + 0.5f, alongY * inverseSize_.y + 0.5f};
+    const engine::Vector2 picture = PicturePoint(uv);
     if (!(picture.x >= 0 && picture.x < 1 && picture.y >= 0 && picture.y < 1))
       return std::nullopt;
     return picture;
   }
+  // Whether no point between the surface points `from` and `to` lies on
+  // the picture, so that a row of pixels along them need not ask: the
+  // picture's coordinates are a turn and a scale of the surface's, so the
+  // stretch between the two is a straight line in the picture too, and it
+  // misses when both ends lie beyond the same side of the picture (by a
+  // margin far above the rounding of the points between).
+  bool MissesAlong(engine::Vector2 from, engine::Vector2 to) const {
+    if (!shows_)
+      return true;
+    constexpr float kMargin = 0.01f;
+    const engine::Vector2 a = PicturePoint(from);
+    const engine::Vector2 b = PicturePoint(to);
+    return (a.x < -kMargin && b.x < -kMargin) || (a.x > 1 + kMargin && b.x > 1 + kMargin) ||
+           (a.y < -kMargin && b.y < -kMargin) || (a.y > 1 + kMargin && b.y > 1 + kMargin);
+  }
 
  private:
+  // The picture's coordinates of a surface point, on the picture or not:
+  // turning the point back by the overlay's turn, in pixels, puts it in the
+  // picture's own axes.
+  [[gnu::always_inline]] engine::Vector2 PicturePoint(engine::Vector2 uv) const {
+    const float dx = (uv.x - centre_.x) * surfacePixels_.x;
+    const float dy = (uv.y - centre_.y) * surfacePixels_.y;
+    const float alongX = dx * cosine_ + dy * sine_;
+    const float alongY = -dx * sine_ + dy * cosine_;
+    return {alongX * inverseSize_.x + 0.5f, alongY * inverseSize_.y + 0.5f};
+  }
+
   engine::Vector2 centre_;
   engine::Vector2 surfacePixels_;
   engine::Vector2 inverseSize_;

@@ -108,4 +108,41 @@ const TexelRuns& Texture::RowRuns() const {
   return rowRuns_;
 }
 
+const std::vector<std::uint64_t>& Texture::RedAboveHalfBits() const {
+  if (redBitsVersion_ != pixelVersion_) {
+    const int stride = RedBitsStride();
+    const std::size_t corners = static_cast<std::size_t>(width_) + 1;
+    redBits_.assign(static_cast<std::size_t>(stride) * height_, 0);
+    redSums_.assign(corners * (static_cast<std::size_t>(height_) + 1), 0);
+    for (int y = 0; y < height_; ++y) {
+      const Color32* row = pixels_.data() + static_cast<std::size_t>(y) * width_;
+      std::uint64_t* bits = redBits_.data() + static_cast<std::size_t>(y) * stride;
+      const std::uint32_t* below = redSums_.data() + static_cast<std::size_t>(y) * corners;
+      std::uint32_t* sums = redSums_.data() + static_cast<std::size_t>(y + 1) * corners;
+      std::uint32_t inRow = 0;
+      for (int x = 0; x < width_; ++x) {
+        if (row[x].r > 127) {
+          bits[x / 64] |= std::uint64_t{1} << (x % 64);
+          ++inRow;
+        }
+        sums[x + 1] = below[x + 1] + inRow;
+      }
+    }
+    redBitsVersion_ = pixelVersion_;
+  }
+  return redBits_;
+}
+
+std::uint32_t Texture::RedAboveHalfCount(int x0, int x1, int y0, int y1) const {
+  RedAboveHalfBits();
+  x0 = std::clamp(x0, 0, width_);
+  x1 = std::clamp(x1, x0, width_);
+  y0 = std::clamp(y0, 0, height_);
+  y1 = std::clamp(y1, y0, height_);
+  const std::size_t corners = static_cast<std::size_t>(width_) + 1;
+  const std::uint32_t* sums = redSums_.data();
+  return sums[y1 * corners + x1] - sums[y1 * corners + x0] - sums[y0 * corners + x1] +
+         sums[y0 * corners + x0];
+}
+
 }  // namespace wardlux::engine

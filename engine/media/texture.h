@@ -78,6 +78,19 @@ class Texture {
   // The uniform runs along the rows of the current pixels, worked out on
   // first use after a change. Like drawing, for the main thread only.
   const TexelRuns& RowRuns() const;
+  // A bit per texel, set where its red is 128 or more: what a mask's "red
+  // above one half" asks, for shaders that ask it at every pixel. Row y
+  // starts at word y * RedBitsStride(), texel x is bit x % 64 of word
+  // x / 64. A thirty-second of the pixels' memory, so that a large mask
+  // read along a screen row stays in the processor's cache. Worked out on
+  // first use after a change; like drawing, for the main thread only.
+  const std::vector<std::uint64_t>& RedAboveHalfBits() const;
+  int RedBitsStride() const { return (width_ + 63) / 64; }
+  // How many texels have a red of 128 or more in columns x0 to x1 - 1 of
+  // rows y0 to y1 - 1 (inside the picture), read from sums kept with the
+  // bits: whether a mask lets a fill in over the whole of a region, or
+  // nowhere in it, at four reads.
+  std::uint32_t RedAboveHalfCount(int x0, int x1, int y0, int y1) const;
 
  private:
   Texture(int width, int height, std::vector<Color32> pixels);
@@ -94,6 +107,11 @@ class Texture {
   mutable TexelRuns rowRuns_;
   // The version rowRuns_ was built from; none yet at first.
   mutable std::uint64_t rowRunsVersion_ = ~std::uint64_t{0};
+  mutable std::vector<std::uint64_t> redBits_;
+  // (width + 1) x (height + 1): the count in the texels below and left of
+  // each corner.
+  mutable std::vector<std::uint32_t> redSums_;
+  mutable std::uint64_t redBitsVersion_ = ~std::uint64_t{0};
 };
 
 }  // namespace wardlux::engine

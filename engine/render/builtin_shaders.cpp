@@ -2,6 +2,7 @@
 
 #include "engine/render/builtin_shaders.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,26 @@ Shader LitTexture() {
     const Color base = SampleTexture(p.TextureAt(mainTex), uv) * p.ColorAt(tint);
     return Scale(base, lit);
   });
+  shader.SetFragmentRow(
+      [=](const FragmentInput* inputs, int count, const ShaderProperties& p, Color* colours) {
+        LightReach reach = lighting->For(p.VectorAt(light), p.FloatAt(ambient));
+        const Texture* texture = p.TextureAt(mainTex);
+        const Color colour = p.ColorAt(tint);
+        if (!texture) {
+          // Untextured (the avatar's head and legs), the colour is the tint's
+          // at every pixel and only the light varies.
+          const Color base = Color::White() * colour;
+          for (int i = 0; i < count; ++i)
+            colours[i] = Scale(base, reach.AtRemembered(inputs[i].normal));
+          return;
+        }
+        const Vector4 st = p.VectorAt(tiling);
+        for (int i = 0; i < count; ++i) {
+          const float lit = reach.AtRemembered(inputs[i].normal);
+          const Color base = SampleTexture(texture, TileAndOffset(inputs[i].uv, st)) * colour;
+          colours[i] = Scale(base, lit);
+        }
+      });
   return shader;
 }
 
@@ -53,6 +74,10 @@ Shader UnlitColor() {
   const int tint = shader.DeclareColor("_Color", Color::White());
   shader.SetFragment(
       [=](const FragmentInput&, const ShaderProperties& p) { return p.ColorAt(tint); });
+  shader.SetFragmentRow(
+      [=](const FragmentInput*, int count, const ShaderProperties& p, Color* colours) {
+        std::fill(colours, colours + count, p.ColorAt(tint));
+      });
   return shader;
 }
 

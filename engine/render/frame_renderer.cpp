@@ -41,6 +41,50 @@ bool CoversFrame(const DrawQuad& picture, const ScreenQuad& scaled, int width, i
          bounds.YMax() >= static_cast<float>(height);
 }
 
+// The screen rows [begin, end) that an opaque rectangle among `items`
+// paints from edge to edge, the widest such band: the 2D items come after
+// the views, so the views' clears need not reach those rows (the editor's
+// sheet covers half of a phone's screen under its palettes). Only rows
+// whole inside the rectangle count, so no edge rule decides them.
+struct RowBand {
+  int begin = 0;
+  int end = 0;
+};
+
+template <typename ScaleQuad>
+RowBand CoveredRows(const DrawList& list, const ScaleQuad& scale, int width, int height) {
+  RowBand widest;
+  for (const DrawItem& item : list.Items()) {
+    if (item.kind != DrawItemKind::kQuad || item.clip >= 0)
+      continue;
+    const DrawQuad& picture = list.Quad(item);
+    if (picture.texture || picture.shape != QuadShape::kWhole || !(picture.tint.a >= 1))
+      continue;
+    const ScreenQuad scaled = scale(picture.quad);
+    if (!scaled.IsAxisAligned())
+      continue;
+    const Rect bounds = scaled.Bounds();
+    if (!(bounds.x <= 0 && bounds.XMax() >= static_cast<float>(width)))
+      continue;
+    const float low = std::max(std::ceil(bounds.y), 0.0f);
+    const float high = std::min(std::floor(bounds.YMax()), static_cast<float>(height));
+    if (!(high - low > static_cast<float>(widest.end - widest.begin)))
+      continue;
+    widest = {static_cast<int>(low), static_cast<int>(high)};
+  }
+  return widest;
+}
+
+// Clears the frame but for the rows of `skipped`.
+void ClearAround(Framebuffer& target, Color32 colour, RowBand skipped) {
+  if (skipped.begin >= skipped.end) {
+    target.Clear(colour);
+    return;
+  }
+  target.ClearScreenRows(0, skipped.begin, colour);
+  target.ClearScreenRows(skipped.end, target.Height(), colour);
+}
+
 }  // namespace
 
 void FrameRenderer::Draw(const DrawList& list, Framebuffer& target, Log* log) {
@@ -71,10 +115,13 @@ void FrameRenderer::DrawViews(const DrawList& list, Framebuffer& target, Log* lo
   const std::vector<DrawView>& views = list.Views();
   const std::vector<DrawMesh>& meshes = list.Meshes();
   const Color32 clear = Color32::FromColor({clearColor_.r, clearColor_.g, clearColor_.b, 1});
+  const RowBand covered = CoveredRows(
+      list, [this](const ScreenQuad& quad) { return Scaled(quad); }, target.Width(),
+      target.Height());
   // The first view's clear covers the whole frame unless it clears only
   // the depth.
   if (views.empty() || views.front().clear != ViewClear::kSolidColor) {
-    target.Clear(clear);
+    ClearAround(target, clear, covered);
     if (views.empty())
       return;
   }
@@ -87,7 +134,8 @@ void FrameRenderer::DrawViews(const DrawList& list, Framebuffer& target, Log* lo
     ++stats_.cameras;
     if (view.clear == ViewClear::kSolidColor) {
       const Color background = view.background;
-      target.Clear(Color32::FromColor({background.r, background.g, background.b, 1}));
+      ClearAround(target, Color32::FromColor({background.r, background.g, background.b, 1}),
+                  covered);
     }
     if (!meshes.empty())
       depth_.Clear();

@@ -26,6 +26,16 @@ void Framebuffer::Clear(Color32 color) {
   FillPixels(pixels.data(), pixels.size(), color);
 }
 
+void Framebuffer::ClearScreenRows(int y0, int y1, Color32 color) {
+  y0 = std::max(y0, 0);
+  y1 = std::min(y1, height_);
+  if (y0 >= y1)
+    return;
+  // Screen rows run up from the bottom, storage rows down from the top, so
+  // the top screen row of the range is the first in storage.
+  FillPixels(ScreenRow(y1 - 1), static_cast<std::size_t>(y1 - y0) * width_, color);
+}
+
 Color32 Framebuffer::GetPixel(int x, int y) const {
   if (!Contains(x, y))
     return {};

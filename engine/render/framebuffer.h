@@ -27,6 +27,9 @@ class Framebuffer {
   // resized back and forth allocates once.
   void Resize(int width, int height);
   void Clear(Color32 color);
+  // Clears screen rows y0 to y1 - 1 (counted from the bottom), kept inside
+  // the frame.
+  void ClearScreenRows(int y0, int y1, Color32 color);
 
   // (x, y) with y from the bottom row. Reads outside give transparent
   // black and writes outside change nothing.

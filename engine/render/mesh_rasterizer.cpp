@@ -4,8 +4,17 @@
 #include "engine/render/mesh_rasterizer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#include <xmmintrin.h>
+#endif
 
 #include "engine/core/math/color32.h"
 #include "engine/render/convex_spans.h"
@@ -97,6 +106,55 @@ void Gather(const ScreenVertex& v, float* out) {
 // same additions in the same order as ever; held in plain locals rather
 // than an array, and with no call in the loop, they stay in registers. A
 // flat face's normal is not stepped, since it is not read.
+#if defined(__SSE2__)
+// The same on SSE2, with the attributes four to a register: depth, 1/w and
+// uv in one, the world position in another, the normal in a third. Each
+// lane adds its step as the scalar loop does, so the bits are the same;
+// what changes is that one addition steps four attributes.
+template <bool kFlat>
+int GatherRow(const float* start, const float* step, int x0, int x1, const float* depthRow,
+              Vector3 flatNormal, RowFragments& row) {
+  __m128 head = _mm_loadu_ps(start);
+  __m128 normal = _mm_setr_ps(start[4], start[5], start[6], 0);
+  __m128 world = _mm_setr_ps(start[7], start[8], start[9], 0);
+  const __m128 headStep = _mm_loadu_ps(step);
+  const __m128 normalStep = _mm_setr_ps(step[4], step[5], step[6], 0);
+  const __m128 worldStep = _mm_setr_ps(step[7], step[8], step[9], 0);
+  const __m128 one = _mm_set1_ps(1.0f);
+  int* const columns = row.columns.data();
+  float* const depths = row.depths.data();
+  FragmentInput* const inputs = row.inputs.data();
+  int count = 0;
+  for (int x = x0; x < x1; ++x) {
+    const float z = _mm_cvtss_f32(head);
+    const __m128 inverseW = _mm_shuffle_ps(head, head, _MM_SHUFFLE(1, 1, 1, 1));
+    if (z >= 0.0f && z <= 1.0f && z < depthRow[x] && _mm_cvtss_f32(inverseW) > 0) {
+      const __m128 w = _mm_div_ps(one, inverseW);
+      columns[count] = x;
+      depths[count] = z;
+      FragmentInput& input = inputs[count];
+      const __m128 uv = _mm_mul_ps(head, w);
+      _mm_storeh_pi(reinterpret_cast<__m64*>(&input.uv), uv);
+      if constexpr (kFlat) {
+        input.normal = flatNormal;
+      } else {
+        alignas(16) float n[4];
+        _mm_store_ps(n, normal);
+        input.normal = Vector3{n[0], n[1], n[2]}.Normalized();
+      }
+      alignas(16) float p[4];
+      _mm_store_ps(p, _mm_mul_ps(world, w));
+      input.worldPosition = {p[0], p[1], p[2]};
+      ++count;
+    }
+    head = _mm_add_ps(head, headStep);
+    if constexpr (!kFlat)
+      normal = _mm_add_ps(normal, normalStep);
+    world = _mm_add_ps(world, worldStep);
+  }
+  return count;
+}
+#else
 template <bool kFlat>
 int GatherRow(const float* start, const float* step, int x0, int x1, const float* depthRow,
               Vector3 flatNormal, RowFragments& row) {
@@ -136,6 +194,76 @@ int GatherRow(const float* start, const float* step, int x0, int x1, const float
   }
   return count;
 }
+#endif
+
+}  // namespace
+
+bool NormalsAgree(Vector3 a, Vector3 b, Vector3 c) {
+  // The corners' normals come back from the divide by w with their last
+  // bits changed, so equality would miss most flat faces. Normals that
+  // agree this closely light a pixel the same to far less than a step of
+  // its bytes.
+  const float limit = kFlatNormalTolerance * kFlatNormalTolerance * Vector3::Dot(a, a);
+  const Vector3 ab = b - a;
+  const Vector3 ac = c - a;
+  return Vector3::Dot(ab, ab) <= limit && Vector3::Dot(ac, ac) <= limit;
+}
+
+namespace {
+
+// The bytes an opaque colour rounds to, as Color32::ToByte gives them: on
+// SSE2 (every x86-64) the three channels at once, by the same clamp,
+// multiply, add and truncation.
+Color32 OpaqueBytes(const Color& colour) {
+#if defined(__SSE2__)
+  const __m128 clamped =
+      _mm_min_ps(_mm_max_ps(_mm_loadu_ps(&colour.r), _mm_setzero_ps()), _mm_set1_ps(1.0f));
+  const __m128i whole =
+      _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(clamped, _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
+  const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(whole, whole), whole);
+  const std::uint32_t packed = static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes)) | 0xFF000000u;
+  return std::bit_cast<Color32>(packed);
+#else
+  return {Color32::ToByte(colour.r), Color32::ToByte(colour.g), Color32::ToByte(colour.b), 255};
+#endif
+}
+
+// The shaded fragments of a row into the frame and the depth. A flat face
+// in one colour gives the same colour pixel after pixel, so the bytes of
+// the last colour are kept for the next; colours are compared bit for bit,
+// which is cheaper than as numbers and never takes two colours for one.
+void WriteRow(const RowFragments& row, int count, Color32* colorRow, float* depthRow) {
+  const int* const columns = row.columns.data();
+  const float* const depths = row.depths.data();
+  const Color* const colours = row.colours.data();
+  Color last{0, 0, 0, 0};
+  bool opaque = false;
+  Color32 opaqueBytes;
+  PremultipliedColor premultiplied;
+  for (int i = 0; i < count; ++i) {
+    const Color& out = colours[i];
+    if (!(out.a > 0))
+      continue;
+    if (std::memcmp(&out, &last, sizeof(Color)) != 0) {
+      last = out;
+      // An opaque colour covers the pixel: the bytes it rounds to, which
+      // premultiplying by an alpha of 255 and blending would give too.
+      opaque = out.a >= 1;
+      if (opaque) {
+        opaqueBytes = OpaqueBytes(out);
+      } else {
+        premultiplied = PremultipliedColor::FromColor(out);
+      }
+    }
+    const int x = columns[i];
+    if (opaque) {
+      colorRow[x] = opaqueBytes;
+    } else {
+      BlendOver(colorRow[x], premultiplied);
+    }
+    depthRow[x] = depths[i];
+  }
+}
 
 void FillTriangle(const Target& target, ScreenVertex a, ScreenVertex b, ScreenVertex c) {
   float area = (b.position.x - a.position.x) * (c.position.y - a.position.y) -
@@ -174,24 +302,16 @@ void FillTriangle(const Target& target, ScreenVertex a, ScreenVertex b, ScreenVe
   // A flat face (all of a box's) has one normal; it need not be
   // interpolated and normalised per pixel.
   const Vector3 normalA = a.normal / a.inverseW;
-  const bool flat = normalA == b.normal / b.inverseW && normalA == c.normal / c.inverseW;
+  const bool flat = NormalsAgree(normalA, b.normal / b.inverseW, c.normal / c.inverseW);
   const Vector3 flatNormal = normalA.Normalized();
   const FragmentRowFunction& fragment = *target.fragment;
   const ShaderProperties& properties = *target.properties;
   std::size_t fragments = 0;
 
   RowFragments& row = *target.row;
-  int rowsBegin = target.clip.y1;
-  int rowsEnd = target.clip.y0;
-  int columnsBegin = target.clip.x1;
-  int columnsEnd = target.clip.x0;
   ForEachConvexSpan(corners, 3, target.clip, [&](int y, int x0, int x1) {
     Color32* colorRow = target.color->ScreenRow(y);
     float* depthRow = target.depth->Row(y);
-    rowsBegin = std::min(rowsBegin, y);
-    rowsEnd = std::max(rowsEnd, y + 1);
-    columnsBegin = std::min(columnsBegin, x0);
-    columnsEnd = std::max(columnsEnd, x1);
     const float cy = static_cast<float>(y) + 0.5f;
     const float cx = static_cast<float>(x0) + 0.5f;
     const float wb = weightB(cx, cy);
@@ -207,24 +327,12 @@ void FillTriangle(const Target& target, ScreenVertex a, ScreenVertex b, ScreenVe
     if (count == 0)
       return;
     fragment(row.inputs.data(), count, properties, row.colours.data());
-    for (int i = 0; i < count; ++i) {
-      const Color& out = row.colours[static_cast<std::size_t>(i)];
-      if (out.a > 0) {
-        const int x = row.columns[static_cast<std::size_t>(i)];
-        // An opaque colour covers the pixel: the bytes it rounds to, which
-        // premultiplying by an alpha of 255 and blending would give too.
-        if (out.a >= 1) {
-          colorRow[x] = {Color32::ToByte(out.r), Color32::ToByte(out.g), Color32::ToByte(out.b),
-                         255};
-        } else {
-          BlendOver(colorRow[x], PremultipliedColor::FromColor(out));
-        }
-        depthRow[x] = row.depths[static_cast<std::size_t>(i)];
-      }
-    }
+    WriteRow(row, count, colorRow, depthRow);
+    // Depths are written at the visible fragments' columns only.
+    target.depth->MarkRowWritten(y, row.columns.front(),
+                                 row.columns[static_cast<std::size_t>(count) - 1] + 1);
     fragments += static_cast<std::size_t>(count);
   });
-  target.depth->MarkWritten(columnsBegin, columnsEnd, rowsBegin, rowsEnd);
   target.stats->fragments += fragments;
 }
 
@@ -282,6 +390,8 @@ MeshDrawStats MeshRasterizer::Draw(const Mesh& mesh, const Matrix4x4& objectToWo
   };
   vertices_.resize(mesh.VertexCount());
   const VertexFunction& vertexStage = shader.Vertex();
+  // The planes every vertex so far lies outside of, a bit each.
+  unsigned outsideAll = (1u << std::size(kPlanes)) - 1;
   for (std::size_t i = 0; i < mesh.VertexCount(); ++i) {
     VertexData data{objectToWorld.MultiplyPoint(mesh.positions[i]),
                     transformNormal(mesh.normals[i]), mesh.uvs[i]};
@@ -290,7 +400,15 @@ MeshDrawStats MeshRasterizer::Draw(const Mesh& mesh, const Matrix4x4& objectToWo
     const Vector3& p = data.worldPosition;
     vertices_[i] = {viewProjection * Vector4{p.x, p.y, p.z, 1}, data.worldPosition, data.normal,
                     data.uv};
+    unsigned outside = 0;
+    for (std::size_t k = 0; k < std::size(kPlanes); ++k)
+      outside |= static_cast<unsigned>(Distance(kPlanes[k], vertices_[i].clip) < 0) << k;
+    outsideAll &= outside;
   }
+  // A mesh wholly outside one plane (the editor's stage seen by the
+  // interface's camera) has every triangle cut away whole.
+  if (outsideAll != 0)
+    return stats;
 
   const auto rowLength = static_cast<std::size_t>(color.Width());
   if (row_.columns.size() < rowLength) {

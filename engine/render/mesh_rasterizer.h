@@ -40,6 +40,13 @@ struct RowFragments {
   std::vector<Color> colours;
 };
 
+// How far apart, relative to their length, a triangle's corner normals
+// may be for it to be drawn as a flat face with one normal.
+inline constexpr float kFlatNormalTolerance = 1e-5f;
+
+// Whether three corner normals are one within kFlatNormalTolerance.
+bool NormalsAgree(Vector3 a, Vector3 b, Vector3 c);
+
 class MeshRasterizer {
  public:
   // `viewProjection` takes world points to clip space, where after the

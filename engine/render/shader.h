@@ -34,7 +34,10 @@ namespace wardlux::engine {
 using FragmentFunction = std::function<Color(const FragmentInput&, const ShaderProperties&)>;
 // The fragment function over the visible fragments of one row at once,
 // `colours[i]` for `inputs[i]`: the rasterizer calls it once a row rather
-// than once a pixel, so the function's body runs inside the loop.
+// than once a pixel, so the function's body runs inside the loop. The
+// fragments of a call are those of one row of one triangle, left to right;
+// a triangle is flat, so they lie on a straight line across its surface and
+// their texture coordinates between those of the first and the last.
 using FragmentRowFunction = std::function<void(const FragmentInput* inputs, int count,
                                                const ShaderProperties& properties, Color* colours)>;
 using VertexFunction = std::function<void(VertexData&, const ShaderProperties&)>;
@@ -70,6 +73,12 @@ class Shader {
     };
     fragment_ = std::move(fragment);
   }
+  // Replaces the row function SetFragment made with one written for rows:
+  // one that reads its properties, and works out what stays the same
+  // across a row (a flat face's lighting, a one-colour fill), once a row
+  // rather than once a pixel. It must give the colours the per-pixel
+  // function gives, so set it after SetFragment.
+  void SetFragmentRow(FragmentRowFunction row) { fragmentRow_ = std::move(row); }
   const FragmentFunction& Fragment() const { return fragment_; }
   const FragmentRowFunction& FragmentRow() const { return fragmentRow_; }
   // Optional; without one, vertices go to projection unchanged.

@@ -28,6 +28,13 @@ inline Color SampleTexture(const Texture* texture, Vector2 uv,
 // texture.
 inline Color32 SampleTexel(const Texture* texture, Vector2 uv);
 
+// Which texel a point read of a width x height texture takes at `uv`.
+struct TexelPosition {
+  int x;
+  int y;
+};
+inline TexelPosition TexelOf(int width, int height, TextureWrap wrap, Vector2 uv);
+
 // Shaders read textures at every pixel, so the reads are inline: a call
 // per read, and its reloading of the texture's size and wrap, would cost
 // as much as the read.
@@ -39,6 +46,11 @@ inline int Fold(int value, int size, TextureWrap wrap) {
     return value;
   if (wrap == TextureWrap::kClamp)
     return value < 0 ? 0 : size - 1;
+  // A tiled fill reads outside the texture at most pixels, and the
+  // editor's fills are 256 texels a side: for a power of two the low bits
+  // are the folded texel, negative values too, without a division.
+  if ((size & (size - 1)) == 0)
+    return value & (size - 1);
   int folded = value % size;
   return folded < 0 ? folded + size : folded;
 }
@@ -87,17 +99,20 @@ inline float Floor(float v) {
 
 }  // namespace sampling_detail
 
+[[gnu::always_inline]] inline TexelPosition TexelOf(int width, int height, TextureWrap wrap,
+                                                    Vector2 uv) {
+  const float x = sampling_detail::Sane(uv.x) * static_cast<float>(width);
+  const float y = sampling_detail::Sane(uv.y) * static_cast<float>(height);
+  return {sampling_detail::Fold(static_cast<int>(sampling_detail::Floor(x)), width, wrap),
+          sampling_detail::Fold(static_cast<int>(sampling_detail::Floor(y)), height, wrap)};
+}
+
 [[gnu::always_inline]] inline Color32 SampleTexel(const Texture* texture, Vector2 uv) {
   if (!texture)
     return {255, 255, 255, 255};
   const int width = texture->Width();
-  const int height = texture->Height();
-  const TextureWrap wrap = texture->Wrap();
-  const float x = sampling_detail::Sane(uv.x) * static_cast<float>(width);
-  const float y = sampling_detail::Sane(uv.y) * static_cast<float>(height);
-  const int tx = sampling_detail::Fold(static_cast<int>(sampling_detail::Floor(x)), width, wrap);
-  const int ty = sampling_detail::Fold(static_cast<int>(sampling_detail::Floor(y)), height, wrap);
-  return texture->Pixels()[static_cast<std::size_t>(ty) * width + tx];
+  const TexelPosition at = TexelOf(width, texture->Height(), texture->Wrap(), uv);
+  return texture->Pixels()[static_cast<std::size_t>(at.y) * width + at.x];
 }
 
 [[gnu::always_inline]] inline Color SampleTexture(const Texture* texture, Vector2 uv,

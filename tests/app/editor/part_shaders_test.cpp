@@ -6,13 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/editor/editor_shaders.h"
+#include "app/editor/overlay_placement.h"
 #include "app/editor/part_shader_properties.h"
 #include "engine/render/depth_buffer.h"
 #include "engine/render/framebuffer.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_rasterizer.h"
 #include "engine/render/shader_registry.h"
+#include "tests/support/fragment_rows.h"
 #include "tests/support/pixel_map.h"
 
 namespace wardlux::testing {
@@ -183,6 +187,104 @@ TEST_F(PartShaders, ThePartIsLitByTheShadersLight) {
   // 0.65 of its cosine, 0.808.
   EXPECT_NEAR(frame.GetPixel(4, 4).r, 223, 1);
   EXPECT_EQ(frame.GetPixel(4, 4).a, 255);
+}
+
+// The part shader colours a row at a time, working out once what stays
+// the same across it; each row must be its pixels one by one.
+TEST_F(PartShaders, ThePartShadersRowsAreItsPixelsOneByOne) {
+  struct Case {
+    const char* name;
+    std::function<void(engine::Material&)> set;
+  };
+  const Case cases[] = {
+      {"the blank part", [](engine::Material&) {}},
+      {"a colour inside the mask",
+       [](engine::Material& m) {
+         m.SetTexture(ps::kMaskTex, Mask());
+         m.SetTexture(ps::kOverlayTex, engine::Texture::Create(1, 1, {220, 30, 60, 255}).Value());
+       }},
+      {"a see-through colour over a tinted base",
+       [](engine::Material& m) {
+         m.SetColor(ps::kBaseColor, {0.5f, 0.7f, 0.9f, 1});
+         m.SetTexture(ps::kOverlayTex, engine::Texture::Create(1, 1, {0, 200, 0, 100}).Value());
+       }},
+      {"a fabric tiled inside the mask",
+       [](engine::Material& m) {
+         m.SetTexture(ps::kMaskTex, Mask());
+         m.SetTexture(ps::kOverlayTex, Stripes());
+         m.SetFloat(ps::kTileX, 3);
+         m.SetFloat(ps::kTileY, 2.5f);
+       }},
+      {"a fabric inside a mask as large as a template's",
+       [](engine::Material& m) {
+         // The left half lets the fill in, but for texel (20, 40), so that
+         // rows lie wholly inside, wholly outside, across, or over that
+         // one texel (v = 0.84375 runs through its middle).
+         engine::TexturePtr mask = engine::Texture::Create(64, 48, {0, 0, 0, 255}).Value();
+         for (int y = 0; y < 48; ++y)
+           for (int x = 0; x < 32; ++x)
+             mask->SetPixel(x, y,
+                            {x == 20 && y == 40 ? std::uint8_t{0} : std::uint8_t{255}, 0, 0, 255});
+         m.SetTexture(ps::kMaskTex, mask);
+         m.SetTexture(ps::kOverlayTex, Stripes());
+         m.SetFloat(ps::kTileX, 5);
+         m.SetFloat(ps::kTileY, 5);
+       }},
+      {"the fill switched off",
+       [](engine::Material& m) {
+         m.SetTexture(ps::kOverlayTex, Stripes());
+         m.SetFloat(ps::kUseTexture, 0);
+       }},
+      {"a turned sticker over a colour, in a dim light",
+       [](engine::Material& m) {
+         m.SetTexture(ps::kMaskTex, Mask());
+         m.SetTexture(ps::kOverlayTex, engine::Texture::Create(1, 1, {220, 30, 60, 255}).Value());
+         m.SetTexture(ps::kAdditionalOverlayTex, Stripes());
+         m.SetVector(ps::kOverlayPosition, {0.4f, 0.6f, 0, 0});
+         m.SetVector(ps::kOverlayScale, {0.5f, 0.3f, 0, 0});
+         m.SetFloat(ps::kOverlayRotation, 30);
+         m.SetFloat(ps::kAmbient, 0.2f);
+         m.SetVector(ps::kLightDirection, {0.5f, 0.1f, 0.9f, 0});
+       }},
+  };
+  const engine::Shader* shader = registry.Find(app::kMaskedColorOrTextureShader);
+  ASSERT_TRUE(shader);
+  for (const Case& c : cases) {
+    engine::MaterialPtr material = registry.CreateMaterial(app::kMaskedColorOrTextureShader);
+    c.set(*material);
+    shader->Bind(*material, properties);
+    ExpectRowMatchesPixels(*shader, properties, c.name);
+  }
+}
+
+// A row the part shader takes to pass beside the overlay must have no
+// point on it; and rows that do pass beside it are told so.
+TEST(OverlayRows, ARowSaidToMissTheOverlayHasNoPointOnIt) {
+  app::OverlayPlacement placement;
+  placement.centre = {0.45f, 0.55f};
+  placement.size = {0.3f, 0.3f};
+  placement.degrees = 35;
+  placement.surfacePixels = {585, 559};
+  const app::OverlayFrame frame(placement);
+  int missing = 0;
+  for (int i = 0; i < 40; ++i) {
+    for (int j = 0; j < 40; ++j) {
+      // Stretches of every slant from points all over the surface.
+      const engine::Vector2 from{i / 39.0f, j / 39.0f};
+      const engine::Vector2 to{from.x + 0.02f * static_cast<float>((i * 7 + j) % 11 - 5),
+                               from.y + 0.02f * static_cast<float>((i + j * 5) % 9 - 4)};
+      if (!frame.MissesAlong(from, to))
+        continue;
+      ++missing;
+      for (int k = 0; k <= 50; ++k) {
+        const float t = static_cast<float>(k) / 50.0f;
+        ASSERT_FALSE(frame.PictureUv(from + (to - from) * t).has_value())
+            << "from (" << from.x << ", " << from.y << ") to (" << to.x << ", " << to.y << ")";
+      }
+    }
+  }
+  EXPECT_GT(missing, 400);
+  EXPECT_LT(missing, 1500);
 }
 
 TEST_F(PartShaders, TheFlatShaderTilesItsPictureUntilItIsPlaced) {

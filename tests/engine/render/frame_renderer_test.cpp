@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -111,6 +112,60 @@ TEST_F(FrameRendererTest, AnOpaqueQuadOverTheWholeFrameHidesWhatCameBefore) {
   renderer->Draw(list, frame);
   EXPECT_EQ(renderer->LastFrame().itemsDrawn, 2u);
   EXPECT_NE(frame.GetPixel(0, 0), frame.GetPixel(7, 0));
+}
+
+// The clear leaves out the rows an opaque rectangle paints from edge to
+// edge later in the frame; every other pixel must still start from the
+// clear, so a frame comes out the same whatever the last one left in it.
+struct CoverCase {
+  const char* name;
+  engine::Rect band;
+  engine::Color colour;
+  bool clipped;
+  bool textured;
+  float scale;
+  bool solidView;
+};
+
+TEST_F(FrameRendererTest, AFrameDoesNotDependOnWhatTheLastOneLeftUnderAnOpaqueBand) {
+  const CoverCase cases[] = {
+      {"opaque, whole rows", {0, 2, 8, 4}, {0, 1, 0, 1}, false, false, 1, false},
+      {"opaque, rows cut in part", {0, 1.6f, 8, 2.8f}, {0, 1, 0, 1}, false, false, 1, false},
+      {"opaque, wider than the frame", {-3, 3, 14, 9}, {0, 1, 0, 1}, false, false, 1, false},
+      {"see-through", {0, 2, 8, 4}, {0, 1, 0, 0.5f}, false, false, 1, false},
+      {"not the whole width", {0.5f, 2, 7, 4}, {0, 1, 0, 1}, false, false, 1, false},
+      {"inside a clip", {0, 2, 8, 4}, {0, 1, 0, 1}, true, false, 1, false},
+      {"a picture", {0, 2, 8, 4}, {1, 1, 1, 1}, false, true, 1, false},
+      {"at half scale", {0, 4, 16, 8}, {0, 1, 0, 1}, false, false, 0.5f, false},
+      {"under a view's own clear", {0, 2, 8, 4}, {0, 1, 0, 1}, false, false, 1, true},
+  };
+  engine::TexturePtr picture = engine::Texture::Create(2, 2, {255, 0, 0, 128}).Value();
+  for (const CoverCase& c : cases) {
+    list.Clear();
+    if (c.solidView) {
+      engine::DrawView view;
+      view.pixelSize = {8, 8};
+      view.clear = engine::ViewClear::kSolidColor;
+      view.background = {1, 1, 0, 1};
+      list.AddView(view);
+    }
+    const int clip = c.clipped ? list.AddClip({0, 0, 8, 8}) : -1;
+    engine::DrawQuad band = Solid(c.band, c.colour);
+    if (c.textured)
+      band.texture = picture.get();
+    list.AddQuad(band, clip);
+    renderer->SetRenderScale(c.scale);
+    renderer->SetClearColor({0, 0, 1, 1});
+    const engine::Color32 stale[] = {{255, 0, 255, 255}, {10, 200, 30, 255}};
+    engine::Framebuffer frames[2] = {engine::Framebuffer(8, 8, stale[0]),
+                                     engine::Framebuffer(8, 8, stale[1])};
+    for (engine::Framebuffer& frame : frames)
+      renderer->Draw(list, frame);
+    EXPECT_EQ(CountPixels(frames[0], stale[0]), 0) << c.name;
+    EXPECT_TRUE(std::equal(frames[0].Pixels().begin(), frames[0].Pixels().end(),
+                           frames[1].Pixels().begin()))
+        << c.name;
+  }
 }
 
 struct ClearCase {

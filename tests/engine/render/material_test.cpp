@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/render/builtin_shaders.h"
 #include "engine/render/shader_registry.h"
 #include "engine/render/texture_sampling.h"
@@ -131,6 +133,27 @@ TEST(TextureSamplingTest, WrapModesAndFilters) {
   // No texture reads as white.
   EXPECT_EQ(engine::SampleTexture(nullptr, {0.5f, 0.5f}), engine::Color::White());
   EXPECT_NEAR(engine::SampleTexture(texture.get(), {NAN, INFINITY}).a, 1, 1e-6f);
+}
+
+// A read far outside the texture, on either side, takes the texel the
+// texture's own folding gives, for sides of a power of two (folded by
+// their low bits) and others alike.
+TEST(TextureSamplingTest, ReadsFarOutsideFoldAsTheTextureDoes) {
+  for (int width : {4, 3, 256, 585}) {
+    std::vector<engine::Color32> pixels;
+    for (int x = 0; x < width; ++x)
+      pixels.push_back(
+          {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(x / 3), 0, 255});
+    engine::TexturePtr texture = engine::Texture::FromPixels(width, 1, pixels).Value();
+    for (engine::TextureWrap wrap : {engine::TextureWrap::kRepeat, engine::TextureWrap::kClamp}) {
+      texture->SetWrap(wrap);
+      for (int x = -5 * width - 3; x <= 5 * width + 3; ++x) {
+        const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(width);
+        ASSERT_EQ(engine::SampleTexel(texture.get(), {u, 0.5f}), texture->GetPixel(x, 0))
+            << width << " wide, texel " << x;
+      }
+    }
+  }
 }
 
 }  // namespace

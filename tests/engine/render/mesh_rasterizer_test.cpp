@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -141,6 +142,36 @@ TEST_F(MeshRasterizerTest, AClearForgetsEveryDepthTheDrawsWrote) {
     for (int x = 0; x < depth_.Width(); ++x)
       ASSERT_EQ(depth_.At(x, y), 0.5f) << x << ", " << y;
   }
+}
+
+// Writes marked row by row, each row's widened by later marks, and marks
+// reaching past the buffer, are all undone by the next clear.
+TEST(DepthBufferTest, AClearResetsEveryRowsMarkedWrites) {
+  engine::DepthBuffer depth;
+  depth.Resize(10, 6);
+  depth.Clear();
+  auto write = [&](int y, int x0, int x1) {
+    for (int x = std::max(x0, 0); x < std::min(x1, 10); ++x)
+      depth.Row(y)[x] = 0.25f;
+    depth.MarkRowWritten(y, x0, x1);
+  };
+  write(1, 2, 4);
+  write(1, 7, 9);
+  write(4, -3, 3);
+  write(5, 8, 14);
+  for (int x = 3; x < 6; ++x)
+    depth.Row(2)[x] = 0.5f;
+  depth.MarkWritten(3, 6, 2, 3);
+  depth.Clear();
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < 10; ++x)
+      ASSERT_EQ(depth.At(x, y), 1.0f) << x << ", " << y;
+  }
+  // Once cleared, what was marked before is not cleared again: a write
+  // left unmarked shows that the clear keeps to what is marked.
+  depth.Row(3)[0] = 0.75f;
+  depth.Clear();
+  EXPECT_EQ(depth.At(0, 3), 0.75f);
 }
 
 TEST_F(MeshRasterizerTest, BackFacesAreCulledByDefault) {
@@ -285,6 +316,21 @@ TEST_F(MeshRasterizerTest, TransparentFragmentsWriteNoDepth) {
   // Behind the transparent half the red box shows; the opaque half hides it.
   EXPECT_EQ(color_.GetPixel(13, 16), (engine::Color32{255, 0, 0, 255}));
   EXPECT_EQ(color_.GetPixel(19, 16), (engine::Color32{255, 255, 255, 255}));
+}
+
+// A mesh wholly outside the view is left out whole; one whose corners lie
+// outside on every side, none of them on the same, still covers the view.
+TEST_F(MeshRasterizerTest, OnlyAMeshWhollyOutsideOneEdgeOfTheViewIsLeftOut) {
+  engine::MaterialPtr red = Solid({1, 0, 0, 1});
+  engine::MeshDrawStats beside = Draw(*engine::Mesh::Box(), At({1000, 0, 5}), *red);
+  EXPECT_EQ(beside.trianglesDrawn, 0u);
+  EXPECT_EQ(beside.trianglesCulled, 0u);
+  EXPECT_EQ(CountPixels(kBlack), 32 * 32);
+  // Far past the guard band on the left and right, above and below.
+  engine::MeshDrawStats wall =
+      Draw(*engine::Mesh::Quad({4000, 4000}), At({0, 0, 20}, {}, {1, 1, 1}), *red);
+  EXPECT_GT(wall.trianglesDrawn, 0u);
+  EXPECT_EQ(CountPixels(kRed), 32 * 32);
 }
 
 TEST_F(MeshRasterizerTest, BrokenMeshesDrawNothing) {
