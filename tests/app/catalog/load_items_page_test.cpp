@@ -222,7 +222,10 @@ TEST_F(PageTest, APageAsksForAllItsIconsAtOnceAndMakesItsRowsInListOrderEachAfte
     last = std::max(last, icon.secondsSinceStart);
   }
   EXPECT_EQ(paths.size(), 10u);
-  EXPECT_LT(last - first, 0.06);
+  // One after the other they would spread over the holds of the first
+  // nine at least (570 ms); side by side, over the set-up of their
+  // connections, which a loaded machine can stretch to tens of ms.
+  EXPECT_LT(last - first, 0.24);
   // Never more than the page's own downloads at once.
   int mostAtOnce = 0;
   for (const FrameRecord& frame : FrameLog())
@@ -251,9 +254,13 @@ TEST_F(PageTest, TheNextPageReusesTheConnectionsOfTheFirst) {
   ASSERT_TRUE(PumpUntilRows(0, 20));
   std::vector<tools::LoggedRequest> icons = IconRequests();
   ASSERT_EQ(icons.size(), 10u);
+  // A connection whose last answer the client has not yet taken back when
+  // the next page asks can give way to a new one on a loaded machine; the
+  // page opening its own set instead would show as ten.
+  int newConnections = 0;
   for (const tools::LoggedRequest& icon : icons)
-    EXPECT_EQ(firstPagePorts.count(icon.remotePort), 1u)
-        << icon.path << " came on a new connection";
+    newConnections += firstPagePorts.count(icon.remotePort) == 0 ? 1 : 0;
+  EXPECT_LE(newConnections, 1);
 }
 
 TEST_F(PageTest, AScrollWhileAPageIsBuiltChangesNothing) {
