@@ -23,6 +23,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
@@ -69,6 +70,16 @@ struct PngEncoder::Compressors {
   CompressorPtr runs;
 };
 
+std::uint8_t* PngEncoder::Scratch::Reserve(std::size_t wanted) {
+  if (size < wanted) {
+    bytes.reset();
+    size = 0;
+    bytes = std::make_unique_for_overwrite<std::uint8_t[]>(wanted);
+    size = wanted;
+  }
+  return bytes.get();
+}
+
 PngEncoder::PngEncoder() : compressors_(std::make_unique<Compressors>()) {}
 
 PngEncoder::~PngEncoder() = default;
@@ -95,15 +106,14 @@ Result<std::vector<std::uint8_t>> PngEncoder::EncodeRows(const Texture& texture)
   // told before the rows are filtered, and exactly once the bound is known.
   if (filteredSize > std::numeric_limits<std::int32_t>::max())
     return tooLarge();
-  if (filtered_.size() < filteredSize)
-    filtered_.resize(filteredSize);
+  std::uint8_t* const filtered = filtered_.Reserve(filteredSize);
   if (zeroRow_.size() < rowBytes)
     zeroRow_.resize(rowBytes);
 
   // The file's rows are the texture's from the top down.
   const auto* pixels = reinterpret_cast<const std::uint8_t*>(texture.Pixels().data());
   const std::uint8_t* above = zeroRow_.data();
-  std::uint8_t* out = filtered_.data();
+  std::uint8_t* out = filtered;
   std::uint64_t cost = 0;
   for (std::uint32_t fileRow = 0; fileRow < height; ++fileRow) {
     const std::uint8_t* row = pixels + (height - 1 - fileRow) * rowBytes;
@@ -121,10 +131,9 @@ Result<std::vector<std::uint8_t>> PngEncoder::EncodeRows(const Texture& texture)
   const std::size_t idatBound = libdeflate_zlib_compress_bound(compressor.get(), filteredSize);
   if (idatBound > std::numeric_limits<std::int32_t>::max())
     return tooLarge();
-  if (deflated_.size() < idatBound)
-    deflated_.resize(idatBound);
-  const std::size_t idatSize = libdeflate_zlib_compress(compressor.get(), filtered_.data(),
-                                                        filteredSize, deflated_.data(), idatBound);
+  std::uint8_t* const deflated = deflated_.Reserve(idatBound);
+  const std::size_t idatSize =
+      libdeflate_zlib_compress(compressor.get(), filtered, filteredSize, deflated, idatBound);
   if (idatSize == 0)
     return Error{"PNG: compression failed"};
 
@@ -143,7 +152,7 @@ Result<std::vector<std::uint8_t>> PngEncoder::EncodeRows(const Texture& texture)
   ihdr[12] = 0;  // not interlaced
   file = FinishChunk(file, "IHDR", kIhdrSize);
 
-  std::memcpy(file + 8, deflated_.data(), idatSize);
+  std::memcpy(file + 8, deflated, idatSize);
   file = FinishChunk(file, "IDAT", idatSize);
   FinishChunk(file, "IEND", 0);
   return png;

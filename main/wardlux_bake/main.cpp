@@ -2,6 +2,8 @@
 // mask with the editor's own bake and writes the picture atomically, or
 // says on standard error why it cannot and writes nothing.
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,6 +19,13 @@ constexpr const char* kProgram = "wardlux-bake";
 }  // namespace
 
 int main(int argc, char** argv) {
+  // One run bakes one picture, and each fresh page of memory costs a fault
+  // when first touched. Large blocks are therefore taken from the heap and
+  // kept there when freed, so that the memory a step gives up (the image
+  // data the mask inflated into) serves the next (the encoder's rows)
+  // instead of going back to the system and being faulted in afresh.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
   std::vector<std::string> arguments(argv + 1, argv + argc);
   wardlux::engine::Result<wardlux::program::BakeCommandLine> line =
       wardlux::program::ParseBakeCommandLine(arguments);
