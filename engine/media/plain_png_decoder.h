@@ -12,7 +12,9 @@
 // image data that inflates to more or less than the rows. The error says
 // why; DecodePng then hands the file to libpng, whose reading (and whose
 // message for a damaged file) stands. The reader never reads outside
-// `bytes`.
+// `bytes`. One difference from libpng remains: a few malformed compressed
+// streams that zlib refuses, libdeflate still inflates, and when they give
+// exactly the rows with the right Adler-32 checksum, the picture is read.
 
 #include <cstdint>
 #include <span>
