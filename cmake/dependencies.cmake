@@ -10,6 +10,8 @@ pkg_check_modules(WARDLUX_SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(libpng REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(libturbojpeg REQUIRED IMPORTED_TARGET libturbojpeg)
 pkg_check_modules(libdeflate REQUIRED IMPORTED_TARGET libdeflate)
+# Only the tests use zlib directly, as a second inflater to check ours against.
+pkg_check_modules(zlib REQUIRED IMPORTED_TARGET zlib)
 pkg_check_modules(freetype2 REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(fontconfig REQUIRED IMPORTED_TARGET fontconfig)
 # The test kit is shared by the tests and the benchmarks.

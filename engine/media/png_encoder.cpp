@@ -2,19 +2,21 @@
 // pixels of our own, so none of the format's options are needed.
 //
 // Rows are filtered as libpng filters them by default (png_row_filters.h)
-// and compressed by libdeflate, at a level chosen from how the rows
-// filtered. Measured on 585 x 559 bakes (wardlux_media_bench):
+// and compressed in one of two ways, chosen from how the rows filtered.
+// Measured on 585 x 559 bakes (wardlux_media_bench):
 // - templates of flat colours and patterns on a transparent ground filter
 //   to almost nothing but runs of zeros, under one unit of filter cost per
-//   byte. At level 1 their files come out 1.1 to 1.2 times libpng's at
-//   its default level 6; at level 6 they are 0.92 to 1.0 times, in about
-//   the same time, which libdeflate spends mostly on the runs either way
-//   (about 4.5 ms in all).
-// - photo-like fills and grainy grounds cost two to six units a byte. At
-//   level 1 their files are already at most libpng's size (0.94 to 0.98)
-//   in 5 to 6 ms, while level 6 takes 9 to 40 ms for a few per cent.
-// So a picture whose rows cost at most one unit a byte on average takes
-// level 6, any other level 1.
+//   byte. libdeflate takes about 3.5 ms on them at every level from 1 to 7,
+//   most of it on the runs, for files 1.1 to 1.2 times libpng's at its
+//   default level 6 at level 1 and 0.92 to 1.0 times at level 6. The
+//   compressor for runs (run_deflate.h) takes about 1 ms, for files 0.92
+//   to 0.99 times libpng's.
+// - photo-like fills and grainy grounds cost two to six units a byte.
+//   libdeflate at level 1 already makes files of at most libpng's size
+//   (0.94 to 0.98) in 5 to 6 ms, while level 6 takes 9 to 40 ms for a few
+//   per cent.
+// So a picture whose rows cost at most one unit a byte on average goes to
+// the compressor for runs, any other to libdeflate at level 1.
 
 #include "engine/media/png_encoder.h"
 
@@ -28,6 +30,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/media/run_deflate.h"
+
 namespace wardlux::engine {
 namespace {
 
@@ -37,7 +41,6 @@ constexpr std::size_t kChunkOverhead = 12;
 constexpr std::size_t kIhdrSize = 13;
 
 constexpr int kBusyLevel = 1;
-constexpr int kRunsLevel = 6;
 
 void PutBigEndian32(std::uint8_t* out, std::uint32_t value) {
   out[0] = static_cast<std::uint8_t>(value >> 24);
@@ -67,7 +70,6 @@ using CompressorPtr = std::unique_ptr<libdeflate_compressor, CompressorFree>;
 
 struct PngEncoder::Compressors {
   CompressorPtr busy;
-  CompressorPtr runs;
 };
 
 std::uint8_t* PngEncoder::Scratch::Reserve(std::size_t wanted) {
@@ -123,17 +125,28 @@ Result<std::vector<std::uint8_t>> PngEncoder::EncodeRows(const Texture& texture)
   }
 
   const bool runs = cost <= filteredSize;
-  CompressorPtr& compressor = runs ? compressors_->runs : compressors_->busy;
-  if (!compressor)
-    compressor.reset(libdeflate_alloc_compressor(runs ? kRunsLevel : kBusyLevel));
-  if (!compressor)
-    throw std::bad_alloc();
-  const std::size_t idatBound = libdeflate_zlib_compress_bound(compressor.get(), filteredSize);
-  if (idatBound > std::numeric_limits<std::int32_t>::max())
-    return tooLarge();
-  std::uint8_t* const deflated = deflated_.Reserve(idatBound);
-  const std::size_t idatSize =
-      libdeflate_zlib_compress(compressor.get(), filtered, filteredSize, deflated, idatBound);
+  const std::uint8_t* deflated = nullptr;
+  std::size_t idatSize = 0;
+  if (runs) {
+    runsDeflated_.clear();
+    RunDeflateZlib({filtered, filteredSize}, runsDeflated_);
+    deflated = runsDeflated_.data();
+    idatSize = runsDeflated_.size();
+    if (idatSize > std::numeric_limits<std::int32_t>::max())
+      return tooLarge();
+  } else {
+    CompressorPtr& compressor = compressors_->busy;
+    if (!compressor)
+      compressor.reset(libdeflate_alloc_compressor(kBusyLevel));
+    if (!compressor)
+      throw std::bad_alloc();
+    const std::size_t idatBound = libdeflate_zlib_compress_bound(compressor.get(), filteredSize);
+    if (idatBound > std::numeric_limits<std::int32_t>::max())
+      return tooLarge();
+    std::uint8_t* const out = deflated_.Reserve(idatBound);
+    idatSize = libdeflate_zlib_compress(compressor.get(), filtered, filteredSize, out, idatBound);
+    deflated = out;
+  }
   if (idatSize == 0)
     return Error{"PNG: compression failed"};
 

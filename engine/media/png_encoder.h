@@ -49,6 +49,7 @@ class PngEncoder {
   std::vector<std::uint8_t> zeroRow_;
   Scratch filtered_;
   Scratch deflated_;
+  std::vector<std::uint8_t> runsDeflated_;
 };
 
 Result<std::vector<std::uint8_t>> EncodePng(const Texture& texture);
