@@ -2,8 +2,6 @@
 // mask with the editor's own bake and writes the picture atomically, or
 // says on standard error why it cannot and writes nothing.
 
-#include <malloc.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,6 +9,7 @@
 #include "app/editor/design_bake.h"
 #include "engine/core/files.h"
 #include "main/wardlux_bake/bake_command_line.h"
+#include "main/wardlux_bake/bake_heap.h"
 
 namespace {
 
@@ -19,13 +18,6 @@ constexpr const char* kProgram = "wardlux-bake";
 }  // namespace
 
 int main(int argc, char** argv) {
-  // One run bakes one picture, and each fresh page of memory costs a fault
-  // when first touched. Large blocks are therefore taken from the heap and
-  // kept there when freed, so that the memory a step gives up (the image
-  // data the mask inflated into) serves the next (the encoder's rows)
-  // instead of going back to the system and being faulted in afresh.
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
-  mallopt(M_TRIM_THRESHOLD, 256 << 20);
   std::vector<std::string> arguments(argv + 1, argv + argc);
   wardlux::engine::Result<wardlux::program::BakeCommandLine> line =
       wardlux::program::ParseBakeCommandLine(arguments);
@@ -38,6 +30,7 @@ int main(int argc, char** argv) {
     std::fputs(wardlux::program::BakeUsage().c_str(), stdout);
     return 0;
   }
+  wardlux::program::PrepareBakeHeap();
   const std::filesystem::path assets = WARDLUX_DEFAULT_ASSET_ROOT;
   wardlux::app::DesignBakeFiles files;
   files.design = line->design;
