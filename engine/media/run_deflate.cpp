@@ -27,8 +27,10 @@ constexpr int kLongRun = 32;
 constexpr int kHashBits = 14;
 constexpr int kChainDepth = 48;
 // A match this long is taken without looking one byte further.
-constexpr int kNiceMatch = 128;
+constexpr int kNiceMatch = 258;
 constexpr std::size_t kTokensPerBlock = 1 << 15;
+// Positions of a long match entered in the hash chains: its last ones.
+constexpr int kLongMatchInserts = 8;
 
 constexpr int kLiteralCodes = 286;
 constexpr int kDistanceCodes = 30;
@@ -357,6 +359,14 @@ class Matcher {
     head_[hash] = at;
   }
 
+  // After a long match from `at`, only its last few positions: the ones
+  // inside it are rarely where a later match starts, and a long match of
+  // row after row would otherwise visit every byte, as the runs would.
+  void InsertLast(int at, int length) {
+    for (int i = std::max(1, length - kLongMatchInserts); i < length; ++i)
+      Insert(at + i);
+  }
+
   // The longest match for the bytes at `at` among earlier positions with
   // the same hash, longer than `atLeast`.
   Match Find(int at, int atLeast) const {
@@ -437,8 +447,7 @@ void Tokenize(std::span<const std::uint8_t> in, Flush&& flush) {
         pending = found;
         if (pending.length >= kNiceMatch) {
           match(pending);
-          for (int i = 1; i < pending.length; ++i)
-            matcher.Insert(at + i);
+          matcher.InsertLast(at, pending.length);
           at += pending.length;
           pending = {};
           continue;
@@ -457,8 +466,7 @@ void Tokenize(std::span<const std::uint8_t> in, Flush&& flush) {
     if (found.length >= kMinMatch) {
       if (found.length >= kNiceMatch) {
         match(found);
-        for (int i = 1; i < found.length; ++i)
-          matcher.Insert(at + i);
+        matcher.InsertLast(at, found.length);
         at += found.length;
         continue;
       }
