@@ -25,8 +25,19 @@ bool Paintable(engine::Color32 maskPixel) {
   return maskPixel.ToColor().r > 0.5f;
 }
 
+// The same rule on the red byte alone: the least red it takes, worked out
+// from the rule itself.
+constexpr int FirstPaintableRed() {
+  int red = 0;
+  while (red < 256 &&
+         !(engine::Color32{static_cast<std::uint8_t>(red), 0, 0, 0}.ToColor().r > 0.5f))
+    ++red;
+  return red;
+}
+constexpr int kFirstPaintableRed = FirstPaintableRed();
+
 bool Paintable(std::uint8_t maskRed) {
-  return Paintable(engine::Color32{maskRed, 0, 0, 0});
+  return maskRed >= kFirstPaintableRed;
 }
 
 // Truncated towards zero, as the region's floats are turned into pixels;

@@ -405,9 +405,47 @@ class Matcher {
   std::vector<int> previous_;
 };
 
-// Tokens for all of `in`, handed to `flush` a block at a time.
+// The Adler-32 checksum of the input, kept up as the runs are found: a run
+// of n bytes of one value moves the checksum by a sum in closed form, so
+// the bytes of a run are not read again; the bytes between runs go
+// through libdeflate's checksum.
+class RunningAdler {
+ public:
+  explicit RunningAdler(std::span<const std::uint8_t> in) : in_(in) {}
+
+  // Takes in every byte before `from`, then `count` bytes of `value`.
+  void AddRun(std::size_t from, std::size_t count, std::uint8_t value) {
+    CatchUp(from);
+    constexpr std::uint64_t kModulus = 65521;
+    std::uint64_t s1 = sum_ & 0xFFFF;
+    std::uint64_t s2 = sum_ >> 16;
+    s2 = (s2 + count * s1 + std::uint64_t{value} * (count * (count + 1) / 2)) % kModulus;
+    s1 = (s1 + count * value) % kModulus;
+    sum_ = static_cast<std::uint32_t>((s2 << 16) | s1);
+    done_ = from + count;
+  }
+
+  std::uint32_t Finish() {
+    CatchUp(in_.size());
+    return sum_;
+  }
+
+ private:
+  void CatchUp(std::size_t end) {
+    if (end > done_)
+      sum_ = libdeflate_adler32(sum_, in_.data() + done_, end - done_);
+    done_ = end;
+  }
+
+  std::span<const std::uint8_t> in_;
+  std::uint32_t sum_ = 1;
+  std::size_t done_ = 0;
+};
+
+// Tokens for all of `in`, handed to `flush` a block at a time; the input's
+// checksum is left in `adler`.
 template <typename Flush>
-void Tokenize(std::span<const std::uint8_t> in, Flush&& flush) {
+void Tokenize(std::span<const std::uint8_t> in, RunningAdler& adler, Flush&& flush) {
   std::vector<Token> tokens;
   tokens.reserve(kTokensPerBlock + 2);
   Matcher matcher(in);
@@ -432,6 +470,8 @@ void Tokenize(std::span<const std::uint8_t> in, Flush&& flush) {
       if (run >= kLongRun || run == limit) {
         if (run >= kMinMatch) {
           match({run, 1});
+          adler.AddRun(static_cast<std::size_t>(at), static_cast<std::size_t>(run),
+                       in[static_cast<std::size_t>(at - 1)]);
           at += run;
           matcher.Insert(at - 1);
           continue;
@@ -490,9 +530,11 @@ void RunDeflateZlib(std::span<const std::uint8_t> in, std::vector<std::uint8_t>&
   out.push_back(0x78);
   out.push_back(0x9C);
   BitWriter bits(out);
-  Tokenize(in, [&](std::span<const Token> tokens, bool last) { WriteBlock(tokens, last, bits); });
+  RunningAdler running(in);
+  Tokenize(in, running,
+           [&](std::span<const Token> tokens, bool last) { WriteBlock(tokens, last, bits); });
   bits.AlignToByte();
-  const std::uint32_t adler = libdeflate_adler32(1, in.data(), in.size());
+  const std::uint32_t adler = running.Finish();
   for (int shift = 24; shift >= 0; shift -= 8)
     out.push_back(static_cast<std::uint8_t>(adler >> shift));
 }
