@@ -29,7 +29,9 @@ constexpr int kChainDepth = 48;
 // A match this long is taken without looking one byte further.
 constexpr int kNiceMatch = 258;
 constexpr std::size_t kTokensPerBlock = 1 << 15;
-// Positions of a long match entered in the hash chains: its last ones.
+// A match longer than this enters only its last few positions in the hash
+// chains.
+constexpr int kLongMatch = 128;
 constexpr int kLongMatchInserts = 8;
 
 constexpr int kLiteralCodes = 286;
@@ -497,8 +499,12 @@ void Tokenize(std::span<const std::uint8_t> in, RunningAdler& adler, Flush&& flu
       }
       match(pending);
       // The pending match began one byte back.
-      for (int i = 1; i < pending.length - 1; ++i)
-        matcher.Insert(at + i);
+      if (pending.length > kLongMatch) {
+        matcher.InsertLast(at - 1, pending.length);
+      } else {
+        for (int i = 1; i < pending.length - 1; ++i)
+          matcher.Insert(at + i);
+      }
       at += pending.length - 1;
       pending = {};
       continue;
