@@ -12,12 +12,24 @@ namespace wardlux::program {
 // mask's image data, the fills and the encoder's rows, with room to spare.
 inline constexpr std::size_t kBakeHeapBytes = 12u << 20;
 
-// Large blocks are taken from the heap and kept there when freed, so that
-// the memory one step gives up (the image data the mask inflated into)
-// serves the next (the encoder's rows) instead of going back to the system
-// and being faulted in afresh. The heap is grown to `bytes` at once and
-// asked to be backed by huge pages, which the kernel faults in 2 MiB at a
-// time where it has them (and in 4 KiB pages as before where it has not).
-void PrepareBakeHeap(std::size_t bytes = kBakeHeapBytes);
+// While it lives, large blocks are taken from the heap and kept there when
+// freed, so that the memory one step gives up (the image data the mask
+// inflated into) serves the next (the encoder's rows) instead of going back
+// to the system and being faulted in afresh. The heap is grown to `bytes`
+// at once and asked to be backed by huge pages, which the kernel faults in
+// 2 MiB at a time where it has them (and in 4 KiB pages as before where it
+// has not).
+class BakeHeap {
+ public:
+  explicit BakeHeap(std::size_t bytes = kBakeHeapBytes);
+  ~BakeHeap();
+  BakeHeap(const BakeHeap&) = delete;
+  BakeHeap& operator=(const BakeHeap&) = delete;
+
+ private:
+  // The heap's start up to its first whole huge page, held (never touched,
+  // so it costs nothing) so that the bake's blocks begin in the huge pages.
+  void* head_ = nullptr;
+};
 
 }  // namespace wardlux::program

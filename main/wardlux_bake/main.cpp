@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     std::fputs(wardlux::program::BakeUsage().c_str(), stdout);
     return 0;
   }
-  wardlux::program::PrepareBakeHeap();
+  const wardlux::program::BakeHeap heap;
   const std::filesystem::path assets = WARDLUX_DEFAULT_ASSET_ROOT;
   wardlux::app::DesignBakeFiles files;
   files.design = line->design;
