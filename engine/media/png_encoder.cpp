@@ -129,7 +129,8 @@ Result<std::vector<std::uint8_t>> PngEncoder::EncodeRows(const Texture& texture)
   std::size_t idatSize = 0;
   if (runs) {
     runsDeflated_.clear();
-    RunDeflateZlib({filtered, filteredSize}, runsDeflated_);
+    if (!RunDeflateZlib({filtered, filteredSize}, runsDeflated_))
+      return tooLarge();
     deflated = runsDeflated_.data();
     idatSize = runsDeflated_.size();
     if (idatSize > std::numeric_limits<std::int32_t>::max())

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <queue>
 
@@ -530,7 +531,11 @@ void Tokenize(std::span<const std::uint8_t> in, RunningAdler& adler, Flush&& flu
 
 }  // namespace
 
-void RunDeflateZlib(std::span<const std::uint8_t> in, std::vector<std::uint8_t>& out) {
+bool RunDeflateZlib(std::span<const std::uint8_t> in, std::vector<std::uint8_t>& out) {
+  // Positions are ints in the matcher.
+  static_assert(kMaxRunDeflateBytes <= static_cast<std::size_t>(INT32_MAX));
+  if (in.size() > kMaxRunDeflateBytes)
+    return false;
   // Deflate, a 32 KiB window, the default level's flag; the check bits make
   // the pair a multiple of 31.
   out.push_back(0x78);
@@ -543,6 +548,7 @@ void RunDeflateZlib(std::span<const std::uint8_t> in, std::vector<std::uint8_t>&
   const std::uint32_t adler = running.Finish();
   for (int shift = 24; shift >= 0; shift -= 8)
     out.push_back(static_cast<std::uint8_t>(adler >> shift));
+  return true;
 }
 
 }  // namespace wardlux::engine

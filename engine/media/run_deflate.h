@@ -11,13 +11,18 @@
 // For other data it is correct but no quicker than libdeflate, and its files
 // are larger: it is meant only for rows known to be mostly runs.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
 
 namespace wardlux::engine {
 
-// Appends the zlib stream (RFC 1950 around RFC 1951 data) of `in` to `out`.
-void RunDeflateZlib(std::span<const std::uint8_t> in, std::vector<std::uint8_t>& out);
+// The most bytes it takes: as many as one PNG image chunk can hold.
+inline constexpr std::size_t kMaxRunDeflateBytes = 0x7FFFFFFF;
+
+// Appends the zlib stream (RFC 1950 around RFC 1951 data) of `in` to `out`;
+// false, with nothing appended, for more than kMaxRunDeflateBytes.
+bool RunDeflateZlib(std::span<const std::uint8_t> in, std::vector<std::uint8_t>& out);
 
 }  // namespace wardlux::engine

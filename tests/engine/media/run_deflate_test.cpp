@@ -77,7 +77,7 @@ std::vector<Input> Inputs() {
 
 std::vector<std::uint8_t> Compressed(const std::vector<std::uint8_t>& input) {
   std::vector<std::uint8_t> stream = {0xAB};
-  engine::RunDeflateZlib(input, stream);
+  EXPECT_TRUE(engine::RunDeflateZlib(input, stream));
   EXPECT_EQ(stream.front(), 0xAB) << "what was in the buffer before is kept";
   return {stream.begin() + 1, stream.end()};
 }
