@@ -130,6 +130,21 @@ for bake, text in BAKES:
             }
         )
 
+# The command-line baker as a whole process, beside ImageMagick's convert
+# writing the same PNG (skipped, and shown as "—", without convert).
+ROWS.append(
+    {
+        "what": "`wardlux-bake` of a design (two fabrics, template and mask read from PNG files) "
+        "as a whole process, spawn to exit",
+        "figure": Figure("wardlux_editor_bench", "BM_WardluxBakeProcess/real_time"),
+        "reference": Figure("wardlux_editor_bench", "BM_ImageMagickConvertProcess/real_time"),
+        "reference_text": "ImageMagick 6's `convert` reading the baked PNG and writing it again",
+        "unit": "ms",
+        "ratio_goal": 0.15,
+    }
+)
+
+
 def load(folder):
     results = {}
     for path in Path(folder).glob("*.json"):

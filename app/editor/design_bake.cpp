@@ -15,16 +15,32 @@ namespace wardlux::app {
 
 namespace {
 
+engine::Result<std::vector<std::uint8_t>> ReadPictureBytes(const std::filesystem::path& path,
+                                                           const DesignBakeLimits& limits) {
+  return engine::ReadBinaryFile(path, limits.maxPictureBytes);
+}
+
 engine::Result<engine::TexturePtr> ReadPicture(const std::filesystem::path& path,
                                                const DesignBakeLimits& limits) {
-  engine::Result<std::vector<std::uint8_t>> bytes =
-      engine::ReadBinaryFile(path, limits.maxPictureBytes);
+  engine::Result<std::vector<std::uint8_t>> bytes = ReadPictureBytes(path, limits);
   if (!bytes)
     return bytes.GetError();
   engine::Result<engine::TexturePtr> picture = engine::DecodePicture(*bytes, limits.pictures);
   if (!picture)
     return engine::Error{path.string() + ": " + picture.ErrorMessage()};
   return picture;
+}
+
+// Only the mask's red is read by the bake.
+engine::Result<engine::ChannelPicture> ReadMask(const std::filesystem::path& path,
+                                                const DesignBakeLimits& limits) {
+  engine::Result<std::vector<std::uint8_t>> bytes = ReadPictureBytes(path, limits);
+  if (!bytes)
+    return bytes.GetError();
+  engine::Result<engine::ChannelPicture> mask = engine::DecodePictureRed(*bytes, limits.pictures);
+  if (!mask)
+    return engine::Error{path.string() + ": " + mask.ErrorMessage()};
+  return mask;
 }
 
 engine::Result<engine::TexturePtr> FillOf(const PartDesign& part, const char* member,
@@ -59,10 +75,6 @@ engine::Result<std::vector<std::uint8_t>> BakeDesignFile(const DesignBakeFiles& 
                          std::to_string((*shirt)->Height()) +
                          " pixels; a Roblox shirt template is 585 x 559"};
   }
-  engine::Result<engine::TexturePtr> mask = ReadPicture(files.mask, limits);
-  if (!mask)
-    return engine::Error{"the mask: " + mask.ErrorMessage()};
-
   const std::filesystem::path folder = files.design.parent_path();
   const std::array<std::pair<const std::optional<PartDesign>*, const char*>, kBodyPartCount> parts{
       {{&design->torso, "torso"}, {&design->leftArm, "leftArm"}, {&design->rightArm, "rightArm"}}};
@@ -78,10 +90,16 @@ engine::Result<std::vector<std::uint8_t>> BakeDesignFile(const DesignBakeFiles& 
     held[i] = std::move(*fill);
     fills[i] = held[i].get();
   }
-  engine::Result<engine::TexturePtr> baked = BakeShirtTemplate(**shirt, **mask, fills);
-  if (!baked)
+  // The template is ours to bake into, and the mask is read last: the memory
+  // its image data inflates into is free again when the PNG is encoded.
+  engine::Result<engine::ChannelPicture> mask = ReadMask(files.mask, limits);
+  if (!mask)
+    return engine::Error{"the mask: " + mask.ErrorMessage()};
+  if (engine::Status baked = BakeShirtTemplateInPlace(**shirt, *mask, fills); !baked)
     return engine::Error{"the mask " + files.mask.string() + ": " + baked.ErrorMessage()};
-  return engine::EncodePng(**baked);
+  *mask = {};
+  held = {};
+  return engine::EncodePng(**shirt);
 }
 
 }  // namespace wardlux::app

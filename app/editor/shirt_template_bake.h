@@ -18,6 +18,7 @@
 #include "engine/core/math/rect.h"
 #include "engine/core/math/vector2.h"
 #include "engine/core/result.h"
+#include "engine/media/channel_picture.h"
 #include "engine/media/texture.h"
 
 namespace wardlux::app {
@@ -41,10 +42,9 @@ std::span<const TemplateRegion> TemplateRegions();
 // painted, whose regions stay as in the template.
 using PartFills = std::array<const engine::Texture*, kBodyPartCount>;
 
-// Copies the pixels of `sourceRect` from `source` into `target` at
-// `targetPosition`, columns outer and rows inner, where the mask's red is
-// above 0.5. `maskPixels` is the mask bottom row first with rows
-// `maskWidth` pixels long (the template's width); points outside it are
+// Copies the pixels of `sourceRect` from `source` (not `target` itself)
+// into `target` at `targetPosition` where the mask's red is above 0.5. `maskPixels` is the mask
+// bottom row first with rows `maskWidth` pixels long (the template's width); points outside it are
 // not painted. Source points beyond the source fold by its wrap mode;
 // target points outside the target are left alone.
 void CopyMaskedRegion(engine::Texture& target, const engine::Texture& source,
@@ -56,5 +56,12 @@ void CopyMaskedRegion(engine::Texture& target, const engine::Texture& source,
 engine::Result<engine::TexturePtr> BakeShirtTemplate(const engine::Texture& shirtTemplate,
                                                      const engine::Texture& mask,
                                                      const PartFills& fills);
+
+// The same bake into the template itself, with the mask as its red channel
+// alone: for a caller done with the blank template, which saves a copy of
+// the picture and three quarters of the mask's memory.
+engine::Status BakeShirtTemplateInPlace(engine::Texture& shirtTemplate,
+                                        const engine::ChannelPicture& maskRed,
+                                        const PartFills& fills);
 
 }  // namespace wardlux::app

@@ -24,4 +24,14 @@ Result<TexturePtr> DecodePicture(std::span<const std::uint8_t> bytes, const Pict
                " bytes that are neither PNG nor JPEG"};
 }
 
+Result<ChannelPicture> DecodePictureRed(std::span<const std::uint8_t> bytes,
+                                        const PictureLimits& limits) {
+  if (HasPngSignature(bytes))
+    return DecodePngRed(bytes, limits);
+  Result<TexturePtr> picture = DecodePicture(bytes, limits);
+  if (!picture)
+    return picture.GetError();
+  return RedChannel(**picture);
+}
+
 }  // namespace wardlux::engine

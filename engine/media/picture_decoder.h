@@ -7,6 +7,7 @@
 #include <span>
 
 #include "engine/core/result.h"
+#include "engine/media/channel_picture.h"
 #include "engine/media/picture_fit.h"
 #include "engine/media/picture_limits.h"
 #include "engine/media/texture.h"
@@ -18,5 +19,10 @@ namespace wardlux::engine {
 // it (see picture_fit.h); the size limit applies to the picture as sent.
 Result<TexturePtr> DecodePicture(std::span<const std::uint8_t> bytes,
                                  const PictureLimits& limits = {}, const PictureFit& fit = {});
+
+// The red channel of the same picture, whole: a mask. A plain PNG is read
+// straight into one channel, without its RGBA pixels.
+Result<ChannelPicture> DecodePictureRed(std::span<const std::uint8_t> bytes,
+                                        const PictureLimits& limits = {});
 
 }  // namespace wardlux::engine

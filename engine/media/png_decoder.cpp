@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/media/picture_reducer.h"
+#include "engine/media/plain_png_decoder.h"
 
 namespace wardlux::engine {
 namespace {
@@ -186,6 +187,27 @@ bool HasPngSignature(std::span<const std::uint8_t> bytes) {
 
 Result<TexturePtr> DecodePng(std::span<const std::uint8_t> bytes, const PictureLimits& limits,
                              const PictureFit& fit) {
+  // A picture kept whole that is a plain file takes the quick reader; a
+  // file it declines, damaged ones included, is libpng's to read or refuse.
+  if (fit.KeepsWholePicture()) {
+    if (Result<TexturePtr> plain = DecodePlainPng(bytes, limits); plain)
+      return plain;
+  }
+  return DecodePngWithLibpng(bytes, limits, fit);
+}
+
+Result<ChannelPicture> DecodePngRed(std::span<const std::uint8_t> bytes,
+                                    const PictureLimits& limits) {
+  if (Result<ChannelPicture> plain = DecodePlainPngRed(bytes, limits); plain)
+    return plain;
+  Result<TexturePtr> whole = DecodePngWithLibpng(bytes, limits);
+  if (!whole)
+    return whole.GetError();
+  return RedChannel(**whole);
+}
+
+Result<TexturePtr> DecodePngWithLibpng(std::span<const std::uint8_t> bytes,
+                                       const PictureLimits& limits, const PictureFit& fit) {
   if (!HasPngSignature(bytes)) {
     return Error{"PNG: no PNG signature"};
   }

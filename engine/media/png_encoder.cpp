@@ -2,19 +2,21 @@
 // pixels of our own, so none of the format's options are needed.
 //
 // Rows are filtered as libpng filters them by default (png_row_filters.h)
-// and compressed by libdeflate, at a level chosen from how the rows
-// filtered. Measured on 585 x 559 bakes (wardlux_media_bench):
+// and compressed in one of two ways, chosen from how the rows filtered.
+// Measured on 585 x 559 bakes (wardlux_media_bench):
 // - templates of flat colours and patterns on a transparent ground filter
 //   to almost nothing but runs of zeros, under one unit of filter cost per
-//   byte. At level 1 their files come out 1.1 to 1.2 times libpng's at
-//   its default level 6; at level 6 they are 0.92 to 1.0 times, in about
-//   the same time, which libdeflate spends mostly on the runs either way
-//   (about 4.5 ms in all).
-// - photo-like fills and grainy grounds cost two to six units a byte. At
-//   level 1 their files are already at most libpng's size (0.94 to 0.98)
-//   in 5 to 6 ms, while level 6 takes 9 to 40 ms for a few per cent.
-// So a picture whose rows cost at most one unit a byte on average takes
-// level 6, any other level 1.
+//   byte. libdeflate takes about 3.5 ms on them at every level from 1 to 7,
+//   most of it on the runs, for files 1.1 to 1.2 times libpng's at its
+//   default level 6 at level 1 and 0.92 to 1.0 times at level 6. The
+//   compressor for runs (run_deflate.h) takes about 1 ms, for files 0.92
+//   to 0.99 times libpng's.
+// - photo-like fills and grainy grounds cost two to six units a byte.
+//   libdeflate at level 1 already makes files of at most libpng's size
+//   (0.94 to 0.98) in 5 to 6 ms, while level 6 takes 9 to 40 ms for a few
+//   per cent.
+// So a picture whose rows cost at most one unit a byte on average goes to
+// the compressor for runs, any other to libdeflate at level 1.
 
 #include "engine/media/png_encoder.h"
 
@@ -23,9 +25,12 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
+
+#include "engine/media/run_deflate.h"
 
 namespace wardlux::engine {
 namespace {
@@ -36,7 +41,6 @@ constexpr std::size_t kChunkOverhead = 12;
 constexpr std::size_t kIhdrSize = 13;
 
 constexpr int kBusyLevel = 1;
-constexpr int kRunsLevel = 6;
 
 void PutBigEndian32(std::uint8_t* out, std::uint32_t value) {
   out[0] = static_cast<std::uint8_t>(value >> 24);
@@ -66,8 +70,17 @@ using CompressorPtr = std::unique_ptr<libdeflate_compressor, CompressorFree>;
 
 struct PngEncoder::Compressors {
   CompressorPtr busy;
-  CompressorPtr runs;
 };
+
+std::uint8_t* PngEncoder::Scratch::Reserve(std::size_t wanted) {
+  if (size < wanted) {
+    bytes.reset();
+    size = 0;
+    bytes = std::make_unique_for_overwrite<std::uint8_t[]>(wanted);
+    size = wanted;
+  }
+  return bytes.get();
+}
 
 PngEncoder::PngEncoder() : compressors_(std::make_unique<Compressors>()) {}
 
@@ -95,15 +108,14 @@ Result<std::vector<std::uint8_t>> PngEncoder::EncodeRows(const Texture& texture)
   // told before the rows are filtered, and exactly once the bound is known.
   if (filteredSize > std::numeric_limits<std::int32_t>::max())
     return tooLarge();
-  if (filtered_.size() < filteredSize)
-    filtered_.resize(filteredSize);
+  std::uint8_t* const filtered = filtered_.Reserve(filteredSize);
   if (zeroRow_.size() < rowBytes)
     zeroRow_.resize(rowBytes);
 
   // The file's rows are the texture's from the top down.
   const auto* pixels = reinterpret_cast<const std::uint8_t*>(texture.Pixels().data());
   const std::uint8_t* above = zeroRow_.data();
-  std::uint8_t* out = filtered_.data();
+  std::uint8_t* out = filtered;
   std::uint64_t cost = 0;
   for (std::uint32_t fileRow = 0; fileRow < height; ++fileRow) {
     const std::uint8_t* row = pixels + (height - 1 - fileRow) * rowBytes;
@@ -113,18 +125,29 @@ Result<std::vector<std::uint8_t>> PngEncoder::EncodeRows(const Texture& texture)
   }
 
   const bool runs = cost <= filteredSize;
-  CompressorPtr& compressor = runs ? compressors_->runs : compressors_->busy;
-  if (!compressor)
-    compressor.reset(libdeflate_alloc_compressor(runs ? kRunsLevel : kBusyLevel));
-  if (!compressor)
-    throw std::bad_alloc();
-  const std::size_t idatBound = libdeflate_zlib_compress_bound(compressor.get(), filteredSize);
-  if (idatBound > std::numeric_limits<std::int32_t>::max())
-    return tooLarge();
-  if (deflated_.size() < idatBound)
-    deflated_.resize(idatBound);
-  const std::size_t idatSize = libdeflate_zlib_compress(compressor.get(), filtered_.data(),
-                                                        filteredSize, deflated_.data(), idatBound);
+  const std::uint8_t* deflated = nullptr;
+  std::size_t idatSize = 0;
+  if (runs) {
+    runsDeflated_.clear();
+    if (!RunDeflateZlib({filtered, filteredSize}, runsDeflated_))
+      return tooLarge();
+    deflated = runsDeflated_.data();
+    idatSize = runsDeflated_.size();
+    if (idatSize > std::numeric_limits<std::int32_t>::max())
+      return tooLarge();
+  } else {
+    CompressorPtr& compressor = compressors_->busy;
+    if (!compressor)
+      compressor.reset(libdeflate_alloc_compressor(kBusyLevel));
+    if (!compressor)
+      throw std::bad_alloc();
+    const std::size_t idatBound = libdeflate_zlib_compress_bound(compressor.get(), filteredSize);
+    if (idatBound > std::numeric_limits<std::int32_t>::max())
+      return tooLarge();
+    std::uint8_t* const out = deflated_.Reserve(idatBound);
+    idatSize = libdeflate_zlib_compress(compressor.get(), filtered, filteredSize, out, idatBound);
+    deflated = out;
+  }
   if (idatSize == 0)
     return Error{"PNG: compression failed"};
 
@@ -143,7 +166,7 @@ Result<std::vector<std::uint8_t>> PngEncoder::EncodeRows(const Texture& texture)
   ihdr[12] = 0;  // not interlaced
   file = FinishChunk(file, "IHDR", kIhdrSize);
 
-  std::memcpy(file + 8, deflated_.data(), idatSize);
+  std::memcpy(file + 8, deflated, idatSize);
   file = FinishChunk(file, "IDAT", idatSize);
   FinishChunk(file, "IEND", 0);
   return png;

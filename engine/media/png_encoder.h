@@ -33,11 +33,23 @@ class PngEncoder {
   // Encode's work; a failed allocation throws std::bad_alloc.
   Result<std::vector<std::uint8_t>> EncodeRows(const Texture& texture);
 
+  // Bytes written before they are read, so never cleared: clearing the
+  // compressor's whole bound would touch memory (each page faulted in on a
+  // first picture) that a small file never uses.
+  struct Scratch {
+    std::unique_ptr<std::uint8_t[]> bytes;
+    std::size_t size = 0;
+
+    // At least `wanted` bytes; what they held is lost when they grow.
+    std::uint8_t* Reserve(std::size_t wanted);
+  };
+
   std::unique_ptr<Compressors> compressors_;
   PngRowFilter rowFilter_;
   std::vector<std::uint8_t> zeroRow_;
-  std::vector<std::uint8_t> filtered_;
-  std::vector<std::uint8_t> deflated_;
+  Scratch filtered_;
+  Scratch deflated_;
+  std::vector<std::uint8_t> runsDeflated_;
 };
 
 Result<std::vector<std::uint8_t>> EncodePng(const Texture& texture);

@@ -275,6 +275,17 @@ void FilterPngRowEveryWay(std::span<const std::uint8_t> row, const std::uint8_t*
 PngRowChoice PngRowFilter::FilterRow(std::span<const std::uint8_t> row, const std::uint8_t* above,
                                      std::uint8_t* out) {
   const std::size_t size = row.size();
+  // A row the same as the one above, as most of a template's are: Up makes
+  // it all zeros, the cheapest a row can be. Only None and Sub come before
+  // Up, and either is as cheap only on a row of zeros, which None leaves as
+  // it is. The same choice as the full reckoning below, without it.
+  if (size > 0 && std::memcmp(row.data(), above, size) == 0) {
+    const bool zeros = row[0] == 0 && std::memcmp(row.data(), row.data() + 1, size - 1) == 0;
+    const PngFilter filter = zeros ? PngFilter::kNone : PngFilter::kUp;
+    out[0] = static_cast<std::uint8_t>(filter);
+    std::memset(out + 1, 0, size);
+    return {filter, 0};
+  }
   if (scratch_.size() < size * kPngFilterCount)
     scratch_.resize(size * kPngFilterCount);
   std::array<std::uint64_t, kPngFilterCount> costs{};

@@ -48,6 +48,10 @@ class Texture {
 
   // Reads fold coordinates outside the picture by the wrap mode.
   Color32 GetPixel(int x, int y) const;
+  // The column and the row a read at x or y folds to: a copy of many
+  // pixels works out the fold once a row or a column.
+  int FoldX(int x) const;
+  int FoldY(int y) const;
   Color GetPixelColor(int x, int y) const { return GetPixel(x, y).ToColor(); }
 
   // A write outside the picture changes nothing: folding it like a read
@@ -94,9 +98,6 @@ class Texture {
 
  private:
   Texture(int width, int height, std::vector<Color32> pixels);
-
-  int FoldX(int x) const;
-  int FoldY(int y) const;
 
   int width_;
   int height_;

@@ -2,7 +2,10 @@
 // A picture that decodes must also survive a trip through our encoder and
 // back unchanged, which puts the encoder under the same pressure. The same
 // bytes decoded for a small shown size go through the streaming reduction,
-// which must keep under twice the shown size.
+// which must keep under twice the shown size. Our quick reader of plain PNG
+// files must agree with libpng on every file it reads (the same pixels,
+// unless libpng refuses a stream only zlib finds malformed), and a mask
+// read as its red alone must be the red of the whole picture.
 
 #include <algorithm>
 #include <cstddef>
@@ -11,6 +14,8 @@
 #include <vector>
 
 #include "engine/media/picture_decoder.h"
+#include "engine/media/plain_png_decoder.h"
+#include "engine/media/png_decoder.h"
 #include "engine/media/png_encoder.h"
 
 namespace {
@@ -33,6 +38,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       ((*reduced)->Width() > std::max(2 * kShown.width, (*decoded)->Width()) ||
        (*reduced)->Height() > std::max(2 * kShown.height, (*decoded)->Height()))) {
     __builtin_trap();
+  }
+  const wardlux::engine::Result<wardlux::engine::TexturePtr> plain =
+      wardlux::engine::DecodePlainPng(bytes, kLimits);
+  if (plain.Ok()) {
+    const wardlux::engine::Result<wardlux::engine::TexturePtr> libpng =
+        wardlux::engine::DecodePngWithLibpng(bytes, kLimits);
+    if (!decoded.Ok() ||
+        (libpng.Ok() && !std::equal((*plain)->Pixels().begin(), (*plain)->Pixels().end(),
+                                    (*libpng)->Pixels().begin(), (*libpng)->Pixels().end()))) {
+      __builtin_trap();
+    }
+  }
+  const wardlux::engine::Result<wardlux::engine::ChannelPicture> red =
+      wardlux::engine::DecodePictureRed(bytes, kLimits);
+  if (red.Ok() != decoded.Ok()) {
+    __builtin_trap();
+  }
+  if (red.Ok()) {
+    const auto pixels = (*decoded)->Pixels();
+    if (red->values.size() != pixels.size() ||
+        !std::equal(
+            pixels.begin(), pixels.end(), red->values.begin(),
+            [](wardlux::engine::Color32 pixel, std::uint8_t value) { return pixel.r == value; })) {
+      __builtin_trap();
+    }
   }
   if (!decoded.Ok()) {
     if (decoded.ErrorMessage().empty()) {

@@ -9,6 +9,7 @@
 #include "app/editor/design_bake.h"
 #include "engine/core/files.h"
 #include "main/wardlux_bake/bake_command_line.h"
+#include "main/wardlux_bake/bake_heap.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     std::fputs(wardlux::program::BakeUsage().c_str(), stdout);
     return 0;
   }
+  const wardlux::program::BakeHeap heap;
   const std::filesystem::path assets = WARDLUX_DEFAULT_ASSET_ROOT;
   wardlux::app::DesignBakeFiles files;
   files.design = line->design;

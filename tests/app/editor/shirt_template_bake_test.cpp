@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,59 @@ TEST(ShirtTemplateBake, TheTemplateItselfIsNeverChanged) {
   EXPECT_EQ((*baked)->GetPixel(300, 400), (engine::Color32{255, 0, 0, 255}));
   EXPECT_EQ(shirt->GetPixel(300, 400), kGround);
   EXPECT_EQ((*baked)->GetPixel(0, 0), kGround);
+}
+
+// Every pixel of the template different, the mask's red running through
+// every value (127 and 128 among them) so its edge falls all over the parts.
+engine::TexturePtr PatternPicture(int width, int height, bool mask) {
+  engine::TexturePtr picture = engine::Texture::Create(width, height).Value();
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const auto value = static_cast<std::uint8_t>(x * 7 + y * 3);
+      picture->SetPixel(x, y,
+                        mask ? engine::Color32{value, 255, 0, 255}
+                             : engine::Color32{value, static_cast<std::uint8_t>(y), 9, 255});
+    }
+  }
+  return picture;
+}
+
+TEST(ShirtTemplateBake, BakingIntoTheTemplateWithTheMasksRedGivesTheCopysPixels) {
+  const engine::TexturePtr shirt = PatternPicture(585, 559, false);
+  const engine::TexturePtr mask = PatternPicture(585, 559, true);
+  const engine::ChannelPicture maskRed = engine::RedChannel(*mask).Value();
+  const engine::TexturePtr colour = engine::Texture::Create(1, 1, {200, 10, 10, 255}).Value();
+  const engine::TexturePtr repeating = Source(engine::TextureWrap::kRepeat);
+  const engine::TexturePtr clamped = Source(engine::TextureWrap::kClamp);
+  const engine::TexturePtr large = PatternPicture(600, 600, false);
+  struct Case {
+    const char* name;
+    app::PartFills fills;
+  };
+  for (const Case& c :
+       {Case{"nothing painted", {nullptr, nullptr, nullptr}},
+        Case{"a colour on the torso", {colour.get(), nullptr, nullptr}},
+        Case{"repeating, clamped, colour", {repeating.get(), clamped.get(), colour.get()}},
+        Case{"a fill larger than the template", {nullptr, large.get(), large.get()}}}) {
+    SCOPED_TRACE(c.name);
+    engine::Result<engine::TexturePtr> copy = app::BakeShirtTemplate(*shirt, *mask, c.fills);
+    ASSERT_TRUE(copy.Ok()) << copy.ErrorMessage();
+    engine::TexturePtr inPlace = PatternPicture(585, 559, false);
+    ASSERT_TRUE(app::BakeShirtTemplateInPlace(*inPlace, maskRed, c.fills).Ok());
+    ASSERT_TRUE(std::equal(inPlace->Pixels().begin(), inPlace->Pixels().end(),
+                           (*copy)->Pixels().begin(), (*copy)->Pixels().end()));
+  }
+}
+
+TEST(ShirtTemplateBake, BakingIntoTheTemplateRefusesAMaskOfAnotherSize) {
+  engine::TexturePtr shirt = engine::Texture::Create(585, 559, kGround).Value();
+  const engine::TexturePtr fill = engine::Texture::Create(1, 1, {255, 0, 0, 255}).Value();
+  engine::ChannelPicture mask{585, 558, std::vector<std::uint8_t>(585 * 558, 255)};
+  engine::Status baked =
+      app::BakeShirtTemplateInPlace(*shirt, mask, {fill.get(), nullptr, nullptr});
+  ASSERT_FALSE(baked.Ok());
+  EXPECT_EQ(baked.ErrorMessage(), "the mask is 585 x 558 pixels but the template is 585 x 559");
+  EXPECT_EQ(shirt->GetPixel(300, 400), kGround);
 }
 
 }  // namespace

@@ -140,9 +140,13 @@ TEST(PngRowFiltersTest, TheChoiceIsTheFirstCheapestFilterAndMatchesThePlainLoops
   for (std::size_t pixels : kRowPixels) {
     const std::size_t size = pixels * 4;
     for (int kind = 0; kind < 4; ++kind) {
-      for (unsigned seed = 0; seed < 6; ++seed) {
-        const Bytes above = seed == 0 ? Bytes(size, 0) : MakeRow(size, (kind + seed) % 4, seed);
-        const Bytes row = MakeRow(size, kind, seed + 100);
+      for (unsigned seed = 0; seed < 8; ++seed) {
+        // Seeds 6 and 7: a row the same as the one above, of its kind and
+        // of zeros, which the choice takes a short way for.
+        const Bytes row = seed == 7 ? Bytes(size, 0) : MakeRow(size, kind, seed + 100);
+        const Bytes above = seed >= 6   ? row
+                            : seed == 0 ? Bytes(size, 0)
+                                        : MakeRow(size, (kind + seed) % 4, seed);
         engine::PngFilter cheapest = engine::PngFilter::kNone;
         std::uint64_t least = UINT64_MAX;
         Bytes expected;
