@@ -90,11 +90,20 @@ class SceneObject final : public Object {
 
   // Transform. Positions, rotations and scales are local to the parent.
   Vector3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+  void SetLocalPosition(Vector3 position) {
+    localPosition_ = position;
+    localMatrixKnown_ = false;
+  }
   Quaternion LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation; }
+  void SetLocalRotation(Quaternion rotation) {
+    localRotation_ = rotation;
+    localMatrixKnown_ = false;
+  }
   Vector3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+  void SetLocalScale(Vector3 scale) {
+    localScale_ = scale;
+    localMatrixKnown_ = false;
+  }
   Matrix4x4 LocalMatrix() const;
   Matrix4x4 WorldMatrix() const;
   Vector3 WorldPosition() const;
@@ -130,6 +139,10 @@ class SceneObject final : public Object {
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::One();
+  // LocalMatrix() of the transform above, kept until the transform changes:
+  // every frame's walk over the interface asks each object for it.
+  mutable Matrix4x4 localMatrix_;
+  mutable bool localMatrixKnown_ = false;
   bool destroyQueued_ = false;
 };
 

@@ -78,6 +78,10 @@ class Texture {
   // The uniform runs along the rows of the current pixels, worked out on
   // first use after a change. Like drawing, for the main thread only.
   const TexelRuns& RowRuns() const;
+  // Whether every pixel is opaque, so that a picture of it covers what is
+  // below and its texels need no premultiplying; worked out on first use
+  // after a change. Like drawing, for the main thread only.
+  bool IsOpaque() const;
 
  private:
   Texture(int width, int height, std::vector<Color32> pixels);
@@ -94,6 +98,8 @@ class Texture {
   mutable TexelRuns rowRuns_;
   // The version rowRuns_ was built from; none yet at first.
   mutable std::uint64_t rowRunsVersion_ = ~std::uint64_t{0};
+  mutable bool opaque_ = false;
+  mutable std::uint64_t opaqueVersion_ = ~std::uint64_t{0};
 };
 
 }  // namespace wardlux::engine

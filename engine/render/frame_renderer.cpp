@@ -30,10 +30,16 @@ FrameSize FrameRenderer::TargetSize(Vector2 screen) const {
 namespace {
 
 // Whether `picture` paints every pixel of a frame `width` x `height`
-// opaquely, whatever was there before.
+// opaquely, whatever was there before: a solid colour, or a picture all of
+// whose texels are opaque, under a tint that keeps them so (every texel
+// read, and every mix of them, is then opaque and replaces the pixel). The
+// screen's background is such a picture, and the view's clear below it
+// would only be painted over.
 bool CoversFrame(const DrawQuad& picture, const ScreenQuad& scaled, int width, int height) {
-  if (picture.texture || picture.shape != QuadShape::kWhole || picture.tint.a < 1 ||
-      !scaled.IsAxisAligned()) {
+  if (picture.shape != QuadShape::kWhole || !scaled.IsAxisAligned())
+    return false;
+  if (picture.texture ? !(picture.tint.a >= 1) || !picture.texture->IsOpaque()
+                      : picture.tint.a < 1) {
     return false;
   }
   const Rect bounds = scaled.Bounds();

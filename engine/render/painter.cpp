@@ -21,6 +21,7 @@
 #include "engine/render/convex_spans.h"
 #include "engine/render/pixel_blend.h"
 #include "engine/render/pixel_fill.h"
+#include "engine/render/pixel_lanes_sse2.h"
 
 namespace wardlux::engine {
 namespace {
@@ -68,6 +69,8 @@ struct TexelSource {
   int maxY = 0;
   // The texture's uniform runs, or none when the shortcuts are off.
   const TexelRuns* runs = nullptr;
+  // Whether every texel is opaque (worked out with the shortcuts on only).
+  bool opaque = false;
 };
 
 TexelSource MakeSource(const Texture& texture, const Rect& uv, PaintShortcuts shortcuts) {
@@ -88,8 +91,10 @@ TexelSource MakeSource(const Texture& texture, const Rect& uv, PaintShortcuts sh
   source.maxX = std::max(source.minX, clampX(std::ceil(u1 - 1e-3f) - 1));
   source.minY = clampY(std::floor(v0 + 1e-3f));
   source.maxY = std::max(source.minY, clampY(std::ceil(v1 - 1e-3f) - 1));
-  if (shortcuts == PaintShortcuts::kOn)
+  if (shortcuts == PaintShortcuts::kOn) {
     source.runs = &texture.RowRuns();
+    source.opaque = texture.IsOpaque();
+  }
   return source;
 }
 
@@ -165,6 +170,18 @@ inline std::uint64_t Tinted(const TintFactors& t, std::uint64_t c) {
   }
 }
 
+// A premultiplied colour in lanes, not opaque and not nothing, over
+// `count` pixels.
+void BlendColor(Color32* dst, int count, std::uint64_t c) {
+#if defined(__SSE2__)
+  wide::BlendColorOver(dst, count, _mm_set1_epi64x(static_cast<long long>(c)));
+#else
+  const std::uint32_t inverse = 255 - lanes::Alpha(c);
+  for (int i = 0; i < count; ++i)
+    dst[i] = lanes::Pack(c + lanes::Div255(lanes::Spread(dst[i]) * inverse));
+#endif
+}
+
 // One premultiplied colour in lanes over `count` pixels, as BlendOver
 // would put it on each: stored where it is opaque.
 void FillSpan(Color32* dst, int count, std::uint64_t c) {
@@ -175,9 +192,7 @@ void FillSpan(Color32* dst, int count, std::uint64_t c) {
   }
   if (c == 0)
     return;
-  const std::uint32_t inverse = 255 - alpha;
-  for (int i = 0; i < count; ++i)
-    dst[i] = lanes::Pack(c + lanes::Div255(lanes::Spread(dst[i]) * inverse));
+  BlendColor(dst, count, c);
 }
 
 // Whether every pixel of a span that keeps to one texel row position
@@ -218,6 +233,10 @@ void RowSpan(Color32* row, int xBegin, int xEnd, std::int64_t fu, std::int64_t d
   const Color32* row1 = s.pixels + static_cast<std::ptrdiff_t>(y1) * s.stride;
   std::int64_t fetched = std::numeric_limits<std::int64_t>::min();
   std::uint64_t c00 = 0, c10 = 0, c01 = 0, c11 = 0;
+  // Whether the four texels fetched are all see-through: they premultiply
+  // to nothing, every pixel reading them mixes to nothing, and blending
+  // nothing leaves the pixel as it is. An icon's ground is most of it.
+  bool clear = false;
   for (int x = xBegin; x < xEnd; ++x, fu += du) {
     const std::int64_t column = fu >> 16;
     if (column != fetched) {
@@ -228,6 +247,7 @@ void RowSpan(Color32* row, int xBegin, int xEnd, std::int64_t fu, std::int64_t d
       const Color32 t10 = row0[x1];
       const Color32 t01 = row1[x0];
       const Color32 t11 = row1[x1];
+      clear = (t00.a | t10.a | t01.a | t11.a) == 0;
       c00 = lanes::Spread(t00);
       c10 = lanes::Spread(t10);
       c01 = lanes::Spread(t01);
@@ -239,6 +259,8 @@ void RowSpan(Color32* row, int xBegin, int xEnd, std::int64_t fu, std::int64_t d
         c11 = lanes::Premultiply(c11);
       }
     }
+    if (clear)
+      continue;
     const std::uint32_t wx = static_cast<std::uint32_t>((fu >> 8) & 0xFF);
     const std::uint64_t bottom = ((c00 * (256 - wx) + c10 * wx + lanes::kHalf) >> 8) & lanes::kMask;
     std::uint64_t c = bottom;
@@ -251,6 +273,79 @@ void RowSpan(Color32* row, int xBegin, int xEnd, std::int64_t fu, std::int64_t d
   }
 }
 
+#if defined(__SSE2__)
+
+// RowSpan two pixels at a time on SSE2 (see pixel_lanes_sse2.h). Steps
+// RowSpan takes only for some pixels are taken for all, which changes
+// nothing: premultiplying opaque texels (x * 255 / 255 is x) and mixing in
+// the row above with no weight. Only texels that are all see-through are
+// skipped, as RowSpan skips them. `kOpaque`: every texel of the texture is
+// opaque, so none needs premultiplying.
+template <TintKind kKind, bool kOpaque>
+void RowSpanWide(Color32* row, int xBegin, int xEnd, std::int64_t fu, std::int64_t du,
+                 std::int64_t fv, const TexelSource& s, const TintFactors& tint) {
+  const std::int64_t rowIndex = fv >> 16;
+  const int y0 = static_cast<int>(std::clamp<std::int64_t>(rowIndex, s.minY, s.maxY));
+  const int y1 = static_cast<int>(std::clamp<std::int64_t>(rowIndex + 1, s.minY, s.maxY));
+  const Color32* row0 = s.pixels + static_cast<std::ptrdiff_t>(y0) * s.stride;
+  const Color32* row1 = s.pixels + static_cast<std::ptrdiff_t>(y1) * s.stride;
+  const __m128i vertical = _mm_set1_epi16(static_cast<short>((fv >> 8) & 0xFF));
+  const __m128i factors =
+      kKind == TintKind::kUniform
+          ? _mm_set1_epi16(static_cast<short>(tint.a))
+          : _mm_set_epi16(static_cast<short>(tint.a), static_cast<short>(tint.b),
+                          static_cast<short>(tint.g), static_cast<short>(tint.r),
+                          static_cast<short>(tint.a), static_cast<short>(tint.b),
+                          static_cast<short>(tint.g), static_cast<short>(tint.r));
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  int x = xBegin;
+  for (; x + 2 <= xEnd; x += 2, fu += 2 * du) {
+    const std::int64_t first = fu >> 16;
+    const std::int64_t second = (fu + du) >> 16;
+    const int a0 = static_cast<int>(std::clamp<std::int64_t>(first, s.minX, s.maxX));
+    const int a1 = static_cast<int>(std::clamp<std::int64_t>(first + 1, s.minX, s.maxX));
+    const int b0 = static_cast<int>(std::clamp<std::int64_t>(second, s.minX, s.maxX));
+    const int b1 = static_cast<int>(std::clamp<std::int64_t>(second + 1, s.minX, s.maxX));
+    // The left texels of both pixels in the low half, the right ones in
+    // the high half.
+    const __m128i lower = _mm_set_epi32(wide::Bits(row0[b1]), wide::Bits(row0[a1]),
+                                        wide::Bits(row0[b0]), wide::Bits(row0[a0]));
+    const __m128i upper = _mm_set_epi32(wide::Bits(row1[b1]), wide::Bits(row1[a1]),
+                                        wide::Bits(row1[b0]), wide::Bits(row1[a0]));
+    if constexpr (!kOpaque) {
+      // Eight see-through texels premultiply to nothing, which mixes to
+      // nothing and leaves both pixels as they are.
+      const __m128i alphas = _mm_and_si128(_mm_or_si128(lower, upper), alphaBytes);
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == 0xFFFF)
+        continue;
+    }
+    __m128i lowerLeft = _mm_unpacklo_epi8(lower, zero);
+    __m128i lowerRight = _mm_unpackhi_epi8(lower, zero);
+    __m128i upperLeft = _mm_unpacklo_epi8(upper, zero);
+    __m128i upperRight = _mm_unpackhi_epi8(upper, zero);
+    if constexpr (!kOpaque) {
+      lowerLeft = wide::Premultiply(lowerLeft);
+      lowerRight = wide::Premultiply(lowerRight);
+      upperLeft = wide::Premultiply(upperLeft);
+      upperRight = wide::Premultiply(upperRight);
+    }
+    const __m128i horizontal =
+        _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>((fu >> 8) & 0xFF)),
+                           _mm_set1_epi16(static_cast<short>(((fu + du) >> 8) & 0xFF)));
+    const __m128i bottom = wide::Mix(lowerLeft, lowerRight, horizontal);
+    const __m128i top = wide::Mix(upperLeft, upperRight, horizontal);
+    __m128i c = wide::Mix(bottom, top, vertical);
+    if constexpr (kKind != TintKind::kIdentity)
+      c = wide::Scale256(c, factors);
+    wide::Store2(row + x, wide::BlendOver(c, wide::Load2(row + x)));
+  }
+  if (x < xEnd)
+    RowSpan<kKind>(row, x, xEnd, fu, du, fv, s, tint);
+}
+
+#endif
+
 template <TintKind kKind>
 void SampledSpan(Color32* row, int xBegin, int xEnd, std::int64_t fu, std::int64_t du,
                  std::int64_t fv, std::int64_t dv, const TexelSource& s, const TintFactors& tint) {
@@ -262,7 +357,15 @@ template <TintKind kKind>
 void ShortcutSpan(Color32* row, int xBegin, int xEnd, std::int64_t fu, std::int64_t du,
                   std::int64_t fv, std::int64_t dv, const TexelSource& s, const TintFactors& tint) {
   if (dv == 0) {
+#if defined(__SSE2__)
+    if (s.opaque) {
+      RowSpanWide<kKind, true>(row, xBegin, xEnd, fu, du, fv, s, tint);
+    } else {
+      RowSpanWide<kKind, false>(row, xBegin, xEnd, fu, du, fv, s, tint);
+    }
+#else
     RowSpan<kKind>(row, xBegin, xEnd, fu, du, fv, s, tint);
+#endif
   } else {
     SampledSpan<kKind>(row, xBegin, xEnd, fu, du, fv, dv, s, tint);
   }
@@ -443,15 +546,12 @@ void PaintPolygon(Framebuffer& target, const PixelRect& clip, const Vector2* scr
     if (c.a == 0 && (c.r | c.g | c.b) == 0)
       return;
     const std::uint64_t source = lanes::Spread(c);
-    const std::uint32_t inverse = 255 - c.a;
     ForEachConvexSpan(screen, count, clip, [&](int y, int x0, int x1) {
       Color32* row = target.ScreenRow(y);
       if (c.a == 255) {
         FillPixels(row + x0, static_cast<std::size_t>(x1 - x0), lanes::Pack(source));
       } else {
-        for (int x = x0; x < x1; ++x) {
-          row[x] = lanes::Pack(source + lanes::Div255(lanes::Spread(row[x]) * inverse));
-        }
+        BlendColor(row + x0, x1 - x0, source);
       }
     });
     return;

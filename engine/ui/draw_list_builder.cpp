@@ -2,6 +2,7 @@
 
 #include "engine/ui/draw_list_builder.h"
 
+#include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
@@ -28,22 +29,48 @@ bool Overlaps(const Rect& bounds, const Rect& area) {
 
 DrawListBuilder::DrawListBuilder() {
   cameras_.reserve(4);
+  depthOrder_.reserve(4);
   meshes_.reserve(16);
 }
 
 void DrawListBuilder::Build(Runtime& runtime, DrawList& list) {
   list.Clear();
-  cameras_.clear();
-  meshes_.clear();
-  for (const auto& scene : runtime.OpenScenes()) {
-    for (const auto& root : scene->Roots())
+  // Which cameras and mesh renderers there are changes only with the
+  // objects and their components, which the hierarchy version counts; the
+  // walk over every object to find them is made again only then, or when
+  // one of those found has ended (another runtime, say), or found none.
+  if (!CollectedStillHold(runtime)) {
+    cameras_.clear();
+    meshes_.clear();
+    for (const auto& scene : runtime.OpenScenes()) {
+      for (const auto& root : scene->Roots())
+        CollectScene(*root);
+    }
+    for (const auto& root : runtime.PersistentScene().Roots())
       CollectScene(*root);
+    collectedLives_.clear();
+    for (const Camera* camera : cameras_)
+      collectedLives_.push_back(camera->Life());
+    for (const MeshRenderer* mesh : meshes_)
+      collectedLives_.push_back(mesh->Life());
+    collectedFrom_ = &runtime;
+    collectedVersion_ = runtime.HierarchyVersion();
   }
-  for (const auto& root : runtime.PersistentScene().Roots())
-    CollectScene(*root);
   AddViews(list);
   uiList_.Build(runtime);
   AddGraphics(runtime, list);
+}
+
+bool DrawListBuilder::CollectedStillHold(const Runtime& runtime) const {
+  if (&runtime != collectedFrom_ || runtime.HierarchyVersion() != collectedVersion_ ||
+      collectedLives_.empty()) {
+    return false;
+  }
+  for (const auto& life : collectedLives_) {
+    if (!life->target)
+      return false;
+  }
+  return true;
 }
 
 void DrawListBuilder::CollectScene(SceneObject& object) {
@@ -63,14 +90,16 @@ void DrawListBuilder::CollectScene(SceneObject& object) {
 void DrawListBuilder::AddViews(DrawList& list) {
   // An insertion sort: stable like std::stable_sort, but without the
   // temporary buffer that one allocates, and a frame has few cameras.
-  for (std::size_t i = 1; i < cameras_.size(); ++i) {
-    Camera* camera = cameras_[i];
+  // Sorted from the tree's order every frame, since depths may change.
+  depthOrder_.assign(cameras_.begin(), cameras_.end());
+  for (std::size_t i = 1; i < depthOrder_.size(); ++i) {
+    Camera* camera = depthOrder_[i];
     std::size_t j = i;
-    for (; j > 0 && cameras_[j - 1]->Depth() > camera->Depth(); --j)
-      cameras_[j] = cameras_[j - 1];
-    cameras_[j] = camera;
+    for (; j > 0 && depthOrder_[j - 1]->Depth() > camera->Depth(); --j)
+      depthOrder_[j] = depthOrder_[j - 1];
+    depthOrder_[j] = camera;
   }
-  for (const Camera* camera : cameras_) {
+  for (const Camera* camera : depthOrder_) {
     DrawView view;
     view.viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
     view.pixelSize = camera->PixelSize();
@@ -127,7 +156,7 @@ void DrawListBuilder::AddGraphics(Runtime& runtime, DrawList& list) {
       list.CountSkipped();
       continue;
     }
-    placement.localSize = item.rect->Size();
+    placement.localSize = item.localSize;
     placement.pivot = item.rect->Pivot();
     placement.clip = item.clip;
     // Most rows of a long list lie outside their viewport; they are left

@@ -65,7 +65,9 @@ void UiDrawList::Build(Runtime& runtime) {
     (void)object.GetComponent<LayoutRect>()->Size();
     const SceneObject* parent = object.Parent();
     const Matrix4x4 parentWorld = parent ? parent->WorldMatrix() : Matrix4x4::Identity();
-    Visit(object, *canvas, canvas->EventCamera(), -1, parent ? &parentWorld : nullptr);
+    const ScrollRect* parentScroll = parent ? parent->GetComponent<ScrollRect>() : nullptr;
+    Visit(object, *canvas, canvas->EventCamera(), -1, parent ? &parentWorld : nullptr,
+          parentScroll);
   }
 }
 
@@ -81,48 +83,53 @@ void UiDrawList::CollectCanvases(SceneObject& object) {
     CollectCanvases(*object.Child(i));
 }
 
-bool UiDrawList::IsClipArea(const SceneObject& object, const LayoutRect& rect) {
-  if (object.GetComponent<RectMask>())
-    return true;
-  if (const ScrollRect* scroll = object.GetComponent<ScrollRect>()) {
-    if (scroll->EffectiveViewport() == &rect)
-      return true;
-  }
-  if (const SceneObject* parent = object.Parent()) {
-    if (const ScrollRect* scroll = parent->GetComponent<ScrollRect>()) {
-      if (scroll->Viewport() == &rect)
-        return true;
-    }
-  }
-  return false;
-}
-
 void UiDrawList::Visit(SceneObject& object, Canvas& canvas, Camera* camera, int clip,
-                       const Matrix4x4* parentWorld) {
+                       const Matrix4x4* parentWorld, const ScrollRect* parentScroll) {
   if (!object.ActiveSelf())
     return;
   // The products SceneObject::WorldMatrix() forms, in the same order.
   const Matrix4x4 world = parentWorld ? *parentWorld * object.LocalMatrix() : object.LocalMatrix();
-  LayoutRect* rect = object.GetComponent<LayoutRect>();
-  std::array<Vector3, 4> corners{};
-  if (rect)
-    corners = rect->CornersIn(world);
-  if (rect && IsClipArea(object, *rect)) {
-    Rect area = ScreenBounds(corners, camera);
-    if (clip >= 0)
-      area = Intersection(area, clips_[static_cast<std::size_t>(clip)].screenRect);
-    clips_.push_back({rect, camera, clip, area});
-    clip = static_cast<int>(clips_.size()) - 1;
+  // One look at the components for what the walk needs of them; the first
+  // of each kind counts, as GetComponent finds it. Every object is visited
+  // every frame, so this is most of the walk's cost.
+  LayoutRect* rect = nullptr;
+  const RectMask* mask = nullptr;
+  const ScrollRect* scroll = nullptr;
+  bool hasGraphic = false;
+  for (const auto& component : object.Components()) {
+    Component* c = component.get();
+    if (!rect && (rect = ComponentCast<LayoutRect>(c)))
+      continue;
+    if (!mask && (mask = ComponentCast<RectMask>(c)))
+      continue;
+    if (!scroll && (scroll = ComponentCast<ScrollRect>(c)))
+      continue;
+    hasGraphic = hasGraphic || ComponentCast<Graphic>(c) != nullptr;
   }
+  std::array<Vector3, 4> corners{};
   if (rect) {
-    for (const auto& component : object.Components()) {
-      if (auto* graphic = ComponentCast<Graphic>(component.get())) {
-        items_.push_back({graphic, rect, &canvas, camera, clip, corners});
+    corners = rect->CornersIn(world);
+    const bool clips = mask || (scroll && scroll->EffectiveViewport() == rect) ||
+                       (parentScroll && parentScroll->Viewport() == rect);
+    if (clips) {
+      Rect area = ScreenBounds(corners, camera);
+      if (clip >= 0)
+        area = Intersection(area, clips_[static_cast<std::size_t>(clip)].screenRect);
+      clips_.push_back({rect, camera, clip, area});
+      clip = static_cast<int>(clips_.size()) - 1;
+    }
+    if (hasGraphic) {
+      // The tree was laid out for this walk: its sizes stand as the pass
+      // left them.
+      const Vector2 size = rect->LaidOutSize();
+      for (const auto& component : object.Components()) {
+        if (auto* graphic = ComponentCast<Graphic>(component.get()))
+          items_.push_back({graphic, rect, &canvas, camera, clip, corners, size});
       }
     }
   }
   for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-    Visit(*object.Child(i), canvas, camera, clip, &world);
+    Visit(*object.Child(i), canvas, camera, clip, &world, scroll);
   }
 }
 

@@ -34,6 +34,7 @@ class Graphic;
 class LayoutRect;
 class Runtime;
 class SceneObject;
+class ScrollRect;
 
 struct UiClip {
   const LayoutRect* rect = nullptr;
@@ -56,6 +57,8 @@ struct UiDrawItem {
   // rect->WorldCorners() when the list was built: worked out on the way
   // down the tree, one matrix product per object.
   std::array<Vector3, 4> corners{};
+  // rect->Size() when the list was built.
+  Vector2 localSize;
 };
 
 class UiDrawList {
@@ -75,8 +78,7 @@ class UiDrawList {
   // `parentWorld` is the world matrix of the object's parent, none for an
   // object at the root.
   void Visit(SceneObject& object, Canvas& canvas, Camera* camera, int clip,
-             const Matrix4x4* parentWorld);
-  static bool IsClipArea(const SceneObject& object, const LayoutRect& rect);
+             const Matrix4x4* parentWorld, const ScrollRect* parentScroll);
 
   std::vector<Canvas*> canvases_;
   std::vector<UiDrawItem> items_;
