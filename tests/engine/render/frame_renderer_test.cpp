@@ -149,6 +149,89 @@ INSTANTIATE_TEST_SUITE_P(
                       ClearCase{"DepthOnly", true, engine::ViewClear::kDepthOnly, kBlue}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A picture over the whole frame hides the view's clear only when nothing
+// below it can show: every texel opaque, a tint that keeps them so, drawn
+// whole. Otherwise the frame is cleared first, and what the last frame left
+// does not show through.
+struct CoveringCase {
+  const char* name;
+  // The alpha of the picture's top-left texel, and of the tint.
+  std::uint8_t cornerAlpha;
+  float tintAlpha;
+  engine::QuadShape shape;
+  bool clearSkipped;
+};
+
+void PrintTo(const CoveringCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class CoveringPictureTest : public FrameRendererTest,
+                            public ::testing::WithParamInterface<CoveringCase> {};
+
+TEST_P(CoveringPictureTest, HidesTheClearOnlyWhenNothingBelowShows) {
+  const CoveringCase& c = GetParam();
+  engine::Framebuffer frame(8, 4, kWhite);
+  engine::DrawView view;
+  view.pixelSize = {8, 4};
+  view.background = {0, 1, 0, 1};
+  list.AddView(view);
+  engine::TexturePtr picture = engine::Texture::Create(2, 2, {255, 0, 0, 255}).Value();
+  picture->SetPixel(0, 1, {255, 0, 0, c.cornerAlpha});
+  engine::DrawQuad quad = Solid({0, 0, 8, 4}, {1, 1, 1, c.tintAlpha});
+  quad.texture = picture.get();
+  quad.shape = c.shape;
+  quad.localSize = {8, 4};
+  quad.borders = {0.5f, 0.5f, 0.5f, 0.5f};
+  list.AddQuad(quad, -1);
+  renderer->Draw(list, frame);
+  EXPECT_EQ(renderer->LastFrame().cameras, c.clearSkipped ? 0u : 1u);
+  // The bottom-right texel is opaque red at full tint, else over green.
+  if (c.tintAlpha >= 1)
+    EXPECT_EQ(frame.GetPixel(7, 3), kRed);
+  else
+    EXPECT_NE(frame.GetPixel(7, 3).g, 0);
+  // Nothing of the white that was there before shows anywhere.
+  EXPECT_EQ(CountPixels(frame, kWhite), 0);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 8; ++x)
+      EXPECT_EQ(frame.GetPixel(x, y).b, 0) << x << ", " << y;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CoveringPictureTest,
+    ::testing::Values(CoveringCase{"Opaque", 255, 1, engine::QuadShape::kWhole, true},
+                      CoveringCase{"OneTexelSeeThrough", 0, 1, engine::QuadShape::kWhole, false},
+                      CoveringCase{"OneTexelTranslucent", 128, 1, engine::QuadShape::kWhole, false},
+                      CoveringCase{"TranslucentTint", 255, 0.5f, engine::QuadShape::kWhole, false},
+                      CoveringCase{"Sliced", 255, 1, engine::QuadShape::kSliced, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The picture's pixels may change between frames: one that stops being
+// opaque lets the clear back.
+TEST_F(FrameRendererTest, APictureThatStopsBeingOpaqueLetsTheClearBack) {
+  engine::Framebuffer frame(8, 4, kWhite);
+  engine::DrawView view;
+  view.pixelSize = {8, 4};
+  view.background = {0, 1, 0, 1};
+  list.AddView(view);
+  engine::TexturePtr picture = engine::Texture::Create(2, 2, {255, 0, 0, 255}).Value();
+  engine::DrawQuad quad = Solid({0, 0, 8, 4}, engine::Color::White());
+  quad.texture = picture.get();
+  list.AddQuad(quad, -1);
+  renderer->Draw(list, frame);
+  ASSERT_EQ(renderer->LastFrame().cameras, 0u);
+  ASSERT_EQ(CountPixels(frame, kRed), 32);
+
+  picture->SetPixel(0, 0, {0, 0, 0, 0});
+  frame.Clear(kWhite);
+  renderer->Draw(list, frame);
+  EXPECT_EQ(renderer->LastFrame().cameras, 1u);
+  EXPECT_EQ(CountPixels(frame, kWhite), 0);
+  EXPECT_GT(CountPixels(frame, kGreen), 0);
+}
+
 TEST_F(FrameRendererTest, AMaterialWithAMissingShaderIsDrawnInItsColourAndReportedOnce) {
   engine::Framebuffer frame(16, 16);
   engine::DrawView view;

@@ -5,14 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/files.h"
 #include "engine/media/png_decoder.h"
 #include "engine/render/framebuffer_png.h"
 #include "engine/ui/camera.h"
+#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/mesh_renderer.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "engine/ui/vertical_layout_group.h"
 #include "tests/engine/ui/render_fixture.h"
 #include "tests/support/pixel_map.h"
 #include "tests/support/temp_dir.h"
@@ -58,6 +63,83 @@ TEST(SceneRendererTest, ScrollViewClipsItsContentToTheViewport) {
   EXPECT_EQ(f.framebuffer.GetPixel(30, 19), kBlack);
   EXPECT_EQ(f.framebuffer.GetPixel(30, 40), kBlack);
   EXPECT_EQ(f.framebuffer.GetPixel(4, 4), kBlue);
+}
+
+// A list in a scroll view, as the catalog shows one: rows of a few colours
+// and heights in a vertical group whose content fits them. Changes are
+// made as `step` says: before the first frame (a screen built fresh, laid
+// out whole), or one frame after another (moved and laid out by what
+// changed).
+class ScrolledList {
+ public:
+  ScrolledList() : f(40, 60) {
+    engine::Canvas& canvas = f.MakeCanvas();
+    engine::LayoutRect& view = f.MakeRect(canvas.Owner(), "ScrollView", {30, 44}, {1, -3});
+    scroll = &view.Owner().AddComponent<engine::ScrollRect>();
+    engine::LayoutRect& viewport = f.MakeRect(view.Owner(), "Viewport", {30, 44});
+    content = &f.MakeRect(viewport.Owner(), "Content", {30, 0});
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, 0});
+    content->Owner().AddComponent<engine::VerticalLayoutGroup>().SetSpacing(1.5f);
+    content->Owner().AddComponent<engine::ContentSizeFitter>().SetVerticalFit(
+        engine::FitMode::kPreferredSize);
+    scroll->SetViewport(&viewport);
+    scroll->SetContent(content);
+    scroll->SetMovement(engine::MovementType::kClamped);
+    const engine::Color colours[] = {{1, 0, 0, 1}, {0, 1, 0, 0.6f}, {0, 0, 1, 1}, {1, 1, 0, 1}};
+    for (int i = 0; i < 24; ++i) {
+      engine::Image& row = f.MakeImage(content->Owner(), "Row" + std::to_string(i),
+                                       {30, 5.25f + static_cast<float>(i % 3)}, {}, colours[i % 4]);
+      rows.push_back(row.GetLayoutRect());
+      // A badge inside each row, as a row's icon.
+      f.MakeImage(row.Owner(), "Badge", {4, 3}, {-10, 0.5f}, {1, 1, 1, 1});
+    }
+  }
+
+  // The list at `position`, with the fifth row taller and the ninth hidden
+  // when `changed`.
+  void Set(float position, bool changed) {
+    rows[4]->SetSizeDelta({30, changed ? 11.5f : 5.25f + 1});
+    rows[8]->Owner().SetActive(!changed);
+    scroll->SetVerticalNormalizedPosition(position);
+  }
+
+  engine::Framebuffer Drawn() {
+    f.t.Frames(1);
+    f.Render();
+    return f.framebuffer;
+  }
+
+  RenderFixture f;
+  engine::ScrollRect* scroll = nullptr;
+  engine::LayoutRect* content = nullptr;
+  std::vector<engine::LayoutRect*> rows;
+};
+
+TEST(SceneRendererTest, AScrolledListDrawsAsTheSameListBuiltAtThatPosition) {
+  ScrolledList scrolled;
+  (void)scrolled.Drawn();
+  const struct {
+    float position;
+    bool changed;
+  } steps[] = {{0.9f, false}, {0.63f, false}, {0.63f, true}, {0.41f, true},
+               {0.2f, false}, {0.0f, false},  {0.55f, true}, {1.0f, true}};
+  for (const auto& step : steps) {
+    scrolled.Set(step.position, step.changed);
+    const engine::Framebuffer moved = scrolled.Drawn();
+    ScrolledList fresh;
+    fresh.Set(step.position, step.changed);
+    const engine::Framebuffer built = fresh.Drawn();
+    int differing = 0;
+    for (int y = 0; y < built.Height(); ++y) {
+      for (int x = 0; x < built.Width(); ++x)
+        differing += moved.GetPixel(x, y) != built.GetPixel(x, y);
+    }
+    EXPECT_EQ(differing, 0) << "at " << step.position << (step.changed ? ", changed" : "");
+    // The list is where it was put, not held back at an end.
+    EXPECT_NEAR(scrolled.scroll->VerticalNormalizedPosition(), step.position, 1e-4f);
+  }
 }
 
 TEST(SceneRendererTest, CanvasesDrawBySortingOrderAndInactiveObjectsNot) {
