@@ -18,16 +18,14 @@ namespace wardlux::engine {
 
 namespace {
 
-constexpr float kCullSlack = 8.0f;
-
 bool Overlaps(const Rect& bounds, const Rect& area) {
-  return bounds.XMax() + kCullSlack >= area.x && bounds.x - kCullSlack <= area.XMax() &&
-         bounds.YMax() + kCullSlack >= area.y && bounds.y - kCullSlack <= area.YMax();
+  return bounds.XMax() + kUiCullSlack >= area.x && bounds.x - kUiCullSlack <= area.XMax() &&
+         bounds.YMax() + kUiCullSlack >= area.y && bounds.y - kUiCullSlack <= area.YMax();
 }
 
 }  // namespace
 
-DrawListBuilder::DrawListBuilder() {
+DrawListBuilder::DrawListBuilder() : uiList_(UiDrawList::RowCulling::kOutOfSight) {
   cameras_.reserve(4);
   depthOrder_.reserve(4);
   meshes_.reserve(16);
@@ -124,11 +122,18 @@ void DrawListBuilder::AddGraphics(Runtime& runtime, DrawList& list) {
   const Rect screen{0, 0, screenSize.x, screenSize.y};
   // Cameras are projected through as they stand after the frame's steps.
   projectorCamera_ = nullptr;
-  for (const UiDrawItem& item : uiList_.Items()) {
+  // The rows of scroll views left out whole are skipped with their
+  // graphics.
+  for (std::size_t i = 0; i < uiList_.CulledGraphics(); ++i)
+    list.CountSkipped();
+  const std::vector<UiDrawItem>& items = uiList_.Items();
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    const UiDrawItem& item = items[index];
     // A graphic inside a clip that shows nothing costs no more than this.
     if (item.clip >= 0) {
       const Rect& area = clips[static_cast<std::size_t>(item.clip)].screenRect;
       if (!(area.width > 0) || !(area.height > 0)) {
+        uiList_.NoteShownBounds(index, nullptr);
         list.CountSkipped();
         continue;
       }
@@ -153,6 +158,7 @@ void DrawListBuilder::AddGraphics(Runtime& runtime, DrawList& list) {
       }
     }
     if (behind) {
+      uiList_.NoteShownBounds(index, nullptr);
       list.CountSkipped();
       continue;
     }
@@ -164,7 +170,9 @@ void DrawListBuilder::AddGraphics(Runtime& runtime, DrawList& list) {
     // The slack keeps whatever rounding to pixels might still show.
     const Rect& area =
         item.clip >= 0 ? clips[static_cast<std::size_t>(item.clip)].screenRect : screen;
-    if (!Overlaps(item.graphic->ShownBounds(placement), area)) {
+    const Rect shown = item.graphic->ShownBounds(placement);
+    uiList_.NoteShownBounds(index, &shown);
+    if (!Overlaps(shown, area)) {
       list.CountSkipped();
       continue;
     }

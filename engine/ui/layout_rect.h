@@ -104,6 +104,10 @@ class LayoutRect final : public ComponentOf<LayoutRect> {
   LayoutRect* ParentRect() const;
 
   void MarkLayoutDirty();
+  // How many layout passes there have been over the tree this rectangle is
+  // the root of: a count that stays as it is while no size or anchor
+  // position below it changes.
+  std::uint64_t LayoutPasses() const { return passCount_; }
   // Brings the tree this rectangle belongs to up to date now.
   void UpdateLayout() const;
 
