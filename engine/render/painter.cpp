@@ -883,8 +883,13 @@ void Painter::DrawCoverage(const CoverageBitmap& bitmap, int left, int top, cons
     const std::uint8_t* src =
         bitmap.data + static_cast<std::ptrdiff_t>(top - 1 - y) * bitmap.pitch + (visible.x0 - left);
     Color32* dst = target_->ScreenRow(y) + visible.x0;
+#if defined(__SSE2__)
+    wide::BlendCoverageRow(dst, src, visible.x1 - visible.x0,
+                           _mm_set1_epi64x(static_cast<long long>(c)));
+#else
     for (int x = visible.x0; x < visible.x1; ++x, ++src, ++dst)
       BlendCoverage(*dst, c, *src);
+#endif
   }
 }
 

@@ -10,6 +10,8 @@
 #include <emmintrin.h>
 
 #include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/core/math/color32.h"
 
@@ -86,6 +88,43 @@ inline void BlendColorOver(Color32* pixels, int count, __m128i source) {
   if (i < count) {
     const __m128i one = _mm_unpacklo_epi8(_mm_cvtsi32_si128(Bits(pixels[i])), zero);
     const __m128i blended = _mm_add_epi16(source, Div255(_mm_mullo_epi16(one, kept)));
+    pixels[i] = std::bit_cast<Color32>(_mm_cvtsi128_si32(_mm_packus_epi16(blended, blended)));
+  }
+}
+
+// A premultiplied colour (in both halves of `color`) scaled by a coverage
+// 0..255 per pixel and blended over `count` pixels, as BlendCoverage does
+// one: scaling by 255 keeps the colour (x * 255 / 255 is x), and a
+// coverage of 0 gives nothing, which the blend leaves the pixel as it is
+// for; so four pixels are skipped only when all four are uncovered.
+inline void BlendCoverageRow(Color32* pixels, const std::uint8_t* coverage, int count,
+                             __m128i color) {
+  const __m128i zero = _mm_setzero_si128();
+  int i = 0;
+  for (; i + 4 <= count; i += 4) {
+    std::uint32_t four;
+    std::memcpy(&four, coverage + i, sizeof four);
+    if (four == 0)
+      continue;
+    // Each pixel's coverage in the four lanes of its channels.
+    const __m128i bytes = _mm_cvtsi32_si128(static_cast<int>(four));
+    const __m128i words = _mm_unpacklo_epi8(bytes, zero);
+    const __m128i spread = _mm_unpacklo_epi16(words, words);
+    const __m128i lowCoverage = _mm_unpacklo_epi32(spread, spread);
+    const __m128i highCoverage = _mm_unpackhi_epi32(spread, spread);
+    const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
+    const __m128i low =
+        BlendOver(Div255(_mm_mullo_epi16(color, lowCoverage)), _mm_unpacklo_epi8(below, zero));
+    const __m128i high =
+        BlendOver(Div255(_mm_mullo_epi16(color, highCoverage)), _mm_unpackhi_epi8(below, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), _mm_packus_epi16(low, high));
+  }
+  for (; i < count; ++i) {
+    if (coverage[i] == 0)
+      continue;
+    const __m128i amount = _mm_set1_epi16(static_cast<short>(coverage[i]));
+    const __m128i one = _mm_unpacklo_epi8(_mm_cvtsi32_si128(Bits(pixels[i])), zero);
+    const __m128i blended = BlendOver(Div255(_mm_mullo_epi16(color, amount)), one);
     pixels[i] = std::bit_cast<Color32>(_mm_cvtsi128_si32(_mm_packus_epi16(blended, blended)));
   }
 }

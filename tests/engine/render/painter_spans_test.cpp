@@ -200,5 +200,50 @@ TEST(PainterSpansTest, ColourFillsOfEveryWidthBlendEachPixel) {
   }
 }
 
+// A glyph's coverage of every width from every start, uncovered runs
+// among covered ones, gives each pixel the one-pixel coverage blend.
+TEST(PainterSpansTest, CoverageRowsOfEveryWidthBlendEachPixel) {
+  const engine::Color colours[] = {{1, 1, 1, 1}, {0.2f, 0.5f, 0.9f, 0.6f}};
+  std::mt19937 random(77);
+  std::uniform_int_distribution<int> byte(0, 255);
+  for (const engine::Color& colour : colours) {
+    const std::uint64_t source =
+        engine::lanes::Spread(engine::PremultipliedColor::FromColor(colour));
+    for (int width = 1; width <= 13; ++width) {
+      for (int left = 0; left < 4; ++left) {
+        // Three rows: one all uncovered but a pixel, one of every value,
+        // one full.
+        std::vector<std::uint8_t> texels(static_cast<std::size_t>(width) * 3);
+        for (int x = 0; x < width; ++x) {
+          texels[static_cast<std::size_t>(x)] = x == width / 2 ? 200 : 0;
+          const int any = byte(random);
+          texels[static_cast<std::size_t>(width + x)] =
+              static_cast<std::uint8_t>(any < 64 ? 0 : (any < 128 ? 255 : any));
+          texels[static_cast<std::size_t>(2 * width + x)] = 255;
+        }
+        engine::Framebuffer target(24, 5);
+        FillGround(target, random);
+        engine::Framebuffer expected = target;
+        const int top = 4;
+        for (int row = 0; row < 3; ++row) {
+          engine::Color32* pixels = expected.ScreenRow(top - 1 - row);
+          for (int x = 0; x < width; ++x) {
+            const std::uint32_t coverage = texels[static_cast<std::size_t>(row * width + x)];
+            if (coverage == 0)
+              continue;
+            engine::lanes::BlendOver(
+                pixels[left + x],
+                coverage >= 255 ? source : engine::lanes::Div255(source * coverage));
+          }
+        }
+        engine::Painter painter(target);
+        painter.DrawCoverage({texels.data(), width, 3, width}, left, top, colour);
+        ASSERT_TRUE(SamePixels(target, expected))
+            << "alpha " << colour.a << ", width " << width << " from " << left;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace wardlux::testing
