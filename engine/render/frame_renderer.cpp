@@ -146,14 +146,56 @@ ScreenQuad FrameRenderer::Scaled(const ScreenQuad& quad) const {
   return scaled;
 }
 
+void FrameRenderer::FindCoveredPixels(const DrawList& list, const Framebuffer& target,
+                                      std::size_t first) {
+  coveringItems_.clear();
+  coveredPixels_.clear();
+  const std::vector<DrawClip>& clips = list.Clips();
+  const std::vector<DrawItem>& items = list.Items();
+  const PixelRect frame{0, 0, target.Width(), target.Height()};
+  for (std::size_t i = first; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
+    if (item.kind != DrawItemKind::kQuad)
+      continue;
+    const DrawQuad& picture = list.Quad(item);
+    PixelRect clip = frame;
+    if (item.clip >= 0) {
+      const Rect& area = clips[static_cast<std::size_t>(item.clip)].screenRect;
+      const float s = renderScale_;
+      clip = clip.Intersect(
+          PixelRect::Covering(Rect{area.x * s, area.y * s, area.width * s, area.height * s}));
+    }
+    const ScreenQuad quad = Scaled(picture.quad);
+    PixelRect covered;
+    if (picture.shape == QuadShape::kWhole ||
+        (picture.shape == QuadShape::kSliced && !picture.texture)) {
+      covered = Painter::OpaqueInterior(picture.texture, quad, picture.tint, clip);
+    } else if (picture.shape == QuadShape::kSliced) {
+      covered = Painter::OpaqueSlicedInterior(*picture.texture, quad, picture.localSize, picture.uv,
+                                              picture.borders, picture.tint, clip);
+    }
+    // Only pictures large enough to save more than the looking costs.
+    if (covered.Width() >= 16 && covered.Height() >= 4) {
+      coveringItems_.push_back(i);
+      coveredPixels_.push_back(covered);
+    }
+  }
+}
+
 void FrameRenderer::DrawItems(const DrawList& list, Framebuffer& target, std::size_t first) {
   Painter& painter = painter_;
   painter.Retarget(target);
   const std::vector<DrawClip>& clips = list.Clips();
   const std::vector<DrawItem>& items = list.Items();
+  // Each item leaves alone what the opaque pictures after it cover.
+  FindCoveredPixels(list, target, first);
+  std::size_t nextCovering = 0;
   int activeClip = -1;
   for (std::size_t i = first; i < items.size(); ++i) {
     const DrawItem& item = items[i];
+    while (nextCovering < coveringItems_.size() && coveringItems_[nextCovering] <= i)
+      ++nextCovering;
+    painter.SetCovered(std::span<const PixelRect>(coveredPixels_).subspan(nextCovering));
     if (item.clip != activeClip) {
       if (activeClip >= 0)
         painter.PopClip();
@@ -175,6 +217,7 @@ void FrameRenderer::DrawItems(const DrawList& list, Framebuffer& target, std::si
       DrawPicture(list.Quad(item));
     }
   }
+  painter.SetCovered({});
 }
 
 void FrameRenderer::DrawPicture(const DrawQuad& picture) {

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <span>
 
 #include "engine/render/convex_spans.h"
 #include "engine/render/pixel_blend.h"
@@ -371,8 +372,31 @@ void ShortcutSpan(Color32* row, int xBegin, int xEnd, std::int64_t fu, std::int6
   }
 }
 
-void TexturedSpan(Color32* row, int xBegin, int xEnd, float centreY, const TexelMap& m,
-                  const TexelSource& s, const TintFactors& tint) {
+// Calls `fill(x0, x1)` for the parts of pixel row `y` from x0 to x1 that
+// none of `covered` holds: pixels a later draw paints opaquely, whose
+// colour from this one would only be painted over. Each rectangle cuts at
+// most two parts, which the ones after it cut further.
+template <typename Fill>
+void ForEachUncovered(int y, int x0, int x1, std::span<const PixelRect> covered, Fill&& fill) {
+  for (std::size_t i = 0; i < covered.size(); ++i) {
+    const PixelRect& r = covered[i];
+    if (y < r.y0 || y >= r.y1 || r.x1 <= x0 || r.x0 >= x1)
+      continue;
+    const std::span<const PixelRect> rest = covered.subspan(i + 1);
+    if (r.x0 > x0)
+      ForEachUncovered(y, x0, r.x0, rest, fill);
+    if (r.x1 < x1)
+      ForEachUncovered(y, r.x1, x1, rest, fill);
+    return;
+  }
+  if (x1 > x0)
+    fill(x0, x1);
+}
+
+void TexturedSpan(Color32* row, int y, int xBegin, int xEnd, const TexelMap& m,
+                  const TexelSource& s, const TintFactors& tint,
+                  std::span<const PixelRect> covered) {
+  const float centreY = static_cast<float>(y) + 0.5f;
   const double cx = xBegin + 0.5;
   const double dy = centreY - m.origin.y;
   const double u = m.u0 + m.dudx * (cx - m.origin.x) + m.dudy * dy - 0.5;
@@ -413,7 +437,8 @@ void TexturedSpan(Color32* row, int xBegin, int xEnd, float centreY, const Texel
       std::uint64_t c = SampleBilinear(s, fu, fv);
       if (!tint.identity)
         c = ApplyTint(tint, c);
-      FillSpan(row + xBegin, xEnd - xBegin, c);
+      ForEachUncovered(y, xBegin, xEnd, covered,
+                       [&](int x0, int x1) { FillSpan(row + x0, x1 - x0, c); });
       return;
     }
     if (tint.identity) {
@@ -537,6 +562,8 @@ struct QuadPaint {
   std::array<Vector2, 4> texels{};
   TintFactors tint;
   PremultipliedColor solid;
+  // What later draws cover (see Painter::SetCovered).
+  std::span<const PixelRect> covered;
 };
 
 void PaintPolygon(Framebuffer& target, const PixelRect& clip, const Vector2* screen, int count,
@@ -548,17 +575,18 @@ void PaintPolygon(Framebuffer& target, const PixelRect& clip, const Vector2* scr
     const std::uint64_t source = lanes::Spread(c);
     ForEachConvexSpan(screen, count, clip, [&](int y, int x0, int x1) {
       Color32* row = target.ScreenRow(y);
-      if (c.a == 255) {
-        FillPixels(row + x0, static_cast<std::size_t>(x1 - x0), lanes::Pack(source));
-      } else {
-        BlendColor(row + x0, x1 - x0, source);
-      }
+      ForEachUncovered(y, x0, x1, paint.covered, [&](int from, int to) {
+        if (c.a == 255) {
+          FillPixels(row + from, static_cast<std::size_t>(to - from), lanes::Pack(source));
+        } else {
+          BlendColor(row + from, to - from, source);
+        }
+      });
     });
     return;
   }
   ForEachConvexSpan(screen, count, clip, [&](int y, int x0, int x1) {
-    TexturedSpan(target.ScreenRow(y), x0, x1, static_cast<float>(y) + 0.5f, *map, *paint.source,
-                 paint.tint);
+    TexturedSpan(target.ScreenRow(y), y, x0, x1, *map, *paint.source, paint.tint, paint.covered);
   });
 }
 
@@ -718,39 +746,21 @@ Vector2 Direction(float degrees) {
   return {std::cos(radians), std::sin(radians)};
 }
 
-}  // namespace
+// Where a sliced picture's nine pieces lie: fractions s, t of the quad
+// and texel positions u, v of the picture, four each way.
+struct SliceGrid {
+  float s[4];
+  float t[4];
+  float u[4];
+  float v[4];
+};
 
-void Painter::FillQuad(const ScreenQuad& quad, const Color& color) {
-  if (!IsVisible(quad))
-    return;
-  QuadPaint paint;
-  paint.solid = PremultipliedColor::FromColor(color);
-  PaintWholeQuad(*target_, Clip(), quad, paint);
-}
-
-void Painter::DrawQuad(const Texture& texture, const ScreenQuad& quad, const Rect& uv,
-                       const Color& tint) {
-  if (!IsVisible(quad))
-    return;
-  TexelSource source = MakeSource(texture, uv, shortcuts_);
-  QuadPaint paint;
-  paint.source = &source;
-  paint.tint = MakeTint(tint);
-  if (paint.tint.a == 0)
-    return;
-  paint.texels = UvCornersInTexels(texture, uv);
-  PaintWholeQuad(*target_, Clip(), quad, paint);
-}
-
-void Painter::DrawSliced(const Texture& texture, const ScreenQuad& quad, Vector2 localSize,
-                         const Rect& uv, const SliceBorders& borders, const Color& tint,
-                         FillCenter center, float texelsPerUnit) {
-  if (!IsVisible(quad))
-    return;
-  if (borders.IsZero() || !(localSize.x > 0) || !(localSize.y > 0) || !(texelsPerUnit > 0)) {
-    DrawQuad(texture, quad, uv, tint);
-    return;
-  }
+// False when the picture is drawn whole instead: no borders, or a size
+// that cannot be sliced.
+bool MakeSliceGrid(const Texture& texture, Vector2 localSize, const Rect& uv,
+                   const SliceBorders& borders, float texelsPerUnit, SliceGrid& grid) {
+  if (borders.IsZero() || !(localSize.x > 0) || !(localSize.y > 0) || !(texelsPerUnit > 0))
+    return false;
   float left = borders.left / texelsPerUnit;
   float right = borders.right / texelsPerUnit;
   float bottom = borders.bottom / texelsPerUnit;
@@ -767,15 +777,95 @@ void Painter::DrawSliced(const Texture& texture, const ScreenQuad& quad, Vector2
   }
   const float w = static_cast<float>(texture.Width());
   const float h = static_cast<float>(texture.Height());
-  const float s[4] = {0, left / localSize.x, 1 - right / localSize.x, 1};
-  const float t[4] = {0, bottom / localSize.y, 1 - top / localSize.y, 1};
-  const float u[4] = {uv.x * w, uv.x * w + borders.left, uv.XMax() * w - borders.right,
-                      uv.XMax() * w};
-  const float v[4] = {uv.y * h, uv.y * h + borders.bottom, uv.YMax() * h - borders.top,
-                      uv.YMax() * h};
+  grid = {{0, left / localSize.x, 1 - right / localSize.x, 1},
+          {0, bottom / localSize.y, 1 - top / localSize.y, 1},
+          {uv.x * w, uv.x * w + borders.left, uv.XMax() * w - borders.right, uv.XMax() * w},
+          {uv.y * h, uv.y * h + borders.bottom, uv.YMax() * h - borders.top, uv.YMax() * h}};
+  return true;
+}
+
+// Whether every texel a draw reading the texel positions [u0, u1] x [v0,
+// v1] may read is opaque: those and one more on each side (the bilinear
+// reads' neighbours), clamped as reads are.
+bool TexelsOpaque(const Texture& texture, float u0, float u1, float v0, float v1) {
+  if (!(u1 >= u0) || !(v1 >= v0))
+    return false;
+  const auto clamp = [](float value, int size) {
+    return static_cast<int>(std::clamp(value, 0.0f, static_cast<float>(size - 1)));
+  };
+  const int x0 = clamp(std::floor(u0) - 1, texture.Width());
+  const int x1 = clamp(std::ceil(u1) + 1, texture.Width());
+  const int y0 = clamp(std::floor(v0) - 1, texture.Height());
+  const int y1 = clamp(std::ceil(v1) + 1, texture.Height());
+  const std::span<const Color32> pixels = texture.Pixels();
+  for (int y = y0; y <= y1; ++y) {
+    const Color32* row = pixels.data() + static_cast<std::ptrdiff_t>(y) * texture.Width();
+    for (int x = x0; x <= x1; ++x) {
+      if (row[x].a != 255)
+        return false;
+    }
+  }
+  return true;
+}
+
+// The pixels of an axis-aligned quad that lie a whole pixel inside it, in
+// `clip`: those a draw of the quad paints whatever rule its edges take.
+PixelRect InteriorPixels(const ScreenQuad& quad, const PixelRect& clip) {
+  if (!quad.IsAxisAligned())
+    return {};
+  const Rect b = quad.Bounds();
+  if (!std::isfinite(b.x) || !std::isfinite(b.y) || !std::isfinite(b.width) ||
+      !std::isfinite(b.height)) {
+    return {};
+  }
+  const PixelRect inside = PixelRect::Covering({b.x + 1, b.y + 1, b.width - 2, b.height - 2});
+  return inside.Intersect(clip);
+}
+
+}  // namespace
+
+void Painter::FillQuad(const ScreenQuad& quad, const Color& color) {
+  if (!IsVisible(quad))
+    return;
+  QuadPaint paint;
+  paint.covered = covered_;
+  paint.solid = PremultipliedColor::FromColor(color);
+  PaintWholeQuad(*target_, Clip(), quad, paint);
+}
+
+void Painter::DrawQuad(const Texture& texture, const ScreenQuad& quad, const Rect& uv,
+                       const Color& tint) {
+  if (!IsVisible(quad))
+    return;
+  TexelSource source = MakeSource(texture, uv, shortcuts_);
+  QuadPaint paint;
+  paint.covered = covered_;
+  paint.source = &source;
+  paint.tint = MakeTint(tint);
+  if (paint.tint.a == 0)
+    return;
+  paint.texels = UvCornersInTexels(texture, uv);
+  PaintWholeQuad(*target_, Clip(), quad, paint);
+}
+
+void Painter::DrawSliced(const Texture& texture, const ScreenQuad& quad, Vector2 localSize,
+                         const Rect& uv, const SliceBorders& borders, const Color& tint,
+                         FillCenter center, float texelsPerUnit) {
+  if (!IsVisible(quad))
+    return;
+  SliceGrid grid;
+  if (!MakeSliceGrid(texture, localSize, uv, borders, texelsPerUnit, grid)) {
+    DrawQuad(texture, quad, uv, tint);
+    return;
+  }
+  const float* s = grid.s;
+  const float* t = grid.t;
+  const float* u = grid.u;
+  const float* v = grid.v;
 
   TexelSource source = MakeSource(texture, uv, shortcuts_);
   QuadPaint paint;
+  paint.covered = covered_;
   paint.source = &source;
   paint.tint = MakeTint(tint);
   if (paint.tint.a == 0)
@@ -804,6 +894,7 @@ void Painter::DrawFilled(const Texture* texture, const ScreenQuad& quad, const R
 
   TexelSource source;
   QuadPaint paint;
+  paint.covered = covered_;
   if (texture) {
     source = MakeSource(*texture, uv, shortcuts_);
     paint.source = &source;
@@ -920,6 +1011,32 @@ void Painter::DrawCoverageQuad(const CoverageBitmap& bitmap, const ScreenQuad& q
       BlendCoverage(row[x], c, SampleCoverage(bitmap, fu, fv));
     }
   });
+}
+
+PixelRect Painter::OpaqueInterior(const Texture* texture, const ScreenQuad& quad, const Color& tint,
+                                  const PixelRect& clip) {
+  if (!(tint.a >= 1))
+    return {};
+  if (texture && !texture->IsOpaque())
+    return {};
+  return InteriorPixels(quad, clip);
+}
+
+PixelRect Painter::OpaqueSlicedInterior(const Texture& texture, const ScreenQuad& quad,
+                                        Vector2 localSize, const Rect& uv,
+                                        const SliceBorders& borders, const Color& tint,
+                                        const PixelRect& clip, float texelsPerUnit) {
+  SliceGrid grid;
+  if (!MakeSliceGrid(texture, localSize, uv, borders, texelsPerUnit, grid))
+    return OpaqueInterior(&texture, quad, tint, clip);
+  if (!(tint.a >= 1) || !(grid.s[2] > grid.s[1]) || !(grid.t[2] > grid.t[1]))
+    return {};
+  // The middle piece alone, as its texels allow.
+  if (!TexelsOpaque(texture, std::min(grid.u[1], grid.u[2]), std::max(grid.u[1], grid.u[2]),
+                    std::min(grid.v[1], grid.v[2]), std::max(grid.v[1], grid.v[2]))) {
+    return {};
+  }
+  return InteriorPixels(quad.Sub(grid.s[1], grid.t[1], grid.s[2], grid.t[2]), clip);
 }
 
 Rect TexelRectToUv(const Texture& texture, const Rect& texels) {

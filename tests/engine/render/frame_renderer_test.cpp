@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,6 +18,7 @@
 #include "engine/render/font_set.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/painter.h"
 #include "engine/render/shader_registry.h"
 #include "tests/support/pixel_map.h"
 #include "tests/support/test_fonts.h"
@@ -231,6 +234,117 @@ TEST_F(FrameRendererTest, APictureThatStopsBeingOpaqueLetsTheClearBack) {
   EXPECT_EQ(CountPixels(frame, kWhite), 0);
   EXPECT_GT(CountPixels(frame, kGreen), 0);
 }
+
+// What opaque pictures cover is left alone by the fills drawn before them;
+// the frame is the same as the pictures painted one over the other: over a
+// ground of rows of one colour, a translucent veil, then the covering
+// picture (whole, sliced, solid, or with a see-through texel where it
+// would cover), clipped or not, at whole and fractional positions.
+struct OverdrawCase {
+  const char* name;
+  engine::QuadShape shape;
+  bool textured;
+  // A texel of the middle of the picture let through.
+  bool holed;
+  bool clipped;
+  engine::Rect rect;
+};
+
+void PrintTo(const OverdrawCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class CoveredOverdrawTest : public FrameRendererTest,
+                            public ::testing::WithParamInterface<OverdrawCase> {};
+
+TEST_P(CoveredOverdrawTest, GivesTheFrameOfEveryPicturePaintedInTurn) {
+  const OverdrawCase& c = GetParam();
+  // A ground of rows of one colour each, as the screen's background.
+  engine::TexturePtr ground = engine::Texture::Create(2, 16).Value();
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 2; ++x)
+      ground->SetPixel(x, y, {static_cast<std::uint8_t>(y * 15), 90, 200, 255});
+  }
+  // A card with rounded, see-through corners and an opaque middle.
+  engine::TexturePtr card = engine::Texture::Create(24, 24, {230, 240, 250, 255}).Value();
+  for (int y = 0; y < 24; ++y) {
+    for (int x = 0; x < 24; ++x) {
+      const int dx = std::max({0, 5 - x, x - 18});
+      const int dy = std::max({0, 5 - y, y - 18});
+      if (dx * dx + dy * dy > 25)
+        card->SetPixel(x, y, {0, 0, 0, 0});
+    }
+  }
+  if (c.holed)
+    card->SetPixel(12, 11, {100, 0, 0, 100});
+  engine::DrawQuad background = Solid({0, 0, 64, 48}, engine::Color::White());
+  background.texture = ground.get();
+  engine::DrawQuad veil = Solid({3.5f, 2.25f, 50, 30}, {0.1f, 0.9f, 0.2f, 0.4f});
+  engine::DrawQuad cover = Solid(c.rect, {1, 1, 1, 1});
+  cover.shape = c.shape;
+  if (c.textured)
+    cover.texture = card.get();
+  cover.localSize = {c.rect.width, c.rect.height};
+  cover.borders = {6, 6, 6, 6};
+  const engine::Rect clipArea{10.5f, 4, 30, 60};
+  list.AddQuad(background, -1);
+  list.AddQuad(veil, -1);
+  list.AddQuad(cover, c.clipped ? list.AddClip(clipArea) : -1);
+  engine::Framebuffer frame(64, 48, kWhite);
+  renderer->Draw(list, frame);
+
+  engine::Framebuffer expected(64, 48, kWhite);
+  engine::Painter painter(expected);
+  painter.DrawQuad(*ground, background.quad, background.uv, background.tint);
+  painter.FillQuad(veil.quad, veil.tint);
+  if (c.clipped)
+    painter.PushClip(clipArea);
+  if (c.shape == engine::QuadShape::kSliced && c.textured)
+    painter.DrawSliced(*card, cover.quad, cover.localSize, cover.uv, cover.borders, cover.tint);
+  else if (c.textured)
+    painter.DrawQuad(*card, cover.quad, cover.uv, cover.tint);
+  else
+    painter.FillQuad(cover.quad, cover.tint);
+  int differing = 0;
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 64; ++x)
+      differing += frame.GetPixel(x, y) != expected.GetPixel(x, y);
+  }
+  EXPECT_EQ(differing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CoveredOverdrawTest,
+    ::testing::Values(
+        OverdrawCase{"SolidWhole", engine::QuadShape::kWhole, false, false, false, {8, 6, 40, 30}},
+        OverdrawCase{"SolidFractional",
+                     engine::QuadShape::kWhole,
+                     false,
+                     false,
+                     false,
+                     {7.6f, 5.3f, 40.2f, 30.9f}},
+        OverdrawCase{"SolidClipped", engine::QuadShape::kWhole, false, false, true, {8, 6, 40, 30}},
+        OverdrawCase{
+            "SlicedCard", engine::QuadShape::kSliced, true, false, false, {6.5f, 3.7f, 50, 36.4f}},
+        OverdrawCase{"SlicedCardClipped",
+                     engine::QuadShape::kSliced,
+                     true,
+                     false,
+                     true,
+                     {6.5f, 3.7f, 50, 36.4f}},
+        OverdrawCase{"SlicedCardWithAHole",
+                     engine::QuadShape::kSliced,
+                     true,
+                     true,
+                     false,
+                     {6.5f, 3.7f, 50, 36.4f}},
+        OverdrawCase{"WholeCardSeeThroughCorners",
+                     engine::QuadShape::kWhole,
+                     true,
+                     false,
+                     false,
+                     {6, 4, 48, 36}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FrameRendererTest, AMaterialWithAMissingShaderIsDrawnInItsColourAndReportedOnce) {
   engine::Framebuffer frame(16, 16);
