@@ -3,6 +3,7 @@
 #include "engine/render/frame_renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -166,18 +167,20 @@ void FrameRenderer::FindCoveredPixels(const DrawList& list, const Framebuffer& t
           PixelRect::Covering(Rect{area.x * s, area.y * s, area.width * s, area.height * s}));
     }
     const ScreenQuad quad = Scaled(picture.quad);
-    PixelRect covered;
+    std::array<PixelRect, 2> covered{};
     if (picture.shape == QuadShape::kWhole ||
         (picture.shape == QuadShape::kSliced && !picture.texture)) {
-      covered = Painter::OpaqueInterior(picture.texture, quad, picture.tint, clip);
+      covered[0] = Painter::OpaqueInterior(picture.texture, quad, picture.tint, clip);
     } else if (picture.shape == QuadShape::kSliced) {
       covered = Painter::OpaqueSlicedInterior(*picture.texture, quad, picture.localSize, picture.uv,
                                               picture.borders, picture.tint, clip);
     }
-    // Only pictures large enough to save more than the looking costs.
-    if (covered.Width() >= 16 && covered.Height() >= 4) {
-      coveringItems_.push_back(i);
-      coveredPixels_.push_back(covered);
+    for (const PixelRect& pixels : covered) {
+      // Only rectangles large enough to save more than the looking costs.
+      if (pixels.Width() >= 16 && pixels.Height() >= 4) {
+        coveringItems_.push_back(i);
+        coveredPixels_.push_back(pixels);
+      }
     }
   }
 }

@@ -12,6 +12,7 @@
 #include "engine/render/painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -1022,21 +1023,32 @@ PixelRect Painter::OpaqueInterior(const Texture* texture, const ScreenQuad& quad
   return InteriorPixels(quad, clip);
 }
 
-PixelRect Painter::OpaqueSlicedInterior(const Texture& texture, const ScreenQuad& quad,
-                                        Vector2 localSize, const Rect& uv,
-                                        const SliceBorders& borders, const Color& tint,
-                                        const PixelRect& clip, float texelsPerUnit) {
+std::array<PixelRect, 2> Painter::OpaqueSlicedInterior(const Texture& texture,
+                                                       const ScreenQuad& quad, Vector2 localSize,
+                                                       const Rect& uv, const SliceBorders& borders,
+                                                       const Color& tint, const PixelRect& clip,
+                                                       float texelsPerUnit) {
   SliceGrid grid;
   if (!MakeSliceGrid(texture, localSize, uv, borders, texelsPerUnit, grid))
-    return OpaqueInterior(&texture, quad, tint, clip);
+    return {OpaqueInterior(&texture, quad, tint, clip), PixelRect{}};
   if (!(tint.a >= 1) || !(grid.s[2] > grid.s[1]) || !(grid.t[2] > grid.t[1]))
     return {};
-  // The middle piece alone, as its texels allow.
-  if (!TexelsOpaque(texture, std::min(grid.u[1], grid.u[2]), std::max(grid.u[1], grid.u[2]),
-                    std::min(grid.v[1], grid.v[2]), std::max(grid.v[1], grid.v[2]))) {
-    return {};
+  const auto low = [](const float* a, int i, int j) { return std::min(a[i], a[j]); };
+  const auto high = [](const float* a, int i, int j) { return std::max(a[i], a[j]); };
+  const float* u = grid.u;
+  const float* v = grid.v;
+  // The middle piece with the side pieces beside it (a band across) and
+  // with those above and below it (a band up), as their texels allow: the
+  // corners are what a rounded card lets through.
+  std::array<PixelRect, 2> covered{};
+  if (TexelsOpaque(texture, low(u, 0, 3), high(u, 0, 3), low(v, 1, 2), high(v, 1, 2))) {
+    covered[0] = InteriorPixels(quad.Sub(0, grid.t[1], 1, grid.t[2]), clip);
+  } else if (TexelsOpaque(texture, low(u, 1, 2), high(u, 1, 2), low(v, 1, 2), high(v, 1, 2))) {
+    covered[0] = InteriorPixels(quad.Sub(grid.s[1], grid.t[1], grid.s[2], grid.t[2]), clip);
   }
-  return InteriorPixels(quad.Sub(grid.s[1], grid.t[1], grid.s[2], grid.t[2]), clip);
+  if (TexelsOpaque(texture, low(u, 1, 2), high(u, 1, 2), low(v, 0, 3), high(v, 0, 3)))
+    covered[1] = InteriorPixels(quad.Sub(grid.s[1], 0, grid.s[2], 1), clip);
+  return covered;
 }
 
 Rect TexelRectToUv(const Texture& texture, const Rect& texels) {

@@ -14,6 +14,7 @@
 // The painter keeps no per-call storage: drawing allocates nothing once the
 // clip stack has reached its deepest nesting.
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -67,13 +68,15 @@ class Painter {
   // SetCovered of the draws before it: none unless the quad is upright
   // and nothing it shows lets what is below through. A sliced picture's
   // middle piece (drawn, as it is by default) counts when its texels are
-  // opaque.
+  // opaque, with the side pieces beside it or above and below it when
+  // theirs are: up to two rectangles.
   static PixelRect OpaqueInterior(const Texture* texture, const ScreenQuad& quad, const Color& tint,
                                   const PixelRect& clip);
-  static PixelRect OpaqueSlicedInterior(const Texture& texture, const ScreenQuad& quad,
-                                        Vector2 localSize, const Rect& uv,
-                                        const SliceBorders& borders, const Color& tint,
-                                        const PixelRect& clip, float texelsPerUnit = 1.0f);
+  static std::array<PixelRect, 2> OpaqueSlicedInterior(const Texture& texture,
+                                                       const ScreenQuad& quad, Vector2 localSize,
+                                                       const Rect& uv, const SliceBorders& borders,
+                                                       const Color& tint, const PixelRect& clip,
+                                                       float texelsPerUnit = 1.0f);
 
   void FillRect(const Rect& rect, const Color& color) {
     FillQuad(ScreenQuad::FromRect(rect), color);

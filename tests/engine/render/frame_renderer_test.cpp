@@ -239,13 +239,16 @@ TEST_F(FrameRendererTest, APictureThatStopsBeingOpaqueLetsTheClearBack) {
 // the frame is the same as the pictures painted one over the other: over a
 // ground of rows of one colour, a translucent veil, then the covering
 // picture (whole, sliced, solid, or with a see-through texel where it
-// would cover), clipped or not, at whole and fractional positions.
+// would cover: in the middle, at a side, at the bottom), clipped or not,
+// at whole and fractional positions.
 struct OverdrawCase {
   const char* name;
   engine::QuadShape shape;
   bool textured;
-  // A texel of the middle of the picture let through.
-  bool holed;
+  // A texel of the picture that lets through, if any: in the middle piece,
+  // a side piece or the bottom piece.
+  int holeX;
+  int holeY;
   bool clipped;
   engine::Rect rect;
 };
@@ -275,8 +278,8 @@ TEST_P(CoveredOverdrawTest, GivesTheFrameOfEveryPicturePaintedInTurn) {
         card->SetPixel(x, y, {0, 0, 0, 0});
     }
   }
-  if (c.holed)
-    card->SetPixel(12, 11, {100, 0, 0, 100});
+  if (c.holeX >= 0)
+    card->SetPixel(c.holeX, c.holeY, {100, 0, 0, 100});
   engine::DrawQuad background = Solid({0, 0, 64, 48}, engine::Color::White());
   background.texture = ground.get();
   engine::DrawQuad veil = Solid({3.5f, 2.25f, 50, 30}, {0.1f, 0.9f, 0.2f, 0.4f});
@@ -316,32 +319,50 @@ TEST_P(CoveredOverdrawTest, GivesTheFrameOfEveryPicturePaintedInTurn) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CoveredOverdrawTest,
     ::testing::Values(
-        OverdrawCase{"SolidWhole", engine::QuadShape::kWhole, false, false, false, {8, 6, 40, 30}},
+        OverdrawCase{"SolidWhole", engine::QuadShape::kWhole, false, -1, 0, false, {8, 6, 40, 30}},
         OverdrawCase{"SolidFractional",
                      engine::QuadShape::kWhole,
                      false,
-                     false,
+                     -1,
+                     0,
                      false,
                      {7.6f, 5.3f, 40.2f, 30.9f}},
-        OverdrawCase{"SolidClipped", engine::QuadShape::kWhole, false, false, true, {8, 6, 40, 30}},
+        OverdrawCase{"SolidClipped", engine::QuadShape::kWhole, false, -1, 0, true, {8, 6, 40, 30}},
         OverdrawCase{
-            "SlicedCard", engine::QuadShape::kSliced, true, false, false, {6.5f, 3.7f, 50, 36.4f}},
+            "SlicedCard", engine::QuadShape::kSliced, true, -1, 0, false, {6.5f, 3.7f, 50, 36.4f}},
         OverdrawCase{"SlicedCardClipped",
                      engine::QuadShape::kSliced,
                      true,
-                     false,
+                     -1,
+                     0,
                      true,
                      {6.5f, 3.7f, 50, 36.4f}},
-        OverdrawCase{"SlicedCardWithAHole",
+        OverdrawCase{"SlicedCardWithAHoleInTheMiddle",
                      engine::QuadShape::kSliced,
                      true,
+                     12,
+                     11,
+                     false,
+                     {6.5f, 3.7f, 50, 36.4f}},
+        OverdrawCase{"SlicedCardWithAHoleAtASide",
+                     engine::QuadShape::kSliced,
                      true,
+                     1,
+                     12,
+                     false,
+                     {6.5f, 3.7f, 50, 36.4f}},
+        OverdrawCase{"SlicedCardWithAHoleAtTheBottom",
+                     engine::QuadShape::kSliced,
+                     true,
+                     12,
+                     1,
                      false,
                      {6.5f, 3.7f, 50, 36.4f}},
         OverdrawCase{"WholeCardSeeThroughCorners",
                      engine::QuadShape::kWhole,
                      true,
-                     false,
+                     -1,
+                     0,
                      false,
                      {6, 4, 48, 36}}),
     [](const auto& info) { return std::string(info.param.name); });
