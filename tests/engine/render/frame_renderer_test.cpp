@@ -43,6 +43,14 @@ class FrameRendererTest : public ::testing::Test {
     return quad;
   }
 
+  // A view clearing the frame to green.
+  void AddGreenView(engine::Vector2 pixelSize) {
+    engine::DrawView view;
+    view.pixelSize = pixelSize;
+    view.background = {0, 1, 0, 1};
+    list.AddView(view);
+  }
+
   static int CountPixels(const engine::Framebuffer& frame, engine::Color32 color) {
     int count = 0;
     for (int y = 0; y < frame.Height(); ++y) {
@@ -175,10 +183,7 @@ class CoveringPictureTest : public FrameRendererTest,
 TEST_P(CoveringPictureTest, HidesTheClearOnlyWhenNothingBelowShows) {
   const CoveringCase& c = GetParam();
   engine::Framebuffer frame(8, 4, kWhite);
-  engine::DrawView view;
-  view.pixelSize = {8, 4};
-  view.background = {0, 1, 0, 1};
-  list.AddView(view);
+  AddGreenView({8, 4});
   engine::TexturePtr picture = engine::Texture::Create(2, 2, {255, 0, 0, 255}).Value();
   picture->SetPixel(0, 1, {255, 0, 0, c.cornerAlpha});
   engine::DrawQuad quad = Solid({0, 0, 8, 4}, {1, 1, 1, c.tintAlpha});
@@ -215,10 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
 // opaque lets the clear back.
 TEST_F(FrameRendererTest, APictureThatStopsBeingOpaqueLetsTheClearBack) {
   engine::Framebuffer frame(8, 4, kWhite);
-  engine::DrawView view;
-  view.pixelSize = {8, 4};
-  view.background = {0, 1, 0, 1};
-  list.AddView(view);
+  AddGreenView({8, 4});
   engine::TexturePtr picture = engine::Texture::Create(2, 2, {255, 0, 0, 255}).Value();
   engine::DrawQuad quad = Solid({0, 0, 8, 4}, engine::Color::White());
   quad.texture = picture.get();
@@ -316,6 +318,11 @@ TEST_P(CoveredOverdrawTest, GivesTheFrameOfEveryPicturePaintedInTurn) {
   EXPECT_EQ(differing, 0);
 }
 
+// The card sliced over most of the frame, with a hole at (holeX, holeY).
+OverdrawCase SlicedCard(const char* name, int holeX, int holeY, bool clipped) {
+  return {name, engine::QuadShape::kSliced, true, holeX, holeY, clipped, {6.5f, 3.7f, 50, 36.4f}};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, CoveredOverdrawTest,
     ::testing::Values(
@@ -328,36 +335,10 @@ INSTANTIATE_TEST_SUITE_P(
                      false,
                      {7.6f, 5.3f, 40.2f, 30.9f}},
         OverdrawCase{"SolidClipped", engine::QuadShape::kWhole, false, -1, 0, true, {8, 6, 40, 30}},
-        OverdrawCase{
-            "SlicedCard", engine::QuadShape::kSliced, true, -1, 0, false, {6.5f, 3.7f, 50, 36.4f}},
-        OverdrawCase{"SlicedCardClipped",
-                     engine::QuadShape::kSliced,
-                     true,
-                     -1,
-                     0,
-                     true,
-                     {6.5f, 3.7f, 50, 36.4f}},
-        OverdrawCase{"SlicedCardWithAHoleInTheMiddle",
-                     engine::QuadShape::kSliced,
-                     true,
-                     12,
-                     11,
-                     false,
-                     {6.5f, 3.7f, 50, 36.4f}},
-        OverdrawCase{"SlicedCardWithAHoleAtASide",
-                     engine::QuadShape::kSliced,
-                     true,
-                     1,
-                     12,
-                     false,
-                     {6.5f, 3.7f, 50, 36.4f}},
-        OverdrawCase{"SlicedCardWithAHoleAtTheBottom",
-                     engine::QuadShape::kSliced,
-                     true,
-                     12,
-                     1,
-                     false,
-                     {6.5f, 3.7f, 50, 36.4f}},
+        SlicedCard("SlicedCard", -1, 0, false), SlicedCard("SlicedCardClipped", -1, 0, true),
+        SlicedCard("SlicedCardWithAHoleInTheMiddle", 12, 11, false),
+        SlicedCard("SlicedCardWithAHoleAtASide", 1, 12, false),
+        SlicedCard("SlicedCardWithAHoleAtTheBottom", 12, 1, false),
         OverdrawCase{"WholeCardSeeThroughCorners",
                      engine::QuadShape::kWhole,
                      true,

@@ -50,6 +50,24 @@ void FillGround(engine::Framebuffer& target, std::mt19937& random) {
   }
 }
 
+// Two frames of the same ground, one drawn with the shortcuts and one
+// without.
+struct BothWays {
+  BothWays(int width, int height, std::mt19937& random)
+      : fast(Ground(width, height, random)), plain(fast) {
+    b.SetShortcuts(engine::PaintShortcuts::kOff);
+  }
+  static engine::Framebuffer Ground(int width, int height, std::mt19937& random) {
+    engine::Framebuffer ground(width, height);
+    FillGround(ground, random);
+    return ground;
+  }
+  engine::Framebuffer fast;
+  engine::Framebuffer plain;
+  engine::Painter a{fast};
+  engine::Painter b{plain};
+};
+
 enum class Picture { kOpaque, kTranslucent, kMostlyClear, kClear };
 
 // Texels that differ along every row, so that no span is filled with one
@@ -106,18 +124,13 @@ TEST(PainterSpansTest, SpansOfEveryWidthGiveThePixelsOfThePlainLoop) {
     for (const int width : widths) {
       for (const int start : starts) {
         for (const float bottom : bottoms) {
-          engine::Framebuffer fast(140, 8);
-          FillGround(fast, random);
-          engine::Framebuffer plain = fast;
-          engine::Painter a(fast);
-          engine::Painter b(plain);
-          b.SetShortcuts(engine::PaintShortcuts::kOff);
+          BothWays frames(140, 8, random);
           // Every pixel row of the quad is one span along a texel row.
           const engine::ScreenQuad quad = engine::ScreenQuad::FromRect(
               {static_cast<float>(start), 1 + bottom, static_cast<float>(width), 6});
-          a.DrawQuad(*texture, quad, {0, 0, 1, 1}, c.tint);
-          b.DrawQuad(*texture, quad, {0, 0, 1, 1}, c.tint);
-          ASSERT_TRUE(SamePixels(fast, plain))
+          frames.a.DrawQuad(*texture, quad, {0, 0, 1, 1}, c.tint);
+          frames.b.DrawQuad(*texture, quad, {0, 0, 1, 1}, c.tint);
+          ASSERT_TRUE(SamePixels(frames.fast, frames.plain))
               << "picture " << static_cast<int>(c.picture) << " of width " << c.textureWidth
               << ", span " << width << " from " << start << ", bottom " << bottom;
         }
@@ -133,19 +146,14 @@ TEST(PainterSpansTest, ClippedSpansGiveThePixelsOfThePlainLoop) {
   const engine::TexturePtr texture = MakePicture(Picture::kTranslucent, 23, 5, random);
   for (int left = 0; left < 9; ++left) {
     for (int right = 20; right < 29; ++right) {
-      engine::Framebuffer fast(40, 8);
-      FillGround(fast, random);
-      engine::Framebuffer plain = fast;
-      engine::Painter a(fast);
-      engine::Painter b(plain);
-      b.SetShortcuts(engine::PaintShortcuts::kOff);
+      BothWays frames(40, 8, random);
       const engine::PixelRect clip{left, 0, right, 8};
-      a.PushClip(clip);
-      b.PushClip(clip);
+      frames.a.PushClip(clip);
+      frames.b.PushClip(clip);
       const engine::ScreenQuad quad = engine::ScreenQuad::FromRect({2.3f, 1.2f, 31.4f, 5.5f});
-      a.DrawQuad(*texture, quad, {0, 0, 1, 1}, {0.8f, 0.6f, 1, 0.9f});
-      b.DrawQuad(*texture, quad, {0, 0, 1, 1}, {0.8f, 0.6f, 1, 0.9f});
-      ASSERT_TRUE(SamePixels(fast, plain)) << "clip " << left << " to " << right;
+      frames.a.DrawQuad(*texture, quad, {0, 0, 1, 1}, {0.8f, 0.6f, 1, 0.9f});
+      frames.b.DrawQuad(*texture, quad, {0, 0, 1, 1}, {0.8f, 0.6f, 1, 0.9f});
+      ASSERT_TRUE(SamePixels(frames.fast, frames.plain)) << "clip " << left << " to " << right;
     }
   }
 }
