@@ -34,19 +34,22 @@ void LayoutEngine::UpdateTreesUnder(SceneObject& object) {
 bool LayoutEngine::IsLaidOut(LayoutRect& root, CanvasCheck check) {
   if (root.treeDirty_ || root.computedRoot_ != &root)
     return false;
-  // What the setters do not report: objects made, moved, shown, hidden or
-  // destroyed, which the runtime counts.
+  // What the setters do not report is looked at by reads once a frame (a
+  // step that builds a list may read sizes between the rows it makes, and
+  // a pass for each would cost the square of the rows); the frame's late
+  // pass looks again.
   const Runtime* runtime = root.HasOwner() ? root.Owner().GetRuntime() : nullptr;
-  if (runtime && root.computedHierarchy_ != runtime->HierarchyVersion())
-    return false;
-  // A root canvas follows the screen and its camera, which no setter
-  // reports. Placing it again does what a whole pass would do to it, and
-  // what lies below depends only on its size. Reads look once a frame; the
-  // frame's late pass looks again.
   if (check == CanvasCheck::kOncePerFrame && runtime &&
-      root.canvasCheckedFrame_ == runtime->FrameIndex()) {
+      root.checkedFrame_ == runtime->FrameIndex()) {
     return true;
   }
+  // Objects made, moved, shown, hidden or destroyed, which the runtime
+  // counts.
+  if (runtime && root.computedHierarchy_ != runtime->HierarchyVersion())
+    return false;
+  // A root canvas follows the screen and its camera. Placing it again does
+  // what a whole pass would do to it, and what lies below depends only on
+  // its size.
   if (root.HasOwner() && root.Owner().GetComponent<Canvas>()) {
     const Vector2 size = root.size_;
     PlaceCanvasRoot(root);
@@ -54,7 +57,7 @@ bool LayoutEngine::IsLaidOut(LayoutRect& root, CanvasCheck check) {
       return false;
   }
   if (runtime)
-    root.canvasCheckedFrame_ = runtime->FrameIndex();
+    root.checkedFrame_ = runtime->FrameIndex();
   return true;
 }
 
@@ -62,7 +65,7 @@ void LayoutEngine::UpdateTree(LayoutRect& root, IncludeInactive include) {
   Runtime* runtime = root.HasOwner() ? root.Owner().GetRuntime() : nullptr;
   root.treeDirty_ = false;
   root.computedHierarchy_ = runtime ? runtime->HierarchyVersion() : 0;
-  root.canvasCheckedFrame_ = runtime ? runtime->FrameIndex() : 0;
+  root.checkedFrame_ = runtime ? runtime->FrameIndex() : 0;
   Pass pass{&root, ++root.passCount_, include};
   LayoutNode(root, Rect{}, pass);
 }

@@ -11,8 +11,9 @@
 // date. Both pass over a tree that was laid out before (in this frame or
 // an earlier one) when nothing has changed since: no setter marked it, no
 // object of the live scenes was made, moved, shown, hidden or destroyed,
-// and a root canvas keeps its size. So a list that only scrolls (its
-// content moved, which needs no layout) costs no pass at all.
+// and a root canvas keeps its size (the last two looked at by reads once
+// a frame). So a list that only scrolls (its content moved, which needs no
+// layout) costs no pass at all.
 
 #include <cstdint>
 
@@ -32,8 +33,9 @@ class LayoutEngine {
   static void UpdateAll(Runtime& runtime);
   static void UpdateTree(LayoutRect& root, IncludeInactive include);
   // Whether the tree under `root` is as a pass would leave it (see above).
-  // A root canvas's screen is looked at every time, or only the first time
-  // in a frame (reads, which come often).
+  // What no setter reports (the hierarchy, a root canvas's screen) is
+  // looked at every time, or only the first time in a frame (reads, which
+  // come often).
   enum class CanvasCheck { kAlways, kOncePerFrame };
   static bool IsLaidOut(LayoutRect& root, CanvasCheck check);
 

@@ -30,9 +30,12 @@
 // groups, size fitters) for the whole tree of rectangles at once. Reading
 // any size or position brings the tree up to date first when something may
 // have changed: a setter of a rectangle, group, fitter or canvas, a picture
-// of another size, a rectangle that was made, started or destroyed, an
-// object made, moved to another parent, shown, hidden or destroyed, or a
-// root canvas whose screen changed size. Nothing else is laid out again.
+// of another size, a rectangle that was made, started or destroyed, and,
+// looked at by the first read of a frame, an object made, moved to another
+// parent, shown, hidden or destroyed, or a root canvas whose screen changed
+// size. Nothing else is laid out again. Code that reads sizes right after
+// showing, hiding or moving objects in the same frame calls
+// MarkLayoutDirty() first; the frame's own pass before drawing sees them.
 
 #include <array>
 #include <cstdint>
@@ -153,8 +156,8 @@ class LayoutRect final : public ComponentOf<LayoutRect> {
   std::uint64_t passCount_ = 0;
   // The runtime's hierarchy version when the tree was last laid out.
   std::uint64_t computedHierarchy_ = 0;
-  // The frame in which a root canvas's screen was last looked at.
-  std::uint64_t canvasCheckedFrame_ = ~std::uint64_t{0};
+  // The frame in which what no setter reports was last looked at.
+  std::uint64_t checkedFrame_ = ~std::uint64_t{0};
 };
 
 }  // namespace wardlux::engine
