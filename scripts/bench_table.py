@@ -94,6 +94,22 @@ for front_end, most in (("headless", 100), ("window", 200)):
         }
     )
 
+# The main scene's frame while a long list scrolls, at full size and at
+# the scale of a window showing the phone at 45 %: one frame's budget.
+for scale, how in ((100, "1080 × 2400"), (45, "at the window's scale 0.45")):
+    ROWS.append(
+        {
+            "what": "one frame of the main scene while scrolling a category of 1,000 rows, "
+            f"{how} (steps, layout, drawing)",
+            "figure": Figure(
+                "wardlux_scenes_bench", f"BM_FrameWhileScrollingThousandRows/{scale}/iterations:300"
+            ),
+            "reference_text": "—",
+            "unit": "ms",
+            "most": 5,
+        }
+    )
+
 # The PNG of a bake: the three editor bakes and the grainy worst case.
 BAKES = [
     ("editor_colour", "the editor's template baked in one colour"),

@@ -197,6 +197,31 @@ void BM_PainterSlicedCards(benchmark::State& state) {
 }
 BENCHMARK(BM_PainterSlicedCards)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Ten rows' favourite toggles: a 128 x 128 heart-like ring on a
+// transparent ground (an anti-aliased outline, about a third of the
+// picture) drawn at 130 x 130 in a colour, as the catalog's rows show them.
+void BM_PainterTintedIcons(benchmark::State& state) {
+  engine::Framebuffer framebuffer(kWidth, kHeight, {255, 255, 255, 255});
+  engine::Painter painter(framebuffer);
+  engine::TexturePtr ring = engine::Texture::Create(128, 128, {255, 255, 255, 0}).Value();
+  for (int y = 0; y < 128; ++y) {
+    for (int x = 0; x < 128; ++x) {
+      const float d = std::hypot(x + 0.5f - 64.0f, y + 0.5f - 60.0f);
+      const float coverage = std::clamp(std::min(d - 38.0f, 58.0f - d), 0.0f, 1.0f);
+      ring->SetPixel(x, y, {255, 255, 255, static_cast<std::uint8_t>(coverage * 255.0f)});
+    }
+  }
+  for (auto _ : state) {
+    for (int i = 0; i < 10; ++i) {
+      painter.DrawQuad(*ring, engine::ScreenQuad::FromRect({380, 40.0f + 110.0f * i, 130, 130}),
+                       {0, 0, 1, 1}, {1.0f, 0.36f, 0.48f, 1});
+    }
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * 10 * 130 * 130);
+}
+BENCHMARK(BM_PainterTintedIcons)->Unit(benchmark::kMicrosecond);
+
 // The full-screen picture with the shortcuts off, against which the one
 // above shows what the row loop saves.
 void BM_PainterFullScreenPicturePlain(benchmark::State& state) {

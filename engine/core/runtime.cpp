@@ -242,9 +242,9 @@ TaskHandle Runtime::StartTask(Task task, const Component* owner) {
 std::unique_ptr<SceneObject> Runtime::CopyTree(const SceneObject& original, RefRemapper& remapper) {
   auto copy = std::make_unique<SceneObject>(original.name_);
   copy->activeSelf_ = original.activeSelf_;
-  copy->localPosition_ = original.localPosition_;
-  copy->localRotation_ = original.localRotation_;
-  copy->localScale_ = original.localScale_;
+  copy->SetLocalPosition(original.localPosition_);
+  copy->SetLocalRotation(original.localRotation_);
+  copy->SetLocalScale(original.localScale_);
   remapper.Map(&original, copy.get());
   for (const auto& component : original.components_) {
     std::unique_ptr<Component> clone = component->Clone();

@@ -178,7 +178,11 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
 }
 
 Matrix4x4 SceneObject::LocalMatrix() const {
-  return Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+  if (!localMatrixKnown_) {
+    localMatrix_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    localMatrixKnown_ = true;
+  }
+  return localMatrix_;
 }
 
 Matrix4x4 SceneObject::WorldMatrix() const {
@@ -190,7 +194,7 @@ Vector3 SceneObject::WorldPosition() const {
 }
 
 void SceneObject::SetWorldPosition(Vector3 position) {
-  localPosition_ = parent_ ? parent_->WorldMatrix().Inverse().MultiplyPoint(position) : position;
+  SetLocalPosition(parent_ ? parent_->WorldMatrix().Inverse().MultiplyPoint(position) : position);
 }
 
 Quaternion SceneObject::WorldRotation() const {
@@ -198,13 +202,13 @@ Quaternion SceneObject::WorldRotation() const {
 }
 
 void SceneObject::SetWorldRotation(Quaternion rotation) {
-  localRotation_ = parent_ ? parent_->WorldRotation().Inverse() * rotation : rotation;
+  SetLocalRotation(parent_ ? parent_->WorldRotation().Inverse() * rotation : rotation);
 }
 
 void SceneObject::Rotate(Vector3 axis, float degrees, Space space) {
   Quaternion turn = Quaternion::AngleAxis(degrees, axis);
   if (space == Space::kSelf) {
-    localRotation_ = (localRotation_ * turn).Normalized();
+    SetLocalRotation((localRotation_ * turn).Normalized());
   } else {
     SetWorldRotation((turn * WorldRotation()).Normalized());
   }

@@ -90,12 +90,33 @@ class SceneObject final : public Object {
 
   // Transform. Positions, rotations and scales are local to the parent.
   Vector3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+  void SetLocalPosition(Vector3 position) {
+    localPosition_ = position;
+    localMatrixKnown_ = false;
+    NoteSubtreeChange();
+  }
   Quaternion LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation; }
+  void SetLocalRotation(Quaternion rotation) {
+    localRotation_ = rotation;
+    localMatrixKnown_ = false;
+    NoteSubtreeChange();
+  }
   Vector3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+  void SetLocalScale(Vector3 scale) {
+    localScale_ = scale;
+    localMatrixKnown_ = false;
+    NoteSubtreeChange();
+  }
   Matrix4x4 LocalMatrix() const;
+  // Counts the changes of the transforms at and below this object, and of
+  // what else its components note, so that what was worked out from the
+  // subtree (where its pictures lie) can tell it still holds. Changes of
+  // the hierarchy itself are the runtime's HierarchyVersion().
+  std::uint64_t SubtreeVersion() const { return subtreeVersion_; }
+  void NoteSubtreeChange() {
+    for (SceneObject* object = this; object; object = object->parent_)
+      ++object->subtreeVersion_;
+  }
   Matrix4x4 WorldMatrix() const;
   Vector3 WorldPosition() const;
   void SetWorldPosition(Vector3 position);
@@ -130,6 +151,11 @@ class SceneObject final : public Object {
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::One();
+  // LocalMatrix() of the transform above, kept until the transform changes:
+  // every frame's walk over the interface asks each object for it.
+  mutable Matrix4x4 localMatrix_;
+  mutable bool localMatrixKnown_ = false;
+  std::uint64_t subtreeVersion_ = 0;
   bool destroyQueued_ = false;
 };
 

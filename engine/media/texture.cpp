@@ -100,6 +100,14 @@ Status Texture::SetPixels(std::vector<Color32> pixels) {
   return Status::Success();
 }
 
+bool Texture::IsOpaque() const {
+  if (opaqueVersion_ != pixelVersion_) {
+    opaque_ = std::all_of(pixels_.begin(), pixels_.end(), [](Color32 c) { return c.a == 255; });
+    opaqueVersion_ = pixelVersion_;
+  }
+  return opaque_;
+}
+
 const TexelRuns& Texture::RowRuns() const {
   if (rowRunsVersion_ != pixelVersion_) {
     rowRuns_.Build(pixels_, width_, height_);

@@ -95,6 +95,10 @@ class Texture {
   // bits: whether a mask lets a fill in over the whole of a region, or
   // nowhere in it, at four reads.
   std::uint32_t RedAboveHalfCount(int x0, int x1, int y0, int y1) const;
+  // Whether every pixel is opaque, so that a picture of it covers what is
+  // below and its texels need no premultiplying; worked out on first use
+  // after a change. Like drawing, for the main thread only.
+  bool IsOpaque() const;
 
  private:
   Texture(int width, int height, std::vector<Color32> pixels);
@@ -113,6 +117,8 @@ class Texture {
   // each corner.
   mutable std::vector<std::uint32_t> redSums_;
   mutable std::uint64_t redBitsVersion_ = ~std::uint64_t{0};
+  mutable bool opaque_ = false;
+  mutable std::uint64_t opaqueVersion_ = ~std::uint64_t{0};
 };
 
 }  // namespace wardlux::engine

@@ -3,6 +3,7 @@
 #include "engine/render/frame_renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -30,10 +31,16 @@ FrameSize FrameRenderer::TargetSize(Vector2 screen) const {
 namespace {
 
 // Whether `picture` paints every pixel of a frame `width` x `height`
-// opaquely, whatever was there before.
+// opaquely, whatever was there before: a solid colour, or a picture all of
+// whose texels are opaque, under a tint that keeps them so (every texel
+// read, and every mix of them, is then opaque and replaces the pixel). The
+// screen's background is such a picture, and the view's clear below it
+// would only be painted over.
 bool CoversFrame(const DrawQuad& picture, const ScreenQuad& scaled, int width, int height) {
-  if (picture.texture || picture.shape != QuadShape::kWhole || picture.tint.a < 1 ||
-      !scaled.IsAxisAligned()) {
+  if (picture.shape != QuadShape::kWhole || !scaled.IsAxisAligned())
+    return false;
+  if (picture.texture ? !(picture.tint.a >= 1) || !picture.texture->IsOpaque()
+                      : picture.tint.a < 1) {
     return false;
   }
   const Rect bounds = scaled.Bounds();
@@ -188,14 +195,58 @@ ScreenQuad FrameRenderer::Scaled(const ScreenQuad& quad) const {
   return scaled;
 }
 
+void FrameRenderer::FindCoveredPixels(const DrawList& list, const Framebuffer& target,
+                                      std::size_t first) {
+  coveringItems_.clear();
+  coveredPixels_.clear();
+  const std::vector<DrawClip>& clips = list.Clips();
+  const std::vector<DrawItem>& items = list.Items();
+  const PixelRect frame{0, 0, target.Width(), target.Height()};
+  for (std::size_t i = first; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
+    if (item.kind != DrawItemKind::kQuad)
+      continue;
+    const DrawQuad& picture = list.Quad(item);
+    PixelRect clip = frame;
+    if (item.clip >= 0) {
+      const Rect& area = clips[static_cast<std::size_t>(item.clip)].screenRect;
+      const float s = renderScale_;
+      clip = clip.Intersect(
+          PixelRect::Covering(Rect{area.x * s, area.y * s, area.width * s, area.height * s}));
+    }
+    const ScreenQuad quad = Scaled(picture.quad);
+    std::array<PixelRect, 2> covered{};
+    if (picture.shape == QuadShape::kWhole ||
+        (picture.shape == QuadShape::kSliced && !picture.texture)) {
+      covered[0] = Painter::OpaqueInterior(picture.texture, quad, picture.tint, clip);
+    } else if (picture.shape == QuadShape::kSliced) {
+      covered = Painter::OpaqueSlicedInterior(*picture.texture, quad, picture.localSize, picture.uv,
+                                              picture.borders, picture.tint, clip);
+    }
+    for (const PixelRect& pixels : covered) {
+      // Only rectangles large enough to save more than the looking costs.
+      if (pixels.Width() >= 16 && pixels.Height() >= 4) {
+        coveringItems_.push_back(i);
+        coveredPixels_.push_back(pixels);
+      }
+    }
+  }
+}
+
 void FrameRenderer::DrawItems(const DrawList& list, Framebuffer& target, std::size_t first) {
   Painter& painter = painter_;
   painter.Retarget(target);
   const std::vector<DrawClip>& clips = list.Clips();
   const std::vector<DrawItem>& items = list.Items();
+  // Each item leaves alone what the opaque pictures after it cover.
+  FindCoveredPixels(list, target, first);
+  std::size_t nextCovering = 0;
   int activeClip = -1;
   for (std::size_t i = first; i < items.size(); ++i) {
     const DrawItem& item = items[i];
+    while (nextCovering < coveringItems_.size() && coveringItems_[nextCovering] <= i)
+      ++nextCovering;
+    painter.SetCovered(std::span<const PixelRect>(coveredPixels_).subspan(nextCovering));
     if (item.clip != activeClip) {
       if (activeClip >= 0)
         painter.PopClip();
@@ -217,6 +268,7 @@ void FrameRenderer::DrawItems(const DrawList& list, Framebuffer& target, std::si
       DrawPicture(list.Quad(item));
     }
   }
+  painter.SetCovered({});
 }
 
 void FrameRenderer::DrawPicture(const DrawQuad& picture) {

@@ -76,6 +76,9 @@ class FrameRenderer {
   void DrawViews(const DrawList& list, Framebuffer& target, Log* log);
   void DrawMeshThrough(const DrawMesh& mesh, const DrawView& view, Framebuffer& target, Log* log);
   void DrawItems(const DrawList& list, Framebuffer& target, std::size_t first);
+  // The pictures from `first` on that paint some pixels opaquely, and
+  // those pixels, in list order.
+  void FindCoveredPixels(const DrawList& list, const Framebuffer& target, std::size_t first);
   void DrawPicture(const DrawQuad& picture);
   void DrawGlyphRun(const GlyphRun& run);
   ScreenQuad Scaled(const ScreenQuad& quad) const;
@@ -93,6 +96,8 @@ class FrameRenderer {
   ShaderProperties properties_;
   TextLayout textLayout_;
   std::vector<std::string> reportedShaders_;
+  std::vector<std::size_t> coveringItems_;
+  std::vector<PixelRect> coveredPixels_;
 };
 
 }  // namespace wardlux::engine

@@ -12,15 +12,18 @@
 #include "engine/render/painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <span>
 
 #include "engine/render/convex_spans.h"
 #include "engine/render/pixel_blend.h"
 #include "engine/render/pixel_fill.h"
+#include "engine/render/pixel_lanes_sse2.h"
 
 namespace wardlux::engine {
 namespace {
@@ -68,6 +71,8 @@ struct TexelSource {
   int maxY = 0;
   // The texture's uniform runs, or none when the shortcuts are off.
   const TexelRuns* runs = nullptr;
+  // Whether every texel is opaque (worked out with the shortcuts on only).
+  bool opaque = false;
 };
 
 TexelSource MakeSource(const Texture& texture, const Rect& uv, PaintShortcuts shortcuts) {
@@ -88,8 +93,10 @@ TexelSource MakeSource(const Texture& texture, const Rect& uv, PaintShortcuts sh
   source.maxX = std::max(source.minX, clampX(std::ceil(u1 - 1e-3f) - 1));
   source.minY = clampY(std::floor(v0 + 1e-3f));
   source.maxY = std::max(source.minY, clampY(std::ceil(v1 - 1e-3f) - 1));
-  if (shortcuts == PaintShortcuts::kOn)
+  if (shortcuts == PaintShortcuts::kOn) {
     source.runs = &texture.RowRuns();
+    source.opaque = texture.IsOpaque();
+  }
   return source;
 }
 
@@ -165,6 +172,18 @@ inline std::uint64_t Tinted(const TintFactors& t, std::uint64_t c) {
   }
 }
 
+// A premultiplied colour in lanes, not opaque and not nothing, over
+// `count` pixels.
+void BlendColor(Color32* dst, int count, std::uint64_t c) {
+#if defined(__SSE2__)
+  wide::BlendColorOver(dst, count, _mm_set1_epi64x(static_cast<long long>(c)));
+#else
+  const std::uint32_t inverse = 255 - lanes::Alpha(c);
+  for (int i = 0; i < count; ++i)
+    dst[i] = lanes::Pack(c + lanes::Div255(lanes::Spread(dst[i]) * inverse));
+#endif
+}
+
 // One premultiplied colour in lanes over `count` pixels, as BlendOver
 // would put it on each: stored where it is opaque.
 void FillSpan(Color32* dst, int count, std::uint64_t c) {
@@ -175,9 +194,7 @@ void FillSpan(Color32* dst, int count, std::uint64_t c) {
   }
   if (c == 0)
     return;
-  const std::uint32_t inverse = 255 - alpha;
-  for (int i = 0; i < count; ++i)
-    dst[i] = lanes::Pack(c + lanes::Div255(lanes::Spread(dst[i]) * inverse));
+  BlendColor(dst, count, c);
 }
 
 // Whether every pixel of a span that keeps to one texel row position
@@ -218,6 +235,10 @@ void RowSpan(Color32* row, int xBegin, int xEnd, std::int64_t fu, std::int64_t d
   const Color32* row1 = s.pixels + static_cast<std::ptrdiff_t>(y1) * s.stride;
   std::int64_t fetched = std::numeric_limits<std::int64_t>::min();
   std::uint64_t c00 = 0, c10 = 0, c01 = 0, c11 = 0;
+  // Whether the four texels fetched are all see-through: they premultiply
+  // to nothing, every pixel reading them mixes to nothing, and blending
+  // nothing leaves the pixel as it is. An icon's ground is most of it.
+  bool clear = false;
   for (int x = xBegin; x < xEnd; ++x, fu += du) {
     const std::int64_t column = fu >> 16;
     if (column != fetched) {
@@ -228,6 +249,7 @@ void RowSpan(Color32* row, int xBegin, int xEnd, std::int64_t fu, std::int64_t d
       const Color32 t10 = row0[x1];
       const Color32 t01 = row1[x0];
       const Color32 t11 = row1[x1];
+      clear = (t00.a | t10.a | t01.a | t11.a) == 0;
       c00 = lanes::Spread(t00);
       c10 = lanes::Spread(t10);
       c01 = lanes::Spread(t01);
@@ -239,6 +261,8 @@ void RowSpan(Color32* row, int xBegin, int xEnd, std::int64_t fu, std::int64_t d
         c11 = lanes::Premultiply(c11);
       }
     }
+    if (clear)
+      continue;
     const std::uint32_t wx = static_cast<std::uint32_t>((fu >> 8) & 0xFF);
     const std::uint64_t bottom = ((c00 * (256 - wx) + c10 * wx + lanes::kHalf) >> 8) & lanes::kMask;
     std::uint64_t c = bottom;
@@ -251,6 +275,79 @@ void RowSpan(Color32* row, int xBegin, int xEnd, std::int64_t fu, std::int64_t d
   }
 }
 
+#if defined(__SSE2__)
+
+// RowSpan two pixels at a time on SSE2 (see pixel_lanes_sse2.h). Steps
+// RowSpan takes only for some pixels are taken for all, which changes
+// nothing: premultiplying opaque texels (x * 255 / 255 is x) and mixing in
+// the row above with no weight. Only texels that are all see-through are
+// skipped, as RowSpan skips them. `kOpaque`: every texel of the texture is
+// opaque, so none needs premultiplying.
+template <TintKind kKind, bool kOpaque>
+void RowSpanWide(Color32* row, int xBegin, int xEnd, std::int64_t fu, std::int64_t du,
+                 std::int64_t fv, const TexelSource& s, const TintFactors& tint) {
+  const std::int64_t rowIndex = fv >> 16;
+  const int y0 = static_cast<int>(std::clamp<std::int64_t>(rowIndex, s.minY, s.maxY));
+  const int y1 = static_cast<int>(std::clamp<std::int64_t>(rowIndex + 1, s.minY, s.maxY));
+  const Color32* row0 = s.pixels + static_cast<std::ptrdiff_t>(y0) * s.stride;
+  const Color32* row1 = s.pixels + static_cast<std::ptrdiff_t>(y1) * s.stride;
+  const __m128i vertical = _mm_set1_epi16(static_cast<short>((fv >> 8) & 0xFF));
+  const __m128i factors =
+      kKind == TintKind::kUniform
+          ? _mm_set1_epi16(static_cast<short>(tint.a))
+          : _mm_set_epi16(static_cast<short>(tint.a), static_cast<short>(tint.b),
+                          static_cast<short>(tint.g), static_cast<short>(tint.r),
+                          static_cast<short>(tint.a), static_cast<short>(tint.b),
+                          static_cast<short>(tint.g), static_cast<short>(tint.r));
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  int x = xBegin;
+  for (; x + 2 <= xEnd; x += 2, fu += 2 * du) {
+    const std::int64_t first = fu >> 16;
+    const std::int64_t second = (fu + du) >> 16;
+    const int a0 = static_cast<int>(std::clamp<std::int64_t>(first, s.minX, s.maxX));
+    const int a1 = static_cast<int>(std::clamp<std::int64_t>(first + 1, s.minX, s.maxX));
+    const int b0 = static_cast<int>(std::clamp<std::int64_t>(second, s.minX, s.maxX));
+    const int b1 = static_cast<int>(std::clamp<std::int64_t>(second + 1, s.minX, s.maxX));
+    // The left texels of both pixels in the low half, the right ones in
+    // the high half.
+    const __m128i lower = _mm_set_epi32(wide::Bits(row0[b1]), wide::Bits(row0[a1]),
+                                        wide::Bits(row0[b0]), wide::Bits(row0[a0]));
+    const __m128i upper = _mm_set_epi32(wide::Bits(row1[b1]), wide::Bits(row1[a1]),
+                                        wide::Bits(row1[b0]), wide::Bits(row1[a0]));
+    if constexpr (!kOpaque) {
+      // Eight see-through texels premultiply to nothing, which mixes to
+      // nothing and leaves both pixels as they are.
+      const __m128i alphas = _mm_and_si128(_mm_or_si128(lower, upper), alphaBytes);
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == 0xFFFF)
+        continue;
+    }
+    __m128i lowerLeft = _mm_unpacklo_epi8(lower, zero);
+    __m128i lowerRight = _mm_unpackhi_epi8(lower, zero);
+    __m128i upperLeft = _mm_unpacklo_epi8(upper, zero);
+    __m128i upperRight = _mm_unpackhi_epi8(upper, zero);
+    if constexpr (!kOpaque) {
+      lowerLeft = wide::Premultiply(lowerLeft);
+      lowerRight = wide::Premultiply(lowerRight);
+      upperLeft = wide::Premultiply(upperLeft);
+      upperRight = wide::Premultiply(upperRight);
+    }
+    const __m128i horizontal =
+        _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>((fu >> 8) & 0xFF)),
+                           _mm_set1_epi16(static_cast<short>(((fu + du) >> 8) & 0xFF)));
+    const __m128i bottom = wide::Mix(lowerLeft, lowerRight, horizontal);
+    const __m128i top = wide::Mix(upperLeft, upperRight, horizontal);
+    __m128i c = wide::Mix(bottom, top, vertical);
+    if constexpr (kKind != TintKind::kIdentity)
+      c = wide::Scale256(c, factors);
+    wide::Store2(row + x, wide::BlendOver(c, wide::Load2(row + x)));
+  }
+  if (x < xEnd)
+    RowSpan<kKind>(row, x, xEnd, fu, du, fv, s, tint);
+}
+
+#endif
+
 template <TintKind kKind>
 void SampledSpan(Color32* row, int xBegin, int xEnd, std::int64_t fu, std::int64_t du,
                  std::int64_t fv, std::int64_t dv, const TexelSource& s, const TintFactors& tint) {
@@ -262,14 +359,45 @@ template <TintKind kKind>
 void ShortcutSpan(Color32* row, int xBegin, int xEnd, std::int64_t fu, std::int64_t du,
                   std::int64_t fv, std::int64_t dv, const TexelSource& s, const TintFactors& tint) {
   if (dv == 0) {
+#if defined(__SSE2__)
+    if (s.opaque) {
+      RowSpanWide<kKind, true>(row, xBegin, xEnd, fu, du, fv, s, tint);
+    } else {
+      RowSpanWide<kKind, false>(row, xBegin, xEnd, fu, du, fv, s, tint);
+    }
+#else
     RowSpan<kKind>(row, xBegin, xEnd, fu, du, fv, s, tint);
+#endif
   } else {
     SampledSpan<kKind>(row, xBegin, xEnd, fu, du, fv, dv, s, tint);
   }
 }
 
-void TexturedSpan(Color32* row, int xBegin, int xEnd, float centreY, const TexelMap& m,
-                  const TexelSource& s, const TintFactors& tint) {
+// Calls `fill(x0, x1)` for the parts of pixel row `y` from x0 to x1 that
+// none of `covered` holds: pixels a later draw paints opaquely, whose
+// colour from this one would only be painted over. Each rectangle cuts at
+// most two parts, which the ones after it cut further.
+template <typename Fill>
+void ForEachUncovered(int y, int x0, int x1, std::span<const PixelRect> covered, Fill&& fill) {
+  for (std::size_t i = 0; i < covered.size(); ++i) {
+    const PixelRect& r = covered[i];
+    if (y < r.y0 || y >= r.y1 || r.x1 <= x0 || r.x0 >= x1)
+      continue;
+    const std::span<const PixelRect> rest = covered.subspan(i + 1);
+    if (r.x0 > x0)
+      ForEachUncovered(y, x0, r.x0, rest, fill);
+    if (r.x1 < x1)
+      ForEachUncovered(y, r.x1, x1, rest, fill);
+    return;
+  }
+  if (x1 > x0)
+    fill(x0, x1);
+}
+
+void TexturedSpan(Color32* row, int y, int xBegin, int xEnd, const TexelMap& m,
+                  const TexelSource& s, const TintFactors& tint,
+                  std::span<const PixelRect> covered) {
+  const float centreY = static_cast<float>(y) + 0.5f;
   const double cx = xBegin + 0.5;
   const double dy = centreY - m.origin.y;
   const double u = m.u0 + m.dudx * (cx - m.origin.x) + m.dudy * dy - 0.5;
@@ -310,7 +438,8 @@ void TexturedSpan(Color32* row, int xBegin, int xEnd, float centreY, const Texel
       std::uint64_t c = SampleBilinear(s, fu, fv);
       if (!tint.identity)
         c = ApplyTint(tint, c);
-      FillSpan(row + xBegin, xEnd - xBegin, c);
+      ForEachUncovered(y, xBegin, xEnd, covered,
+                       [&](int x0, int x1) { FillSpan(row + x0, x1 - x0, c); });
       return;
     }
     if (tint.identity) {
@@ -434,6 +563,8 @@ struct QuadPaint {
   std::array<Vector2, 4> texels{};
   TintFactors tint;
   PremultipliedColor solid;
+  // What later draws cover (see Painter::SetCovered).
+  std::span<const PixelRect> covered;
 };
 
 void PaintPolygon(Framebuffer& target, const PixelRect& clip, const Vector2* screen, int count,
@@ -443,22 +574,20 @@ void PaintPolygon(Framebuffer& target, const PixelRect& clip, const Vector2* scr
     if (c.a == 0 && (c.r | c.g | c.b) == 0)
       return;
     const std::uint64_t source = lanes::Spread(c);
-    const std::uint32_t inverse = 255 - c.a;
     ForEachConvexSpan(screen, count, clip, [&](int y, int x0, int x1) {
       Color32* row = target.ScreenRow(y);
-      if (c.a == 255) {
-        FillPixels(row + x0, static_cast<std::size_t>(x1 - x0), lanes::Pack(source));
-      } else {
-        for (int x = x0; x < x1; ++x) {
-          row[x] = lanes::Pack(source + lanes::Div255(lanes::Spread(row[x]) * inverse));
+      ForEachUncovered(y, x0, x1, paint.covered, [&](int from, int to) {
+        if (c.a == 255) {
+          FillPixels(row + from, static_cast<std::size_t>(to - from), lanes::Pack(source));
+        } else {
+          BlendColor(row + from, to - from, source);
         }
-      }
+      });
     });
     return;
   }
   ForEachConvexSpan(screen, count, clip, [&](int y, int x0, int x1) {
-    TexturedSpan(target.ScreenRow(y), x0, x1, static_cast<float>(y) + 0.5f, *map, *paint.source,
-                 paint.tint);
+    TexturedSpan(target.ScreenRow(y), y, x0, x1, *map, *paint.source, paint.tint, paint.covered);
   });
 }
 
@@ -618,39 +747,21 @@ Vector2 Direction(float degrees) {
   return {std::cos(radians), std::sin(radians)};
 }
 
-}  // namespace
+// Where a sliced picture's nine pieces lie: fractions s, t of the quad
+// and texel positions u, v of the picture, four each way.
+struct SliceGrid {
+  float s[4];
+  float t[4];
+  float u[4];
+  float v[4];
+};
 
-void Painter::FillQuad(const ScreenQuad& quad, const Color& color) {
-  if (!IsVisible(quad))
-    return;
-  QuadPaint paint;
-  paint.solid = PremultipliedColor::FromColor(color);
-  PaintWholeQuad(*target_, Clip(), quad, paint);
-}
-
-void Painter::DrawQuad(const Texture& texture, const ScreenQuad& quad, const Rect& uv,
-                       const Color& tint) {
-  if (!IsVisible(quad))
-    return;
-  TexelSource source = MakeSource(texture, uv, shortcuts_);
-  QuadPaint paint;
-  paint.source = &source;
-  paint.tint = MakeTint(tint);
-  if (paint.tint.a == 0)
-    return;
-  paint.texels = UvCornersInTexels(texture, uv);
-  PaintWholeQuad(*target_, Clip(), quad, paint);
-}
-
-void Painter::DrawSliced(const Texture& texture, const ScreenQuad& quad, Vector2 localSize,
-                         const Rect& uv, const SliceBorders& borders, const Color& tint,
-                         FillCenter center, float texelsPerUnit) {
-  if (!IsVisible(quad))
-    return;
-  if (borders.IsZero() || !(localSize.x > 0) || !(localSize.y > 0) || !(texelsPerUnit > 0)) {
-    DrawQuad(texture, quad, uv, tint);
-    return;
-  }
+// False when the picture is drawn whole instead: no borders, or a size
+// that cannot be sliced.
+bool MakeSliceGrid(const Texture& texture, Vector2 localSize, const Rect& uv,
+                   const SliceBorders& borders, float texelsPerUnit, SliceGrid& grid) {
+  if (borders.IsZero() || !(localSize.x > 0) || !(localSize.y > 0) || !(texelsPerUnit > 0))
+    return false;
   float left = borders.left / texelsPerUnit;
   float right = borders.right / texelsPerUnit;
   float bottom = borders.bottom / texelsPerUnit;
@@ -667,15 +778,95 @@ void Painter::DrawSliced(const Texture& texture, const ScreenQuad& quad, Vector2
   }
   const float w = static_cast<float>(texture.Width());
   const float h = static_cast<float>(texture.Height());
-  const float s[4] = {0, left / localSize.x, 1 - right / localSize.x, 1};
-  const float t[4] = {0, bottom / localSize.y, 1 - top / localSize.y, 1};
-  const float u[4] = {uv.x * w, uv.x * w + borders.left, uv.XMax() * w - borders.right,
-                      uv.XMax() * w};
-  const float v[4] = {uv.y * h, uv.y * h + borders.bottom, uv.YMax() * h - borders.top,
-                      uv.YMax() * h};
+  grid = {{0, left / localSize.x, 1 - right / localSize.x, 1},
+          {0, bottom / localSize.y, 1 - top / localSize.y, 1},
+          {uv.x * w, uv.x * w + borders.left, uv.XMax() * w - borders.right, uv.XMax() * w},
+          {uv.y * h, uv.y * h + borders.bottom, uv.YMax() * h - borders.top, uv.YMax() * h}};
+  return true;
+}
+
+// Whether every texel a draw reading the texel positions [u0, u1] x [v0,
+// v1] may read is opaque: those and one more on each side (the bilinear
+// reads' neighbours), clamped as reads are.
+bool TexelsOpaque(const Texture& texture, float u0, float u1, float v0, float v1) {
+  if (!(u1 >= u0) || !(v1 >= v0))
+    return false;
+  const auto clamp = [](float value, int size) {
+    return static_cast<int>(std::clamp(value, 0.0f, static_cast<float>(size - 1)));
+  };
+  const int x0 = clamp(std::floor(u0) - 1, texture.Width());
+  const int x1 = clamp(std::ceil(u1) + 1, texture.Width());
+  const int y0 = clamp(std::floor(v0) - 1, texture.Height());
+  const int y1 = clamp(std::ceil(v1) + 1, texture.Height());
+  const std::span<const Color32> pixels = texture.Pixels();
+  for (int y = y0; y <= y1; ++y) {
+    const Color32* row = pixels.data() + static_cast<std::ptrdiff_t>(y) * texture.Width();
+    for (int x = x0; x <= x1; ++x) {
+      if (row[x].a != 255)
+        return false;
+    }
+  }
+  return true;
+}
+
+// The pixels of an axis-aligned quad that lie a whole pixel inside it, in
+// `clip`: those a draw of the quad paints whatever rule its edges take.
+PixelRect InteriorPixels(const ScreenQuad& quad, const PixelRect& clip) {
+  if (!quad.IsAxisAligned())
+    return {};
+  const Rect b = quad.Bounds();
+  if (!std::isfinite(b.x) || !std::isfinite(b.y) || !std::isfinite(b.width) ||
+      !std::isfinite(b.height)) {
+    return {};
+  }
+  const PixelRect inside = PixelRect::Covering({b.x + 1, b.y + 1, b.width - 2, b.height - 2});
+  return inside.Intersect(clip);
+}
+
+}  // namespace
+
+void Painter::FillQuad(const ScreenQuad& quad, const Color& color) {
+  if (!IsVisible(quad))
+    return;
+  QuadPaint paint;
+  paint.covered = covered_;
+  paint.solid = PremultipliedColor::FromColor(color);
+  PaintWholeQuad(*target_, Clip(), quad, paint);
+}
+
+void Painter::DrawQuad(const Texture& texture, const ScreenQuad& quad, const Rect& uv,
+                       const Color& tint) {
+  if (!IsVisible(quad))
+    return;
+  TexelSource source = MakeSource(texture, uv, shortcuts_);
+  QuadPaint paint;
+  paint.covered = covered_;
+  paint.source = &source;
+  paint.tint = MakeTint(tint);
+  if (paint.tint.a == 0)
+    return;
+  paint.texels = UvCornersInTexels(texture, uv);
+  PaintWholeQuad(*target_, Clip(), quad, paint);
+}
+
+void Painter::DrawSliced(const Texture& texture, const ScreenQuad& quad, Vector2 localSize,
+                         const Rect& uv, const SliceBorders& borders, const Color& tint,
+                         FillCenter center, float texelsPerUnit) {
+  if (!IsVisible(quad))
+    return;
+  SliceGrid grid;
+  if (!MakeSliceGrid(texture, localSize, uv, borders, texelsPerUnit, grid)) {
+    DrawQuad(texture, quad, uv, tint);
+    return;
+  }
+  const float* s = grid.s;
+  const float* t = grid.t;
+  const float* u = grid.u;
+  const float* v = grid.v;
 
   TexelSource source = MakeSource(texture, uv, shortcuts_);
   QuadPaint paint;
+  paint.covered = covered_;
   paint.source = &source;
   paint.tint = MakeTint(tint);
   if (paint.tint.a == 0)
@@ -704,6 +895,7 @@ void Painter::DrawFilled(const Texture* texture, const ScreenQuad& quad, const R
 
   TexelSource source;
   QuadPaint paint;
+  paint.covered = covered_;
   if (texture) {
     source = MakeSource(*texture, uv, shortcuts_);
     paint.source = &source;
@@ -783,8 +975,13 @@ void Painter::DrawCoverage(const CoverageBitmap& bitmap, int left, int top, cons
     const std::uint8_t* src =
         bitmap.data + static_cast<std::ptrdiff_t>(top - 1 - y) * bitmap.pitch + (visible.x0 - left);
     Color32* dst = target_->ScreenRow(y) + visible.x0;
+#if defined(__SSE2__)
+    wide::BlendCoverageRow(dst, src, visible.x1 - visible.x0,
+                           _mm_set1_epi64x(static_cast<long long>(c)));
+#else
     for (int x = visible.x0; x < visible.x1; ++x, ++src, ++dst)
       BlendCoverage(*dst, c, *src);
+#endif
   }
 }
 
@@ -815,6 +1012,43 @@ void Painter::DrawCoverageQuad(const CoverageBitmap& bitmap, const ScreenQuad& q
       BlendCoverage(row[x], c, SampleCoverage(bitmap, fu, fv));
     }
   });
+}
+
+PixelRect Painter::OpaqueInterior(const Texture* texture, const ScreenQuad& quad, const Color& tint,
+                                  const PixelRect& clip) {
+  if (!(tint.a >= 1))
+    return {};
+  if (texture && !texture->IsOpaque())
+    return {};
+  return InteriorPixels(quad, clip);
+}
+
+std::array<PixelRect, 2> Painter::OpaqueSlicedInterior(const Texture& texture,
+                                                       const ScreenQuad& quad, Vector2 localSize,
+                                                       const Rect& uv, const SliceBorders& borders,
+                                                       const Color& tint, const PixelRect& clip,
+                                                       float texelsPerUnit) {
+  SliceGrid grid;
+  if (!MakeSliceGrid(texture, localSize, uv, borders, texelsPerUnit, grid))
+    return {OpaqueInterior(&texture, quad, tint, clip), PixelRect{}};
+  if (!(tint.a >= 1) || !(grid.s[2] > grid.s[1]) || !(grid.t[2] > grid.t[1]))
+    return {};
+  const auto low = [](const float* a, int i, int j) { return std::min(a[i], a[j]); };
+  const auto high = [](const float* a, int i, int j) { return std::max(a[i], a[j]); };
+  const float* u = grid.u;
+  const float* v = grid.v;
+  // The middle piece with the side pieces beside it (a band across) and
+  // with those above and below it (a band up), as their texels allow: the
+  // corners are what a rounded card lets through.
+  std::array<PixelRect, 2> covered{};
+  if (TexelsOpaque(texture, low(u, 0, 3), high(u, 0, 3), low(v, 1, 2), high(v, 1, 2))) {
+    covered[0] = InteriorPixels(quad.Sub(0, grid.t[1], 1, grid.t[2]), clip);
+  } else if (TexelsOpaque(texture, low(u, 1, 2), high(u, 1, 2), low(v, 1, 2), high(v, 1, 2))) {
+    covered[0] = InteriorPixels(quad.Sub(grid.s[1], grid.t[1], grid.s[2], grid.t[2]), clip);
+  }
+  if (TexelsOpaque(texture, low(u, 1, 2), high(u, 1, 2), low(v, 0, 3), high(v, 0, 3)))
+    covered[1] = InteriorPixels(quad.Sub(grid.s[1], 0, grid.s[2], 1), clip);
+  return covered;
 }
 
 Rect TexelRectToUv(const Texture& texture, const Rect& texels) {

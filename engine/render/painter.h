@@ -14,7 +14,9 @@
 // The painter keeps no per-call storage: drawing allocates nothing once the
 // clip stack has reached its deepest nesting.
 
+#include <array>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "engine/core/math/color.h"
@@ -56,6 +58,26 @@ class Painter {
   bool IsVisible(const Rect& screenBounds) const;
   bool IsVisible(const ScreenQuad& quad) const { return IsVisible(quad.Bounds()); }
 
+  // Pixels that later draws paint opaquely: fills of one colour (of a
+  // solid quad, or of a picture's span whose texels are alike) leave them
+  // alone, since what they put there would only be painted over. None by
+  // default; the rectangles must outlive the draws made while they are set.
+  void SetCovered(std::span<const PixelRect> covered) { covered_ = covered; }
+  // The pixels inside `clip` that a draw of a picture (or, with no
+  // texture, of a solid quad in the tint) surely paints opaquely, for
+  // SetCovered of the draws before it: none unless the quad is upright
+  // and nothing it shows lets what is below through. A sliced picture's
+  // middle piece (drawn, as it is by default) counts when its texels are
+  // opaque, with the side pieces beside it or above and below it when
+  // theirs are: up to two rectangles.
+  static PixelRect OpaqueInterior(const Texture* texture, const ScreenQuad& quad, const Color& tint,
+                                  const PixelRect& clip);
+  static std::array<PixelRect, 2> OpaqueSlicedInterior(const Texture& texture,
+                                                       const ScreenQuad& quad, Vector2 localSize,
+                                                       const Rect& uv, const SliceBorders& borders,
+                                                       const Color& tint, const PixelRect& clip,
+                                                       float texelsPerUnit = 1.0f);
+
   void FillRect(const Rect& rect, const Color& color) {
     FillQuad(ScreenQuad::FromRect(rect), color);
   }
@@ -88,6 +110,7 @@ class Painter {
   Framebuffer* target_ = nullptr;
   std::vector<PixelRect> clips_;
   PaintShortcuts shortcuts_ = PaintShortcuts::kOn;
+  std::span<const PixelRect> covered_;
 };
 
 // The uv rectangle of a pixel rectangle of a texture.

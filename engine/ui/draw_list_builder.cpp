@@ -2,6 +2,7 @@
 
 #include "engine/ui/draw_list_builder.h"
 
+#include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
@@ -17,33 +18,57 @@ namespace wardlux::engine {
 
 namespace {
 
-constexpr float kCullSlack = 8.0f;
-
 bool Overlaps(const Rect& bounds, const Rect& area) {
-  return bounds.XMax() + kCullSlack >= area.x && bounds.x - kCullSlack <= area.XMax() &&
-         bounds.YMax() + kCullSlack >= area.y && bounds.y - kCullSlack <= area.YMax();
+  return bounds.XMax() + kUiCullSlack >= area.x && bounds.x - kUiCullSlack <= area.XMax() &&
+         bounds.YMax() + kUiCullSlack >= area.y && bounds.y - kUiCullSlack <= area.YMax();
 }
 
 }  // namespace
 
-DrawListBuilder::DrawListBuilder() {
+DrawListBuilder::DrawListBuilder() : uiList_(UiDrawList::RowCulling::kOutOfSight) {
   cameras_.reserve(4);
+  depthOrder_.reserve(4);
   meshes_.reserve(16);
 }
 
 void DrawListBuilder::Build(Runtime& runtime, DrawList& list) {
   list.Clear();
-  cameras_.clear();
-  meshes_.clear();
-  for (const auto& scene : runtime.OpenScenes()) {
-    for (const auto& root : scene->Roots())
+  // Which cameras and mesh renderers there are changes only with the
+  // objects and their components, which the hierarchy version counts; the
+  // walk over every object to find them is made again only then, or when
+  // one of those found has ended (another runtime, say), or found none.
+  if (!CollectedStillHold(runtime)) {
+    cameras_.clear();
+    meshes_.clear();
+    for (const auto& scene : runtime.OpenScenes()) {
+      for (const auto& root : scene->Roots())
+        CollectScene(*root);
+    }
+    for (const auto& root : runtime.PersistentScene().Roots())
       CollectScene(*root);
+    collectedLives_.clear();
+    for (const Camera* camera : cameras_)
+      collectedLives_.push_back(camera->Life());
+    for (const MeshRenderer* mesh : meshes_)
+      collectedLives_.push_back(mesh->Life());
+    collectedFrom_ = &runtime;
+    collectedVersion_ = runtime.HierarchyVersion();
   }
-  for (const auto& root : runtime.PersistentScene().Roots())
-    CollectScene(*root);
   AddViews(list);
   uiList_.Build(runtime);
   AddGraphics(runtime, list);
+}
+
+bool DrawListBuilder::CollectedStillHold(const Runtime& runtime) const {
+  if (&runtime != collectedFrom_ || runtime.HierarchyVersion() != collectedVersion_ ||
+      collectedLives_.empty()) {
+    return false;
+  }
+  for (const auto& life : collectedLives_) {
+    if (!life->target)
+      return false;
+  }
+  return true;
 }
 
 void DrawListBuilder::CollectScene(SceneObject& object) {
@@ -63,14 +88,16 @@ void DrawListBuilder::CollectScene(SceneObject& object) {
 void DrawListBuilder::AddViews(DrawList& list) {
   // An insertion sort: stable like std::stable_sort, but without the
   // temporary buffer that one allocates, and a frame has few cameras.
-  for (std::size_t i = 1; i < cameras_.size(); ++i) {
-    Camera* camera = cameras_[i];
+  // Sorted from the tree's order every frame, since depths may change.
+  depthOrder_.assign(cameras_.begin(), cameras_.end());
+  for (std::size_t i = 1; i < depthOrder_.size(); ++i) {
+    Camera* camera = depthOrder_[i];
     std::size_t j = i;
-    for (; j > 0 && cameras_[j - 1]->Depth() > camera->Depth(); --j)
-      cameras_[j] = cameras_[j - 1];
-    cameras_[j] = camera;
+    for (; j > 0 && depthOrder_[j - 1]->Depth() > camera->Depth(); --j)
+      depthOrder_[j] = depthOrder_[j - 1];
+    depthOrder_[j] = camera;
   }
-  for (const Camera* camera : cameras_) {
+  for (const Camera* camera : depthOrder_) {
     DrawView view;
     view.viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
     view.pixelSize = camera->PixelSize();
@@ -95,11 +122,18 @@ void DrawListBuilder::AddGraphics(Runtime& runtime, DrawList& list) {
   const Rect screen{0, 0, screenSize.x, screenSize.y};
   // Cameras are projected through as they stand after the frame's steps.
   projectorCamera_ = nullptr;
-  for (const UiDrawItem& item : uiList_.Items()) {
+  // The rows of scroll views left out whole are skipped with their
+  // graphics.
+  for (std::size_t i = 0; i < uiList_.CulledGraphics(); ++i)
+    list.CountSkipped();
+  const std::vector<UiDrawItem>& items = uiList_.Items();
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    const UiDrawItem& item = items[index];
     // A graphic inside a clip that shows nothing costs no more than this.
     if (item.clip >= 0) {
       const Rect& area = clips[static_cast<std::size_t>(item.clip)].screenRect;
       if (!(area.width > 0) || !(area.height > 0)) {
+        uiList_.NoteShownBounds(index, nullptr);
         list.CountSkipped();
         continue;
       }
@@ -124,10 +158,11 @@ void DrawListBuilder::AddGraphics(Runtime& runtime, DrawList& list) {
       }
     }
     if (behind) {
+      uiList_.NoteShownBounds(index, nullptr);
       list.CountSkipped();
       continue;
     }
-    placement.localSize = item.rect->Size();
+    placement.localSize = item.localSize;
     placement.pivot = item.rect->Pivot();
     placement.clip = item.clip;
     // Most rows of a long list lie outside their viewport; they are left
@@ -135,7 +170,9 @@ void DrawListBuilder::AddGraphics(Runtime& runtime, DrawList& list) {
     // The slack keeps whatever rounding to pixels might still show.
     const Rect& area =
         item.clip >= 0 ? clips[static_cast<std::size_t>(item.clip)].screenRect : screen;
-    if (!Overlaps(item.graphic->ShownBounds(placement), area)) {
+    const Rect shown = item.graphic->ShownBounds(placement);
+    uiList_.NoteShownBounds(index, &shown);
+    if (!Overlaps(shown, area)) {
       list.CountSkipped();
       continue;
     }

@@ -9,8 +9,11 @@
 // here or in the renderer.
 //
 // The builder keeps its scratch lists between frames, so a steady frame
-// allocates nothing.
+// allocates nothing, and the cameras and mesh renderers it found until the
+// objects change.
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/ui/screen_projector.h"
@@ -20,6 +23,7 @@ namespace wardlux::engine {
 
 class Camera;
 class DrawList;
+struct ObjectLife;
 class MeshRenderer;
 class Runtime;
 class SceneObject;
@@ -33,12 +37,20 @@ class DrawListBuilder {
   void Build(Runtime& runtime, DrawList& list);
 
  private:
+  bool CollectedStillHold(const Runtime& runtime) const;
   void CollectScene(SceneObject& object);
   void AddViews(DrawList& list);
   void AddGraphics(Runtime& runtime, DrawList& list);
 
+  // In tree order, and by depth for the frame.
   std::vector<Camera*> cameras_;
+  std::vector<Camera*> depthOrder_;
   std::vector<MeshRenderer*> meshes_;
+  // The runtime and hierarchy version the two lists were found at, and the
+  // lives of what they hold.
+  const Runtime* collectedFrom_ = nullptr;
+  std::uint64_t collectedVersion_ = 0;
+  std::vector<std::shared_ptr<ObjectLife>> collectedLives_;
   UiDrawList uiList_;
   // The projection of the camera the last graphic was placed through.
   const Camera* projectorCamera_ = nullptr;

@@ -23,7 +23,7 @@ void LayoutEngine::UpdateTreesUnder(SceneObject& object) {
   if (!object.ActiveSelf())
     return;
   if (LayoutRect* rect = object.GetComponent<LayoutRect>()) {
-    if (!StillLaidOut(*rect))
+    if (!IsLaidOut(*rect, CanvasCheck::kAlways))
       UpdateTree(*rect, IncludeInactive::kNo);
     return;
   }
@@ -31,29 +31,41 @@ void LayoutEngine::UpdateTreesUnder(SceneObject& object) {
     UpdateTreesUnder(*object.Child(i));
 }
 
-bool LayoutEngine::StillLaidOut(LayoutRect& root) {
-  const Runtime* runtime = root.Owner().GetRuntime();
-  if (!runtime || root.treeDirty_ || root.computedRoot_ != &root ||
-      root.computedFrame_ != runtime->FrameIndex() ||
-      root.computedHierarchy_ != runtime->HierarchyVersion()) {
+bool LayoutEngine::IsLaidOut(LayoutRect& root, CanvasCheck check) {
+  if (root.treeDirty_ || root.computedRoot_ != &root)
     return false;
+  // What the setters do not report is looked at by reads once a frame (a
+  // step that builds a list may read sizes between the rows it makes, and
+  // a pass for each would cost the square of the rows); the frame's late
+  // pass looks again.
+  const Runtime* runtime = root.HasOwner() ? root.Owner().GetRuntime() : nullptr;
+  if (check == CanvasCheck::kOncePerFrame && runtime &&
+      root.checkedFrame_ == runtime->FrameIndex()) {
+    return true;
   }
-  // A root canvas follows the screen and its camera, which no setter
-  // reports. Placing it again does what a whole pass would do to it, and
-  // what lies below depends only on its size.
-  if (root.Owner().GetComponent<Canvas>()) {
+  // Objects made, moved, shown, hidden or destroyed, which the runtime
+  // counts.
+  if (runtime && root.computedHierarchy_ != runtime->HierarchyVersion())
+    return false;
+  // A root canvas follows the screen and its camera. Placing it again does
+  // what a whole pass would do to it, and what lies below depends only on
+  // its size.
+  if (root.HasOwner() && root.Owner().GetComponent<Canvas>()) {
     const Vector2 size = root.size_;
     PlaceCanvasRoot(root);
-    return root.size_ == size;
+    if (!(root.size_ == size))
+      return false;
   }
+  if (runtime)
+    root.checkedFrame_ = runtime->FrameIndex();
   return true;
 }
 
 void LayoutEngine::UpdateTree(LayoutRect& root, IncludeInactive include) {
   Runtime* runtime = root.HasOwner() ? root.Owner().GetRuntime() : nullptr;
   root.treeDirty_ = false;
-  root.computedFrame_ = runtime ? runtime->FrameIndex() : 0;
   root.computedHierarchy_ = runtime ? runtime->HierarchyVersion() : 0;
+  root.checkedFrame_ = runtime ? runtime->FrameIndex() : 0;
   Pass pass{&root, ++root.passCount_, include};
   LayoutNode(root, Rect{}, pass);
 }

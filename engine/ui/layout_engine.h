@@ -8,11 +8,12 @@
 //
 // The UI runs UpdateAll once per frame in the late phase, before drawing;
 // rectangles run UpdateTree on demand when they are read and may be out of
-// date. UpdateAll passes over a tree that has been laid out earlier in the
-// same frame (a scroll view reads its content's size in its step) when
-// nothing has changed since: no setter marked it, no object of the live
-// scenes was made, moved, shown, hidden or destroyed, and a root canvas
-// keeps its size.
+// date. Both pass over a tree that was laid out before (in this frame or
+// an earlier one) when nothing has changed since: no setter marked it, no
+// object of the live scenes was made, moved, shown, hidden or destroyed,
+// and a root canvas keeps its size (the last two looked at by reads once
+// a frame). So a list that only scrolls (its content moved, which needs no
+// layout) costs no pass at all.
 
 #include <cstdint>
 
@@ -31,6 +32,12 @@ class LayoutEngine {
   // the objects that survive scene changes.
   static void UpdateAll(Runtime& runtime);
   static void UpdateTree(LayoutRect& root, IncludeInactive include);
+  // Whether the tree under `root` is as a pass would leave it (see above).
+  // What no setter reports (the hierarchy, a root canvas's screen) is
+  // looked at every time, or only the first time in a frame (reads, which
+  // come often).
+  enum class CanvasCheck { kAlways, kOncePerFrame };
+  static bool IsLaidOut(LayoutRect& root, CanvasCheck check);
 
   // For layout groups, while the pass runs.
   static void Drive(LayoutRect& group, LayoutRect& child, Vector2 size, Vector2 offset);
@@ -45,7 +52,6 @@ class LayoutEngine {
   };
 
   static void UpdateTreesUnder(SceneObject& object);
-  static bool StillLaidOut(LayoutRect& root);
   static void LayoutObject(SceneObject& object, const Rect& parentRect, const Pass& pass);
   static void LayoutNode(LayoutRect& rect, const Rect& parentRect, const Pass& pass);
   static void PlaceCanvasRoot(LayoutRect& rect);

@@ -198,10 +198,8 @@ void LayoutRect::EnsureLayout() const {
   if (!HasOwner())
     return;
   LayoutRect* root = TreeRoot();
-  Runtime* runtime = Owner().GetRuntime();
-  std::uint64_t frame = runtime ? runtime->FrameIndex() : 0;
-  if (root->treeDirty_ || root->computedFrame_ != frame || computedRoot_ != root ||
-      computedPass_ != root->passCount_) {
+  if (computedRoot_ != root || computedPass_ != root->passCount_ ||
+      !LayoutEngine::IsLaidOut(*root, LayoutEngine::CanvasCheck::kOncePerFrame)) {
     LayoutEngine::UpdateTree(*root, IncludeInactive::kYes);
   }
 }

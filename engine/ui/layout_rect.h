@@ -29,10 +29,13 @@
 // Sizes and positions are worked out by the layout pass (anchors, layout
 // groups, size fitters) for the whole tree of rectangles at once. Reading
 // any size or position brings the tree up to date first when something may
-// have changed: a setter of a rectangle, group or fitter, a rectangle that was
-// made, started or destroyed, or a new frame. Showing or hiding objects and
-// moving them to another parent is not seen until the next frame; code that
-// reads sizes right after doing so calls MarkLayoutDirty().
+// have changed: a setter of a rectangle, group, fitter or canvas, a picture
+// of another size, a rectangle that was made, started or destroyed, and,
+// looked at by the first read of a frame, an object made, moved to another
+// parent, shown, hidden or destroyed, or a root canvas whose screen changed
+// size. Nothing else is laid out again. Code that reads sizes right after
+// showing, hiding or moving objects in the same frame calls
+// MarkLayoutDirty() first; the frame's own pass before drawing sees them.
 
 #include <array>
 #include <cstdint>
@@ -94,6 +97,9 @@ class LayoutRect final : public ComponentOf<LayoutRect> {
   // that carries the world matrices down as it goes, rather than asking
   // every object for the whole chain above it.
   std::array<Vector3, 4> CornersIn(const Matrix4x4& world) const;
+  // The size as the last layout pass left it, for the same kind of walk:
+  // Size() without the check that the tree is up to date.
+  Vector2 LaidOutSize() const { return size_; }
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
 
@@ -101,6 +107,10 @@ class LayoutRect final : public ComponentOf<LayoutRect> {
   LayoutRect* ParentRect() const;
 
   void MarkLayoutDirty();
+  // How many layout passes there have been over the tree this rectangle is
+  // the root of: a count that stays as it is while no size or anchor
+  // position below it changes.
+  std::uint64_t LayoutPasses() const { return passCount_; }
   // Brings the tree this rectangle belongs to up to date now.
   void UpdateLayout() const;
 
@@ -144,9 +154,10 @@ class LayoutRect final : public ComponentOf<LayoutRect> {
   // Kept on the root of a tree.
   bool treeDirty_ = true;
   std::uint64_t passCount_ = 0;
-  std::uint64_t computedFrame_ = 0;
   // The runtime's hierarchy version when the tree was last laid out.
   std::uint64_t computedHierarchy_ = 0;
+  // The frame in which what no setter reports was last looked at.
+  std::uint64_t checkedFrame_ = ~std::uint64_t{0};
 };
 
 }  // namespace wardlux::engine

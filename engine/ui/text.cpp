@@ -5,10 +5,16 @@
 
 #include <cmath>
 
+#include "engine/core/scene_object.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/graphic_placement.h"
 
 namespace wardlux::engine {
+
+void Text::NoteBoundsChange() {
+  if (HasOwner())
+    Owner().NoteSubtreeChange();
+}
 
 Rect Text::ShownBounds(const GraphicPlacement& placement) const {
   Rect bounds = placement.quad.Bounds();

@@ -33,6 +33,7 @@ class Text final : public ComponentOf<Text, Graphic> {
   void SetFontSize(int size) {
     CheckMainThread("Text::SetFontSize");
     fontSize_ = size;
+    NoteBoundsChange();
   }
   FontStyle Style() const { return style_; }
   void SetStyle(FontStyle style) {
@@ -54,6 +55,7 @@ class Text final : public ComponentOf<Text, Graphic> {
   void SetOverflow(TextOverflow overflow) {
     CheckMainThread("Text::SetOverflow");
     overflow_ = overflow;
+    NoteBoundsChange();
   }
   float LineSpacing() const { return lineSpacing_; }
   void SetLineSpacing(float spacing) {
@@ -62,6 +64,10 @@ class Text final : public ComponentOf<Text, Graphic> {
   }
 
  private:
+  // ShownBounds() depends on the size and the overflow: the draw list
+  // keeps it for rows out of sight until their objects note a change.
+  void NoteBoundsChange();
+
   std::string text_;
   int fontSize_ = 14;
   FontStyle style_ = FontStyle::kNormal;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "engine/render/font_set.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/painter.h"
 #include "engine/render/shader_registry.h"
 #include "tests/support/pixel_map.h"
 #include "tests/support/test_fonts.h"
@@ -39,6 +41,14 @@ class FrameRendererTest : public ::testing::Test {
     quad.quad = engine::ScreenQuad::FromRect(rect);
     quad.tint = color;
     return quad;
+  }
+
+  // A view clearing the frame to green.
+  void AddGreenView(engine::Vector2 pixelSize) {
+    engine::DrawView view;
+    view.pixelSize = pixelSize;
+    view.background = {0, 1, 0, 1};
+    list.AddView(view);
   }
 
   static int CountPixels(const engine::Framebuffer& frame, engine::Color32 color) {
@@ -202,6 +212,194 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ClearCase{"NoView", false, engine::ViewClear::kSolidColor, kBlue},
                       ClearCase{"SolidColour", true, engine::ViewClear::kSolidColor, kGreen},
                       ClearCase{"DepthOnly", true, engine::ViewClear::kDepthOnly, kBlue}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A picture over the whole frame hides the view's clear only when nothing
+// below it can show: every texel opaque, a tint that keeps them so, drawn
+// whole. Otherwise the frame is cleared first, and what the last frame left
+// does not show through.
+struct CoveringCase {
+  const char* name;
+  // The alpha of the picture's top-left texel, and of the tint.
+  std::uint8_t cornerAlpha;
+  float tintAlpha;
+  engine::QuadShape shape;
+  bool clearSkipped;
+};
+
+void PrintTo(const CoveringCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class CoveringPictureTest : public FrameRendererTest,
+                            public ::testing::WithParamInterface<CoveringCase> {};
+
+TEST_P(CoveringPictureTest, HidesTheClearOnlyWhenNothingBelowShows) {
+  const CoveringCase& c = GetParam();
+  engine::Framebuffer frame(8, 4, kWhite);
+  AddGreenView({8, 4});
+  engine::TexturePtr picture = engine::Texture::Create(2, 2, {255, 0, 0, 255}).Value();
+  picture->SetPixel(0, 1, {255, 0, 0, c.cornerAlpha});
+  engine::DrawQuad quad = Solid({0, 0, 8, 4}, {1, 1, 1, c.tintAlpha});
+  quad.texture = picture.get();
+  quad.shape = c.shape;
+  quad.localSize = {8, 4};
+  quad.borders = {0.5f, 0.5f, 0.5f, 0.5f};
+  list.AddQuad(quad, -1);
+  renderer->Draw(list, frame);
+  EXPECT_EQ(renderer->LastFrame().cameras, c.clearSkipped ? 0u : 1u);
+  // The bottom-right texel is opaque red at full tint, else over green.
+  if (c.tintAlpha >= 1)
+    EXPECT_EQ(frame.GetPixel(7, 3), kRed);
+  else
+    EXPECT_NE(frame.GetPixel(7, 3).g, 0);
+  // Nothing of the white that was there before shows anywhere.
+  EXPECT_EQ(CountPixels(frame, kWhite), 0);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 8; ++x)
+      EXPECT_EQ(frame.GetPixel(x, y).b, 0) << x << ", " << y;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CoveringPictureTest,
+    ::testing::Values(CoveringCase{"Opaque", 255, 1, engine::QuadShape::kWhole, true},
+                      CoveringCase{"OneTexelSeeThrough", 0, 1, engine::QuadShape::kWhole, false},
+                      CoveringCase{"OneTexelTranslucent", 128, 1, engine::QuadShape::kWhole, false},
+                      CoveringCase{"TranslucentTint", 255, 0.5f, engine::QuadShape::kWhole, false},
+                      CoveringCase{"Sliced", 255, 1, engine::QuadShape::kSliced, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The picture's pixels may change between frames: one that stops being
+// opaque lets the clear back.
+TEST_F(FrameRendererTest, APictureThatStopsBeingOpaqueLetsTheClearBack) {
+  engine::Framebuffer frame(8, 4, kWhite);
+  AddGreenView({8, 4});
+  engine::TexturePtr picture = engine::Texture::Create(2, 2, {255, 0, 0, 255}).Value();
+  engine::DrawQuad quad = Solid({0, 0, 8, 4}, engine::Color::White());
+  quad.texture = picture.get();
+  list.AddQuad(quad, -1);
+  renderer->Draw(list, frame);
+  ASSERT_EQ(renderer->LastFrame().cameras, 0u);
+  ASSERT_EQ(CountPixels(frame, kRed), 32);
+
+  picture->SetPixel(0, 0, {0, 0, 0, 0});
+  frame.Clear(kWhite);
+  renderer->Draw(list, frame);
+  EXPECT_EQ(renderer->LastFrame().cameras, 1u);
+  EXPECT_EQ(CountPixels(frame, kWhite), 0);
+  EXPECT_GT(CountPixels(frame, kGreen), 0);
+}
+
+// What opaque pictures cover is left alone by the fills drawn before them;
+// the frame is the same as the pictures painted one over the other: over a
+// ground of rows of one colour, a translucent veil, then the covering
+// picture (whole, sliced, solid, or with a see-through texel where it
+// would cover: in the middle, at a side, at the bottom), clipped or not,
+// at whole and fractional positions.
+struct OverdrawCase {
+  const char* name;
+  engine::QuadShape shape;
+  bool textured;
+  // A texel of the picture that lets through, if any: in the middle piece,
+  // a side piece or the bottom piece.
+  int holeX;
+  int holeY;
+  bool clipped;
+  engine::Rect rect;
+};
+
+void PrintTo(const OverdrawCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class CoveredOverdrawTest : public FrameRendererTest,
+                            public ::testing::WithParamInterface<OverdrawCase> {};
+
+TEST_P(CoveredOverdrawTest, GivesTheFrameOfEveryPicturePaintedInTurn) {
+  const OverdrawCase& c = GetParam();
+  // A ground of rows of one colour each, as the screen's background.
+  engine::TexturePtr ground = engine::Texture::Create(2, 16).Value();
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 2; ++x)
+      ground->SetPixel(x, y, {static_cast<std::uint8_t>(y * 15), 90, 200, 255});
+  }
+  // A card with rounded, see-through corners and an opaque middle.
+  engine::TexturePtr card = engine::Texture::Create(24, 24, {230, 240, 250, 255}).Value();
+  for (int y = 0; y < 24; ++y) {
+    for (int x = 0; x < 24; ++x) {
+      const int dx = std::max({0, 5 - x, x - 18});
+      const int dy = std::max({0, 5 - y, y - 18});
+      if (dx * dx + dy * dy > 25)
+        card->SetPixel(x, y, {0, 0, 0, 0});
+    }
+  }
+  if (c.holeX >= 0)
+    card->SetPixel(c.holeX, c.holeY, {100, 0, 0, 100});
+  engine::DrawQuad background = Solid({0, 0, 64, 48}, engine::Color::White());
+  background.texture = ground.get();
+  engine::DrawQuad veil = Solid({3.5f, 2.25f, 50, 30}, {0.1f, 0.9f, 0.2f, 0.4f});
+  engine::DrawQuad cover = Solid(c.rect, {1, 1, 1, 1});
+  cover.shape = c.shape;
+  if (c.textured)
+    cover.texture = card.get();
+  cover.localSize = {c.rect.width, c.rect.height};
+  cover.borders = {6, 6, 6, 6};
+  const engine::Rect clipArea{10.5f, 4, 30, 60};
+  list.AddQuad(background, -1);
+  list.AddQuad(veil, -1);
+  list.AddQuad(cover, c.clipped ? list.AddClip(clipArea) : -1);
+  engine::Framebuffer frame(64, 48, kWhite);
+  renderer->Draw(list, frame);
+
+  engine::Framebuffer expected(64, 48, kWhite);
+  engine::Painter painter(expected);
+  painter.DrawQuad(*ground, background.quad, background.uv, background.tint);
+  painter.FillQuad(veil.quad, veil.tint);
+  if (c.clipped)
+    painter.PushClip(clipArea);
+  if (c.shape == engine::QuadShape::kSliced && c.textured)
+    painter.DrawSliced(*card, cover.quad, cover.localSize, cover.uv, cover.borders, cover.tint);
+  else if (c.textured)
+    painter.DrawQuad(*card, cover.quad, cover.uv, cover.tint);
+  else
+    painter.FillQuad(cover.quad, cover.tint);
+  int differing = 0;
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 64; ++x)
+      differing += frame.GetPixel(x, y) != expected.GetPixel(x, y);
+  }
+  EXPECT_EQ(differing, 0);
+}
+
+// The card sliced over most of the frame, with a hole at (holeX, holeY).
+OverdrawCase SlicedCard(const char* name, int holeX, int holeY, bool clipped) {
+  return {name, engine::QuadShape::kSliced, true, holeX, holeY, clipped, {6.5f, 3.7f, 50, 36.4f}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CoveredOverdrawTest,
+    ::testing::Values(
+        OverdrawCase{"SolidWhole", engine::QuadShape::kWhole, false, -1, 0, false, {8, 6, 40, 30}},
+        OverdrawCase{"SolidFractional",
+                     engine::QuadShape::kWhole,
+                     false,
+                     -1,
+                     0,
+                     false,
+                     {7.6f, 5.3f, 40.2f, 30.9f}},
+        OverdrawCase{"SolidClipped", engine::QuadShape::kWhole, false, -1, 0, true, {8, 6, 40, 30}},
+        SlicedCard("SlicedCard", -1, 0, false), SlicedCard("SlicedCardClipped", -1, 0, true),
+        SlicedCard("SlicedCardWithAHoleInTheMiddle", 12, 11, false),
+        SlicedCard("SlicedCardWithAHoleAtASide", 1, 12, false),
+        SlicedCard("SlicedCardWithAHoleAtTheBottom", 12, 1, false),
+        OverdrawCase{"WholeCardSeeThroughCorners",
+                     engine::QuadShape::kWhole,
+                     true,
+                     -1,
+                     0,
+                     false,
+                     {6, 4, 48, 36}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FrameRendererTest, AMaterialWithAMissingShaderIsDrawnInItsColourAndReportedOnce) {

@@ -1,7 +1,8 @@
-// The frame's layout passes: a tree that a step has read (and so laid out)
-// earlier in the frame is not laid out again by the late pass when nothing
-// has changed since, and every kind of change made after that read is still
-// in the layout the late pass leaves for drawing.
+// The frame's layout passes: a tree is laid out only when something in it
+// changed (so a step's read and the late pass do not lay out a tree that
+// nothing changed in, this frame or since an earlier one), and every kind
+// of change made after a step's read is still in the layout the late pass
+// leaves for drawing.
 
 #include <gtest/gtest.h>
 
@@ -90,16 +91,23 @@ class LayoutPassTest : public ::testing::Test {
   Reader* reader = nullptr;
 };
 
-TEST_F(LayoutPassTest, ATreeReadInAStepIsLaidOutOnceAFrame) {
+TEST_F(LayoutPassTest, ATreeNothingChangedInIsNotLaidOutAgain) {
+  // Frames in which the step reads the tree and nothing changes: no pass,
+  // neither for the read nor late.
   const int before = counter->passes;
   for (int i = 0; i < 5; ++i)
     ui.Frame();
-  EXPECT_EQ(counter->passes - before, 5);
+  EXPECT_EQ(counter->passes - before, 0);
+  // Moving the content, as scrolling does, needs none either.
+  content->SetAnchoredPosition({0, 250});
+  ui.Frame();
+  EXPECT_EQ(counter->passes - before, 0);
 
-  // A setter after the read brings the late pass back.
+  // A setter after the read brings the late pass back, once.
   const int then = counter->passes;
   SeenWhenDrawn([&] { rows[0]->SetSizeDelta({400, 150}); }, [] { return 0.0f; });
-  EXPECT_EQ(counter->passes - then, 2);
+  EXPECT_EQ(counter->passes - then, 1);
+  EXPECT_FLOAT_EQ(content->Height(), 350);
 }
 
 TEST_F(LayoutPassTest, ChangesOfTheTreeAfterTheReadAreDrawnInTheSameFrame) {

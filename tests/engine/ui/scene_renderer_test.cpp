@@ -5,14 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/files.h"
 #include "engine/media/png_decoder.h"
 #include "engine/render/framebuffer_png.h"
 #include "engine/ui/camera.h"
+#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/mesh_renderer.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "engine/ui/vertical_layout_group.h"
 #include "tests/engine/ui/render_fixture.h"
 #include "tests/support/pixel_map.h"
 #include "tests/support/temp_dir.h"
@@ -59,6 +64,132 @@ TEST(SceneRendererTest, ScrollViewClipsItsContentToTheViewport) {
   EXPECT_EQ(f.framebuffer.GetPixel(30, 40), kBlack);
   EXPECT_EQ(f.framebuffer.GetPixel(4, 4), kBlue);
 }
+
+// A list in a scroll view, as the catalog shows one: rows of a few colours
+// and heights in a vertical group whose content fits them. Changes are
+// made as `step` says: before the first frame (a screen built fresh, laid
+// out whole), or one frame after another (moved and laid out by what
+// changed).
+class ScrolledList {
+ public:
+  explicit ScrolledList(bool throughCamera) : f(40, 60) {
+    engine::Canvas& canvas = f.MakeCanvas();
+    if (throughCamera) {
+      engine::SceneObject& eye = f.t.runtime->CreateObject("Camera");
+      eye.SetLocalPosition({0, 0, -10});
+      engine::Camera& camera = eye.AddComponent<engine::Camera>();
+      camera.SetProjection(engine::Projection::kOrthographic);
+      canvas.SetRenderMode(engine::CanvasRenderMode::kCamera);
+      canvas.SetWorldCamera(&camera);
+      canvas.SetPlaneDistance(5);
+    }
+    engine::LayoutRect& view = f.MakeRect(canvas.Owner(), "ScrollView", {30, 44}, {1, -3.1f});
+    scroll = &view.Owner().AddComponent<engine::ScrollRect>();
+    engine::LayoutRect& viewport = f.MakeRect(view.Owner(), "Viewport", {30, 44});
+    content = &f.MakeRect(viewport.Owner(), "Content", {30, 0});
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, 0});
+    content->Owner().AddComponent<engine::VerticalLayoutGroup>().SetSpacing(1.45f);
+    content->Owner().AddComponent<engine::ContentSizeFitter>().SetVerticalFit(
+        engine::FitMode::kPreferredSize);
+    scroll->SetViewport(&viewport);
+    scroll->SetContent(content);
+    scroll->SetMovement(engine::MovementType::kClamped);
+    const engine::Color colours[] = {{1, 0, 0, 1}, {0, 1, 0, 0.6f}, {0, 0, 1, 1}, {1, 1, 0, 1}};
+    for (int i = 0; i < 24; ++i) {
+      engine::Image& row = f.MakeImage(content->Owner(), "Row" + std::to_string(i),
+                                       {30, 5.3f + static_cast<float>(i % 3)}, {}, colours[i % 4]);
+      rows.push_back(row.GetLayoutRect());
+      // A badge inside each row, as a row's icon.
+      badges.push_back(
+          f.MakeImage(row.Owner(), "Badge", {4, 3}, {-10, 0.5f}, {1, 1, 1, 1}).GetLayoutRect());
+    }
+  }
+
+  // The list at `position`, with the fifth row taller and the ninth hidden
+  // when `changed`; with the badges of the first and the last row moved
+  // far out of their rows, into sight where their rows are not, when
+  // `moved`.
+  // Each change is made only when it changes something, so that frames
+  // that only scroll lay nothing out.
+  void Set(float position, bool changed, bool moved) {
+    if (changed != changed_) {
+      rows[4]->SetSizeDelta({30, changed ? 11.6f : 5.3f + 1});
+      rows[8]->Owner().SetActive(!changed);
+      changed_ = changed;
+    }
+    if (moved != moved_) {
+      badges.front()->SetAnchoredPosition(moved ? engine::Vector2{8, -60.3f}
+                                                : engine::Vector2{-10, 0.5f});
+      badges.back()->SetAnchoredPosition(moved ? engine::Vector2{8, 60.3f}
+                                               : engine::Vector2{-10, 0.5f});
+      moved_ = moved;
+    }
+    scroll->SetVerticalNormalizedPosition(position);
+  }
+
+  engine::Framebuffer Drawn() {
+    f.t.Frames(1);
+    f.Render();
+    return f.framebuffer;
+  }
+
+  RenderFixture f;
+  engine::ScrollRect* scroll = nullptr;
+  engine::LayoutRect* content = nullptr;
+  std::vector<engine::LayoutRect*> rows;
+  std::vector<engine::LayoutRect*> badges;
+
+ private:
+  bool changed_ = false;
+  bool moved_ = false;
+};
+
+// Scrolled frame by frame, the rows out of sight are left out of the walk;
+// what they show when they come into sight, and what the frame counts,
+// are as in a frame of the same list built at once.
+class ScrolledListTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ScrolledListTest, DrawsAsTheSameListBuiltAtThatPosition) {
+  ScrolledList scrolled(GetParam());
+  (void)scrolled.Drawn();
+  const struct {
+    float position;
+    bool changed;
+    bool moved;
+  } steps[] = {
+      {0.9f, false, false},  {0.8f, false, false}, {0.8f, false, true}, {0.5f, false, true},
+      {0.2f, false, false},  {0.2f, false, true},  {0.0f, false, true}, {0.0f, false, false},
+      {0.97f, false, false}, {1.0f, false, true},  {0.63f, true, true}, {0.41f, true, true},
+      {0.2f, true, false},   {0.0f, true, false},  {0.55f, true, true}, {0.02f, false, true}};
+  for (const auto& step : steps) {
+    scrolled.Set(step.position, step.changed, step.moved);
+    const engine::Framebuffer moved = scrolled.Drawn();
+    ScrolledList fresh(GetParam());
+    fresh.Set(step.position, step.changed, step.moved);
+    const engine::Framebuffer built = fresh.Drawn();
+    int differing = 0;
+    for (int y = 0; y < built.Height(); ++y) {
+      for (int x = 0; x < built.Width(); ++x)
+        differing += moved.GetPixel(x, y) != built.GetPixel(x, y);
+    }
+    const std::string where = "at " + std::to_string(step.position) +
+                              (step.changed ? ", changed" : "") + (step.moved ? ", moved" : "");
+    EXPECT_EQ(differing, 0) << where;
+    EXPECT_EQ(scrolled.f.renderer->LastFrame().itemsDrawn, fresh.f.renderer->LastFrame().itemsDrawn)
+        << where;
+    EXPECT_EQ(scrolled.f.renderer->LastFrame().itemsSkipped,
+              fresh.f.renderer->LastFrame().itemsSkipped)
+        << where;
+    // The list is where it was put, not held back at an end.
+    EXPECT_NEAR(scrolled.scroll->VerticalNormalizedPosition(), step.position, 1e-4f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Canvases, ScrolledListTest, ::testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "ThroughACamera" : "InScreenPixels");
+});
 
 TEST(SceneRendererTest, CanvasesDrawBySortingOrderAndInactiveObjectsNot) {
   RenderFixture f(20, 20);
