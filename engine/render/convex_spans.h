@@ -19,6 +19,29 @@ namespace wardlux::engine {
 // More than any polygon the painter builds (a square cut by two lines).
 inline constexpr int kMaxPolygonVertices = 12;
 
+// std::ceil(x) for an x strictly between two whole numbers of the int
+// range: the build has no rounding instruction, so std::ceil is a call,
+// and the rows of a thin triangle make two of them each.
+inline float CeilBetween(float x) {
+  const int truncated = static_cast<int>(x);
+  return static_cast<float>(truncated + (static_cast<float>(truncated) < x ? 1 : 0));
+}
+
+// max(ceil(x), clipLeft) and min(ceil(x), clipRight) wherever they can
+// leave a span, and a value that leaves none where they cannot (x past
+// the far side of the clip, or not a number).
+inline float SpanBegin(float x, float clipLeft, float clipRight) {
+  if (x > clipLeft)
+    return x < clipRight ? CeilBetween(x) : clipRight;
+  return x <= clipLeft ? clipLeft : clipRight;
+}
+
+inline float SpanEnd(float x, float clipLeft, float clipRight) {
+  if (x < clipRight)
+    return x > clipLeft ? CeilBetween(x) : clipLeft;
+  return x >= clipRight ? clipRight : clipLeft;
+}
+
 // Calls span(y, xBegin, xEnd) for each screen row y from bottom to top that
 // the polygon covers inside `clip`, with the covered columns xBegin to
 // xEnd - 1. Degenerate or non-finite polygons cover nothing.
@@ -77,8 +100,8 @@ void ForEachConvexSpan(const Vector2* vertices, int count, const PixelRect& clip
         high = std::min(high, -k / a[i]);
       }
     }
-    float begin = std::max(std::ceil(low - 0.5f), clipLeft);
-    float end = std::min(std::ceil(high - 0.5f), clipRight);
+    const float begin = SpanBegin(low - 0.5f, clipLeft, clipRight);
+    const float end = SpanEnd(high - 0.5f, clipLeft, clipRight);
     if (begin < end)
       span(y, static_cast<int>(begin), static_cast<int>(end));
   }
