@@ -25,20 +25,6 @@
 namespace wardlux::testing {
 namespace {
 
-int Channels(int colorType) {
-  switch (colorType) {
-    case PNG_COLOR_TYPE_GRAY:
-    case PNG_COLOR_TYPE_PALETTE:
-      return 1;
-    case PNG_COLOR_TYPE_GRAY_ALPHA:
-      return 2;
-    case PNG_COLOR_TYPE_RGB:
-      return 3;
-    default:
-      return 4;
-  }
-}
-
 // 8-bit samples: a slope along and across the rows with noise of a quarter
 // of the range on it, so that every filter predicts something, Paeth picks
 // each of its three neighbours, and a wrong neighbour shows.
@@ -65,7 +51,7 @@ struct Written {
 };
 
 std::vector<std::uint8_t> WriteWith(const Written& w) {
-  const int channels = Channels(w.colorType);
+  const int channels = PngChannels(w.colorType);
   const std::vector<std::uint8_t> samples = Samples(w.width, w.height, channels);
   LibpngImage image;
   image.width = w.width;

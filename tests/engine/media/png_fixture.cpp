@@ -13,7 +13,16 @@
 namespace wardlux::testing {
 namespace {
 
-int Channels(int colorType) {
+void PutBigEndian32(std::uint8_t* out, std::uint32_t value) {
+  out[0] = static_cast<std::uint8_t>(value >> 24);
+  out[1] = static_cast<std::uint8_t>(value >> 16);
+  out[2] = static_cast<std::uint8_t>(value >> 8);
+  out[3] = static_cast<std::uint8_t>(value);
+}
+
+}  // namespace
+
+int PngChannels(int colorType) {
   switch (colorType) {
     case PNG_COLOR_TYPE_GRAY:
     case PNG_COLOR_TYPE_PALETTE:
@@ -27,17 +36,8 @@ int Channels(int colorType) {
   }
 }
 
-void PutBigEndian32(std::uint8_t* out, std::uint32_t value) {
-  out[0] = static_cast<std::uint8_t>(value >> 24);
-  out[1] = static_cast<std::uint8_t>(value >> 16);
-  out[2] = static_cast<std::uint8_t>(value >> 8);
-  out[3] = static_cast<std::uint8_t>(value);
-}
-
-}  // namespace
-
 std::vector<std::uint8_t> WritePngWithLibpng(const PngFixture& fixture) {
-  const int channels = Channels(fixture.colorType);
+  const int channels = PngChannels(fixture.colorType);
   const std::size_t samplesPerRow = static_cast<std::size_t>(fixture.width) * channels;
   if (fixture.samples.size() != samplesPerRow * fixture.height) {
     throw std::invalid_argument("fixture sample count does not match its size");

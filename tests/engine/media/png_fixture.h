@@ -27,6 +27,10 @@ struct PngFixture {
   std::vector<std::uint16_t> transparentColor;
 };
 
+// Samples per pixel of a colour type (PNG_COLOR_TYPE_...), as the fixture's
+// `samples` hold them.
+int PngChannels(int colorType);
+
 std::vector<std::uint8_t> WritePngWithLibpng(const PngFixture& fixture);
 
 // A chunk with its length and CRC, ready to splice into a file.
