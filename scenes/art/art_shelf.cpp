@@ -4,6 +4,7 @@
 #include <set>
 #include <string_view>
 
+#include "engine/audio/little_endian.h"
 #include "engine/core/files.h"
 
 namespace wardlux::scenes {
@@ -19,14 +20,12 @@ class Reader {
   bool Has(std::size_t count) const { return bytes_.size() - offset_ >= count; }
   std::size_t Left() const { return bytes_.size() - offset_; }
   std::uint32_t U32() {
-    std::uint32_t value = 0;
-    for (int i = 0; i < 4; ++i)
-      value |= static_cast<std::uint32_t>(bytes_[offset_ + static_cast<std::size_t>(i)]) << (8 * i);
+    const std::uint32_t value = engine::ReadLittleEndian32(bytes_.data() + offset_);
     offset_ += 4;
     return value;
   }
   std::uint16_t U16() {
-    const auto value = static_cast<std::uint16_t>(bytes_[offset_] | (bytes_[offset_ + 1] << 8));
+    const std::uint16_t value = engine::ReadLittleEndian16(bytes_.data() + offset_);
     offset_ += 2;
     return value;
   }
@@ -40,11 +39,6 @@ class Reader {
   std::span<const std::uint8_t> bytes_;
   std::size_t offset_ = 0;
 };
-
-void PutU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i)
-    out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
 
 }  // namespace
 
@@ -111,7 +105,7 @@ engine::Result<std::vector<std::uint8_t>> ArtShelf::Format(
     return engine::Error{std::to_string(pictures.size()) + " pictures, more than " +
                          std::to_string(kMaxPictures)};
   std::vector<std::uint8_t> out(kMagic.begin(), kMagic.end());
-  PutU32(out, static_cast<std::uint32_t>(pictures.size()));
+  engine::AppendLittleEndian32(out, static_cast<std::uint32_t>(pictures.size()));
   std::set<std::string, std::less<>> names;
   for (const engine::TexturePtr& picture : pictures) {
     const std::string& name = picture->Name();
@@ -119,11 +113,10 @@ engine::Result<std::vector<std::uint8_t>> ArtShelf::Format(
       return engine::Error{"a picture named \"" + name + "\""};
     if (!names.insert(name).second)
       return engine::Error{"two pictures named \"" + name + "\""};
-    out.push_back(static_cast<std::uint8_t>(name.size()));
-    out.push_back(static_cast<std::uint8_t>(name.size() >> 8));
+    engine::AppendLittleEndian16(out, static_cast<std::uint32_t>(name.size()));
     out.insert(out.end(), name.begin(), name.end());
-    PutU32(out, static_cast<std::uint32_t>(picture->Width()));
-    PutU32(out, static_cast<std::uint32_t>(picture->Height()));
+    engine::AppendLittleEndian32(out, static_cast<std::uint32_t>(picture->Width()));
+    engine::AppendLittleEndian32(out, static_cast<std::uint32_t>(picture->Height()));
     std::span<const engine::Color32> pixels = picture->Pixels();
     const auto* first = reinterpret_cast<const std::uint8_t*>(pixels.data());
     out.insert(out.end(), first, first + pixels.size_bytes());

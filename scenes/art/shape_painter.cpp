@@ -37,10 +37,7 @@ ShapeBounds Around(float x0, float y0, float x1, float y1) {
 }  // namespace
 
 ShapePainter::ShapePainter(int width, int height, std::string name)
-    : texture_(engine::Texture::Create(width, height, engine::Color32{255, 255, 255, 0}).Value()) {
-  texture_->SetName(std::move(name));
-  texture_->SetWrap(engine::TextureWrap::kClamp);
-}
+    : ShapePainter(width, height, std::move(name), nullptr) {}
 
 ShapePainter::ShapePainter(int width, int height, std::string name, const ArtShelf* shelf) {
   if (shelf) {
