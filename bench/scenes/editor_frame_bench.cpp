@@ -6,6 +6,10 @@
 // full size (goal: under 8 ms) and at the render scale of a window that
 // shows the phone at 45 % (goal: under 3 ms); the 3D pass alone at both;
 // and the flat 2D shirt at full size for comparison.
+//
+// Only the avatar moves, so the renderer paints again only the rows above
+// the sheet; the same frame painted whole (as after a change of screen) is
+// measured too.
 
 #include <benchmark/benchmark.h>
 
@@ -65,10 +69,12 @@ struct Editor : BenchMainScene {
         {static_cast<float>(profile.screenWidth), static_cast<float>(profile.screenHeight)});
     frame->Resize(size.width, size.height);
   }
-  void TurningFrame() {
+  void TurningFrame(bool paintedWhole = false) {
     turntable->Rotate({0, 1, 0}, 1);
     runtime->NoteChange();
     runtime->RunFrame();
+    if (paintedWhole)
+      renderer->Renderer().ForgetLastFrame();
     renderer->Draw(*runtime, *frame);
   }
 
@@ -88,8 +94,26 @@ void BM_EditorFrameWith3DAvatar(benchmark::State& state) {
     scene.TurningFrame();
   state.counters["triangles"] = static_cast<double>(scene.renderer->LastFrame().triangles);
   state.counters["drawn"] = static_cast<double>(scene.renderer->LastFrame().itemsDrawn);
+  state.counters["rows"] = static_cast<double>(scene.renderer->LastFrame().rowsRepainted);
 }
 BENCHMARK(BM_EditorFrameWith3DAvatar)
+    ->Arg(100)
+    ->Arg(45)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
+
+void BM_EditorFrameWith3DAvatarPaintedWhole(benchmark::State& state) {
+  Editor scene;
+  if (!scene.Ready()) {
+    state.SkipWithError("the editor did not open and paint");
+    return;
+  }
+  scene.SetScale(static_cast<float>(state.range(0)) / 100.0f);
+  for (auto _ : state)
+    scene.TurningFrame(true);
+  state.counters["drawn"] = static_cast<double>(scene.renderer->LastFrame().itemsDrawn);
+}
+BENCHMARK(BM_EditorFrameWith3DAvatarPaintedWhole)
     ->Arg(100)
     ->Arg(45)
     ->Unit(benchmark::kMillisecond)

@@ -23,7 +23,10 @@ namespace wardlux::engine {
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
-class Texture {
+// Shared from itself so that what keeps a texture's pointer past a frame
+// (the renderer, to tell an unchanged picture) can also tell whether the
+// texture it points to still lives.
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   // A texture larger than this is refused: 256 MiB of pixels is far beyond
   // anything the app draws, and a size that large is a corrupt or hostile

@@ -29,6 +29,10 @@ struct DrawQuad {
   SliceBorders borders;
   // Filled: how much shows, and how it grows.
   ImageFill fill;
+
+  // The same picture: the same texture by pointer, and every other member
+  // equal.
+  bool operator==(const DrawQuad&) const = default;
 };
 
 }  // namespace wardlux::engine

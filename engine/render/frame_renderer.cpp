@@ -53,11 +53,6 @@ bool CoversFrame(const DrawQuad& picture, const ScreenQuad& scaled, int width, i
 // the views, so the views' clears need not reach those rows (the editor's
 // sheet covers half of a phone's screen under its palettes). Only rows
 // whole inside the rectangle count, so no edge rule decides them.
-struct RowBand {
-  int begin = 0;
-  int end = 0;
-};
-
 template <typename ScaleQuad>
 RowBand CoveredRows(const DrawList& list, const ScaleQuad& scale, int width, int height) {
   RowBand widest;
@@ -80,6 +75,19 @@ RowBand CoveredRows(const DrawList& list, const ScaleQuad& scale, int width, int
     widest = {static_cast<int>(low), static_cast<int>(high)};
   }
   return widest;
+}
+
+// The rows the views paint when an opaque band covers `covered`: the rest
+// of the frame when the band reaches its top or bottom, so that the meshes
+// leave the band alone too; the whole frame when the band lies in between.
+RowBand ViewRows(RowBand covered, int height) {
+  if (covered.Empty())
+    return {0, height};
+  if (covered.begin <= 0)
+    return RowBand{covered.end, height}.Intersect({0, height});
+  if (covered.end >= height)
+    return RowBand{0, covered.begin}.Intersect({0, height});
+  return {0, height};
 }
 
 // Clears the frame but for the rows of `skipped`.
@@ -108,23 +116,39 @@ void FrameRenderer::Draw(const DrawList& list, Framebuffer& target, Log* log) {
     }
     --first;
   }
-  if (first == 0) {
-    DrawViews(list, target, log);
+  RowBand covered;
+  FrameConditions conditions;
+  conditions.target = &target;
+  conditions.pixels = target.Pixels().data();
+  conditions.width = target.Width();
+  conditions.height = target.Height();
+  conditions.renderScale = renderScale_;
+  conditions.clearColor = clearColor_;
+  const bool drawViews = first == 0;
+  if (drawViews) {
+    covered = CoveredRows(
+        list, [this](const ScreenQuad& quad) { return Scaled(quad); }, target.Width(),
+        target.Height());
+    conditions.viewRows = ViewRows(covered, target.Height());
   } else {
     // Everything before the covering quad is hidden by it.
     --first;
     stats_.itemsSkipped += first;
+    conditions.first = first;
   }
-  DrawItems(list, target, first);
+  const RowBand repainted = memory_.Update(list, conditions, target);
+  stats_.rowsRepainted = static_cast<std::size_t>(repainted.Size());
+  if (drawViews)
+    DrawViews(list, target, log, covered, conditions.viewRows);
+  DrawItems(list, target, first, repainted);
+  memory_.Drawn(target);
 }
 
-void FrameRenderer::DrawViews(const DrawList& list, Framebuffer& target, Log* log) {
+void FrameRenderer::DrawViews(const DrawList& list, Framebuffer& target, Log* log, RowBand covered,
+                              RowBand viewRows) {
   const std::vector<DrawView>& views = list.Views();
   const std::vector<DrawMesh>& meshes = list.Meshes();
   const Color32 clear = Color32::FromColor({clearColor_.r, clearColor_.g, clearColor_.b, 1});
-  const RowBand covered = CoveredRows(
-      list, [this](const ScreenQuad& quad) { return Scaled(quad); }, target.Width(),
-      target.Height());
   // The first view's clear covers the whole frame unless it clears only
   // the depth.
   if (views.empty() || views.front().clear != ViewClear::kSolidColor) {
@@ -147,12 +171,12 @@ void FrameRenderer::DrawViews(const DrawList& list, Framebuffer& target, Log* lo
     if (!meshes.empty())
       depth_.Clear();
     for (const DrawMesh& mesh : meshes)
-      DrawMeshThrough(mesh, view, target, log);
+      DrawMeshThrough(mesh, view, target, log, viewRows);
   }
 }
 
 void FrameRenderer::DrawMeshThrough(const DrawMesh& mesh, const DrawView& view, Framebuffer& target,
-                                    Log* log) {
+                                    Log* log, RowBand rows) {
   if (!mesh.mesh || !mesh.material)
     return;
   const Material& material = *mesh.material;
@@ -172,7 +196,7 @@ void FrameRenderer::DrawMeshThrough(const DrawMesh& mesh, const DrawView& view, 
                                                 : view.pixelSize * renderScale_;
   MeshDrawStats drawn = rasterizer_.Draw(*mesh.mesh, mesh.objectToWorld, view.viewProjection,
                                          *shader, properties_, material.Culling(), target, depth_,
-                                         {0, 0, target.Width(), target.Height()}, viewport);
+                                         {0, rows.begin, target.Width(), rows.end}, viewport);
   ++stats_.meshes;
   stats_.triangles += drawn.trianglesDrawn;
 }
@@ -233,9 +257,15 @@ void FrameRenderer::FindCoveredPixels(const DrawList& list, const Framebuffer& t
   }
 }
 
-void FrameRenderer::DrawItems(const DrawList& list, Framebuffer& target, std::size_t first) {
+void FrameRenderer::DrawItems(const DrawList& list, Framebuffer& target, std::size_t first,
+                              RowBand rows) {
   Painter& painter = painter_;
   painter.Retarget(target);
+  // Below every item's own clip: the rows that are painted again. They run
+  // across the whole frame, so no span starts anywhere else than it would.
+  const bool whole = rows == RowBand{0, target.Height()};
+  if (!whole)
+    painter.PushClip(PixelRect{0, rows.begin, target.Width(), rows.end});
   const std::vector<DrawClip>& clips = list.Clips();
   const std::vector<DrawItem>& items = list.Items();
   // Each item leaves alone what the opaque pictures after it cover.
@@ -244,6 +274,10 @@ void FrameRenderer::DrawItems(const DrawList& list, Framebuffer& target, std::si
   int activeClip = -1;
   for (std::size_t i = first; i < items.size(); ++i) {
     const DrawItem& item = items[i];
+    if (!whole && !memory_.ItemRows(i - first).Overlaps(rows)) {
+      ++stats_.itemsKept;
+      continue;
+    }
     while (nextCovering < coveringItems_.size() && coveringItems_[nextCovering] <= i)
       ++nextCovering;
     painter.SetCovered(std::span<const PixelRect>(coveredPixels_).subspan(nextCovering));

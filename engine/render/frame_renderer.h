@@ -21,6 +21,11 @@
 // crisp instead of being shrunk pictures of larger glyphs. Scale 1, the
 // default, draws exactly as if there were no scale.
 //
+// A frame drawn into the framebuffer that holds the renderer's last frame,
+// untouched since, is painted only in the rows that can differ: the rows
+// the views paint and those of every item that changed (see FrameMemory).
+// The picture is the same as a frame painted whole.
+//
 // The renderer keeps its buffers, glyph caches and scratch lists between
 // frames: once the frame's content has been seen, a frame allocates
 // nothing.
@@ -34,11 +39,13 @@
 #include "engine/render/depth_buffer.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/font_set.h"
+#include "engine/render/frame_memory.h"
 #include "engine/render/frame_size.h"
 #include "engine/render/frame_stats.h"
 #include "engine/render/framebuffer.h"
 #include "engine/render/mesh_rasterizer.h"
 #include "engine/render/painter.h"
+#include "engine/render/row_band.h"
 #include "engine/render/shader.h"
 #include "engine/render/shader_registry.h"
 #include "engine/render/text_layout.h"
@@ -72,10 +79,16 @@ class FrameRenderer {
   void SetClearColor(Color color) { clearColor_ = color; }
   const FrameStats& LastFrame() const { return stats_; }
 
+  // The next frame is painted whole, even into a framebuffer that still
+  // holds the last one.
+  void ForgetLastFrame() { memory_.Forget(); }
+
  private:
-  void DrawViews(const DrawList& list, Framebuffer& target, Log* log);
-  void DrawMeshThrough(const DrawMesh& mesh, const DrawView& view, Framebuffer& target, Log* log);
-  void DrawItems(const DrawList& list, Framebuffer& target, std::size_t first);
+  void DrawViews(const DrawList& list, Framebuffer& target, Log* log, RowBand covered,
+                 RowBand viewRows);
+  void DrawMeshThrough(const DrawMesh& mesh, const DrawView& view, Framebuffer& target, Log* log,
+                       RowBand rows);
+  void DrawItems(const DrawList& list, Framebuffer& target, std::size_t first, RowBand rows);
   // The pictures from `first` on that paint some pixels opaquely, and
   // those pixels, in list order.
   void FindCoveredPixels(const DrawList& list, const Framebuffer& target, std::size_t first);
@@ -95,6 +108,7 @@ class FrameRenderer {
   Painter painter_;
   ShaderProperties properties_;
   TextLayout textLayout_;
+  FrameMemory memory_;
   std::vector<std::string> reportedShaders_;
   std::vector<std::size_t> coveringItems_;
   std::vector<PixelRect> coveredPixels_;

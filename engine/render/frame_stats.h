@@ -13,6 +13,11 @@ struct FrameStats {
   // or the screen (those the list's maker left out included).
   std::size_t itemsDrawn = 0;
   std::size_t itemsSkipped = 0;
+  // Items left as the last frame painted them, in rows nothing changed in,
+  // and the rows painted this time (all of them unless the framebuffer
+  // still held the last frame).
+  std::size_t itemsKept = 0;
+  std::size_t rowsRepainted = 0;
 };
 
 }  // namespace wardlux::engine

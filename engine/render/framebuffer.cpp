@@ -14,6 +14,7 @@ Framebuffer::Framebuffer(int width, int height, Color32 fill) {
 }
 
 void Framebuffer::Resize(int width, int height) {
+  ++revision_;
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   std::size_t count = static_cast<std::size_t>(width_) * height_;
@@ -45,6 +46,7 @@ Color32 Framebuffer::GetPixel(int x, int y) const {
 void Framebuffer::SetPixel(int x, int y, Color32 color) {
   if (!Contains(x, y))
     return;
+  ++revision_;
   pixels_[static_cast<std::size_t>(height_ - 1 - y) * width_ + x] = color;
 }
 

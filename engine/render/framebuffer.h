@@ -5,6 +5,10 @@
 // in screen coordinates with the origin at the lower-left corner, so the
 // pixel accessors here take (x, y) with y counting rows from the bottom, and
 // only Row() speaks in storage order.
+//
+// Every access that can change the pixels moves the revision on, so a
+// renderer that left a frame here can tell whether it still holds that
+// frame when it draws the next one.
 
 #include <cstdint>
 #include <span>
@@ -39,6 +43,7 @@ class Framebuffer {
 
   // One row in storage order: `rowFromTop` 0 is the top row of the picture.
   std::span<Color32> Row(int rowFromTop) {
+    ++revision_;
     return {pixels_.data() + static_cast<std::size_t>(rowFromTop) * width_,
             static_cast<std::size_t>(width_)};
   }
@@ -48,6 +53,7 @@ class Framebuffer {
   }
   // The row that holds screen row `y` (counted from the bottom).
   Color32* ScreenRow(int y) {
+    ++revision_;
     return pixels_.data() + static_cast<std::size_t>(height_ - 1 - y) * width_;
   }
 
@@ -56,15 +62,21 @@ class Framebuffer {
     return {pixels_.data(), static_cast<std::size_t>(width_) * height_};
   }
   std::span<Color32> MutablePixels() {
+    ++revision_;
     return {pixels_.data(), static_cast<std::size_t>(width_) * height_};
   }
   // Bytes per row, for texture uploads.
   int Pitch() const { return width_ * 4; }
 
+  // Goes up with every change of the size or the pixels, and with every
+  // hand-out of pixels to write.
+  std::uint64_t Revision() const { return revision_; }
+
  private:
   int width_ = 0;
   int height_ = 0;
   std::vector<Color32> pixels_;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace wardlux::engine

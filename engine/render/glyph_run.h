@@ -32,6 +32,9 @@ struct GlyphRun {
   LineOverflow overflow = LineOverflow::kOverflow;
   BoxClip boxClip = BoxClip::kNone;
   Color color = Color::White();
+
+  // The same text (compared by its characters) set the same way.
+  bool operator==(const GlyphRun&) const = default;
 };
 
 }  // namespace wardlux::engine

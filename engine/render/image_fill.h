@@ -31,6 +31,8 @@ struct ImageFill {
   FillStart start = FillStart::kLeft;
   float amount = 1.0f;
   SweepDirection direction = SweepDirection::kClockwise;
+
+  constexpr bool operator==(const ImageFill&) const = default;
 };
 
 }  // namespace wardlux::engine

@@ -18,6 +18,8 @@ namespace wardlux::engine {
 struct ScreenQuad {
   std::array<Vector2, 4> corners{};
 
+  constexpr bool operator==(const ScreenQuad&) const = default;
+
   static constexpr ScreenQuad FromRect(const Rect& r) {
     return {{Vector2{r.x, r.y}, Vector2{r.x, r.YMax()}, Vector2{r.XMax(), r.YMax()},
              Vector2{r.XMax(), r.y}}};
