@@ -10,6 +10,8 @@ pkg_check_modules(WARDLUX_SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(libpng REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(libturbojpeg REQUIRED IMPORTED_TARGET libturbojpeg)
 pkg_check_modules(libdeflate REQUIRED IMPORTED_TARGET libdeflate)
+# ISA-L's igzip: the PNG writer's compressor for busy pictures.
+pkg_check_modules(libisal REQUIRED IMPORTED_TARGET libisal)
 # Only the tests use zlib directly, as a second inflater to check ours against.
 pkg_check_modules(zlib REQUIRED IMPORTED_TARGET zlib)
 pkg_check_modules(freetype2 REQUIRED IMPORTED_TARGET freetype2)
@@ -36,4 +38,6 @@ add_library(wardlux_picture_libraries INTERFACE)
 set(wardlux_static_pictures "$<BOOL:$<TARGET_PROPERTY:WARDLUX_STATIC_PICTURE_LIBRARIES>>")
 target_link_libraries(wardlux_picture_libraries INTERFACE
   "$<${wardlux_static_pictures}:${WARDLUX_LIBPNG_ARCHIVE};${WARDLUX_LIBZ_ARCHIVE};${WARDLUX_LIBTURBOJPEG_ARCHIVE};${WARDLUX_LIBDEFLATE_ARCHIVE};${WARDLUX_LIBM}>"
-  "$<$<NOT:${wardlux_static_pictures}>:PkgConfig::libpng;PkgConfig::libturbojpeg;PkgConfig::libdeflate>")
+  "$<$<NOT:${wardlux_static_pictures}>:PkgConfig::libpng;PkgConfig::libturbojpeg;PkgConfig::libdeflate>"
+  # Debian ships igzip as a shared library only.
+  PkgConfig::libisal)

@@ -12,14 +12,18 @@
 //   compressor for runs (run_deflate.h) takes about 1 ms, for files 0.92
 //   to 0.99 times libpng's.
 // - photo-like fills and grainy grounds cost two to six units a byte.
-//   libdeflate at level 1 already makes files of at most libpng's size
-//   (0.94 to 0.98) in 5 to 6 ms, while level 6 takes 9 to 40 ms for a few
-//   per cent.
+//   libdeflate at level 1 makes files of at most libpng's size (0.94 to
+//   0.98) in 4.5 to 5 ms, level 6 takes 9 to 40 ms for a few per cent, and
+//   with the atomic write the grainiest picture came to 7.3 to 10 ms.
+//   ISA-L's igzip at its level 2 takes 0.9 to 3.7 ms on them, for files
+//   1.03 to 1.04 times libpng's (its level 1 is no quicker and larger, its
+//   level 3 slower; the small token buffer gives the smallest files).
 // So a picture whose rows cost at most one unit a byte on average goes to
-// the compressor for runs, any other to libdeflate at level 1.
+// the compressor for runs, any other to igzip at level 2.
 
 #include "engine/media/png_encoder.h"
 
+#include <isa-l/igzip_lib.h>
 #include <libdeflate.h>
 
 #include <array>
@@ -40,7 +44,15 @@ constexpr std::array<std::uint8_t, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '
 constexpr std::size_t kChunkOverhead = 12;
 constexpr std::size_t kIhdrSize = 13;
 
-constexpr int kBusyLevel = 1;
+constexpr int kBusyLevel = 2;
+constexpr std::size_t kBusyLevelBuffer = ISAL_DEF_LVL2_SMALL;
+
+// What a one-shot igzip stream may take at most: the data as stored blocks,
+// each with its five-byte header, after the largest block header igzip
+// writes, inside the zlib header and checksum.
+std::size_t BusyBound(std::size_t size) {
+  return size + (size / 65535 + 1) * 5 + ISAL_DEF_MAX_HDR_SIZE + 64;
+}
 
 void PutBigEndian32(std::uint8_t* out, std::uint32_t value) {
   out[0] = static_cast<std::uint8_t>(value >> 24);
@@ -59,17 +71,12 @@ std::uint8_t* FinishChunk(std::uint8_t* out, std::string_view type, std::size_t 
   return out + kChunkOverhead + dataSize;
 }
 
-struct CompressorFree {
-  void operator()(libdeflate_compressor* compressor) const {
-    libdeflate_free_compressor(compressor);
-  }
-};
-using CompressorPtr = std::unique_ptr<libdeflate_compressor, CompressorFree>;
-
 }  // namespace
 
 struct PngEncoder::Compressors {
-  CompressorPtr busy;
+  // igzip's hash tables and token buffer for its level.
+  std::unique_ptr<std::uint8_t[]> busyLevel;
+  isal_zstream busy;
 };
 
 std::uint8_t* PngEncoder::Scratch::Reserve(std::size_t wanted) {
@@ -136,16 +143,27 @@ Result<std::vector<std::uint8_t>> PngEncoder::EncodeRows(const Texture& texture)
     if (idatSize > std::numeric_limits<std::int32_t>::max())
       return tooLarge();
   } else {
-    CompressorPtr& compressor = compressors_->busy;
-    if (!compressor)
-      compressor.reset(libdeflate_alloc_compressor(kBusyLevel));
-    if (!compressor)
-      throw std::bad_alloc();
-    const std::size_t idatBound = libdeflate_zlib_compress_bound(compressor.get(), filteredSize);
+    const std::size_t idatBound = BusyBound(filteredSize);
     if (idatBound > std::numeric_limits<std::int32_t>::max())
       return tooLarge();
     std::uint8_t* const out = deflated_.Reserve(idatBound);
-    idatSize = libdeflate_zlib_compress(compressor.get(), filtered, filteredSize, out, idatBound);
+    if (!compressors_->busyLevel)
+      compressors_->busyLevel = std::make_unique_for_overwrite<std::uint8_t[]>(kBusyLevelBuffer);
+    isal_zstream& stream = compressors_->busy;
+    isal_deflate_stateless_init(&stream);
+    stream.level = kBusyLevel;
+    stream.level_buf = compressors_->busyLevel.get();
+    stream.level_buf_size = kBusyLevelBuffer;
+    stream.gzip_flag = IGZIP_ZLIB;
+    stream.flush = NO_FLUSH;
+    stream.end_of_stream = 1;
+    stream.next_in = const_cast<std::uint8_t*>(filtered);
+    stream.avail_in = static_cast<std::uint32_t>(filteredSize);
+    stream.next_out = out;
+    stream.avail_out = static_cast<std::uint32_t>(idatBound);
+    // Anything but a whole stream written counts as a failure below.
+    if (isal_deflate_stateless(&stream) == COMP_OK && stream.avail_in == 0)
+      idatSize = stream.total_out;
     deflated = out;
   }
   if (idatSize == 0)

@@ -1,8 +1,9 @@
 #pragma once
 // PNG encoding of a texture: RGBA with 8 bits per channel, the top row first
 // as the format wants. The template bake encodes a 585 x 559 picture inside
-// one frame on the main thread, so the encoder is made for that: files no
-// larger than libpng's at its default settings, in a few milliseconds.
+// one frame on the main thread, so the encoder is made for that: files at
+// most a few per cent larger than libpng's at its default settings (most
+// smaller), in a few milliseconds.
 //
 // A PngEncoder keeps its compressors and buffers between pictures: the
 // first picture of a size pays for the memory (and the kernel's faulting

@@ -247,8 +247,10 @@ TEST(PngCodecTest, AWrongCrcFailsInImageAndAncillaryChunks) {
   std::uint32_t idatLength = (badIdatCrc[idat + 2] << 8) | badIdatCrc[idat + 3];
   badIdatCrc[idat + 8 + idatLength] ^= 0x01;
 
+  // The last byte of the zlib stream's checksum of the rows: any other
+  // byte may break the compressed codes before the checksum is reached.
   std::vector<std::uint8_t> badIdatData = good;
-  badIdatData[idat + 8 + idatLength / 2] ^= 0x40;
+  badIdatData[idat + 8 + idatLength - 1] ^= 0x40;
 
   // A text chunk, which libpng would by default only warn about and drop.
   std::vector<std::uint8_t> text =
