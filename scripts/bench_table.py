@@ -110,6 +110,21 @@ for scale, how in ((100, "1080 × 2400"), (45, "at the window's scale 0.45")):
         }
     )
 
+# The shirt editor's frame with the painted 3D avatar turning, beside the
+# same frame painted whole (as after a change of screen).
+for scale, how, most in ((100, "1080 × 2400", 8), (45, "at the window's scale 0.45", 3)):
+    name = f"BM_EditorFrameWith3DAvatar/{scale}/iterations:300"
+    whole = f"BM_EditorFrameWith3DAvatarPaintedWhole/{scale}/iterations:300"
+    ROWS.append(
+        {
+            "what": f"one frame of the shirt editor with the painted 3D avatar turning, {how}",
+            "figure": Figure("wardlux_editor_frame_bench", name),
+            "parts": [("the same frame painted whole", Figure("wardlux_editor_frame_bench", whole))],
+            "unit": "ms",
+            "most": most,
+        }
+    )
+
 # The PNG of a bake: the three editor bakes and the grainy worst case.
 BAKES = [
     ("editor_colour", "the editor's template baked in one colour"),

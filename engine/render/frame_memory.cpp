@@ -86,24 +86,59 @@ RowBand FrameMemory::Update(const DrawList& list, const FrameConditions& now,
   conditions_ = now;
   const std::vector<DrawItem>& items = list.Items();
   const std::size_t count = items.size() > now.first ? items.size() - now.first : 0;
-  if (kept_.size() < count)
-    kept_.resize(count);
-  RowBand changed;
-  for (std::size_t i = 0; i < count; ++i) {
-    const DrawItem& item = items[now.first + i];
-    KeptItem& kept = kept_[i];
-    // Under other conditions every item's rows are worked out again.
-    if (!whole && i < keptCount_ && Same(kept, list, item))
-      continue;
-    if (i < keptCount_)
-      changed = changed.Hull(kept.rows);
-    Keep(kept, list, item, now);
-    changed = changed.Hull(kept.rows);
-  }
-  for (std::size_t i = count; i < keptCount_; ++i)
-    changed = changed.Hull(kept_[i].rows);
-  keptCount_ = count;
+  if (next_.size() < count)
+    next_.resize(count);
   const RowBand all{0, now.height};
+  const auto item = [&](std::size_t j) -> const DrawItem& { return items[now.first + j]; };
+  RowBand changed;
+  // Once every row is to be painted, where the lists part no longer counts.
+  const auto everything = [&] { return now.viewRows.Hull(changed).Intersect(all) == all; };
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (j < count) {
+    const bool old = !whole && i < keptCount_;
+    if (old && Same(kept_[i], list, item(j))) {
+      std::swap(next_[j], kept_[i]);
+      ++i;
+      ++j;
+      continue;
+    }
+    if (old && !everything()) {
+      // Items put in or taken out shift the rest; the nearer of the two
+      // lines the lists up again.
+      std::size_t removed = 0;
+      std::size_t inserted = 0;
+      for (std::size_t d = 1; d <= kLookAhead && !removed && !inserted; ++d) {
+        if (i + d < keptCount_ && Same(kept_[i + d], list, item(j)))
+          removed = d;
+        else if (j + d < count && Same(kept_[i], list, item(j + d)))
+          inserted = d;
+      }
+      for (; removed > 0; --removed, ++i)
+        changed = changed.Hull(kept_[i].rows);
+      if (inserted > 0) {
+        for (; inserted > 0; --inserted, ++j) {
+          Keep(next_[j], list, item(j), now);
+          changed = changed.Hull(next_[j].rows);
+        }
+        continue;
+      }
+      if (i < keptCount_ && Same(kept_[i], list, item(j)))
+        continue;
+    }
+    // Under other conditions every item's rows are worked out again.
+    if (old) {
+      changed = changed.Hull(kept_[i].rows);
+      ++i;
+    }
+    Keep(next_[j], list, item(j), now);
+    changed = changed.Hull(next_[j].rows);
+    ++j;
+  }
+  for (; i < keptCount_; ++i)
+    changed = changed.Hull(kept_[i].rows);
+  std::swap(kept_, next_);
+  keptCount_ = count;
   if (whole)
     return all;
   return now.viewRows.Hull(changed).Intersect(all);

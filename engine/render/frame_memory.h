@@ -8,8 +8,10 @@
 // the last one in the changed rows only is the frame drawn whole, provided
 // the framebuffer still holds the last frame and every row that anything
 // changed in is painted again. Items are compared with the one in the same
-// place of the last frame; a pixel outside the changed rows is touched only
-// by items that are the same, in the same order, as last time.
+// place of the last frame, the lists lined up again past items put in or
+// taken out (a swatch's marker); a pixel outside the changed rows is
+// touched only by items that are the same, in the same order, as last
+// time.
 //
 // Rows an item may paint: a picture's quad and a clipped text's box, cut to
 // the item's clip area. A text that may overflow its box may paint anywhere
@@ -49,10 +51,10 @@ struct FrameConditions {
 
 class FrameMemory {
  public:
-  // Remembers the items of `list` from `now.first` on, each in its place,
-  // and gives the rows of `target` to paint again: the view rows, and the
-  // rows of every item that differs from the one in its place last time
-  // (where either of them lies). All of the target's rows when the last
+  // Remembers the items of `list` from `now.first` on and gives the rows
+  // of `target` to paint again: the view rows, and the rows of every item
+  // that differs from the one in its place last time (where either of them
+  // lies), or was put in or taken out. All of the target's rows when the last
   // frame is not known, was drawn under other conditions, or the target
   // was written since.
   RowBand Update(const DrawList& list, const FrameConditions& now, const Framebuffer& target);
@@ -87,8 +89,15 @@ class FrameMemory {
   void Keep(KeptItem& kept, const DrawList& list, const DrawItem& item,
             const FrameConditions& now) const;
 
-  // Kept entries beyond keptCount_ are storage for later frames.
+  // How far past a difference the lists are searched for where they meet
+  // again.
+  static constexpr std::size_t kLookAhead = 16;
+
+  // Kept entries beyond keptCount_ are storage for later frames; next_ is
+  // where the next frame's are gathered, swapped in from kept_ where an
+  // item is the same, so that neither list allocates once it has grown.
   std::vector<KeptItem> kept_;
+  std::vector<KeptItem> next_;
   std::size_t keptCount_ = 0;
   FrameConditions conditions_;
   std::uint64_t revision_ = 0;

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/editor/editor_shaders.h"
@@ -21,6 +23,7 @@
 #include "engine/ui/mesh_renderer.h"
 #include "platform/toasts/recording_toasts.h"
 #include "tests/scenes/scene_fixture.h"
+#include "tests/support/test_renderer.h"
 
 namespace wardlux::testing {
 namespace {
@@ -359,6 +362,78 @@ TEST_F(EditorScreenTest, AStickerIsPlacedWithItsControlsAndConfirmedOnThePart) {
   t->Frames(1);
   EXPECT_FALSE(editor.centralOverlayImage);
   EXPECT_FALSE(editor.selectedOverlayTexture);
+}
+
+// The renderer paints again only the rows that changed since its last
+// frame into the same framebuffer. Through taps on the palettes and the
+// parts, a drag that turns the avatar, a sticker, the switch to the flat
+// shirt and back and a palette scrolled, every frame drawn over the last
+// is the frame painted whole by a renderer of its own.
+TEST_F(EditorScreenTest, EveryFrameDrawnOverTheLastIsTheFramePaintedWhole) {
+  OpenEditor();
+  TestRenderer whole;
+  ASSERT_TRUE(whole.renderer);
+  app::RegisterEditorShaders(whole.shaders);
+  std::size_t partial = 0;
+  const auto check = [&](const std::string& step) {
+    Render();
+    if (drawing->renderer->LastFrame().rowsRepainted <
+        static_cast<std::size_t>(framebuffer->Height())) {
+      ++partial;
+    }
+    engine::Framebuffer fresh(framebuffer->Width(), framebuffer->Height(), {255, 0, 255, 255});
+    whole.renderer->Render(*t->runtime, fresh);
+    EXPECT_TRUE(std::equal(framebuffer->Pixels().begin(), framebuffer->Pixels().end(),
+                           fresh.Pixels().begin()))
+        << step;
+  };
+  check("opened");
+  check("nothing changed");
+  Tap(Swatch("Colours", 2));
+  check("a colour picked");
+  Tap(kEditor + "/Parts/TorsoButton");
+  check("the torso painted");
+  Tap(Swatch("Fabrics", 1));
+  Tap(kEditor + "/Parts/LeftArmButton");
+  check("a fabric on the left arm");
+  const engine::Vector2 from{framebuffer->Width() * 0.3f, framebuffer->Height() * 0.75f};
+  driver->Press(from);
+  for (int i = 1; i <= 4; ++i) {
+    driver->Move(from + engine::Vector2{15.0f * static_cast<float>(i), 0});
+    t->Frames(1);
+    check("turning, step " + std::to_string(i));
+  }
+  driver->Release(from + engine::Vector2{60, 0});
+  t->Frames(1);
+  check("let go");
+  Tap(Swatch("Stickers", 0));
+  check("a sticker placed");
+  Tap(kEditor + "/Parts/TorsoButton");
+  Tap(kEditor + "/Preview/PlacingBar/Apply");
+  t->Frames(1);
+  check("the sticker confirmed");
+  const std::string toggle = kEditor + "/Preview/ModelSwitch";
+  Tap(toggle + "/Show2D");
+  check("the flat shirt");
+  Tap(toggle + "/Show3D");
+  check("the avatar again");
+  const engine::SceneObject* colours = Find(kSheet + "/Colours/Row/Viewport");
+  ASSERT_NE(colours, nullptr);
+  const std::optional<engine::Vector2> centre = driver->CentreOf(*colours);
+  ASSERT_TRUE(centre);
+  const engine::Vector2 swatchRow = *centre;
+  const float scrolledFrom = Find(Swatch("Colours", 0))->WorldPosition().x;
+  driver->Press(swatchRow);
+  for (int i = 1; i <= 3; ++i) {
+    driver->Move(swatchRow - engine::Vector2{40.0f * static_cast<float>(i), 0});
+    t->Frames(1);
+    check("a palette scrolled, step " + std::to_string(i));
+  }
+  driver->Release(swatchRow - engine::Vector2{120, 0});
+  t->Frames(30);
+  check("the palette settled");
+  EXPECT_LT(Find(Swatch("Colours", 0))->WorldPosition().x, scrolledFrom) << "the palette scrolled";
+  EXPECT_GT(partial, 8u) << "most frames were drawn over the last";
 }
 
 TEST_F(EditorScreenTest, TheSaveControlSavesTheTemplateAndSaysSo) {

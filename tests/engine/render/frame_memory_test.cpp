@@ -180,6 +180,9 @@ TEST_F(FrameMemoryTest, EveryFrameIsTheFramePaintedWhole) {
          s.tint = {1, 0.5f, 0.5f, 0.8f};
        },
        Rows::kSome},
+      {"the item put in between goes",
+       [](Scene& s, engine::Framebuffer&, engine::FrameRenderer&) { s.inserted = false; },
+       Rows::kSome},
       {"the last item goes",
        [](Scene& s, engine::Framebuffer&, engine::FrameRenderer&) { s.lastItem = false; },
        Rows::kView},
