@@ -305,16 +305,29 @@ void RowSpanWide(Color32* row, int xBegin, int xEnd, std::int64_t fu, std::int64
   for (; x + 2 <= xEnd; x += 2, fu += 2 * du) {
     const std::int64_t first = fu >> 16;
     const std::int64_t second = (fu + du) >> 16;
-    const int a0 = static_cast<int>(std::clamp<std::int64_t>(first, s.minX, s.maxX));
-    const int a1 = static_cast<int>(std::clamp<std::int64_t>(first + 1, s.minX, s.maxX));
-    const int b0 = static_cast<int>(std::clamp<std::int64_t>(second, s.minX, s.maxX));
-    const int b1 = static_cast<int>(std::clamp<std::int64_t>(second + 1, s.minX, s.maxX));
     // The left texels of both pixels in the low half, the right ones in
     // the high half.
-    const __m128i lower = _mm_set_epi32(wide::Bits(row0[b1]), wide::Bits(row0[a1]),
-                                        wide::Bits(row0[b0]), wide::Bits(row0[a0]));
-    const __m128i upper = _mm_set_epi32(wide::Bits(row1[b1]), wide::Bits(row1[a1]),
-                                        wide::Bits(row1[b0]), wide::Bits(row1[a0]));
+    __m128i lower;
+    __m128i upper;
+    if (std::min(first, second) >= s.minX && std::max(first, second) < s.maxX) {
+      // Inside the picture each pixel's two texels sit side by side.
+      const auto pairs = [&](const Color32* texels) {
+        const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + first));
+        const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + second));
+        return _mm_shuffle_epi32(_mm_unpacklo_epi64(a, b), _MM_SHUFFLE(3, 1, 2, 0));
+      };
+      lower = pairs(row0);
+      upper = pairs(row1);
+    } else {
+      const int a0 = static_cast<int>(std::clamp<std::int64_t>(first, s.minX, s.maxX));
+      const int a1 = static_cast<int>(std::clamp<std::int64_t>(first + 1, s.minX, s.maxX));
+      const int b0 = static_cast<int>(std::clamp<std::int64_t>(second, s.minX, s.maxX));
+      const int b1 = static_cast<int>(std::clamp<std::int64_t>(second + 1, s.minX, s.maxX));
+      lower = _mm_set_epi32(wide::Bits(row0[b1]), wide::Bits(row0[a1]), wide::Bits(row0[b0]),
+                            wide::Bits(row0[a0]));
+      upper = _mm_set_epi32(wide::Bits(row1[b1]), wide::Bits(row1[a1]), wide::Bits(row1[b0]),
+                            wide::Bits(row1[a0]));
+    }
     if constexpr (!kOpaque) {
       // Eight see-through texels premultiply to nothing, which mixes to
       // nothing and leaves both pixels as they are.
@@ -344,6 +357,42 @@ void RowSpanWide(Color32* row, int xBegin, int xEnd, std::int64_t fu, std::int64
   }
   if (x < xEnd)
     RowSpan<kKind>(row, x, xEnd, fu, du, fv, s, tint);
+}
+
+// A picture shown at its own size, texel by texel from column `tx` of
+// `src`, two pixels at a time: what the one-pixel copy in TexturedSpan
+// gives, premultiplying every texel (an opaque one stays as it is) and
+// blending every pixel (an opaque colour is stored by the blend too).
+template <TintKind kKind>
+void CopySpanWide(Color32* row, int xBegin, int xEnd, const Color32* src, int tx,
+                  const TexelSource& s, const TintFactors& tint) {
+  const __m128i factors =
+      kKind == TintKind::kUniform
+          ? _mm_set1_epi16(static_cast<short>(tint.a))
+          : _mm_set_epi16(static_cast<short>(tint.a), static_cast<short>(tint.b),
+                          static_cast<short>(tint.g), static_cast<short>(tint.r),
+                          static_cast<short>(tint.a), static_cast<short>(tint.b),
+                          static_cast<short>(tint.g), static_cast<short>(tint.r));
+  const __m128i zero = _mm_setzero_si128();
+  int x = xBegin;
+  for (; x + 2 <= xEnd; x += 2, tx += 2) {
+    const Color32 first = src[std::clamp(tx, s.minX, s.maxX)];
+    const Color32 second = src[std::clamp(tx + 1, s.minX, s.maxX)];
+    if ((first.a | second.a) == 0)
+      continue;
+    __m128i c = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, wide::Bits(second), wide::Bits(first)), zero);
+    if ((first.a & second.a) != 255)
+      c = wide::Premultiply(c);
+    if constexpr (kKind != TintKind::kIdentity)
+      c = wide::Scale256(c, factors);
+    wide::Store2(row + x, wide::BlendOver(c, wide::Load2(row + x)));
+  }
+  if (x < xEnd) {
+    std::uint64_t c = lanes::Spread(src[std::clamp(tx, s.minX, s.maxX)]);
+    if (lanes::Alpha(c) != 255)
+      c = lanes::Premultiply(c);
+    lanes::BlendOver(row[x], Tinted<kKind>(tint, c));
+  }
 }
 
 #endif
@@ -414,6 +463,17 @@ void TexturedSpan(Color32* row, int y, int xBegin, int xEnd, const TexelMap& m,
     const int ty = std::clamp(static_cast<int>(fv >> 16), s.minY, s.maxY);
     const Color32* src = s.pixels + static_cast<std::ptrdiff_t>(ty) * s.stride;
     int tx = static_cast<int>(fu >> 16);
+#if defined(__SSE2__)
+    // A tinted copy (a swatch drawn in its colour) blends every pixel.
+    if (s.runs && !tint.identity) {
+      if (tint.uniform) {
+        CopySpanWide<TintKind::kUniform>(row, xBegin, xEnd, src, tx, s, tint);
+      } else {
+        CopySpanWide<TintKind::kPerChannel>(row, xBegin, xEnd, src, tx, s, tint);
+      }
+      return;
+    }
+#endif
     for (int x = xBegin; x < xEnd; ++x, ++tx) {
       const Color32 texel = src[std::clamp(tx, s.minX, s.maxX)];
       // An opaque texel shown as it is covers the pixel: no blend.

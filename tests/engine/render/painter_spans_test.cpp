@@ -113,6 +113,11 @@ TEST(PainterSpansTest, SpansOfEveryWidthGiveThePixelsOfThePlainLoop) {
       {Picture::kMostlyClear, 11, engine::Color::White()},
       {Picture::kClear, 5, {0.5f, 0.5f, 0.5f, 1}},
       {Picture::kOpaque, 1, engine::Color::White()},
+      // As wide as some spans, so that those copy the picture texel by
+      // texel.
+      {Picture::kTranslucent, 17, {0.2f, 0.9f, 0.5f, 0.7f}},
+      {Picture::kTranslucent, 16, {1, 1, 1, 0.3f}},
+      {Picture::kMostlyClear, 33, {1.0f, 0.36f, 0.48f, 1}},
   };
   const int widths[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 15, 16, 17, 31, 33, 64, 130};
   const int starts[] = {0, 1, 2, 3};
