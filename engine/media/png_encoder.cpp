@@ -74,9 +74,11 @@ std::uint8_t* FinishChunk(std::uint8_t* out, std::string_view type, std::size_t 
 }  // namespace
 
 struct PngEncoder::Compressors {
-  // igzip's hash tables and token buffer for its level.
+  // igzip's stream (80 KB of state) and its hash tables and token buffer
+  // for its level, made on the first busy picture: most bakes are runs,
+  // and clearing memory they never use would cost them its page faults.
+  std::unique_ptr<isal_zstream> busy;
   std::unique_ptr<std::uint8_t[]> busyLevel;
-  isal_zstream busy;
 };
 
 std::uint8_t* PngEncoder::Scratch::Reserve(std::size_t wanted) {
@@ -147,9 +149,11 @@ Result<std::vector<std::uint8_t>> PngEncoder::EncodeRows(const Texture& texture)
     if (idatBound > std::numeric_limits<std::int32_t>::max())
       return tooLarge();
     std::uint8_t* const out = deflated_.Reserve(idatBound);
-    if (!compressors_->busyLevel)
+    if (!compressors_->busy) {
+      compressors_->busy = std::make_unique_for_overwrite<isal_zstream>();
       compressors_->busyLevel = std::make_unique_for_overwrite<std::uint8_t[]>(kBusyLevelBuffer);
-    isal_zstream& stream = compressors_->busy;
+    }
+    isal_zstream& stream = *compressors_->busy;
     isal_deflate_stateless_init(&stream);
     stream.level = kBusyLevel;
     stream.level_buf = compressors_->busyLevel.get();
