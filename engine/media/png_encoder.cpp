@@ -153,7 +153,13 @@ Result<std::vector<std::uint8_t>> PngEncoder::EncodeRows(const Texture& texture)
       compressors_->busy = std::make_unique_for_overwrite<isal_zstream>();
       compressors_->busyLevel = std::make_unique_for_overwrite<std::uint8_t[]>(kBusyLevelBuffer);
     }
+    // igzip's init leaves parts of its state and its level's buffer as they
+    // were (whether that buffer is set up, for one), and its output then
+    // depends on them: both start from nothing for every picture, so that
+    // a file depends on its picture alone (a few microseconds).
     isal_zstream& stream = *compressors_->busy;
+    std::memset(&stream, 0, sizeof stream);
+    std::memset(compressors_->busyLevel.get(), 0, kBusyLevelBuffer);
     isal_deflate_stateless_init(&stream);
     stream.level = kBusyLevel;
     stream.level_buf = compressors_->busyLevel.get();
