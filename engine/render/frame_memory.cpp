@@ -114,8 +114,11 @@ RowBand FrameMemory::Update(const DrawList& list, const FrameConditions& now,
         else if (j + d < count && Same(kept_[i], list, item(j + d)))
           inserted = d;
       }
-      for (; removed > 0; --removed, ++i)
-        changed = changed.Hull(kept_[i].rows);
+      if (removed > 0) {
+        for (; removed > 0; --removed, ++i)
+          changed = changed.Hull(kept_[i].rows);
+        continue;
+      }
       if (inserted > 0) {
         for (; inserted > 0; --inserted, ++j) {
           Keep(next_[j], list, item(j), now);
@@ -123,10 +126,9 @@ RowBand FrameMemory::Update(const DrawList& list, const FrameConditions& now,
         }
         continue;
       }
-      if (i < keptCount_ && Same(kept_[i], list, item(j)))
-        continue;
     }
-    // Under other conditions every item's rows are worked out again.
+    // An item in place of another; under other conditions than the last
+    // frame's, every item, so that its rows are worked out again.
     if (old) {
       changed = changed.Hull(kept_[i].rows);
       ++i;
