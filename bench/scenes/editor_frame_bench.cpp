@@ -82,8 +82,9 @@ struct Editor : BenchMainScene {
   engine::SceneObject* turntable = nullptr;
 };
 
-// The argument is the render scale in percent.
-void BM_EditorFrameWith3DAvatar(benchmark::State& state) {
+// The argument is the render scale in percent; `paintedWhole` paints
+// every frame whole, as when nothing of the last one could stay.
+void TurnTheAvatar(benchmark::State& state, bool paintedWhole) {
   Editor scene;
   if (!scene.Ready()) {
     state.SkipWithError("the editor did not open and paint");
@@ -91,10 +92,14 @@ void BM_EditorFrameWith3DAvatar(benchmark::State& state) {
   }
   scene.SetScale(static_cast<float>(state.range(0)) / 100.0f);
   for (auto _ : state)
-    scene.TurningFrame();
+    scene.TurningFrame(paintedWhole);
   state.counters["triangles"] = static_cast<double>(scene.renderer->LastFrame().triangles);
   state.counters["drawn"] = static_cast<double>(scene.renderer->LastFrame().itemsDrawn);
   state.counters["rows"] = static_cast<double>(scene.renderer->LastFrame().rowsRepainted);
+}
+
+void BM_EditorFrameWith3DAvatar(benchmark::State& state) {
+  TurnTheAvatar(state, false);
 }
 BENCHMARK(BM_EditorFrameWith3DAvatar)
     ->Arg(100)
@@ -103,15 +108,7 @@ BENCHMARK(BM_EditorFrameWith3DAvatar)
     ->Iterations(300);
 
 void BM_EditorFrameWith3DAvatarPaintedWhole(benchmark::State& state) {
-  Editor scene;
-  if (!scene.Ready()) {
-    state.SkipWithError("the editor did not open and paint");
-    return;
-  }
-  scene.SetScale(static_cast<float>(state.range(0)) / 100.0f);
-  for (auto _ : state)
-    scene.TurningFrame(true);
-  state.counters["drawn"] = static_cast<double>(scene.renderer->LastFrame().itemsDrawn);
+  TurnTheAvatar(state, true);
 }
 BENCHMARK(BM_EditorFrameWith3DAvatarPaintedWhole)
     ->Arg(100)

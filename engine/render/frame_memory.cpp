@@ -22,10 +22,6 @@ RowBand RowsOf(const Rect& bounds, RowBand within) {
   return RowBand{clamp(low), clamp(high)}.Intersect(within);
 }
 
-Rect ScaledRect(const Rect& r, float s) {
-  return {r.x * s, r.y * s, r.width * s, r.height * s};
-}
-
 }  // namespace
 
 bool FrameMemory::Same(const KeptItem& kept, const DrawList& list, const DrawItem& item) {
@@ -55,7 +51,7 @@ void FrameMemory::Keep(KeptItem& kept, const DrawList& list, const DrawItem& ite
   RowBand rows{0, now.height};
   if (kept.clipped) {
     kept.clip = list.Clips()[static_cast<std::size_t>(item.clip)].screenRect;
-    const PixelRect area = PixelRect::Covering(ScaledRect(kept.clip, scale));
+    const PixelRect area = PixelRect::Covering(kept.clip.Scaled(scale));
     rows = rows.Intersect({area.y0, area.y1});
   }
   if (item.kind == DrawItemKind::kQuad) {
@@ -64,7 +60,7 @@ void FrameMemory::Keep(KeptItem& kept, const DrawList& list, const DrawItem& ite
     kept.texture = quad.texture ? quad.texture->weak_from_this() : std::weak_ptr<const Texture>{};
     kept.textureVersion = quad.texture ? quad.texture->PixelVersion() : 0;
     Rect bounds = quad.quad.Bounds();
-    kept.rows = RowsOf(ScaledRect(bounds, scale), rows);
+    kept.rows = RowsOf(bounds.Scaled(scale), rows);
     return;
   }
   const GlyphRun& run = list.Run(item);
@@ -73,7 +69,7 @@ void FrameMemory::Keep(KeptItem& kept, const DrawList& list, const DrawItem& ite
   kept.text.assign(run.text);
   if (run.boxClip == BoxClip::kToBox) {
     // The painter clips the text to the pixels its box covers.
-    const PixelRect box = PixelRect::Covering(ScaledRect(run.quad.Bounds(), scale));
+    const PixelRect box = PixelRect::Covering(run.quad.Bounds().Scaled(scale));
     rows = rows.Intersect({box.y0, box.y1});
   }
   kept.rows = rows;

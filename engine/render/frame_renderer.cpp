@@ -234,9 +234,7 @@ void FrameRenderer::FindCoveredPixels(const DrawList& list, const Framebuffer& t
     PixelRect clip = frame;
     if (item.clip >= 0) {
       const Rect& area = clips[static_cast<std::size_t>(item.clip)].screenRect;
-      const float s = renderScale_;
-      clip = clip.Intersect(
-          PixelRect::Covering(Rect{area.x * s, area.y * s, area.width * s, area.height * s}));
+      clip = clip.Intersect(PixelRect::Covering(area.Scaled(renderScale_)));
     }
     const ScreenQuad quad = Scaled(picture.quad);
     std::array<PixelRect, 2> covered{};
@@ -287,8 +285,7 @@ void FrameRenderer::DrawItems(const DrawList& list, Framebuffer& target, std::si
       activeClip = item.clip;
       if (activeClip >= 0) {
         const Rect& area = clips[static_cast<std::size_t>(activeClip)].screenRect;
-        const float s = renderScale_;
-        painter.PushClip(Rect{area.x * s, area.y * s, area.width * s, area.height * s});
+        painter.PushClip(area.Scaled(renderScale_));
       }
     }
     // An item inside a clip that shows nothing costs no more than this.

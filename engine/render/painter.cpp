@@ -277,6 +277,19 @@ void RowSpan(Color32* row, int xBegin, int xEnd, std::int64_t fu, std::int64_t d
 
 #if defined(__SSE2__)
 
+// A tint's factors in the 16-bit lanes of two pixels, for wide::Scale256.
+template <TintKind kKind>
+__m128i WideTint(const TintFactors& tint) {
+  if constexpr (kKind == TintKind::kUniform) {
+    return _mm_set1_epi16(static_cast<short>(tint.a));
+  } else {
+    return _mm_set_epi16(static_cast<short>(tint.a), static_cast<short>(tint.b),
+                         static_cast<short>(tint.g), static_cast<short>(tint.r),
+                         static_cast<short>(tint.a), static_cast<short>(tint.b),
+                         static_cast<short>(tint.g), static_cast<short>(tint.r));
+  }
+}
+
 // RowSpan two pixels at a time on SSE2 (see pixel_lanes_sse2.h). Steps
 // RowSpan takes only for some pixels are taken for all, which changes
 // nothing: premultiplying opaque texels (x * 255 / 255 is x) and mixing in
@@ -292,13 +305,7 @@ void RowSpanWide(Color32* row, int xBegin, int xEnd, std::int64_t fu, std::int64
   const Color32* row0 = s.pixels + static_cast<std::ptrdiff_t>(y0) * s.stride;
   const Color32* row1 = s.pixels + static_cast<std::ptrdiff_t>(y1) * s.stride;
   const __m128i vertical = _mm_set1_epi16(static_cast<short>((fv >> 8) & 0xFF));
-  const __m128i factors =
-      kKind == TintKind::kUniform
-          ? _mm_set1_epi16(static_cast<short>(tint.a))
-          : _mm_set_epi16(static_cast<short>(tint.a), static_cast<short>(tint.b),
-                          static_cast<short>(tint.g), static_cast<short>(tint.r),
-                          static_cast<short>(tint.a), static_cast<short>(tint.b),
-                          static_cast<short>(tint.g), static_cast<short>(tint.r));
+  const __m128i factors = WideTint<kKind>(tint);
   const __m128i zero = _mm_setzero_si128();
   const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
   int x = xBegin;
@@ -366,13 +373,7 @@ void RowSpanWide(Color32* row, int xBegin, int xEnd, std::int64_t fu, std::int64
 template <TintKind kKind>
 void CopySpanWide(Color32* row, int xBegin, int xEnd, const Color32* src, int tx,
                   const TexelSource& s, const TintFactors& tint) {
-  const __m128i factors =
-      kKind == TintKind::kUniform
-          ? _mm_set1_epi16(static_cast<short>(tint.a))
-          : _mm_set_epi16(static_cast<short>(tint.a), static_cast<short>(tint.b),
-                          static_cast<short>(tint.g), static_cast<short>(tint.r),
-                          static_cast<short>(tint.a), static_cast<short>(tint.b),
-                          static_cast<short>(tint.g), static_cast<short>(tint.r));
+  const __m128i factors = WideTint<kKind>(tint);
   const __m128i zero = _mm_setzero_si128();
   int x = xBegin;
   for (; x + 2 <= xEnd; x += 2, tx += 2) {

@@ -22,6 +22,8 @@ struct Rect {
   constexpr Vector2 Max() const { return {x + width, y + height}; }
   constexpr Vector2 Size() const { return {width, height}; }
   constexpr Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+  // Every coordinate times `s`, as a frame drawn at a render scale sees it.
+  constexpr Rect Scaled(float s) const { return {x * s, y * s, width * s, height * s}; }
   constexpr bool Contains(Vector2 p) const {
     return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
   }
